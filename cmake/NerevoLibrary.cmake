@@ -1,0 +1,34 @@
+# nerevo_library(<name> DEPENDS <targets...>)
+# One folder under src/ is one library; its sources are every .cpp and .h in it
+# and its subfolders, so adding a file needs no change here.
+function(nerevo_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  if(EXISTS ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  endif()
+endfunction()
+
+# nerevo_test(<name> DEPENDS <targets...>)
+# Every .cpp in the current folder becomes part of one GoogleTest program.
+function(nerevo_test name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE testsupport ${ARG_DEPENDS})
+  if(EXISTS ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
+  endif()
+  set(env "QT_QPA_PLATFORM=offscreen;NEREVO_BIN=${CMAKE_BINARY_DIR}/bin;NEREVO_SOURCE=${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+  # Tests start the simulator and the programs from build/bin.
+  foreach(program qorsim nerevo burnlink serlane mailsender)
+    if(TARGET ${program})
+      add_dependencies(${name} ${program})
+    endif()
+  endforeach()
+endfunction()

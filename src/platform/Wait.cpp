@@ -1,0 +1,150 @@
+#include "platform/Wait.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kAcceptsInput = "nerevoAcceptsInputDuringWaits";
+
+int g_depth = 0;
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool acceptsInput(const QObject* receiver)
+{
+    for (const QObject* o = receiver; o != nullptr; o = o->parent()) {
+        if (o->property(kAcceptsInput).toBool())
+            return true;
+    }
+    return false;
+}
+
+// Drops user input aimed at windows that did not opt in, while a wait runs.
+class InputGate final : public QObject
+{
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        return g_depth > 0 && isUserInput(event->type()) && !acceptsInput(receiver);
+    }
+};
+
+void ensureGate()
+{
+    static InputGate* gate = nullptr;
+    if (gate == nullptr && QCoreApplication::instance() != nullptr) {
+        gate = new InputGate;
+        gate->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(gate);
+    }
+}
+
+class DepthScope
+{
+public:
+    DepthScope()
+    {
+        ensureGate();
+        ++g_depth;
+    }
+    ~DepthScope() { --g_depth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+};
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& ready, Millis timeout, WaitOptions options)
+{
+    DepthScope depth;
+    IClock& c = clock();
+    const TimePoint deadline = c.now() + timeout;
+    QCoreApplication* app = QCoreApplication::instance();
+
+    if (app == nullptr || c.isVirtual()) {
+        // No event loop to sleep in, or time that only moves when slept:
+        // deliver what is queued and let the clock move in small steps.
+        const Millis step = options.pollInterval.count() > 0 ? options.pollInterval : Millis(1);
+        for (;;) {
+            if (ready())
+                return true;
+            const auto left = std::chrono::duration_cast<Millis>(deadline - c.now());
+            if (left.count() <= 0)
+                return false;
+            if (app != nullptr)
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (ready())
+                return true;
+            c.sleepFor(std::min(step, left));
+        }
+    }
+
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake, &QTimer::timeout, &wake, [] {});
+    for (;;) {
+        if (ready())
+            return true;
+        const auto left = std::chrono::duration_cast<Millis>(deadline - c.now());
+        if (left.count() <= 0)
+            return ready();
+        Millis slice = left;
+        if (options.pollInterval.count() > 0)
+            slice = std::min(slice, options.pollInterval);
+        wake.start(std::max<Millis::rep>(1, slice.count()));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void pause(Millis duration)
+{
+    waitUntil([] { return false; }, duration);
+}
+
+void deliverPending()
+{
+    DepthScope depth;
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int waitDepth()
+{
+    return g_depth;
+}
+
+void allowInputDuringWaits(QObject* window, bool allow)
+{
+    if (window != nullptr)
+        window->setProperty(kAcceptsInput, allow);
+}
+
+} // namespace platform
