@@ -9,7 +9,9 @@ if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
 
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations)
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations
+  # GCC 12 reports std::optional<QString> and similar as maybe-uninitialized at -O2.
+  -Wno-maybe-uninitialized)
 add_compile_definitions(QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER)
 
 if(NEREVO_SANITIZE)
