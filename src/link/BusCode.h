@@ -1,0 +1,44 @@
+#pragma once
+
+// Result codes of device traffic. The numbers are shown to the user in
+// hexadecimal after "Kommunikationsfehler!", so they never change.
+
+#include <QString>
+
+namespace link {
+
+enum class BusCode : int
+{
+    Ok = 0,
+    Busy = 40,              // the bus stayed busy for 10 s, or no answer came in time
+    BadAddress = 42,        // an answer address byte below 0x50
+    BadHeaderChecksum = 43, //
+    NoSoh = 51,             // the answer does not begin with SOH
+    NoStx = 52,             //
+    BadEcho = 53,           // the parameter echo is not a 0x4X or 0x6X run
+    BadValuePart = 54,      // the value part is neither 0x3X nibbles nor a 0x2X block
+    BadChecksum = 55,       // frame checksum wrong or missing
+    NoEot = 56,             //
+    NoEtx = 58,             //
+    Refused = 64,           // the device refused a write (the device object's code)
+    ShortAnswer = 65,       // short answer, wrong echo, or an unexpected answer to a write
+    NoLink = 80,            // no open port or connected socket
+    ShortSerialWrite = 96,  //
+    ShortSocketSend = 98,   //
+    // Failures found before anything was sent; no device ever reports them.
+    NotAvailable = 0x100, // the device's family or layout has no such parameter or block
+    TooLong = 0x101,      // a block of more than 255 bytes
+};
+
+[[nodiscard]] inline bool ok(BusCode code)
+{
+    return code == BusCode::Ok;
+}
+
+// The code as the user sees it: hexadecimal, upper case.
+[[nodiscard]] inline QString hexText(BusCode code)
+{
+    return QString::number(static_cast<int>(code), 16).toUpper();
+}
+
+} // namespace link
