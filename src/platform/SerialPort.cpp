@@ -146,7 +146,7 @@ public:
         m_port.clear(QSerialPort::Input);
     }
 
-    [[nodiscard]] QObject* notifier() override { return &m_port; }
+    [[nodiscard]] QIODevice* notifier() override { return &m_port; }
 
 private:
     bool setModemLine(bool on, bool dtr)

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <memory>
 
+class QIODevice;
+
 namespace platform {
 
 enum class Parity : std::uint8_t
@@ -75,9 +77,9 @@ public:
     // Throws away everything received so far, in the driver too.
     virtual void clearInput() = 0;
 
-    // The object whose readyRead() signal announces received bytes, for
+    // The device whose readyRead() signal announces received bytes, for
     // callers that react to them instead of waiting.
-    [[nodiscard]] virtual class QObject* notifier() = 0;
+    [[nodiscard]] virtual QIODevice* notifier() = 0;
 };
 
 // A port on a terminal device path.
