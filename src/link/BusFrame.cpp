@@ -97,8 +97,8 @@ QByteArray writeRequest(std::uint8_t device, std::uint8_t own, std::uint32_t par
     return f;
 }
 
-QByteArray blockRequest(std::uint8_t device, std::uint8_t own, std::uint32_t parameter, const QByteArray& data,
-                        bool raw)
+QByteArray blockRequest(std::uint8_t device, std::uint8_t own, std::uint32_t parameter,
+                        const QByteArray& data, bool raw)
 {
     QByteArray f = header(device, own);
     f.append(kStx);

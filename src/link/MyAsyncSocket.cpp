@@ -75,6 +75,13 @@ std::int64_t CMyAsyncSocket::BytesAvailable() const
     return m_socket ? m_socket->bytesAvailable() : 0;
 }
 
+QByteArray CMyAsyncSocket::ReadAvailable(std::int64_t maximum)
+{
+    if (!m_socket || maximum <= 0)
+        return {};
+    return m_socket->read(maximum);
+}
+
 std::size_t CMyAsyncSocket::ReceiveTimed(char* buffer, std::size_t count, std::uint32_t limitMs)
 {
     const platform::Millis limit(limitMs != 0 ? limitMs : m_receiveTimeoutMs);
@@ -94,8 +101,8 @@ std::size_t CMyAsyncSocket::ReceiveTimed(char* buffer, std::size_t count, std::u
         if (left.count() <= 0)
             break;
         QTcpSocket* s = m_socket.get();
-        platform::waitUntil([s] { return s->bytesAvailable() > 0 || s->state() != QAbstractSocket::ConnectedState; },
-                            left);
+        platform::waitUntil(
+            [s] { return s->bytesAvailable() > 0 || s->state() != QAbstractSocket::ConnectedState; }, left);
     }
     return n;
 }

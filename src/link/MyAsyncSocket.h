@@ -42,6 +42,8 @@ public:
     [[nodiscard]] const QString& Address() const { return m_address; }
     [[nodiscard]] std::uint32_t Port() const { return m_port; }
     [[nodiscard]] std::int64_t BytesAvailable() const;
+    // Up to `maximum` received bytes; never waits.
+    QByteArray ReadAvailable(std::int64_t maximum);
 
 private:
     std::unique_ptr<QTcpSocket> m_socket;

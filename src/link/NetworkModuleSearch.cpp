@@ -32,11 +32,12 @@ std::pair<QHostAddress, std::uint16_t> searchTarget()
     if (!g_targetAddress.isNull())
         return {g_targetAddress, g_targetPort};
     const QString settingsSection = QStringLiteral("Settings");
-    const QHostAddress address(
-        platform::setting(settingsSection, QStringLiteral("ModuleSearchAddress"), QStringLiteral("255.255.255.255"))
-            .toString());
+    const QHostAddress address(platform::setting(settingsSection, QStringLiteral("ModuleSearchAddress"),
+                                                 QStringLiteral("255.255.255.255"))
+                                   .toString());
     bool ok = false;
-    const uint port = platform::setting(settingsSection, QStringLiteral("ModuleSearchPort"), kSearchPort).toUInt(&ok);
+    const uint port =
+        platform::setting(settingsSection, QStringLiteral("ModuleSearchPort"), kSearchPort).toUInt(&ok);
     return {address.isNull() ? QHostAddress(QHostAddress::Broadcast) : address,
             ok && port > 0 && port <= 0xFFFF ? static_cast<std::uint16_t>(port) : kSearchPort};
 }

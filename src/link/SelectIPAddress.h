@@ -14,7 +14,8 @@ class CSelectIPAddress
 {
 public:
     // `result` receives the chosen address; it keeps its value when the user cancels.
-    CSelectIPAddress(const QStringList& addresses, QString& result) : m_addresses(addresses), m_result(result) {}
+    CSelectIPAddress(const QStringList& addresses, QString& result) : m_addresses(addresses), m_result(result)
+    {}
 
     // Ok when an address was chosen (or the only one taken), else Cancel.
     platform::Answer DoModal();

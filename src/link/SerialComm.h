@@ -46,7 +46,8 @@ public:
     // after the terminator or when `timeLeftMs` has passed, and takes that
     // time off `timeLeftMs`; block mode waits up to `timeLeftMs` for the first
     // byte and then takes what is there. Returns the number of bytes read.
-    std::size_t Read(char* buffer, std::size_t count, char terminator, bool byteMode, std::uint32_t& timeLeftMs);
+    std::size_t Read(char* buffer, std::size_t count, char terminator, bool byteMode,
+                     std::uint32_t& timeLeftMs);
 
     // Calls `callback` (or OnReceive) whenever at least `threshold` bytes are
     // waiting. False when one is already started.

@@ -54,14 +54,15 @@ public:
         // of one terminal takes the same lock whatever name it used.
         const QFileInfo info(devicePath);
         m_port.setPortName(info.isSymLink() ? info.canonicalFilePath() : devicePath);
-        QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port, [this](QSerialPort::SerialPortError e) {
-            // A line that went away (a closed pseudo-terminal, an unplugged
-            // adapter) would otherwise wake every wait for ever.
-            if (e == QSerialPort::ResourceError && m_port.isOpen()) {
-                m_error = m_port.errorString();
-                m_port.close();
-            }
-        });
+        QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
+                         [this](QSerialPort::SerialPortError e) {
+                             // A line that went away (a closed pseudo-terminal, an unplugged
+                             // adapter) would otherwise wake every wait for ever.
+                             if (e == QSerialPort::ResourceError && m_port.isOpen()) {
+                                 m_error = m_port.errorString();
+                                 m_port.close();
+                             }
+                         });
     }
 
     bool open() override
@@ -125,7 +126,10 @@ public:
         return n;
     }
 
-    [[nodiscard]] std::int64_t bytesToWrite() const override { return m_port.isOpen() ? m_port.bytesToWrite() : 0; }
+    [[nodiscard]] std::int64_t bytesToWrite() const override
+    {
+        return m_port.isOpen() ? m_port.bytesToWrite() : 0;
+    }
     [[nodiscard]] std::int64_t bytesAvailable() const override
     {
         return m_port.isOpen() ? m_port.bytesAvailable() : 0;
