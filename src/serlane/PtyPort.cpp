@@ -136,8 +136,8 @@ void CPtyPort::watch()
 
 bool CPtyPort::openSession()
 {
-    // Bytes left from an earlier application are not this one's.
-    tcflush(m_master, TCIOFLUSH);
+    // Bytes left from an earlier application were flushed at its close;
+    // what is queued now the new application has already written.
     if (call(CRequest::create(RequestKind::Create))->status() != Status::Success) {
         // The driver refused (the device is not started); the next look
         // tries again once the application has closed and reopened.
