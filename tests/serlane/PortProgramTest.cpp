@@ -23,7 +23,7 @@ protected:
         m_serlane.start(
             test::TestEnvironment::program(QStringLiteral("serlane")),
             {QStringLiteral("--simulate"), QStringLiteral("echo"), QStringLiteral("--trace"), m_trace});
-        ASSERT_TRUE(m_serlane.waitForStarted());
+        ASSERT_TRUE(m_serlane.waitForStarted()) << m_serlane.errorString().toStdString();
         expectLine("published COM9");
     }
 

@@ -36,8 +36,11 @@ QString TestEnvironment::root()
 
 QString TestEnvironment::program(const QString& name)
 {
+    // Test programs land in build/bin beside the programs they start, which
+    // covers runs where NEREVO_BIN did not reach the environment.
     const QByteArray bin = qgetenv("NEREVO_BIN");
-    return QDir(bin.isEmpty() ? QStringLiteral("build/bin") : QString::fromLocal8Bit(bin)).filePath(name);
+    return QDir(bin.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(bin))
+        .filePath(name);
 }
 
 } // namespace test
