@@ -14,7 +14,7 @@
 class CQorDevice;
 class QObject;
 
-namespace link {
+namespace devlink {
 
 enum class Interface : int
 {
@@ -52,4 +52,4 @@ public:
     [[nodiscard]] bool isTcp() const { return interfaceKind == static_cast<int>(Interface::Tcp); }
 };
 
-} // namespace link
+} // namespace devlink

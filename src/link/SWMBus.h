@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace link {
+namespace devlink {
 
 class CSerialComm;
 class CMyAsyncSocket;
@@ -95,4 +95,4 @@ private:
     bool m_waitForAcknowledgement = true;
 };
 
-} // namespace link
+} // namespace devlink
