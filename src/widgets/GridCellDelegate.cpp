@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTimeEdit>
+#include <QTimer>
 
 namespace widgets {
 
@@ -45,7 +46,11 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         auto* combo = new QComboBox(parent);
         for (const ChoiceItem& item : choice->items)
             combo->addItem(item.text, item.data);
-        // Picking an entry ends the edit, as a drop-down list does.
+        // The list opens with the edit, and picking an entry ends it.
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->isVisible())
+                combo->showPopup();
+        });
         connect(combo, &QComboBox::activated, this, [this, combo] {
             auto* self = const_cast<GridCellDelegate*>(this);
             Q_EMIT self->commitData(combo);
