@@ -8,8 +8,8 @@ namespace widgets {
 
 std::vector<ApplicationLook> allLooks()
 {
-    return {ApplicationLook::Blue,   ApplicationLook::Black,     ApplicationLook::Silver,
-            ApplicationLook::Aqua,   ApplicationLook::WindowsXP, ApplicationLook::Windows7};
+    return {ApplicationLook::Blue, ApplicationLook::Black,     ApplicationLook::Silver,
+            ApplicationLook::Aqua, ApplicationLook::WindowsXP, ApplicationLook::Windows7};
 }
 
 QString lookName(ApplicationLook look)

@@ -37,14 +37,14 @@ inline constexpr ApplicationLook kDefaultLook = ApplicationLook::Black;
 
 struct LookColours
 {
-    QColor ribbon;       // behind the tabs
-    QColor ribbonText;   // tab texts on it
-    QColor panel;        // the selected tab and its panels
-    QColor panelTitle;   // panel captions
-    QColor border;       // lines between panels, around the selected tab
-    QColor window;       // dialogs and pages
-    QColor base;         // edits and lists
-    QColor highlight;    // selection
+    QColor ribbon;     // behind the tabs
+    QColor ribbonText; // tab texts on it
+    QColor panel;      // the selected tab and its panels
+    QColor panelTitle; // panel captions
+    QColor border;     // lines between panels, around the selected tab
+    QColor window;     // dialogs and pages
+    QColor base;       // edits and lists
+    QColor highlight;  // selection
 };
 [[nodiscard]] LookColours lookColours(ApplicationLook look);
 // The palette of windows and controls in a look.

@@ -81,7 +81,8 @@ void CEditEx::deleteRange(int start, int end, CaretAfterUndo caret)
 {
     if (isReadOnly() || end <= start)
         return;
-    auto command = std::make_unique<CDeleteSelectionCommand>(start, end, text().mid(start, end - start), caret);
+    auto command =
+        std::make_unique<CDeleteSelectionCommand>(start, end, text().mid(start, end - start), caret);
     EditState s = state();
     command->Redo(s);
     m_history.record(std::move(command));
@@ -90,7 +91,8 @@ void CEditEx::deleteRange(int start, int end, CaretAfterUndo caret)
 
 bool CEditEx::handleShortcut(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     const bool ctrl = mods.testFlag(Qt::ControlModifier);
     const bool shift = mods.testFlag(Qt::ShiftModifier);
     const EditState s = state();
@@ -177,11 +179,13 @@ std::unique_ptr<QMenu> CEditEx::createContextMenu()
     QAction* redo = menu->addAction(tr("&Wiederholen"), this, [this] { Redo(); });
     redo->setEnabled(editable && canRedo());
     menu->addSeparator();
-    QAction* cutAction = menu->addAction(tr("&Ausschneiden"), this, [this] { userChange([this] { cut(); }); });
+    QAction* cutAction =
+        menu->addAction(tr("&Ausschneiden"), this, [this] { userChange([this] { cut(); }); });
     cutAction->setEnabled(editable && hasSelectedText() && echoMode() == Normal);
     QAction* copyAction = menu->addAction(tr("&Kopieren"), this, [this] { copy(); });
     copyAction->setEnabled(hasSelectedText() && echoMode() == Normal);
-    QAction* pasteAction = menu->addAction(tr("&Einfügen"), this, [this] { userChange([this] { paste(); }); });
+    QAction* pasteAction =
+        menu->addAction(tr("&Einfügen"), this, [this] { userChange([this] { paste(); }); });
     pasteAction->setEnabled(editable);
     QAction* deleteAction = menu->addAction(tr("&Löschen"), this, [this] { userChange([this] { del(); }); });
     deleteAction->setEnabled(editable && hasSelectedText());

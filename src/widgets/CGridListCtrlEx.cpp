@@ -193,7 +193,8 @@ void CGridListCtrlEx::selectRow(int row)
     m_filling = true;
     if (row >= 0 && row < rowCount()) {
         const QModelIndex at = m_model->index(row, 0);
-        selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(at,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(at);
     } else {
         selectionModel()->clearSelection();

@@ -53,7 +53,8 @@ class PropertyGridDelegate final : public QStyledItemDelegate
 public:
     explicit PropertyGridDelegate(CMyPropertyGridCtrl& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
     {
         const auto* row = m_grid.row(index.data(kIdRole).toInt());
         if (row == nullptr || row->group || !row->allowEdit || index.column() != 1)
@@ -146,7 +147,8 @@ PropertyId CMyPropertyGridCtrl::addGroup(const QString& name, int data, Property
     return id;
 }
 
-PropertyId CMyPropertyGridCtrl::addProperty(const QString& name, const QString& value, int data, PropertyId parent)
+PropertyId CMyPropertyGridCtrl::addProperty(const QString& name, const QString& value, int data,
+                                            PropertyId parent)
 {
     const PropertyId id = static_cast<PropertyId>(m_rows.size());
     auto* item = new QTreeWidgetItem(QStringList{name, value});

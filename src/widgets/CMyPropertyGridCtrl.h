@@ -35,7 +35,8 @@ public:
 
     void removeAll();
     PropertyId addGroup(const QString& name, int data = 0, PropertyId parent = kTopLevel);
-    PropertyId addProperty(const QString& name, const QString& value, int data, PropertyId parent = kTopLevel);
+    PropertyId addProperty(const QString& name, const QString& value, int data,
+                           PropertyId parent = kTopLevel);
 
     // Turns the row into a list of these texts; the user picks one.
     void setOptions(PropertyId id, const QStringList& options);

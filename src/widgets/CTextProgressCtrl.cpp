@@ -1,9 +1,9 @@
 #include "widgets/CTextProgressCtrl.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionFrame>
-#include <qdrawutil.h>
 
 namespace widgets {
 

@@ -58,8 +58,7 @@ class CDeleteSelectionCommand final : public CEditExCommand
 public:
     CDeleteSelectionCommand(int start, int end, QString text, CaretAfterUndo caret)
         : m_start(start), m_end(end), m_text(std::move(text)), m_caret(caret)
-    {
-    }
+    {}
     void Undo(EditState& state) const override;
     void Redo(EditState& state) const override;
 
@@ -76,8 +75,7 @@ class CDeleteCharacterCommand final : public CEditExCommand
 public:
     CDeleteCharacterCommand(QChar character, int position, bool backspace)
         : m_character(character), m_position(position), m_backspace(backspace)
-    {
-    }
+    {}
     void Undo(EditState& state) const override;
     void Redo(EditState& state) const override;
 
@@ -93,8 +91,7 @@ class CReplaceSelectionCommand final : public CEditExCommand
 public:
     CReplaceSelectionCommand(CDeleteSelectionCommand deletion, CInsertTextCommand insertion)
         : m_deletion(std::move(deletion)), m_insertion(std::move(insertion))
-    {
-    }
+    {}
     void Undo(EditState& state) const override;
     void Redo(EditState& state) const override;
 

@@ -25,11 +25,12 @@ int valueFor(const TimeEditor& e, QTime time)
 
 } // namespace
 
-GridCellDelegate::GridCellDelegate(GridModel& model, QObject* parent) : QStyledItemDelegate(parent), m_model(model)
-{
-}
+GridCellDelegate::GridCellDelegate(GridModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model)
+{}
 
-QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex& index) const
 {
     const CellEditor& kind = m_model.column(index.column()).editor;
     if (const auto* text = std::get_if<TextEditor>(&kind)) {
@@ -37,7 +38,8 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         if (text->maxLength > 0)
             edit->setMaxLength(text->maxLength);
         if (text->digitsOnly)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         return edit;
     }
     if (std::holds_alternative<NumberEditor>(kind))

@@ -29,8 +29,9 @@ QString cellTextFor(const CellEditor& editor, const QVariant& value)
                 return QString();
             },
             [&](const TimeEditor& e) {
-                const QTime time = e.unit == TimeEditor::Unit::MinuteOfDay ? timeFromMinuteOfDay(value.toInt())
-                                                                           : timeFromSeconds(value.toInt());
+                const QTime time = e.unit == TimeEditor::Unit::MinuteOfDay
+                                       ? timeFromMinuteOfDay(value.toInt())
+                                       : timeFromSeconds(value.toInt());
                 return time.toString(e.format);
             },
         },

@@ -19,8 +19,7 @@ namespace widgets {
 
 // Cells of this column are not edited in place.
 struct NoEditor
-{
-};
+{};
 
 // Free text. `maxLength` 0 means no limit; `digitsOnly` refuses other characters.
 struct TextEditor

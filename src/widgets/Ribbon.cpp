@@ -115,8 +115,14 @@ void Ribbon::addCategory(const RibbonCategory& category, const RibbonContext* co
     auto* row = new QHBoxLayout(page);
     row->setContentsMargins(4, 3, 4, 3);
     row->setSpacing(0);
-    for (const RibbonPanel& panel : category.panels)
+    for (const RibbonPanel& panel : category.panels) {
         row->addWidget(makePanel(panel));
+        auto* line = new QFrame(page);
+        line->setFrameShape(QFrame::VLine);
+        line->setObjectName(QStringLiteral("ribbonSeparator"));
+        row->addWidget(line);
+        m_separators.push_back(line);
+    }
     row->addStretch(1);
     m_pages->addWidget(page);
 
@@ -366,11 +372,11 @@ void Ribbon::applyColours()
     panels.setColor(QPalette::Window, c.panel);
     m_pages->setAutoFillBackground(true);
     m_pages->setPalette(panels);
-    for (QWidget* panel : m_panels) {
-        panel->setStyleSheet(QStringLiteral("QFrame#ribbonPanel { border-right: 1px solid %1; }"
-                                            "QLabel#ribbonPanelTitle { color: %2; }")
-                                 .arg(c.border.name(), c.panelTitle.name()));
-    }
+    for (QWidget* panel : m_panels)
+        panel->setStyleSheet(
+            QStringLiteral("QLabel#ribbonPanelTitle { color: %1; }").arg(c.panelTitle.name()));
+    for (QWidget* line : m_separators)
+        line->setStyleSheet(QStringLiteral("QFrame#ribbonSeparator { color: %1; }").arg(c.border.name()));
     m_applicationButton->setStyleSheet(
         QStringLiteral("QToolButton#applicationButton { background: %1; color: white; border: none;"
                        " border-radius: 3px; padding: 3px 10px; font-weight: bold; }"

@@ -87,6 +87,7 @@ private:
     std::vector<Tab> m_tabInfo;
     std::multimap<QAction*, QWidget*> m_elements;
     std::vector<QWidget*> m_panels;
+    std::vector<QWidget*> m_separators;
     ApplicationLook m_look = kDefaultLook;
 };
 

@@ -17,7 +17,8 @@ const QRgb kStandardColours[] = {
 
 } // namespace
 
-RibbonColourButton::RibbonColourButton(QAction* action, QWidget* parent) : QToolButton(parent), m_action(action)
+RibbonColourButton::RibbonColourButton(QAction* action, QWidget* parent)
+    : QToolButton(parent), m_action(action)
 {
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setPopupMode(QToolButton::InstantPopup);

@@ -4,8 +4,8 @@
 #include "Screenshot.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -29,8 +29,9 @@ protected:
         grid.addColumn({QStringLiteral("Sensor"), ColumnWidth::pixels(150)});
         grid.addColumn({QStringLiteral("Dauer"), ColumnWidth::percent(25),
                         NumberEditor{{0, 120, 0}, QStringLiteral("min")}});
-        grid.addColumn({QStringLiteral("Zeitschaltuhr"), ColumnWidth::percent(25),
-                        ChoiceEditor{{{QStringLiteral("---"), 0}, {QStringLiteral("1"), 1}, {QStringLiteral("2"), 2}}}});
+        grid.addColumn(
+            {QStringLiteral("Zeitschaltuhr"), ColumnWidth::percent(25),
+             ChoiceEditor{{{QStringLiteral("---"), 0}, {QStringLiteral("1"), 1}, {QStringLiteral("2"), 2}}}});
         grid.addColumn({QStringLiteral("Start"), ColumnWidth::pixels(90), TimeEditor{}});
         for (int i = 0; i < 3; ++i) {
             const int row = grid.appendRow(QStringLiteral("Futterpause %1").arg(i + 1), i * 10);
@@ -93,10 +94,10 @@ TEST_F(GridTest, NumberEditorClampsAndRefusesTextThatIsNoNumber)
         double value;
         int signals;
     } cases[] = {
-        {"500", 120.0, 1},   // above the limit: the limit
-        {"abc", 120.0, 0},   // no number: the old value stays
-        {"-3 min", 0.0, 1},  // a unit after the number is ignored
-        {"7,6", 8.0, 1},     // the user's decimal separator, rounded to whole minutes
+        {"500", 120.0, 1},  // above the limit: the limit
+        {"abc", 120.0, 0},  // no number: the old value stays
+        {"-3 min", 0.0, 1}, // a unit after the number is ignored
+        {"7,6", 8.0, 1},    // the user's decimal separator, rounded to whole minutes
     };
     for (const Case& c : cases) {
         edited.clear();
@@ -210,7 +211,8 @@ TEST_F(GridTest, StateImagesReplaceTheBoxesAndClicksAreReported)
     grid.setStateImage(0, 1);
     QSignalSpy toggled(&grid, &CGridListCtrlEx::checkToggled);
     QSignalSpy clicked(&grid, &CGridListCtrlEx::cellClicked);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).topLeft() + QPoint(8, 8));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(0, 0)).topLeft() + QPoint(8, 8));
     EXPECT_EQ(toggled.count(), 0);
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(grid.stateImage(0), 1);
