@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kIdRole = Qt::UserRole + 1;
 
-// Qt's input mask for a mask in the MFC manner with its template of blanks.
+// Qt's input mask for one of our edit masks with its template of blanks.
 QString inputMaskFrom(const QString& mask, const QString& blanks)
 {
     QString result;

@@ -40,7 +40,7 @@ public:
 
     // Turns the row into a list of these texts; the user picks one.
     void setOptions(PropertyId id, const QStringList& options);
-    // MFC-style mask: 'd' a digit, 'a' a letter or digit, 'l' a letter, 'c' any
+    // Mask letters: 'd' a digit, 'a' a letter or digit, 'l' a letter, 'c' any
     // character; other characters stand as they are. The template's blanks show
     // where the user types ("__:__:__").
     void setEditMask(PropertyId id, const QString& mask, const QString& blanks);

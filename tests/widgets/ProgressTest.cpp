@@ -1,6 +1,9 @@
 #include "widgets/CProgressDialog.h"
 #include "widgets/CTextProgressCtrl.h"
 #include "widgets/ProgressRange.h"
+#include "widgets/ProgressWindow.h"
+
+#include "platform/Progress.h"
 
 #include "platform/Wait.h"
 
@@ -143,4 +146,20 @@ TEST(ProgressDialog, CancelWorksWhileTheOperationWaits)
     EXPECT_FALSE(otherClicked);
     EXPECT_TRUE(dialog.isCancelled());
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(ProgressWindow, ShowsAStepOfCodeWithoutWidgetsAndItsCancel)
+{
+    ProgressWindow window;
+    platform::ScopedProgress use(window);
+    {
+        platform::ProgressScope step(0, QStringLiteral("Netzwerkmodule werden gesucht ..."), 5);
+        step.setPosition(2);
+        ASSERT_NE(window.dialog(), nullptr);
+        EXPECT_EQ(window.dialog()->statusText(), QStringLiteral("Netzwerkmodule werden gesucht ..."));
+        EXPECT_EQ(window.dialog()->value(), 2);
+        QTimer::singleShot(10, [&] { QTest::mouseClick(window.dialog()->cancelButton(), Qt::LeftButton); });
+        EXPECT_TRUE(platform::waitUntil([&] { return platform::progress().cancelled(); }, 5000ms));
+    }
+    EXPECT_EQ(window.dialog(), nullptr);
 }
