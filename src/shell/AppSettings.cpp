@@ -23,8 +23,10 @@ template <std::size_t N>
 void readColours(const QString& section, QChar letter, std::array<std::uint32_t, N>& colours)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        const auto low = static_cast<std::uint32_t>(readInt(section, halfName(letter, int(i), 0), 0)) & 0xFFFF;
-        const auto high = static_cast<std::uint32_t>(readInt(section, halfName(letter, int(i), 1), 0)) & 0xFFFF;
+        const auto low =
+            static_cast<std::uint32_t>(readInt(section, halfName(letter, int(i), 0), 0)) & 0xFFFF;
+        const auto high =
+            static_cast<std::uint32_t>(readInt(section, halfName(letter, int(i), 1), 0)) & 0xFFFF;
         colours[i] = low | (high << 16);
     }
 }
@@ -46,15 +48,18 @@ void CAppSettings::loadFirst()
     autoConnect = readInt(kSettings, QStringLiteral("AutoConnect"), 0) != 0;
     expertMode = readInt(kSettings, QStringLiteral("ExpertMode"), 0) != 0;
     showStartDialog = readInt(kSettings, QStringLiteral("ShowNRVStartDialog"), 1) != 0;
-    lumenweaveProjectPath = platform::setting(kSettings, QStringLiteral("LWProjectPath"), QString()).toString();
+    lumenweaveProjectPath =
+        platform::setting(kSettings, QStringLiteral("LWProjectPath"), QString()).toString();
     lumenweaveStartOption = readInt(kSettings, QStringLiteral("LWStartOption"), 0);
     navigationBarWidth = readInt(kSettings, QStringLiteral("NavBarWidth"), 300);
     measurementDisplayColor =
         static_cast<std::uint32_t>(readInt(kSettings, QStringLiteral("MeasurementDisplayColor"), 0xFFE089));
     measurementDisplayStyle = readInt(kSettings, QStringLiteral("MeasurementDisplayStyle"), 1);
     language = readInt(kSettings, QStringLiteral("Language"), -1);
-    supportForumAddress = platform::setting(kSettings, QStringLiteral("SupportForumAddress"), QString()).toString();
-    serviceToken = platform::setting(kSettings, QStringLiteral("ServiceToken"), QStringLiteral("wkx")).toString();
+    supportForumAddress =
+        platform::setting(kSettings, QStringLiteral("SupportForumAddress"), QString()).toString();
+    serviceToken =
+        platform::setting(kSettings, QStringLiteral("ServiceToken"), QStringLiteral("wkx")).toString();
 }
 
 void CAppSettings::loadRest()

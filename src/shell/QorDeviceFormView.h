@@ -30,7 +30,7 @@
 class CChartPrint;
 class CChildFrame;
 class CQorDevice;
-class CQorDeviceDoc;
+#include "shell/QorDeviceDoc.h"
 
 namespace devlink {
 class CConnection;
@@ -116,10 +116,10 @@ protected:
     [[nodiscard]] static bool serviceMode();
     [[nodiscard]] static bool expertMode();
 
-    bool m_updating = true;   // until the first read ends, notifications are ignored
-    bool m_loaded = false;    // the page has read its whole configuration
+    bool m_updating = true; // until the first read ends, notifications are ignored
+    bool m_loaded = false;  // the page has read its whole configuration
     bool m_wasVisible = false;
-    bool m_noDevice = false;  // a page that has no device (never orphaned)
+    bool m_noDevice = false; // a page that has no device (never orphaned)
 
 private:
     void onUserChange();
