@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <cstdio>
 #include <cstring>
 
 namespace burnlink {
