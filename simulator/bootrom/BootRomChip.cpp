@@ -104,12 +104,12 @@ QString BootRomChip::faultAt(const QString& stepName)
         m_counts.emplace_back(stepName, count = 1);
     for (const Fault& f : m_faults) {
         if (f.step == stepName && f.occurrence == count) {
-            if (m_event)
-                m_event(QStringLiteral("fault %1 %2").arg(f.kind, stepName));
             if (f.kind == QLatin1String("silence"))
                 m_silent = true;
             if (f.kind == QLatin1String("drop"))
                 m_dropped = true;
+            if (m_event)
+                m_event(QStringLiteral("fault %1 %2").arg(f.kind, stepName));
             return f.kind;
         }
     }

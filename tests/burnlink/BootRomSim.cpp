@@ -76,6 +76,7 @@ void BootRomSim::readOutput()
 {
     m_output += m_process.readAllStandardOutput();
     m_faultStruck = m_faultStruck || m_output.contains("fault ");
+    m_silent = m_silent || m_output.contains("fault silence");
 }
 
 void BootRomSim::reset()
@@ -91,6 +92,7 @@ void BootRomSim::stop()
 {
     m_process.closeWriteChannel();
     m_process.waitForFinished(10000);
+    readOutput();
     QFile flash(QDir(m_dir).filePath(QStringLiteral("flash.bin")));
     if (flash.open(QIODevice::ReadOnly))
         m_flash = flash.readAll();
@@ -119,7 +121,7 @@ QDateTime FastForwardClock::localNow() const
 
 void FastForwardClock::sleepFor(platform::Millis duration)
 {
-    if (m_sim != nullptr && m_sim->faultStruck())
+    if (m_sim != nullptr && m_sim->silent())
         m_skipped += duration;
     else
         std::this_thread::sleep_for(duration);

@@ -39,6 +39,7 @@ public:
     [[nodiscard]] QString cr() const { return m_cr; }
     [[nodiscard]] QStringList trace() const;
     [[nodiscard]] bool faultStruck() const { return m_faultStruck; }
+    [[nodiscard]] bool silent() const { return m_silent; }
     [[nodiscard]] QProcess& process() { return m_process; }
 
 private:
@@ -48,6 +49,7 @@ private:
     QString m_dir;
     bool m_started = false;
     bool m_faultStruck = false;
+    bool m_silent = false;
     QByteArray m_output;
     QByteArray m_flash;
     QString m_cr;
