@@ -1,7 +1,7 @@
 #include "BootRomChip.h"
 
-#include <QThread>
 #include <cstdio>
+#include <QThread>
 
 namespace bootrom {
 
@@ -189,7 +189,8 @@ void BootRomChip::step()
             return;
         const QByteArray frame = take(int(10 + length));
         if (m_trace)
-            m_trace(QStringLiteral("frame %1 %2").arg(QString::fromLatin1(frame.mid(1, 8).toHex().toUpper()))
+            m_trace(QStringLiteral("frame %1 %2")
+                        .arg(QString::fromLatin1(frame.mid(1, 8).toHex().toUpper()))
                         .arg(length));
         if (!faultAt(QStringLiteral("frame")).isEmpty())
             return;
@@ -342,8 +343,7 @@ void BootRomChip::blankCheck(std::uint32_t start, std::uint32_t end)
 
 void BootRomChip::programBlock(const QByteArray& frame)
 {
-    if (m_blockFault == QLatin1String("crc-error") ||
-        crc16(frame.constData(), 514) != 0) {
+    if (m_blockFault == QLatin1String("crc-error") || crc16(frame.constData(), 514) != 0) {
         say(QByteArray("05"));
         return;
     }
@@ -358,7 +358,8 @@ void BootRomChip::programBlock(const QByteArray& frame)
         const std::uint32_t w = m_blockAddress + std::uint32_t(i);
         if (regionOf(w) == nullptr)
             continue;
-        const bool differs = flashAt(w) != std::uint8_t(frame[i]) || flashAt(w + 1) != std::uint8_t(frame[i + 1]);
+        const bool differs =
+            flashAt(w) != std::uint8_t(frame[i]) || flashAt(w + 1) != std::uint8_t(frame[i + 1]);
         if (differs || m_blockFault == QLatin1String("program-error")) {
             const QByteArray found = QByteArray(1, char(flashAt(w))) + char(flashAt(w + 1));
             say(QByteArray("04") + bigEndian(w) + frame.mid(i, 2) +

@@ -37,7 +37,8 @@ ChipClass chipClass(const QString& name);
 struct Fault
 {
     QString kind; // silence, drop, program-error, crc-error, erase-error
-    QString step; // handshake, frame, handshake2, start, erase, cr-read, cr-write, blank, write-block, read-block
+    QString
+        step; // handshake, frame, handshake2, start, erase, cr-read, cr-write, blank, write-block, read-block
     int occurrence = 1;
 };
 

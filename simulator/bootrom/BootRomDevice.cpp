@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QThread>
 #include <QTextStream>
+#include <QThread>
 
 #include <asm/ioctls.h>
 #include <asm/termbits.h>
@@ -64,7 +64,8 @@ Fault parseFault(const QString& text, unsigned seed)
         f.occurrence = 1 + int(seed % 3); // repeatable for one seed
     }
     if (step.isEmpty())
-        step = f.kind == QLatin1String("erase-error") ? QStringLiteral("erase") : QStringLiteral("write-block");
+        step =
+            f.kind == QLatin1String("erase-error") ? QStringLiteral("erase") : QStringLiteral("write-block");
     f.step = step;
     return f;
 }
@@ -296,7 +297,8 @@ int run(const QStringList& arguments)
 {
     Options options;
     if (!parse(arguments, options) || !isBootRomDevice(options.device)) {
-        std::fprintf(stderr, "qorsim: usage: --device bootrom-windowed|bootrom-linear|bootrom-linear24 --com N ...\n");
+        std::fprintf(
+            stderr, "qorsim: usage: --device bootrom-windowed|bootrom-linear|bootrom-linear24 --com N ...\n");
         return 2;
     }
     Device device(options);

@@ -141,8 +141,8 @@ platform::Answer CBoxPrompt::ask(const platform::Message& message)
 std::optional<int> CBoxPrompt::choose(const platform::Choice& choice)
 {
     bool ok = false;
-    const QString item =
-        QInputDialog::getItem(QApplication::activeWindow(), choice.title, choice.text, choice.items, 0, false, &ok);
+    const QString item = QInputDialog::getItem(QApplication::activeWindow(), choice.title, choice.text,
+                                               choice.items, 0, false, &ok);
     if (!ok)
         return std::nullopt;
     return int(choice.items.indexOf(item));
@@ -151,9 +151,9 @@ std::optional<int> CBoxPrompt::choose(const platform::Choice& choice)
 std::optional<QString> CBoxPrompt::enterText(const platform::TextRequest& request)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, request.label,
-                                               request.secret ? QLineEdit::Password : QLineEdit::Normal,
-                                               request.initial, &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), request.title, request.label,
+                              request.secret ? QLineEdit::Password : QLineEdit::Normal, request.initial, &ok);
     if (!ok)
         return std::nullopt;
     return text;

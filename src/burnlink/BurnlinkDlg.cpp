@@ -29,8 +29,8 @@ namespace burnlink {
 
 namespace {
 
-const QString kImageFilter = QStringLiteral(
-    "S format files (*.mhx *.srec *.cnv *.ahx);;Intel Hex files (*.hex);;all files (*)");
+const QString kImageFilter =
+    QStringLiteral("S format files (*.mhx *.srec *.cnv *.ahx);;Intel Hex files (*.hex);;all files (*)");
 
 // A small picture of a chip on its board.
 QPixmap chipPicture()
@@ -169,8 +169,9 @@ void CBurnlinkDlg::buildLayout()
     layout->addLayout(left, 3);
     layout->addLayout(right, 2);
 
-    for (QPushButton* b : {fullButton, downloadButton, eraseButton, blankButton, programButton, readButton,
-                           copyButton, environmentButton, helpButton, checkSumButton, versionButton, openButton}) {
+    for (QPushButton* b :
+         {fullButton, downloadButton, eraseButton, blankButton, programButton, readButton, copyButton,
+          environmentButton, helpButton, checkSumButton, versionButton, openButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
@@ -192,7 +193,8 @@ void CBurnlinkDlg::buildLayout()
         runOperation(progress::Usual, QStringLiteral("Program"), [this] { m_engine.OnProgramAndVerify(); });
     });
     connect(readButton, &QPushButton::clicked, this, [this] {
-        runOperation(progress::Usual, QStringLiteral("Read & Compare"), [this] { m_engine.OnReadAndCompare(); });
+        runOperation(progress::Usual, QStringLiteral("Read & Compare"),
+                     [this] { m_engine.OnReadAndCompare(); });
     });
     connect(copyButton, &QPushButton::clicked, this, &CBurnlinkDlg::onCopy);
     connect(environmentButton, &QPushButton::clicked, this, [this] {
@@ -209,9 +211,9 @@ void CBurnlinkDlg::registerToolTips()
 {
     const bool on = m_settings.toolTips == 1;
     const std::pair<QWidget*, int> tips[] = {
-        {chipList, 550},     {fullButton, 548},   {readButton, 546},        {copyButton, 547},
-        {environmentButton, 549}, {openButton, 553}, {downloadButton, 542}, {eraseButton, 543},
-        {blankButton, 544},  {programButton, 545}, {windowTexts[0][0], 555}, {windowTexts[0][1], 556},
+        {chipList, 550},          {fullButton, 548},    {readButton, 546},        {copyButton, 547},
+        {environmentButton, 549}, {openButton, 553},    {downloadButton, 542},    {eraseButton, 543},
+        {blankButton, 544},       {programButton, 545}, {windowTexts[0][0], 555}, {windowTexts[0][1], 556},
         {windowTexts[0][2], 557}};
     for (const auto& [widget, id] : tips)
         widget->setToolTip(on ? message(id) : QString());
@@ -227,7 +229,9 @@ void CBurnlinkDlg::showChip()
         if (r >= windows.size())
             continue;
         const FlashWindow& w = windows[r];
-        auto hex = [](std::uint64_t v) { return QStringLiteral("%1H").arg(v, 8, 16, QLatin1Char('0')).toUpper(); };
+        auto hex = [](std::uint64_t v) {
+            return QStringLiteral("%1H").arg(v, 8, 16, QLatin1Char('0')).toUpper();
+        };
         windowTexts[r][0]->setText(hex(w.start));
         windowTexts[r][1]->setText(hex(w.end));
         windowTexts[r][2]->setText(hex(w.size()));
@@ -318,8 +322,9 @@ void CBurnlinkDlg::onCopy()
     if (chooseCopyFile) {
         path = chooseCopyFile(m_intelHexCopy);
     } else {
-        const QString filter = m_intelHexCopy ? QStringLiteral("Intel Hex files (*.hex);;all files (*)")
-                                              : QStringLiteral("S format files (*.mhx *.srec *.cnv *.ahx);;all files (*)");
+        const QString filter =
+            m_intelHexCopy ? QStringLiteral("Intel Hex files (*.hex);;all files (*)")
+                           : QStringLiteral("S format files (*.mhx *.srec *.cnv *.ahx);;all files (*)");
         QFileDialog dialog(this, QString(), QFileInfo(m_engine.imagePath()).path(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(m_intelHexCopy ? QStringLiteral("hex") : QStringLiteral("mhx"));
@@ -334,8 +339,9 @@ void CBurnlinkDlg::onCopy()
 
 bool CBurnlinkDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool right = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
-                       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    const bool right =
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
     if (watched == copyButton && right) {
         m_intelHexCopy = !m_intelHexCopy;
         copyButton->setText(m_intelHexCopy ? QStringLiteral("&Copy_i") : QStringLiteral("&Copy"));

@@ -17,8 +17,9 @@ const QString kFullPrefix = QStringLiteral("Full Operation - ");
 
 platform::Icon iconOf(int severity)
 {
-    return severity == 0 ? platform::Icon::Information
-                         : severity == 1 ? platform::Icon::Warning : platform::Icon::Error;
+    return severity == 0   ? platform::Icon::Information
+           : severity == 1 ? platform::Icon::Warning
+                           : platform::Icon::Error;
 }
 
 } // namespace
@@ -150,7 +151,8 @@ int CBurnlinkEngine::ReportResult(int id, int severity, SoundEvent sound)
         };
         show(id, text, iconOf(severity), true, sound);
         if (severity >= 2)
-            show(msg::RedoFromDownload, message(msg::RedoFromDownload), platform::Icon::Warning, false, sound);
+            show(msg::RedoFromDownload, message(msg::RedoFromDownload), platform::Icon::Warning, false,
+                 sound);
     }
     if (severity >= 2) {
         ResetOperationButtons();

@@ -9,8 +9,8 @@ namespace burnlink {
 
 CBurnlinkFolders CBurnlinkFolders::standard()
 {
-    const QString data =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Burnlink"));
+    const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                             .filePath(QStringLiteral("Burnlink"));
     return CBurnlinkFolders(QCoreApplication::applicationDirPath(), data);
 }
 

@@ -47,7 +47,8 @@ void CustomizeSettings::load(const CBurnlinkFolders& folders, bool automatic)
 {
     const CIniFile file(folders.find(kCustomize));
     if (!automatic)
-        portIndex = static_cast<std::uint8_t>(file.intValue(QStringLiteral("Com"), QStringLiteral("ComNo"), 0) - 1);
+        portIndex =
+            static_cast<std::uint8_t>(file.intValue(QStringLiteral("Com"), QStringLiteral("ComNo"), 0) - 1);
     const QString sound = QStringLiteral("Sound");
     soundOn = file.intValue(sound, QStringLiteral("Sound"), 0);
     errorEnable = file.intValue(sound, QStringLiteral("ErrorEnable"), 0);
@@ -120,7 +121,8 @@ void WriteTimeLog(const CBurnlinkFolders& folders, const QString& chipName, Time
         return;
     static const char* const kKeys[] = {"DOWNLOAD", "ERACE", "BLANK", "PROGRAM", "READ", "COPY", "AUTO"};
     const qint64 ms = std::max<qint64>(0, start.msecsTo(end));
-    const QString section = end.date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" - ") + chipName;
+    const QString section =
+        end.date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" - ") + chipName;
     const QString path = folders.find(kTimeTest);
     CIniFile file(path);
     file.setValue(section, QLatin1String(kKeys[int(op)]),

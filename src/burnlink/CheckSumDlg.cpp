@@ -48,7 +48,8 @@ void CCheckSumDlg::compute()
         return;
     }
     const int sum = m_engine.CheckSum(static_cast<std::uint8_t>(t.toUInt(nullptr, 16)));
-    m_result->setText(sum == 0x10000 ? QString() : QStringLiteral("%1").arg(sum, 4, 16, QLatin1Char('0')).toUpper());
+    m_result->setText(sum == 0x10000 ? QString()
+                                     : QStringLiteral("%1").arg(sum, 4, 16, QLatin1Char('0')).toUpper());
 }
 
 } // namespace burnlink

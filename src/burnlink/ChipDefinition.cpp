@@ -57,7 +57,8 @@ std::uint32_t parseHexItem(const QString& item)
 
 bool CChipDefinition::HasRequiredKeys(const CIniFile& file, const QString& section)
 {
-    for (const char* key : {"DownloadFile", "LoadAddress", "StartAddress", "EndAddress", "FlashSize", "Clock", "Baud"}) {
+    for (const char* key :
+         {"DownloadFile", "LoadAddress", "StartAddress", "EndAddress", "FlashSize", "Clock", "Baud"}) {
         if (file.value(section, QLatin1String(key)).isEmpty())
             return false;
     }
@@ -79,7 +80,8 @@ CChipDefinition CChipDefinition::Load(const CIniFile& file, const QString& secti
         d.baud2.push_back(decimalItem(b));
 
     if (starts.size() != ends.size()) {
-        d.problem = QStringLiteral("StartAddress has %1 items and EndAddress %2").arg(starts.size()).arg(ends.size());
+        d.problem =
+            QStringLiteral("StartAddress has %1 items and EndAddress %2").arg(starts.size()).arg(ends.size());
     } else if (ends.size() > kMaxWindows) {
         d.problem = QStringLiteral("more than %1 address windows").arg(kMaxWindows);
     } else {

@@ -16,7 +16,7 @@ namespace burnlink {
 struct FlashWindow
 {
     std::uint32_t start = 0;
-    std::uint32_t end = 0; // inclusive
+    std::uint32_t end = 0;  // inclusive
     std::uint32_t base = 0; // subtracted from device addresses on the wire
 
     [[nodiscard]] std::uint64_t size() const { return std::uint64_t(end) - start + 1; }

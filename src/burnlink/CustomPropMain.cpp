@@ -22,16 +22,19 @@ CCustomPropMain::CCustomPropMain(const CustomizeSettings& settings, CBurnlinkFol
     auto* toolLayout = new QVBoxLayout(tool);
     toolLayout->addWidget(m_toolTips);
     toolLayout->addStretch();
-    connect(m_toolTips, &QCheckBox::clicked, this, [this] { m_settings.toolTips = m_toolTips->isChecked() ? 1 : 0; });
+    connect(m_toolTips, &QCheckBox::clicked, this,
+            [this] { m_settings.toolTips = m_toolTips->isChecked() ? 1 : 0; });
     m_tabs->addTab(m_sound, QStringLiteral("Sound"));
     m_tabs->addTab(tool, QStringLiteral("Tooltips"));
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int i) { m_toolPageShown = m_toolPageShown || i == 1; });
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply |
-                                             QDialogButtonBox::Help,
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            [this](int i) { m_toolPageShown = m_toolPageShown || i == 1; });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                                             QDialogButtonBox::Apply | QDialogButtonBox::Help,
                                          this);
     // This sheet has no help of its own.
     buttons->button(QDialogButtonBox::Help)->setEnabled(false);
-    buttons->button(QDialogButtonBox::Help)->setToolTip(QStringLiteral("This version has no help for the settings"));
+    buttons->button(QDialogButtonBox::Help)
+        ->setToolTip(QStringLiteral("This version has no help for the settings"));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         apply();
         accept();

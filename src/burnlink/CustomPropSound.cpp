@@ -19,11 +19,14 @@
 namespace burnlink {
 
 CCustomPropSound::CCustomPropSound(CustomizeSettings& settings, QWidget* parent)
-    : QWidget(parent), enable(new QCheckBox(QStringLiteral("&Enable sound"), this)), event(new QComboBox(this)),
-      wave(new QRadioButton(QStringLiteral("&Wave"), this)), beep(new QRadioButton(QStringLiteral("&Beep"), this)),
-      file(new QComboBox(this)), m_settings(settings), m_group(new QGroupBox(QStringLiteral("Sound type"), this)),
-      m_eventLabel(new QLabel(QStringLiteral("Event:"), this)), m_fileLabel(new QLabel(QStringLiteral("Wave file:"), this)),
-      m_open(new QPushButton(QStringLiteral("&Open"), this)), m_play(new QPushButton(QStringLiteral("&Play"), this)),
+    : QWidget(parent), enable(new QCheckBox(QStringLiteral("&Enable sound"), this)),
+      event(new QComboBox(this)), wave(new QRadioButton(QStringLiteral("&Wave"), this)),
+      beep(new QRadioButton(QStringLiteral("&Beep"), this)), file(new QComboBox(this)), m_settings(settings),
+      m_group(new QGroupBox(QStringLiteral("Sound type"), this)),
+      m_eventLabel(new QLabel(QStringLiteral("Event:"), this)),
+      m_fileLabel(new QLabel(QStringLiteral("Wave file:"), this)),
+      m_open(new QPushButton(QStringLiteral("&Open"), this)),
+      m_play(new QPushButton(QStringLiteral("&Play"), this)),
       m_stop(new QPushButton(QStringLiteral("&Stop"), this))
 {
     event->addItems({QStringLiteral("ERROR"), QStringLiteral("END")});
@@ -126,9 +129,10 @@ void CCustomPropSound::onFileEdited()
     const QString text = file->currentText();
     if (text == m_previousFile)
         return;
-    const bool good = text == QLatin1String("<none>") ||
-                      (text.size() >= 5 && text.toLower().endsWith(QLatin1String(".wav")) &&
-                       text[text.size() - 5] != QLatin1Char('/') && text[text.size() - 5] != QLatin1Char('\\'));
+    const bool good =
+        text == QLatin1String("<none>") ||
+        (text.size() >= 5 && text.toLower().endsWith(QLatin1String(".wav")) &&
+         text[text.size() - 5] != QLatin1Char('/') && text[text.size() - 5] != QLatin1Char('\\'));
     if (!good) {
         platform::Message box;
         box.id = msg::WrongWaveFile;

@@ -31,8 +31,10 @@ bool askCrcRetry(std::uint32_t wire)
 {
     platform::Message box;
     box.id = ask::CrcRetry;
-    box.text = QStringLiteral("CRC error detected in 0x%1\nretry?").arg(wire, 0, 16).toUpper().replace(
-        QStringLiteral("0X"), QStringLiteral("0x"));
+    box.text = QStringLiteral("CRC error detected in 0x%1\nretry?")
+                   .arg(wire, 0, 16)
+                   .toUpper()
+                   .replace(QStringLiteral("0X"), QStringLiteral("0x"));
     box.icon = platform::Icon::Question;
     box.buttons = platform::Buttons::YesNo;
     box.defaultAnswer = platform::Answer::No;
@@ -307,7 +309,8 @@ int CBurnlinkEngine::OnCopy(const QString& path, bool intelHex)
     IProgress* bar = m_showProgress ? m_progress : nullptr;
     setOperation(msg::StepCopying, false);
     if (bar != nullptr) {
-        bar->setOptions(progress::CancelText | progress::ButtonPolled | progress::Bar, false, QStringLiteral("Copy"));
+        bar->setOptions(progress::CancelText | progress::ButtonPolled | progress::Bar, false,
+                        QStringLiteral("Copy"));
         bar->setRange(0, blockCount());
         bar->setPos(0);
     }

@@ -26,7 +26,8 @@ bool CBurnlinkEngine::send(const QByteArray& bytes, int failSeverity)
 CBurnlinkEngine::Outcome CBurnlinkEngine::readByte(TimePoint deadline)
 {
     QByteArray got;
-    const auto left = std::max(Millis(0), std::chrono::duration_cast<Millis>(deadline - platform::clock().now()));
+    const auto left =
+        std::max(Millis(0), std::chrono::duration_cast<Millis>(deadline - platform::clock().now()));
     switch (m_port.read(got, 1, left)) {
     case PortStatus::Ok:
         return {Got::Reply, static_cast<std::uint8_t>(got[0])};
@@ -53,11 +54,13 @@ CBurnlinkEngine::Outcome CBurnlinkEngine::waitWhileBusy(TimePoint deadline, bool
     }
 }
 
-CBurnlinkEngine::Got CBurnlinkEngine::collect(QByteArray& into, int count, TimePoint deadline, bool pollCancel)
+CBurnlinkEngine::Got CBurnlinkEngine::collect(QByteArray& into, int count, TimePoint deadline,
+                                              bool pollCancel)
 {
     // A reply of several bytes is used only when it came whole.
     while (into.size() < count) {
-        const auto left = std::max(Millis(0), std::chrono::duration_cast<Millis>(deadline - platform::clock().now()));
+        const auto left =
+            std::max(Millis(0), std::chrono::duration_cast<Millis>(deadline - platform::clock().now()));
         switch (m_port.read(into, count - int(into.size()), left)) {
         case PortStatus::Ok:
             break;

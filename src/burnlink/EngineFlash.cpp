@@ -45,7 +45,8 @@ int CBurnlinkEngine::SendEraseCommand()
             return 3;
         if (o.what == Got::Failed)
             return -1;
-        const long seconds = long(std::chrono::duration_cast<std::chrono::seconds>(platform::clock().now() - start).count());
+        const long seconds =
+            long(std::chrono::duration_cast<std::chrono::seconds>(platform::clock().now() - start).count());
         if (bar != nullptr && seconds != shown && seconds < 39) {
             shown = seconds;
             bar->stepIt();

@@ -110,7 +110,8 @@ int CIniFile::intValue(const QString& section, const QString& key, int fallback)
 void CIniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
     for (Line& line : m_lines) {
-        if (!line.header && !line.key.isEmpty() && sameName(line.section, section) && sameName(line.key, key)) {
+        if (!line.header && !line.key.isEmpty() && sameName(line.section, section) &&
+            sameName(line.key, key)) {
             line.value = value;
             line.text = line.key + QLatin1Char('=') + value;
             return;

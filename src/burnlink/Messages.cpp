@@ -95,7 +95,8 @@ QString message(int id)
 {
     for (const Entry& e : kTable) {
         if (e.id == id) {
-            const char* text = (g_language == Language::Japanese && e.japanese != nullptr) ? e.japanese : e.english;
+            const char* text =
+                (g_language == Language::Japanese && e.japanese != nullptr) ? e.japanese : e.english;
             return QString::fromUtf8(text);
         }
     }

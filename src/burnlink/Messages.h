@@ -73,7 +73,8 @@ inline constexpr int Result = 9006;
 } // namespace ask
 
 // Fixed texts that the chip's user and Nerevo's update rely on.
-inline constexpr const char* kResetPromptText = "Please reset the microcontroller on userboard.\nThen push OK button.";
+inline constexpr const char* kResetPromptText =
+    "Please reset the microcontroller on userboard.\nThen push OK button.";
 inline constexpr const char* kResetPromptCaption = "flash";
 inline constexpr const char* kResultCaption = "Zaviv Adurid Ovudaz";
 inline constexpr const char* kProgramTitle = "FLASH Burnlink Programmer";

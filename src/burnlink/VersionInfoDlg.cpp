@@ -16,8 +16,9 @@ QString CVersionInfoDlg::versionText(const QString& version)
     const QStringList parts = version.split(QLatin1Char('.'));
     if (parts.size() < 2)
         return QStringLiteral("ver");
-    return QStringLiteral("V%1,L%2").arg(parts[0].toInt(), 2, 10, QLatin1Char('0')).arg(parts[1].toInt(), 2, 10,
-                                                                                      QLatin1Char('0'));
+    return QStringLiteral("V%1,L%2")
+        .arg(parts[0].toInt(), 2, 10, QLatin1Char('0'))
+        .arg(parts[1].toInt(), 2, 10, QLatin1Char('0'));
 }
 
 CVersionInfoDlg::CVersionInfoDlg(QWidget* parent) : QDialog(parent)

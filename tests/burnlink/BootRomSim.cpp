@@ -20,7 +20,8 @@ QString simChipDefinitions()
         "StartAddress=00000000,00400000\r\nEndAddress=0001FFFF,00400FFF\r\nFlashSize=132K\r\n"
         "Clock=16MHz\r\nBaud=38400\r\n"
         "[SIM-L]\r\ndownloadfile=ctl_sim_l.bin\r\nLOADADDRESS=536870912\r\nStartAddress=08000000\r\n"
-        "EndAddress=0803FFFF\r\nFlashSize=256K\r\nClock=8MHz,16MHz\r\nBaud=19200,38400\r\nBaud2=57600,115200\r\n"
+        "EndAddress=0803FFFF\r\nFlashSize=256K\r\nClock=8MHz,16MHz\r\nBaud=19200,38400\r\nBaud2=57600,"
+        "115200\r\n"
         "[TQ32B410]\r\nDownloadFile=ctl_sim_l24.bin\r\nLoadAddress=0x1000\r\nStartAddress=0x0\r\n"
         "EndAddress=0xFFFF\r\nFlashSize=64K\r\nClock=8MHz\r\nBaud=38400\r\n");
 }
@@ -147,9 +148,9 @@ QString writeImage(const QString& path, const QByteArray& bytes, std::uint32_t a
     f.write(bytes);
     f.close();
     QProcess p;
-    p.start(QStringLiteral("srec_cat"),
-            {bin, QStringLiteral("-binary"), QStringLiteral("-offset"), QStringLiteral("0x%1").arg(address, 0, 16),
-             QStringLiteral("-o"), path, format, QStringLiteral("-obs=16")});
+    p.start(QStringLiteral("srec_cat"), {bin, QStringLiteral("-binary"), QStringLiteral("-offset"),
+                                         QStringLiteral("0x%1").arg(address, 0, 16), QStringLiteral("-o"),
+                                         path, format, QStringLiteral("-obs=16")});
     p.waitForFinished(30000);
     return path;
 }

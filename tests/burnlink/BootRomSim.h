@@ -90,7 +90,8 @@ private:
 };
 
 // An image file written by the test: `bytes` at `address`, as srec_cat writes it.
-QString writeImage(const QString& path, const QByteArray& bytes, std::uint32_t address, const QString& format);
+QString writeImage(const QString& path, const QByteArray& bytes, std::uint32_t address,
+                   const QString& format);
 QByteArray pattern(int size, int seed);
 
 } // namespace test

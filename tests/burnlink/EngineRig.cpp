@@ -20,7 +20,8 @@ EngineRig::EngineRig(const QString& chip, const QString& device, const QStringLi
     static int n = 0;
     m_program = QDir(TestEnvironment::root()).filePath(QStringLiteral("program%1").arg(++n));
     writeChipFolder(m_program);
-    burnlink::CBurnlinkFolders folders(m_program, QDir(TestEnvironment::root()).filePath(QStringLiteral("data/Burnlink")));
+    burnlink::CBurnlinkFolders folders(
+        m_program, QDir(TestEnvironment::root()).filePath(QStringLiteral("data/Burnlink")));
     engine = std::make_unique<burnlink::CBurnlinkEngine>(port, folders);
     burnlink::CChipFile chips;
     chips.load(folders);

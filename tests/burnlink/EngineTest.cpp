@@ -1,6 +1,6 @@
 // The engine against the simulated chip, over a pseudo-terminal.
-#include "EngineRig.h"
 #include "burnlink/Messages.h"
+#include "EngineRig.h"
 
 #include "support/TestEnvironment.h"
 
@@ -49,7 +49,8 @@ TEST(Engine, ANonBlankWindowedChipIsErasedAndItsCrWrittenBack)
     old.open(QIODevice::WriteOnly);
     old.write(pattern(0x21000, 7));
     old.close();
-    EngineRig rig(QStringLiteral("SIM-W"), QStringLiteral("windowed"), {QStringLiteral("--flash"), flashFile});
+    EngineRig rig(QStringLiteral("SIM-W"), QStringLiteral("windowed"),
+                  {QStringLiteral("--flash"), flashFile});
     const QByteArray code = pattern(0x800, 3);
     const QString image = rig.file(QStringLiteral("image.hex"));
     writeImage(image, code, 0x400000, QStringLiteral("-intel"));
