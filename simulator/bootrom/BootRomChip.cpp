@@ -1,4 +1,4 @@
-#include "BootRomChip.h"
+#include "bootrom/BootRomChip.h"
 
 #include <cstdio>
 #include <QThread>

@@ -1,6 +1,6 @@
-#include "BootRomDevice.h"
+#include "bootrom/BootRomDevice.h"
 
-#include "BootRomChip.h"
+#include "bootrom/BootRomChip.h"
 
 #include <QCoreApplication>
 #include <QDir>
