@@ -1,7 +1,7 @@
 // qorsim: a simulated Qor device for tests, benchmarks and the demo. It speaks
 // the device side of the bus protocol on a loopback socket or a pseudo-terminal.
-#include "Families.h"
 #include "bootrom/BootRomDevice.h"
+#include "Families.h"
 #include "LayoutBuilder.h"
 #include "Options.h"
 #include "PseudoTerminal.h"
