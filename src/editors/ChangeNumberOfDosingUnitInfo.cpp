@@ -19,8 +19,11 @@ CChangeNumberOfDosingUnitInfo::CChangeNumberOfDosingUnitInfo(QWidget* parent)
     intro->setWordWrap(true);
     contentLayout()->addWidget(intro);
 
+    // The picture's four keys sit in the middles of its four quarters, so
+    // each text stands in one quarter of its height.
     constexpr int kPictureHeight = 280;
     auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(0);
     auto* picture = new QLabel(this);
     picture->setPixmap(Pictures::picture(QStringLiteral("pictures/dosing-unit-keys.svg"), kPictureHeight));
     grid->addWidget(picture, 0, 0, 4, 1);
@@ -31,8 +34,9 @@ CChangeNumberOfDosingUnitInfo::CChangeNumberOfDosingUnitInfo(QWidget* parent)
             tr("Mit dieser Taste wird der Dosiereinheit die Nummerierung %1 zugeordnet.").arg(ranges[i]),
             this);
         text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        text->setFixedHeight(kPictureHeight / 4);
         grid->addWidget(text, i, 1);
-        grid->setRowMinimumHeight(i, kPictureHeight / 4);
     }
     grid->setColumnStretch(1, 1);
     contentLayout()->addLayout(grid);

@@ -43,7 +43,7 @@ CConnectionsDlg::CConnectionsDlg(QWidget* parent, devlink::CConnectionArray& lis
     m_rows->setSelectionMode(QAbstractItemView::SingleSelection);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->setHeaderLabels({tr("Standard"), tr("Name"), tr("Schnittstelle"), tr("Baudrate"), tr("Typ"),
-                             tr("Geräteadresse"), tr("Timeout")});
+                             tr("Geräteadresse"), tr("Timeout (ms)")});
     m_rows->header()->setStretchLastSection(false);
     for (int c = 0; c < ColumnCount; ++c)
         m_rows->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
