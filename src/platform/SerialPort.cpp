@@ -53,7 +53,8 @@ public:
         // Links in the port directory are resolved first, so that every opener
         // of one terminal takes the same lock whatever name it used.
         const QFileInfo info(devicePath);
-        m_port.setPortName(info.isSymLink() ? info.canonicalFilePath() : devicePath);
+        m_device = info.isSymLink() ? info.canonicalFilePath() : devicePath;
+        m_port.setPortName(m_device);
         QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
                          [this](QSerialPort::SerialPortError e) {
                              // A line that went away (a closed pseudo-terminal, an unplugged
@@ -69,7 +70,7 @@ public:
     {
         if (m_port.isOpen())
             return true;
-        if (m_port.portName().isEmpty() || !QFileInfo::exists(m_port.portName())) {
+        if (m_device.isEmpty() || !QFileInfo::exists(m_device)) {
             m_error = QStringLiteral("%1 does not exist").arg(m_path);
             return false;
         }
@@ -170,6 +171,7 @@ private:
     }
 
     QString m_path;
+    QString m_device;
     QSerialPort m_port;
     LineSettings m_line;
     QString m_error;

@@ -40,7 +40,11 @@ bool CMyTime::ParseDateTime(const QString& dateText, const QString& timeText)
     const QString text = QString(dateText + QLatin1Char(' ') + timeText).trimmed();
     const QLocale locale;
     QDateTime parsed;
-    const QString dateFormats[] = {locale.dateFormat(QLocale::ShortFormat),
+    // Short formats often have a two-digit year; people type four.
+    QString fullYear = locale.dateFormat(QLocale::ShortFormat);
+    if (!fullYear.contains(QLatin1String("yyyy")))
+        fullYear.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    const QString dateFormats[] = {fullYear, locale.dateFormat(QLocale::ShortFormat),
                                    locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")};
     const QString timeFormats[] = {locale.timeFormat(QLocale::ShortFormat),
                                    locale.timeFormat(QLocale::LongFormat), QStringLiteral("HH:mm:ss"),

@@ -1,0 +1,99 @@
+#pragma once
+// The data that describes one kind of simulated device: its identity, its single
+// parameters, its blocks and its accessory bus. The builder turns a profile into
+// a parameter table; no behaviour lives here.
+#include "Parameter.h"
+
+#include <climits>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct SingleSpec
+{
+    int number = 0;
+    qint64 value = 0;
+    ParameterKind kind = ParameterKind::Setting;
+    qint64 minimum = 0;
+    qint64 maximum = 65535;
+    int since = 0; // first firmware that has it
+    Motion motion = Motion::None;
+    qint64 step = 0;
+};
+
+// One parameter of every element of a block, at (element offset + slot).
+struct FieldSpec
+{
+    int slot = 0;
+    qint64 value = 0; // for elements past the end of perElement
+    ParameterKind kind = ParameterKind::Setting;
+    qint64 minimum = 0;
+    qint64 maximum = 65535;
+    QList<qint64> perElement;
+    Motion motion = Motion::None;
+    qint64 step = 0;
+    int since = 0;
+};
+
+// A numbered block: element i lives at offset (i mod perBank) * stride + (i div perBank) * 1000.
+// Every element occupies `stride` parameters from firstSlot (the base unless given);
+// parameters of an element that no field names are settings with the value 0.
+struct BlockSpec
+{
+    QString role;
+    int base = 0;
+    int perBank = 0;
+    int banks = 0;
+    int stride = 0;
+    int since = 0;
+    int until = INT_MAX; // last firmware that has it
+    QList<FieldSpec> fields;
+    int firstSlot = -1;
+};
+
+// Where the channels keep their light programs, so that the builder can give each
+// channel a day curve.
+struct LightProgramSpec
+{
+    int blockBase = 0;    // the block whose elements are the channels
+    int firstChannel = 0; // channel number of the block's first element
+    int modeSlot = 0;
+    int timeSlot = 0;  // time of point i at timeSlot + 2i
+    int valueSlot = 0; // value of point i at valueSlot + 2i
+    int valueScale = 1;
+    int maxPoints = 0;
+    int copySourceSlot = 0; // the last point slot's value parameter
+};
+
+// A run of consecutive texts, one per element.
+struct TextSpec
+{
+    int first = 0;
+    QStringList texts; // one per parameter; missing ones are empty
+    int count = 0;
+};
+
+struct AccessoryRecord
+{
+    quint32 serial = 0;
+    quint16 address = 0;
+    quint8 type = 0;
+    quint16 firmware = 0;
+};
+
+struct DeviceProfile
+{
+    QString name;
+    QString description;
+    int typeCode = 0;
+    int firmware = 0;
+    qint64 serial = 0;
+    qint64 productionDate = 0; // DDMMYY
+    QList<SingleSpec> singles;
+    QList<BlockSpec> blocks;
+    QList<LightProgramSpec> lightPrograms;
+    QList<TextSpec> texts;
+    QList<AccessoryRecord> accessories;
+    bool hasAccessoryBus = false;
+    bool hasStation34 = false; // an accessory-bus station answers at bus address 34
+};

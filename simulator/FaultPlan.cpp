@@ -1,0 +1,79 @@
+#include "FaultPlan.h"
+
+namespace {
+bool probability(const QString& text, double& out)
+{
+    bool ok = false;
+    out = text.toDouble(&ok);
+    return ok && out >= 0 && out <= 1;
+}
+} // namespace
+
+QStringList CFaultPlan::help()
+{
+    return {
+        QStringLiteral("  silence=P       each request goes unheard with probability P (no answer, a write "
+                       "is not kept)"),
+        QStringLiteral(
+            "  refuse=N        every write of parameter N is refused (NAK); may be given more than once"),
+        QStringLiteral("  mute=N          reads of parameter N are never answered (e.g. a block descriptor)"),
+        QStringLiteral("  damage=P        each answer has one bit flipped with probability P"),
+        QStringLiteral(
+            "  late=P[@MS]     each answer is held back MS milliseconds (default 3500) with probability P"),
+        QStringLiteral(
+            "  drop-after=N    after N requests the link drops: the socket closes, the terminal hangs up"),
+    };
+}
+
+QString CFaultPlan::add(const QString& argument)
+{
+    const QString kind = argument.section(QLatin1Char('='), 0, 0);
+    const QString value = argument.section(QLatin1Char('='), 1);
+    bool ok = false;
+    if (kind == QLatin1String("silence") && probability(value, m_silence))
+        return {};
+    if (kind == QLatin1String("damage") && probability(value, m_damage))
+        return {};
+    if (kind == QLatin1String("late")) {
+        const QString delay = value.section(QLatin1Char('@'), 1);
+        if (!delay.isEmpty()) {
+            m_lateDelayMs = delay.toInt(&ok);
+            if (!ok || m_lateDelayMs < 0)
+                return QStringLiteral("bad delay in fault: ") + argument;
+        }
+        if (probability(value.section(QLatin1Char('@'), 0, 0), m_late))
+            return {};
+    }
+    if (kind == QLatin1String("refuse") || kind == QLatin1String("mute")) {
+        const uint number = value.toUInt(&ok);
+        if (ok) {
+            (kind == QLatin1String("refuse") ? m_refused : m_muted).insert(number);
+            return {};
+        }
+    }
+    if (kind == QLatin1String("drop-after")) {
+        m_dropAfter = value.toInt(&ok);
+        if (ok && m_dropAfter >= 0)
+            return {};
+    }
+    return QStringLiteral("unknown or malformed fault: ") + argument;
+}
+
+CFaultPlan::Draw CFaultPlan::next()
+{
+    Draw d;
+    const double silence = m_random.generateDouble();
+    const double damage = m_random.generateDouble();
+    const quint32 position = m_random.generate();
+    const quint32 bit = m_random.bounded(8U);
+    const double late = m_random.generateDouble();
+    d.silent = silence < m_silence;
+    d.damaged = damage < m_damage;
+    d.damagePosition = static_cast<int>(position % 4096);
+    d.damageMask = static_cast<quint8>(1U << bit);
+    d.late = late < m_late;
+    ++m_requests;
+    if (m_dropAfter >= 0 && m_requests == m_dropAfter + 1)
+        d.drop = true;
+    return d;
+}

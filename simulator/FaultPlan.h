@@ -1,0 +1,45 @@
+#pragma once
+#include <QRandomGenerator>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The seeded faults of one run. Every request draws the same number of random
+// values whatever happens to it, so a run with the same seed and the same
+// traffic meets the same faults.
+class CFaultPlan
+{
+public:
+    // Parses one --fault argument; returns an error text, empty when it is good.
+    QString add(const QString& argument);
+    void seed(quint32 seed) { m_random.seed(seed); }
+
+    struct Draw
+    {
+        bool silent = false;
+        bool damaged = false;
+        int damagePosition = 0; // taken modulo the answer's length
+        quint8 damageMask = 0;
+        bool late = false;
+        bool drop = false;
+    };
+    // The faults for the next request the device takes.
+    Draw next();
+
+    bool refuses(quint32 parameter) const { return m_refused.contains(parameter); }
+    bool mutes(quint32 parameter) const { return m_muted.contains(parameter); }
+    int lateDelayMs() const { return m_lateDelayMs; }
+
+    static QStringList help();
+
+private:
+    QRandomGenerator m_random{1};
+    double m_silence = 0;
+    double m_damage = 0;
+    double m_late = 0;
+    int m_lateDelayMs = 3500;
+    int m_dropAfter = -1;
+    int m_requests = 0;
+    QSet<quint32> m_refused;
+    QSet<quint32> m_muted;
+};

@@ -1,0 +1,171 @@
+#include "LayoutBuilder.h"
+
+#include "LightCurve.h"
+
+#include <QSet>
+
+CLayoutBuilder::CLayoutBuilder(const DeviceProfile& profile, int firmware, const QMap<int, qint64>& overrides)
+    : m_profile(profile), m_firmware(firmware), m_overrides(overrides)
+{}
+
+CParameterTable CLayoutBuilder::build()
+{
+    CParameterTable table;
+    addSingles(table);
+    for (const BlockSpec& block : m_profile.blocks) {
+        if (present(block))
+            addBlock(table, block);
+    }
+    for (const LightProgramSpec& spec : m_profile.lightPrograms)
+        addLightProgram(table, spec);
+    addTexts(table);
+    if (m_profile.hasAccessoryBus)
+        addAccessoryBus(table);
+    for (auto it = m_overrides.constBegin(); it != m_overrides.constEnd(); ++it) {
+        Parameter* known = table.find(it.key());
+        Parameter parameter = known ? *known : Parameter{};
+        if (!known) {
+            parameter.minimum = -0x80000000LL;
+            parameter.maximum = 0xFFFFFFFF;
+        }
+        parameter.value = it.value();
+        parameter.centre = it.value();
+        table.put(it.key(), parameter);
+    }
+    return table;
+}
+
+CLayoutBuilder::Shape CLayoutBuilder::shapeOf(const BlockSpec& block) const
+{
+    const auto it = m_overrides.constFind(block.base + kDescriptorOffset);
+    if (it == m_overrides.constEnd())
+        return {block.perBank, block.banks, block.stride};
+    const auto v = static_cast<quint32>(it.value());
+    return {static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+            static_cast<int>((v >> 16) & 0xFF)};
+}
+
+void CLayoutBuilder::addSingles(CParameterTable& table) const
+{
+    for (const SingleSpec& s : m_profile.singles) {
+        if (m_firmware < s.since)
+            continue;
+        Parameter p;
+        p.kind = s.kind;
+        p.value = s.value;
+        p.centre = s.value;
+        p.minimum = s.minimum;
+        p.maximum = s.maximum;
+        p.motion = s.motion;
+        p.step = s.step;
+        table.define(s.number, p);
+    }
+}
+
+void CLayoutBuilder::addBlock(CParameterTable& table, const BlockSpec& block) const
+{
+    const Shape shape = shapeOf(block);
+    Parameter descriptor;
+    descriptor.kind = ParameterKind::Fixed;
+    descriptor.value = descriptorValue(shape.perBank, shape.banks, shape.stride);
+    table.define(block.base + kDescriptorOffset, descriptor);
+    if (shape.perBank == 0)
+        return;
+
+    const int first = block.firstSlot >= 0 ? block.firstSlot : block.base;
+    QSet<int> slots;
+    for (int slot = first; slot < first + shape.stride; ++slot)
+        slots.insert(slot);
+    for (const FieldSpec& f : block.fields)
+        slots.insert(f.slot);
+
+    for (int i = 0; i < shape.perBank * shape.banks; ++i) {
+        const int offset = (i % shape.perBank) * shape.stride + (i / shape.perBank) * 1000;
+        for (int slot : std::as_const(slots)) {
+            Parameter p;
+            const FieldSpec* f = nullptr;
+            for (const FieldSpec& candidate : block.fields) {
+                if (candidate.slot == slot)
+                    f = &candidate;
+            }
+            if (f) {
+                if (m_firmware < f->since)
+                    continue;
+                p.kind = f->kind;
+                p.value = i < f->perElement.size() ? f->perElement.at(i) : f->value;
+                p.minimum = f->minimum;
+                p.maximum = f->maximum;
+                p.motion = f->motion;
+                p.step = f->step;
+                p.motionArgument = i; // the element number (a light channel follows its curve)
+            }
+            p.centre = p.value;
+            table.define(static_cast<quint16>(offset + slot), p);
+        }
+    }
+}
+
+const BlockSpec* CLayoutBuilder::blockAt(int base) const
+{
+    for (const BlockSpec& block : m_profile.blocks) {
+        if (block.base == base && present(block))
+            return &block;
+    }
+    return nullptr;
+}
+
+void CLayoutBuilder::addLightProgram(CParameterTable& table, const LightProgramSpec& spec) const
+{
+    const BlockSpec* block = blockAt(spec.blockBase);
+    if (!block)
+        return;
+    const Shape shape = shapeOf(*block);
+    for (int i = 0; i < shape.perBank * shape.banks; ++i) {
+        const int offset = (i % shape.perBank) * shape.stride + (i / shape.perBank) * 1000;
+        const int channel = spec.firstChannel + i;
+        const int count = lightcurve::pointCount(channel);
+        // Mode word: dimmable (bit 3) and the number of points (bits 4 to 8).
+        if (Parameter* mode = table.find(static_cast<quint16>(offset + spec.modeSlot)))
+            mode->value = mode->centre = 0x08 | (count << 4);
+        for (int n = 0; n < count && n < spec.maxPoints; ++n) {
+            const lightcurve::Point point = lightcurve::point(channel, n);
+            if (Parameter* time = table.find(static_cast<quint16>(offset + spec.timeSlot + 2 * n)))
+                time->value = time->centre = point.minute;
+            if (Parameter* value = table.find(static_cast<quint16>(offset + spec.valueSlot + 2 * n)))
+                value->value = value->centre = point.percent * spec.valueScale;
+        }
+        if (Parameter* source = table.find(static_cast<quint16>(offset + spec.copySourceSlot)))
+            source->value = source->centre = 0;
+    }
+}
+
+void CLayoutBuilder::addTexts(CParameterTable& table) const
+{
+    for (const TextSpec& spec : m_profile.texts) {
+        for (int n = 0; n < spec.count; ++n) {
+            Parameter p;
+            p.kind = ParameterKind::Block;
+            p.data = spec.texts.value(n).toLatin1();
+            table.define(spec.first + n, p);
+        }
+    }
+}
+
+void CLayoutBuilder::addAccessoryBus(CParameterTable& table) const
+{
+    const auto count = static_cast<int>(m_profile.accessories.size());
+    Parameter number;
+    number.kind = ParameterKind::Fixed;
+    number.value = count;
+    table.define(10800, number);
+    Parameter selector;
+    selector.kind = ParameterKind::Selector;
+    selector.maximum = qMax(count - 1, 0);
+    table.define(10805, selector);
+    Parameter record;
+    record.kind = ParameterKind::Accessory;
+    table.define(10801, record);
+    // The settings of the selected accessory.
+    for (int n = 0; n < 16; ++n)
+        table.define(58000 + n, Parameter{});
+}

@@ -1,0 +1,154 @@
+#include "Options.h"
+
+#include "Families.h"
+#include "FaultPlan.h"
+
+#include <cstdio>
+#include <QCommandLineParser>
+
+namespace {
+
+QString helpText()
+{
+    QStringList lines = {
+        QStringLiteral("Simulates one Qor device on the bus protocol, on loopback only."),
+        QString(),
+        QStringLiteral("Devices: ") + families::deviceNames().join(QStringLiteral(", ")),
+        QString(),
+        QStringLiteral(
+            "Prints 'ready' once it listens, followed by 'tcp PORT', 'com N' and 'search PORT' for"),
+        QStringLiteral(
+            "what it opened. Reads are answered at once; writes after their poll frame. A read of a"),
+        QStringLiteral(
+            "parameter the device does not know is not answered; a write of one is refused (NAK), as"),
+        QStringLiteral(
+            "are writes of fixed values (identity, counts, layout) and values outside a parameter's"),
+        QStringLiteral(
+            "range. Written settings are kept; live values move with seeded noise or the day's light."),
+        QStringLiteral("Controllers also answer parameter 2 at bus address 34 (an accessory-bus station)."),
+        QString(),
+        QStringLiteral(
+            "--set VALUE may be a number (decimal, 0x hex, negative) or a text for a text parameter."),
+        QStringLiteral("Setting a block descriptor (block base + 20000) reshapes that block's elements."),
+        QString(),
+        QStringLiteral("The trace has one line per request addressed to the device, before any fault:"),
+        QStringLiteral("  R <number>   W <number> <signed value>   B <number> <data bytes in hex>"),
+        QString(),
+        QStringLiteral("Faults (--fault KIND[=ARG], seeded by --seed, repeatable for the same traffic):"),
+    };
+    lines += CFaultPlan::help();
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool toInt(const QString& text, int& out, int minimum, int maximum)
+{
+    bool ok = false;
+    out = text.toInt(&ok, 0);
+    return ok && out >= minimum && out <= maximum;
+}
+
+bool toValue(const QString& text, qint64& out)
+{
+    bool ok = false;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    out = (negative ? text.mid(1) : text).toLongLong(&ok, 0);
+    if (negative)
+        out = -out;
+    return ok && out >= -0x80000000LL && out <= 0xFFFFFFFFLL;
+}
+
+} // namespace
+
+bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(helpText());
+    parser.addHelpOption();
+    const QCommandLineOption device(QStringLiteral("device"), QStringLiteral("The device to be."),
+                                    QStringLiteral("name"));
+    const QCommandLineOption firmware(
+        QStringLiteral("firmware"),
+        QStringLiteral("Firmware number (743 = 7.43); decides which blocks exist."),
+        QStringLiteral("number"));
+    const QCommandLineOption tcp(QStringLiteral("tcp"),
+                                 QStringLiteral("Listen on this TCP port; 0 picks a free one."),
+                                 QStringLiteral("port"));
+    const QCommandLineOption com(
+        QStringLiteral("com"),
+        QStringLiteral("Open a pseudo-terminal and publish it as COM<n> in the port directory."),
+        QStringLiteral("n"));
+    const QCommandLineOption search(
+        QStringLiteral("search-port"),
+        QStringLiteral("Answer the network module search on this UDP port; 0 picks one."),
+        QStringLiteral("port"));
+    const QCommandLineOption pace(
+        QStringLiteral("baud-pace"),
+        QStringLiteral("Pace answers as a line of this baud rate (10 bits a byte); the "
+                       "answer also waits for the request's own time on the line."),
+        QStringLiteral("baud"));
+    const QCommandLineOption address(QStringLiteral("address"),
+                                     QStringLiteral("The device's bus address (default 1)."),
+                                     QStringLiteral("n"));
+    const QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Preset a parameter."),
+                                 QStringLiteral("NUMBER=VALUE"));
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Write the request trace to this file."),
+                                   QStringLiteral("file"));
+    const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Add a fault (see above)."),
+                                   QStringLiteral("KIND[=ARG]"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the noise and the faults."),
+                                  QStringLiteral("n"));
+    parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, fault, seed});
+
+    auto fail = [&](const QString& message) {
+        std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
+        exitCode = 2;
+        return false;
+    };
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        exitCode = 0;
+        return false;
+    }
+    options.device = parser.value(device);
+    if (!families::deviceNames().contains(options.device))
+        return fail(QStringLiteral("--device must be one of ") +
+                    families::deviceNames().join(QStringLiteral(", ")));
+    if (parser.isSet(firmware) && !toInt(parser.value(firmware), options.firmware, 0, 65535))
+        return fail(QStringLiteral("bad --firmware"));
+    if (parser.isSet(tcp) && !toInt(parser.value(tcp), options.tcpPort, 0, 65535))
+        return fail(QStringLiteral("bad --tcp"));
+    if (parser.isSet(com) && !toInt(parser.value(com), options.comNumber, 0, 255))
+        return fail(QStringLiteral("bad --com"));
+    if (parser.isSet(search) && !toInt(parser.value(search), options.searchPort, 0, 65535))
+        return fail(QStringLiteral("bad --search-port"));
+    if (parser.isSet(pace) && !toInt(parser.value(pace), options.baud, 1, 10'000'000))
+        return fail(QStringLiteral("bad --baud-pace"));
+    if (parser.isSet(address) && !toInt(parser.value(address), options.busAddress, 0, 175))
+        return fail(QStringLiteral("bad --address"));
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        options.seed = parser.value(seed).toUInt(&ok, 0);
+        if (!ok)
+            return fail(QStringLiteral("bad --seed"));
+    }
+    if (options.tcpPort < 0 && options.comNumber < 0 && options.searchPort < 0)
+        return fail(QStringLiteral("give --tcp, --com or --search-port"));
+    options.tracePath = parser.value(trace);
+    for (const QString& entry : parser.values(set)) {
+        int number = 0;
+        qint64 value = 0;
+        const QString valueText = entry.section(QLatin1Char('='), 1);
+        if (!entry.contains(QLatin1Char('=')) ||
+            !toInt(entry.section(QLatin1Char('='), 0, 0), number, 0, 0xFFFF))
+            return fail(QStringLiteral("bad --set ") + entry);
+        if (toValue(valueText, value))
+            options.values.insert(number, value);
+        else
+            options.texts.insert(number, valueText.toLatin1());
+    }
+    options.faults = parser.values(fault);
+    return true;
+}

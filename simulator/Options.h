@@ -1,0 +1,25 @@
+#pragma once
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The command line of qorsim.
+struct Options
+{
+    QString device;
+    int firmware = -1; // -1: the device's own
+    int tcpPort = -1;  // -1: no TCP
+    int comNumber = -1;
+    int searchPort = -1;
+    int baud = 0;
+    int busAddress = 1;
+    quint32 seed = 1;
+    QString tracePath;
+    QMap<int, qint64> values;    // --set NUMBER=VALUE
+    QMap<int, QByteArray> texts; // --set NUMBER=TEXT
+    QStringList faults;
+};
+
+// Parses the arguments; on a fault prints the reason (or the help) and returns false
+// with `exitCode` set.
+bool parseOptions(const QStringList& arguments, Options& options, int& exitCode);

@@ -1,0 +1,206 @@
+#include "SimulatedDevice.h"
+
+#include "Protocol.h"
+
+#include <QTime>
+
+namespace {
+// The accessory-bus station at this address reports the type code 10.
+constexpr int kStationAddress = 34;
+constexpr int kStationTypeCode = 10;
+} // namespace
+
+CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table, int busAddress, quint32 seed)
+    : m_profile(std::move(profile)), m_table(std::move(table)), m_initial(m_table), m_busAddress(busAddress),
+      m_aquarium(seed)
+{
+    m_faults.seed(seed + 1);
+    if (m_profile.hasStation34) {
+        Parameter type;
+        type.kind = ParameterKind::Fixed;
+        type.value = kStationTypeCode;
+        m_station34.put(2, type);
+    }
+}
+
+int CSimulatedDevice::minuteOfDay()
+{
+    const QTime now = QTime::currentTime();
+    return now.hour() * 60 + now.minute();
+}
+
+CParameterTable* CSimulatedDevice::tableFor(int address)
+{
+    if (address == m_busAddress)
+        return &m_table;
+    if (address == kStationAddress && m_profile.hasStation34)
+        return &m_station34;
+    return nullptr;
+}
+
+QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& session)
+{
+    CParameterTable* table = tableFor(request.address());
+    if (!table)
+        return {}; // another station's frame
+    if (request.type == Request::Type::Poll) {
+        if (!session.pendingAnswer || session.pendingAddress != request.address())
+            return {};
+        Outgoing out{*session.pendingAnswer, session.pendingLate ? m_faults.lateDelayMs() : 0};
+        session.pendingAnswer.reset();
+        return {out};
+    }
+    session.pendingAnswer.reset();
+    traceRequest(request);
+    const CFaultPlan::Draw fault = m_faults.next();
+    if (fault.drop)
+        return {Outgoing{{}, 0, true}};
+    if (fault.silent)
+        return {};
+
+    std::optional<QByteArray> answer;
+    if (request.type == Request::Type::Read) {
+        answer = answerRead(request, *table);
+    } else {
+        std::optional<Refusal> refusal =
+            m_faults.refuses(request.parameter) ? Refusal::Fault : applyWrite(request, *table);
+        answer =
+            refusal ? protocol::refusal(request.senderByte, request.deviceByte, static_cast<quint8>(*refusal))
+                    : protocol::acknowledgement(request.senderByte, request.deviceByte);
+    }
+    if (!answer)
+        return {};
+    if (fault.damaged && !answer->isEmpty()) {
+        const int position = fault.damagePosition % static_cast<int>(answer->size());
+        (*answer)[position] = static_cast<char>(static_cast<quint8>(answer->at(position)) ^ fault.damageMask);
+    }
+    if (request.type != Request::Type::Read) {
+        // A write is answered after its poll frame.
+        session.pendingAnswer = answer;
+        session.pendingAddress = request.address();
+        session.pendingLate = fault.late;
+        return {};
+    }
+    return {Outgoing{*answer, fault.late ? m_faults.lateDelayMs() : 0}};
+}
+
+void CSimulatedDevice::traceRequest(const Request& request)
+{
+    const Parameter* p = tableFor(request.address())->find(static_cast<int>(request.parameter));
+    switch (request.type) {
+    case Request::Type::Read:
+        m_trace.read(request.parameter);
+        break;
+    case Request::Type::RawBlock:
+        m_trace.block(request.parameter, request.data);
+        break;
+    case Request::Type::Write:
+        if (p && p->kind == ParameterKind::Block && request.valueNibbles.size() % 2 == 0) {
+            QByteArray data;
+            for (qsizetype i = 0; i + 1 < request.valueNibbles.size(); i += 2)
+                data.append(
+                    static_cast<char>(request.valueNibbles.at(i) | (request.valueNibbles.at(i + 1) << 4)));
+            m_trace.block(request.parameter, data);
+        } else {
+            m_trace.write(request.parameter, request.value);
+        }
+        break;
+    case Request::Type::Poll:
+        break;
+    }
+}
+
+std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, CParameterTable& table)
+{
+    if (m_faults.mutes(request.parameter))
+        return std::nullopt;
+    Parameter* p = table.find(static_cast<int>(request.parameter));
+    if (!p)
+        return std::nullopt; // an unknown parameter is not answered
+    const quint8 to = request.senderByte;
+    const quint8 from = request.deviceByte;
+    switch (p->kind) {
+    case ParameterKind::Block:
+        return protocol::blockAnswer(to, from, request.parameter, p->data);
+    case ParameterKind::Accessory: {
+        const QByteArray record = accessoryRecord();
+        if (record.isEmpty())
+            return std::nullopt;
+        return protocol::blockAnswer(to, from, request.parameter, record);
+    }
+    default:
+        break;
+    }
+    const qint64 value = m_aquarium.read(*p, minuteOfDay());
+    // Negative values go out at least as wide as a 16-bit word.
+    const int width = p->width ? p->width : (value < 0 && value >= -32768 ? 4 : 0);
+    return protocol::valueAnswer(to, from, request.parameter, value, width);
+}
+
+std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::applyWrite(const Request& request,
+                                                                      CParameterTable& table)
+{
+    const int number = static_cast<int>(request.parameter);
+    Parameter* p = table.find(number);
+    if (!p)
+        return Refusal::Unknown;
+    if (p->kind == ParameterKind::Block) {
+        if (request.type == Request::Type::RawBlock) {
+            p->data = request.data;
+            return std::nullopt;
+        }
+        // A block in nibble form: two nibbles a byte, low nibble first.
+        if (request.valueNibbles.size() % 2 != 0)
+            return Refusal::WrongForm;
+        QByteArray data;
+        for (qsizetype i = 0; i + 1 < request.valueNibbles.size(); i += 2)
+            data.append(
+                static_cast<char>(request.valueNibbles.at(i) | (request.valueNibbles.at(i + 1) << 4)));
+        p->data = data;
+        return std::nullopt;
+    }
+    if (request.type == Request::Type::RawBlock)
+        return Refusal::WrongForm;
+    return storeValue(number, *p, request.value);
+}
+
+std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number, Parameter& p, qint64 value)
+{
+    if (p.kind == ParameterKind::Fixed || p.kind == ParameterKind::Accessory)
+        return Refusal::ReadOnly;
+    // A word with its top bit set arrives as a negative number; it is in range
+    // when either reading of it is.
+    const qint64 unsignedValue = static_cast<quint32>(value);
+    const bool inRange = (value >= p.minimum && value <= p.maximum);
+    const bool unsignedInRange = (unsignedValue >= p.minimum && unsignedValue <= p.maximum);
+    if (!inRange && !unsignedInRange)
+        return Refusal::OutOfRange;
+    p.value = inRange ? value : unsignedValue;
+    if (p.kind == ParameterKind::Command && number == 3 && value == 0)
+        factoryReset();
+    return std::nullopt;
+}
+
+void CSimulatedDevice::factoryReset()
+{
+    // Back to the settings the device started with; the reset command keeps its value.
+    m_table = m_initial;
+}
+
+QByteArray CSimulatedDevice::accessoryRecord() const
+{
+    const Parameter* selector = m_table.find(10805);
+    const qint64 index = selector ? selector->value : -1;
+    if (index < 0 || index >= m_profile.accessories.size())
+        return {};
+    const AccessoryRecord& a = m_profile.accessories.at(static_cast<int>(index));
+    QByteArray record;
+    for (int i = 0; i < 4; ++i)
+        record.append(static_cast<char>((a.serial >> (8 * i)) & 0xFF));
+    record.append(static_cast<char>(a.address & 0xFF));
+    record.append(static_cast<char>(a.type));
+    record.append(static_cast<char>(a.firmware & 0xFF));
+    record.append(static_cast<char>(a.firmware >> 8));
+    record.append(static_cast<char>(a.address >> 8));
+    return record;
+}

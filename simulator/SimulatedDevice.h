@@ -1,0 +1,70 @@
+#pragma once
+// The device behind every link: takes the program's frames, keeps its parameters
+// and decides what goes back, with the seeded faults applied.
+#include "Aquarium.h"
+#include "DeviceProfile.h"
+#include "FaultPlan.h"
+#include "ParameterTable.h"
+#include "Request.h"
+#include "Trace.h"
+
+#include <optional>
+#include <QByteArray>
+#include <QList>
+
+// What one link sends back for a frame.
+struct Outgoing
+{
+    QByteArray bytes;
+    int delayMs = 0;
+    bool drop = false; // close the link instead
+};
+
+// The state that belongs to one link: a write waits for its poll frame.
+struct LinkSession
+{
+    std::optional<QByteArray> pendingAnswer;
+    int pendingAddress = -1;
+    bool pendingLate = false;
+};
+
+class CSimulatedDevice
+{
+public:
+    CSimulatedDevice(DeviceProfile profile, CParameterTable table, int busAddress, quint32 seed);
+
+    CFaultPlan& faults() { return m_faults; }
+    CTrace& trace() { return m_trace; }
+    const DeviceProfile& profile() const { return m_profile; }
+
+    QList<Outgoing> handle(const Request& request, LinkSession& session);
+
+    // Why the device refuses a write (the reason byte of its refusal).
+    enum class Refusal : quint8
+    {
+        Unknown = 0x31,
+        ReadOnly = 0x32,
+        OutOfRange = 0x33,
+        WrongForm = 0x34,
+        Fault = 0x35
+    };
+
+private:
+    CParameterTable* tableFor(int address);
+    std::optional<QByteArray> answerRead(const Request& request, CParameterTable& table);
+    std::optional<Refusal> applyWrite(const Request& request, CParameterTable& table);
+    std::optional<Refusal> storeValue(int number, Parameter& p, qint64 value);
+    QByteArray accessoryRecord() const;
+    void factoryReset();
+    void traceRequest(const Request& request);
+    static int minuteOfDay();
+
+    DeviceProfile m_profile;
+    CParameterTable m_table;
+    CParameterTable m_initial;
+    CParameterTable m_station34;
+    int m_busAddress;
+    CAquarium m_aquarium;
+    CFaultPlan m_faults;
+    CTrace m_trace;
+};

@@ -1,0 +1,133 @@
+// qorsim: a simulated Qor device for tests, benchmarks and the demo. It speaks
+// the device side of the bus protocol on a loopback socket or a pseudo-terminal.
+#include "Families.h"
+#include "LayoutBuilder.h"
+#include "Options.h"
+#include "PseudoTerminal.h"
+#include "SearchResponder.h"
+#include "SimulatedDevice.h"
+#include "TcpListener.h"
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
+}
+
+// Ends the event loop on SIGINT and SIGTERM, so that the published port is removed.
+void quitOnSignals(QCoreApplication& app)
+{
+    if (::pipe(g_signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+QByteArray searchReply(const DeviceProfile& profile, int tcpPort)
+{
+    // Answer code, a module address made from the serial number, the TCP port, the model.
+    QByteArray reply("\x00\x00\x00\xF9", 4);
+    reply.append("\x00\x20\x4A", 3);
+    for (int shift : {16, 8, 0})
+        reply.append(static_cast<char>((profile.serial >> shift) & 0xFF));
+    const int port = tcpPort > 0 ? tcpPort : 10001;
+    reply.append(static_cast<char>(port >> 8));
+    reply.append(static_cast<char>(port & 0xFF));
+    reply.append(profile.description.toLatin1());
+    return reply;
+}
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Options options;
+    int exitCode = 0;
+    if (!parseOptions(app.arguments(), options, exitCode))
+        return exitCode;
+
+    DeviceProfile profile = *families::profile(options.device);
+    if (options.firmware >= 0)
+        profile.firmware = options.firmware;
+    if (options.values.contains(0))
+        profile.firmware = static_cast<int>(options.values.value(0));
+    CLayoutBuilder builder(profile, profile.firmware, options.values);
+    CParameterTable table = builder.build();
+    if (!table.clashes().isEmpty()) {
+        const QString message =
+            QStringLiteral("layout clash at parameters ") + table.clashes().join(QLatin1Char(' '));
+        // A clash in the built-in layout is a fault of the simulator; one caused by --set is the caller's
+        // choice.
+        bool overridden = false;
+        for (int number : options.values.keys())
+            overridden = overridden || number >= CLayoutBuilder::kDescriptorOffset;
+        if (!overridden)
+            return fail(message);
+        std::fprintf(stderr, "qorsim: warning: %s\n", qPrintable(message));
+    }
+    for (auto it = options.texts.constBegin(); it != options.texts.constEnd(); ++it) {
+        Parameter text;
+        text.kind = ParameterKind::Block;
+        text.data = it.value();
+        table.put(it.key(), text);
+    }
+
+    CSimulatedDevice device(profile, std::move(table), options.busAddress, options.seed);
+    for (const QString& fault : options.faults) {
+        const QString error = device.faults().add(fault);
+        if (!error.isEmpty())
+            return fail(error);
+    }
+    if (!options.tracePath.isEmpty() && !device.trace().open(options.tracePath))
+        return fail(QStringLiteral("cannot write the trace ") + options.tracePath);
+    quitOnSignals(app);
+
+    QString ready = QStringLiteral("ready");
+    std::unique_ptr<CTcpListener> tcp;
+    if (options.tcpPort >= 0) {
+        tcp = std::make_unique<CTcpListener>(device, options.baud);
+        if (!tcp->listen(QHostAddress::LocalHost, static_cast<quint16>(options.tcpPort)))
+            return fail(QStringLiteral("cannot listen on TCP port ") + QString::number(options.tcpPort));
+        ready += QStringLiteral(" tcp %1").arg(tcp->serverPort());
+    }
+    std::unique_ptr<CPseudoTerminal> terminal;
+    if (options.comNumber >= 0) {
+        terminal = std::make_unique<CPseudoTerminal>(device, options.comNumber, options.baud);
+        const QString error = terminal->open();
+        if (!error.isEmpty())
+            return fail(error);
+        ready += QStringLiteral(" com %1").arg(options.comNumber);
+    }
+    std::unique_ptr<CSearchResponder> search;
+    if (options.searchPort >= 0) {
+        search = std::make_unique<CSearchResponder>(searchReply(profile, tcp ? tcp->serverPort() : 0));
+        if (!search->listen(static_cast<quint16>(options.searchPort)))
+            return fail(QStringLiteral("cannot listen on UDP port ") + QString::number(options.searchPort));
+        ready += QStringLiteral(" search %1").arg(search->port());
+    }
+    std::printf("%s\n", qPrintable(ready));
+    std::fflush(stdout);
+    return app.exec();
+}
