@@ -1,9 +1,18 @@
 #include "shell/ConnectionServices.h"
 
+#include "model/Family.h"
 #include "platform/Prompt.h"
 #include "shell/ConnectionEditor.h"
 
 #include <QCoreApplication>
+
+ConnectionServices DefaultConnectionServices()
+{
+    return {[](std::uint8_t family, std::uint8_t typeCode) {
+                return model::modelName(static_cast<model::Family>(family), typeCode);
+            },
+            [](const devlink::CConnection& record) { return record.device != nullptr; }};
+}
 
 std::function<bool(const QString&)> NameTakenIn(const devlink::CConnectionArray& list,
                                                 const devlink::CConnection* self)

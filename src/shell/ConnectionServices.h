@@ -19,6 +19,10 @@ struct ConnectionServices
     [[nodiscard]] bool inUse(const devlink::CConnection& record) const { return isInUse && isInUse(record); }
 };
 
+// The services of the running program: the device model's model names, and a
+// record is in use while a document has a device object on it.
+[[nodiscard]] ConnectionServices DefaultConnectionServices();
+
 // Makes a new connection of that family and type code under the list's next
 // free name, lets the user edit it with the family's editor and adds it to the
 // list. The added record, or null when the user cancelled or the family has no

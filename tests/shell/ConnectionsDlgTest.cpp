@@ -259,3 +259,20 @@ TEST_F(ListTest, StartPanelMakesNumberedNamesAndTellsOfEachNewConnection)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DefaultConnectionServices, NameNewConnectionsAfterTheModelAndGuardAttachedRecords)
+{
+    QTemporaryDir folder;
+    CConnectionArray list(folder.path());
+    const ConnectionServices services = DefaultConnectionServices();
+    const QString model = services.modelName(4, 51);
+    EXPECT_EQ(list.MakeUniqueName(4, 51, services.modelName), model + QStringLiteral(" Verbindung1"));
+    CConnection record;
+    EXPECT_FALSE(services.inUse(record));
+    record.device = reinterpret_cast<CQorDevice*>(&record);
+    EXPECT_TRUE(services.inUse(record));
+}
+
+} // namespace
