@@ -4,6 +4,7 @@
 #include "Families.h"
 
 #include <QDate>
+#include <QTime>
 
 namespace families {
 
@@ -82,6 +83,28 @@ qint64 deviceDay()
 
 // What every device answers: firmware, production date, type, serial, the reset
 // and boot commands, the settings-reset flag and the operating mode.
+// The general settings of a controller's start page: clock, time zone,
+// daylight saving, language, position, buzzer and logo lighting. The numbers
+// come in the controller's own order: logo, time, autoTime, summer, days,
+// language, longitude, latitude, buzzer mode, start, end, time zone.
+QList<SingleSpec> generalSettings(const QList<int>& n)
+{
+    const QTime now = QTime::currentTime();
+    return {setting(n[0], (1 << 8) | 204, 0, 0xFFFF),               // logo: mode 1, 80 %
+            setting(n[1], now.hour() * 60 + now.minute(), 0, 1439), // the device's clock
+            setting(n[2], 1, 0, 2),
+            setting(n[3], 1, 0, 1),
+            setting(n[4], 7, 0, 14),
+            setting(n[5], 4, 0, 7), // German, key sound on
+            setting(n[6], 134, -1800, 1800),
+            setting(n[7], 525, -900, 900),
+            setting(n[8], 2, 0, 2),
+            setting(n[9], 8 * 60, 0, 1439),
+            setting(n[10], 20 * 60, 0, 1439),
+            setting(n[11], 1, -12, 14),
+            live(10090, 0, 0, 1)};
+}
+
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
     return {fixed(0, p.firmware),
@@ -171,6 +194,7 @@ DeviceProfile vantorix4()
     p.hasAccessoryBus = true;
     p.hasStation34 = true;
     p.singles = identity(p, 904);
+    p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
     p.singles += {setting(906, deviceDay()),
                   setting(960, 1, 0, 255),
                   fixed(10626, 210),
@@ -228,7 +252,7 @@ DeviceProfile vantorix4()
         blk("flow sensors", 795, 1, 2, 5),
         blk("device-side e-mail entries", 4600, 4, 1, 50),
         blk("feed pauses", 861, 1, 4, 2),
-        blk("feed pauses, further block", 890, 1, 4, 14, 740),
+        blk("feed pauses, further block", 890, 1, 4, 13, 740),
         blk("feed pause live block", 10450, 1, 4, 4, 740),
         blk("reminders", 256, 4, 2, 12),
         blk("dosing pumps", 480, 4, 4, 26),
@@ -279,6 +303,7 @@ DeviceProfile vantorix3()
     p.hasAccessoryBus = true;
     p.hasStation34 = true;
     p.singles = identity(p, 820);
+    p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
@@ -329,7 +354,7 @@ DeviceProfile vantorix3()
         blk("current pumps", 883, 1, 4, 29),
         blk("current pump live values", 10080, 1, 4, 9),
         blk("current pump groups", 865, 2, 2, 9),
-        blk("maintenance", 790, 2, 2, 15),
+        blk("maintenance", 790, 2, 2, 14),
         blk("maintenance live block", 10270, 2, 2, 6),
         blk("dynamic set-points", 4200, 4, 1, 20),
         blk("variable illumination", 912, 1, 2, 7),
