@@ -466,9 +466,12 @@ DeviceProfile kelvra(bool kv7)
                   block(10399), block(10435)};
     if (kv7)
         p.singles += {fixed(10116, 105), command(10120)};
+    // The KV6, and the KV7 before firmware 109, have one fixed layout and report no descriptors.
     BlockSpec channels =
-        kv7 ? blk("illumination channels", 10, 3, 3, 54) : blk("illumination channels", 10, 9, 1, 54);
+        kv7 ? blk("illumination channels", 10, 3, 3, 54, 109) : blk("illumination channels", 10, 9, 1, 54);
     channels.fields = {field(10, {0x03, 0x03, 0x02, 0x00}, 0, K::Setting, 0, 255)};
+    BlockSpec fixedChannels = blk("illumination channels", 10, 9, 1, 54, 0, 108);
+    fixedChannels.fields = channels.fields;
     BlockSpec live = blk("illumination live values", 10350, 9, 1, 4);
     FieldSpec value = field(10350, {}, 0, K::Live, 0, 1000);
     value.motion = Motion::Light;
@@ -478,7 +481,8 @@ DeviceProfile kelvra(bool kv7)
             {field(10352, {12, 7, 3, 255}, 255, K::Setting, 0, 255), field(10353, {0x8123, 95, 0x8140}, 0)};
     p.blocks = {channels, live};
     if (kv7)
-        p.blocks += {blk("maintenance live block", 10270, 3, 1, 3), blk("light scenes", 1200, 4, 2, 10)};
+        p.blocks += {fixedChannels, blk("maintenance live block", 10270, 3, 1, 3),
+                     blk("light scenes", 1200, 4, 2, 10)};
     addLightProgram(p, {10, 0, 11, 12, 13, 10, 24, 59});
     return p;
 }
