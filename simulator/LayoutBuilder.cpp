@@ -157,15 +157,17 @@ void CLayoutBuilder::addAccessoryBus(CParameterTable& table) const
     Parameter number;
     number.kind = ParameterKind::Fixed;
     number.value = count;
-    table.define(10800, number);
+    table.define(accessorybus::kCount, number);
     Parameter selector;
     selector.kind = ParameterKind::Selector;
     selector.maximum = qMax(count - 1, 0);
-    table.define(10805, selector);
+    table.define(accessorybus::kSelect, selector);
     Parameter record;
     record.kind = ParameterKind::Accessory;
-    table.define(10801, record);
+    table.define(accessorybus::kRecord, record);
     // The settings of the selected accessory.
-    for (int n = 0; n < 16; ++n)
-        table.define(58000 + n, Parameter{});
+    Parameter setting;
+    setting.kind = ParameterKind::AccessorySetting;
+    for (int n = 0; n < accessorybus::kSettings; ++n)
+        table.define(accessorybus::kFirstSetting + n, setting);
 }

@@ -119,6 +119,15 @@ TEST(Simulator, RefusesWhatItMustNotTakeAndIgnoresWhatItDoesNotKnow)
     EXPECT_EQ(link.answer(), ack);
     link.send(test::readFrame(1, 10801));
     EXPECT_EQ(link.answer().mid(5, 15), hex("41434a422920615901000 30c830000"));
+    // Each accessory keeps its own settings.
+    link.send(test::writeFrame(1, 58000, 7) + test::pollFrame(1));
+    EXPECT_EQ(link.answer(), ack);
+    link.send(test::writeFrame(1, 10805, 0) + test::pollFrame(1) + test::readFrame(1, 58000));
+    EXPECT_EQ(link.answer(), ack);
+    EXPECT_EQ(link.answer(), hex("017051c2024049424e3003d204"));
+    link.send(test::writeFrame(1, 10805, 1) + test::pollFrame(1) + test::readFrame(1, 58000));
+    EXPECT_EQ(link.answer(), ack);
+    EXPECT_EQ(link.answer(), hex("017051c2024049424e3703d904"));
 }
 
 TEST(Simulator, PublishesItsPseudoTerminalAndAnswersOnIt)
@@ -127,7 +136,7 @@ TEST(Simulator, PublishesItsPseudoTerminalAndAnswersOnIt)
     const QString link = ports.filePath(QStringLiteral("COM9"));
     {
         SimulatorProcess sim({QStringLiteral("--device"), QStringLiteral("kv6"), QStringLiteral("--com"),
-                              QStringLiteral("9")});
+                              QStringLiteral("9"), QStringLiteral("--address"), QStringLiteral("5")});
         ASSERT_TRUE(sim.ready());
         EXPECT_EQ(sim.readyLine(), QStringLiteral("ready com 9"));
         ASSERT_TRUE(QFileInfo(link).isSymLink());
@@ -141,8 +150,8 @@ TEST(Simulator, PublishesItsPseudoTerminalAndAnswersOnIt)
         ::tcgetattr(fd, &settings);
         ::cfmakeraw(&settings);
         ::tcsetattr(fd, TCSANOW, &settings);
-        // Type code 100 of a Kelvra KV 6000.
-        const QByteArray request = test::readFrame(1, 2);
+        // Type code 100 of a Kelvra KV 6000, at bus address 5.
+        const QByteArray request = test::readFrame(5, 2);
         ASSERT_EQ(::write(fd, request.constData(), static_cast<size_t>(request.size())), request.size());
         QByteArray answer;
         while (!answer.endsWith('')) {
@@ -153,7 +162,7 @@ TEST(Simulator, PublishesItsPseudoTerminalAndAnswersOnIt)
             ASSERT_GT(n, 0);
             answer.append(buffer, static_cast<qsizetype>(n));
         }
-        EXPECT_EQ(answer, hex("017051c20242343630036504"));
+        EXPECT_EQ(answer, hex("017055c60242343630036d04"));
         ::close(fd);
         EXPECT_EQ(sim.stop(), 0);
     }
