@@ -155,7 +155,8 @@ const QStringList kChannelTexts = {QStringLiteral("Tageslicht"), QStringLiteral(
 
 QList<AccessoryRecord> controllerAccessories()
 {
-    // Plugrail 6E, KH Meterix, Qor Raror 2.2 EXT; serial model fields 118, 88, 150.
+    // Plugrail 6E, KH Meterix, Qor Raror 2.2 EXT; serial model fields 118, 88, 150. The slave
+    // pump sits at bus address 260, so its record holds the byte 0x04 (the end byte of a frame).
     return {{31118204, 2, 17, 112}, {88417, 3, 12, 131}, {150233, 260, 21, 151}};
 }
 
