@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace link {
+namespace devlink {
 
 enum class BusCode : int
 {
@@ -41,4 +41,4 @@ enum class BusCode : int
     return QString::number(static_cast<int>(code), 16).toUpper();
 }
 
-} // namespace link
+} // namespace devlink

@@ -2,8 +2,9 @@
 
 // One saved, named way of reaching a device, and the list of all of them.
 //
-// The list (CConnectionArray) is owned by the application; it loads
-// Connections.dat when made and the application saves it whenever it changes.
+// The list (CConnectionArray, ConnectionArray.h) is owned by the application;
+// it loads Connections.dat when made and saves it when destroyed; the
+// application may save it earlier to show a failure.
 // A connection's name is its identity: documents, navigation tabs and the
 // command line find a connection by its exact, case-sensitive name.
 
@@ -14,7 +15,12 @@
 class CQorDevice;
 class QObject;
 
-namespace link {
+namespace platform {
+class ArchiveReader;
+class ArchiveWriter;
+} // namespace platform
+
+namespace devlink {
 
 enum class Interface : int
 {
@@ -29,6 +35,11 @@ public:
 
     // The text of the list's baud column: "---" for TCP/IP, else the baud rate.
     [[nodiscard]] QString GetBaudText() const;
+
+    // The stored fields of an archive of that version (0 to 4); fields of
+    // later versions are absent. Reading is false when the archive ran short.
+    void Serialize(platform::ArchiveWriter& archive, std::uint8_t version) const;
+    bool Serialize(platform::ArchiveReader& archive, std::uint8_t version);
 
     int comPort = 0;       // COM n; 0 = find the port automatically ("<AUTO>")
     int baudRate = 38400;  //
@@ -52,4 +63,4 @@ public:
     [[nodiscard]] bool isTcp() const { return interfaceKind == static_cast<int>(Interface::Tcp); }
 };
 
-} // namespace link
+} // namespace devlink

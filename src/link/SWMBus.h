@@ -6,19 +6,26 @@
 //
 // Every exchange with a device goes through one instance, owned by the device
 // object while it is connected. All calls are synchronous on the user-interface
-// thread; waits go through platform::waitUntil, except the bus lock, which
-// sleeps without delivering events.
+// thread; waits go through platform::waitUntil, except the bus lock and the
+// write gap, which sleep without delivering events, so that a call nested in
+// another one's wait finds the bus busy and gives up after 10 s.
+//
+// Every frame and answer is echoed to the logging category "nerevo.bus"
+// (off by default); the values of parameters marked secret never are.
 
 #include "link/BusCode.h"
 #include "link/Connection.h"
+#include "platform/Clock.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 
-namespace link {
+namespace devlink {
 
 class CSerialComm;
 class CMyAsyncSocket;
@@ -35,14 +42,23 @@ public:
 class CSWMBus
 {
 public:
+    // The family of a device type code (the device model supplies it).
+    using FamilyResolver = std::function<std::uint8_t(std::uint8_t typeCode)>;
+
     explicit CSWMBus(const CConnection& connection, IResponseTimeMonitor* monitor = nullptr);
     ~CSWMBus();
     CSWMBus(const CSWMBus&) = delete;
     CSWMBus& operator=(const CSWMBus&) = delete;
 
     // Opens the link and identifies the device: type code (parameter 2) and
-    // serial number (parameter 6).
+    // serial number (parameter 6). On a serial line the device must be of the
+    // connection's family (255: any); without a family resolver any is taken.
+    // COM port 0 tries every port present, in ascending number.
     bool Open(std::uint8_t& typeCode, std::uint32_t& serialNumber);
+    void SetFamilyResolver(FamilyResolver resolver) { m_familyOf = std::move(resolver); }
+
+    // The value of a secret parameter (a PIN, a password, a key) is never echoed.
+    void MarkSecret(std::uint32_t parameter, bool secret = true);
 
     // Reads one parameter. After Ok the Last... getters hold the answer.
     [[nodiscard]] BusCode ReadValue(std::uint32_t parameter, bool sendPoll);
@@ -75,8 +91,21 @@ public:
     [[nodiscard]] const CConnection& Connection() const { return m_connection; }
 
 private:
-    // The implementation adds what it needs below; the public interface above is
-    // what the device model relies on.
+    BusCode TakeBus(std::uint32_t gapMs);
+    void DrainTransports();
+    BusCode ReceiveAnswer(QByteArray& answer, platform::TimePoint start);
+    BusCode ReceiveAck(platform::TimePoint start);
+    void ReportResponseTime(bool success, platform::TimePoint start);
+    void EchoAnswer(BusCode result, const QByteArray& answer, std::uint32_t parameter,
+                    platform::TimePoint start) const;
+    void Reconnect();
+    bool OpenSerialPort(int portNumber, std::uint8_t& typeCode, std::uint32_t& serialNumber);
+    bool Identify(std::uint8_t& typeCode, std::uint32_t& serialNumber);
+    [[nodiscard]] bool LinkUp() const;
+    [[nodiscard]] std::int64_t BytesWaiting() const;
+    QByteArray TakeBytes(std::int64_t maximum);
+    void ClearLastValues();
+
     bool m_busy = false;
     CConnection m_connection;
     std::unique_ptr<CSerialComm> m_serial;
@@ -93,6 +122,9 @@ private:
     std::uint32_t m_lastBitWord = 0;
     QByteArray m_lastRaw;
     bool m_waitForAcknowledgement = true;
+    FamilyResolver m_familyOf;
+    std::set<std::uint32_t> m_secretParameters;
+    bool m_hideValues = false; // while a secret parameter is on the wire
 };
 
-} // namespace link
+} // namespace devlink

@@ -1,0 +1,113 @@
+#pragma once
+
+// One illumination channel: its light program (points of minute and
+// intensity), mode flags, simulation options, colour and lamp data, time
+// shifts and curve copying. The channel reads and writes itself in three
+// parts (1 settings, 2 points, 4 options) with one layout per family.
+
+#include "model/ChannelColour.h"
+#include "model/Resource.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+struct LampEfficiency
+{
+    bool mwPerW = false; // false lm/W, true mW/W
+    double value = 0;
+
+    [[nodiscard]] std::uint16_t Encode() const;
+    [[nodiscard]] static LampEfficiency Decode(std::uint16_t word);
+};
+
+class CIlluminationPara : public CResource
+{
+public:
+    enum Part : std::uint8_t
+    {
+        Settings = 1,
+        Points = 2,
+        Options = 4,
+        All = 255
+    };
+
+    bool Read(bool force, std::uint8_t parts);
+    bool Write(std::uint8_t parts);
+    [[nodiscard]] QString GetDisplayName(std::uint16_t parts) const;
+    [[nodiscard]] Kind kind() const override { return Kind::Illumination; }
+
+    void SortPoints();
+    bool AddPoint(std::uint16_t time, double value);
+    bool RemovePoint(int n);
+    void ShiftPoints(int minutes);
+    // Copies every field but the read flags.
+    void Assign(const CIlluminationPara& other);
+
+    // The mode word and the time-shift word as the device holds them.
+    [[nodiscard]] std::uint16_t modeWord() const;
+    void setModeWord(std::uint16_t word, int maxPoints);
+    [[nodiscard]] std::uint16_t timeShiftWord() const;
+    void setTimeShiftWord(std::uint16_t word);
+
+    // Mode bit 1: the controller's display shows this channel.
+    [[nodiscard]] bool shownOnDisplay() const { return modeBit1; }
+    void setShownOnDisplay(bool shown) { modeBit1 = shown; }
+
+    std::uint8_t options = 0;
+    std::uint8_t lightSource = 255;
+    std::vector<std::uint16_t> times;
+    std::vector<double> values;
+    std::uint8_t burnInHours = 0;
+    std::uint8_t pointCount = 0;
+    bool dimmable = false;
+    bool tempLightReduction = false;
+    bool modeBit1 = false;
+    bool copyCurve = false;
+    bool multichannel = false;
+    std::uint8_t cloudShift = 0;  // tenths of a second, 0 to 31
+    std::uint16_t curveShift = 0; // units of 2 s, 0 to 2047
+    QString description;
+    model::Colorref colour = 0;
+    LampEfficiency efficiency;
+    int copySource = 0;
+    bool settingsRead = false;
+    bool pointsRead = false;
+    bool optionsRead = false;
+
+private:
+    [[nodiscard]] int maxPoints() const;
+    [[nodiscard]] int pointLimit() const;
+};
+
+// The scaled copy of a channel that the seasonal lighting previews.
+class CScaledIlluminationPara : public CIlluminationPara
+{
+public:
+    CScaledIlluminationPara& AssignScaled(const CIlluminationPara& source);
+
+    std::uint16_t anchorMinute = 0;
+    double valueFactor = 1;
+    double timeFactor = 1;
+};
+
+// All channels of a device whose multichannel flag is set, edited one point
+// column at a time.
+class CIlluminationGroup
+{
+public:
+    explicit CIlluminationGroup(CQorDevice* device) : m_device(device) {}
+
+    [[nodiscard]] CIlluminationPara* GetSelectedChannel(int n) const;
+    [[nodiscard]] CIlluminationPara* GetFirstSelected() const { return GetSelectedChannel(0); }
+    int GetColumn(int col, std::uint16_t& time, std::vector<double>& values) const;
+    bool SetColumn(int col, std::uint16_t time, const std::vector<double>& values);
+    bool AddColumn(std::uint16_t time, const std::vector<double>& values);
+    bool RemoveColumn(int col);
+    void CopyPointsFromFirst();
+
+private:
+    [[nodiscard]] std::vector<CIlluminationPara*> members() const;
+    CQorDevice* m_device;
+};

@@ -1,0 +1,48 @@
+#include "platform/Folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace platform {
+
+QString dataFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString folder = QDir(base).filePath(QStringLiteral("Nerevo"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString programFolder()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+QString findProgramData(const QString& relativePath)
+{
+    const QString relative = fromStoredPath(relativePath);
+    const QDir program(programFolder());
+    const QString candidates[] = {
+        QDir(dataFolder()).filePath(relative),
+        program.filePath(relative),
+        program.filePath(QStringLiteral("../share/nerevo/") + relative),
+    };
+    for (const QString& c : candidates) {
+        if (QFileInfo(c).isFile())
+            return QDir::cleanPath(c);
+    }
+    return {};
+}
+
+QString fromStoredPath(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
+
+} // namespace platform

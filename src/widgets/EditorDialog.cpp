@@ -1,0 +1,72 @@
+#include "widgets/EditorDialog.h"
+
+#include <QAbstractSpinBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+CEditorDialog::CEditorDialog(QWidget* parent, const QString& title) : QDialog(parent)
+{
+    if (!title.isEmpty())
+        setWindowTitle(title);
+    // Every dialog of the program paints on white.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto* outer = new QVBoxLayout(this);
+    m_content = new QVBoxLayout;
+    outer->addLayout(m_content);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Abbrechen"));
+    outer->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &CEditorDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &CEditorDialog::reject);
+}
+
+void CEditorDialog::holdWithin(QWidget* control, double low, double high, int decimals)
+{
+    const Hold h{control, low, high, decimals};
+    m_holds.push_back(h);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::editingFinished, this, [this, h] { hold(h); });
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+        connect(spin, &QAbstractSpinBox::editingFinished, this, [this, h] { hold(h); });
+}
+
+void CEditorDialog::hold(const Hold& h)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(h.control)) {
+        bool ok = false;
+        double v = QLocale().toDouble(edit->text().trimmed(), &ok);
+        if (!ok)
+            v = QLocale::c().toDouble(edit->text().trimmed(), &ok);
+        if (!ok || !std::isfinite(v))
+            v = h.low;
+        edit->setText(QLocale().toString(std::clamp(v, h.low, h.high), 'f', h.decimals));
+    } else if (auto* spin = qobject_cast<QSpinBox*>(h.control)) {
+        spin->setValue(static_cast<int>(std::clamp<double>(spin->value(), h.low, h.high)));
+    } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(h.control)) {
+        dspin->setValue(std::clamp(dspin->value(), h.low, h.high));
+    }
+}
+
+void CEditorDialog::accept()
+{
+    for (const Hold& h : m_holds)
+        hold(h);
+    if (!validate())
+        return;
+    store();
+    QDialog::accept();
+}

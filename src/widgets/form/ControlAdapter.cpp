@@ -1,0 +1,269 @@
+#include "widgets/form/ControlAdapter.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QObject>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cmath>
+
+namespace form {
+
+namespace {
+
+class ComboAdapter final : public ControlAdapter
+{
+public:
+    explicit ComboAdapter(QComboBox* c) : m_c(c) {}
+    QVariant value() const override { return m_c->currentIndex(); }
+    void setValue(const QVariant& v) override
+    {
+        // An index the list does not hold shows no selection; the value read is
+        // kept by the binding and written back unchanged unless edited.
+        const int index = v.toInt();
+        m_c->setCurrentIndex(index >= 0 && index < m_c->count() ? index : -1);
+    }
+    void onChanged(QObject* context, std::function<void()> h) override
+    {
+        QObject::connect(m_c, &QComboBox::activated, context, [h] { h(); });
+    }
+    QList<QWidget*> widgets() const override { return {m_c}; }
+
+private:
+    QPointer<QComboBox> m_c;
+};
+
+class ButtonAdapter final : public ControlAdapter
+{
+public:
+    explicit ButtonAdapter(QAbstractButton* b) : m_b(b) { m_b->setCheckable(true); }
+    QVariant value() const override { return m_b->isChecked(); }
+    void setValue(const QVariant& v) override { m_b->setChecked(v.toBool()); }
+    void onChanged(QObject* context, std::function<void()> h) override
+    {
+        QObject::connect(m_b, &QAbstractButton::clicked, context, [h] { h(); });
+    }
+    QList<QWidget*> widgets() const override { return {m_b}; }
+
+private:
+    QPointer<QAbstractButton> m_b;
+};
+
+// Radio buttons: the value is the id of the checked button (ids 0, 1, 2 ...).
+class GroupAdapter final : public ControlAdapter
+{
+public:
+    explicit GroupAdapter(QButtonGroup* g) : m_g(g) { m_g->setExclusive(true); }
+    QVariant value() const override { return m_g->checkedId(); }
+    void setValue(const QVariant& v) override
+    {
+        if (QAbstractButton* b = m_g->button(v.toInt())) {
+            b->setChecked(true);
+        } else {
+            // A mode the page does not know: no button is checked.
+            m_g->setExclusive(false);
+            for (QAbstractButton* each : m_g->buttons())
+                each->setChecked(false);
+            m_g->setExclusive(true);
+        }
+    }
+    void onChanged(QObject* context, std::function<void()> h) override
+    {
+        QObject::connect(m_g, &QButtonGroup::idClicked, context, [h] { h(); });
+    }
+    QList<QWidget*> widgets() const override
+    {
+        QList<QWidget*> list;
+        for (QAbstractButton* b : m_g->buttons())
+            list.append(b);
+        return list;
+    }
+
+private:
+    QPointer<QButtonGroup> m_g;
+};
+
+class SpinAdapter final : public ControlAdapter
+{
+public:
+    explicit SpinAdapter(QSpinBox* s) : m_s(s) {}
+    QVariant value() const override { return m_s->value(); }
+    void setValue(const QVariant& v) override
+    {
+        // The spin box's own range must not cut a value read from the device.
+        const int value = static_cast<int>(std::lround(v.toDouble()));
+        if (value < m_s->minimum() || value > m_s->maximum())
+            m_s->setRange(std::min(value, m_s->minimum()), std::max(value, m_s->maximum()));
+        m_s->setValue(value);
+    }
+    void onChanged(QObject* context, std::function<void()> h) override
+    {
+        QObject::connect(m_s, &QSpinBox::valueChanged, context, [h] { h(); });
+    }
+    QList<QWidget*> widgets() const override { return {m_s}; }
+
+private:
+    QPointer<QSpinBox> m_s;
+};
+
+class DoubleSpinAdapter final : public ControlAdapter
+{
+public:
+    explicit DoubleSpinAdapter(QDoubleSpinBox* s) : m_s(s) {}
+    QVariant value() const override { return m_s->value(); }
+    void setValue(const QVariant& v) override
+    {
+        const double value = v.toDouble();
+        if (value < m_s->minimum() || value > m_s->maximum())
+            m_s->setRange(std::min(value, m_s->minimum()), std::max(value, m_s->maximum()));
+        m_s->setValue(value);
+    }
+    void onChanged(QObject* context, std::function<void()> h) override
+    {
+        QObject::connect(m_s, &QDoubleSpinBox::valueChanged, context, [h] { h(); });
+    }
+    QList<QWidget*> widgets() const override { return {m_s}; }
+
+private:
+    QPointer<QDoubleSpinBox> m_s;
+};
+
+class DateTimeAdapter final : public ControlAdapter
+{
+public:
+    explicit DateTimeAdapter(QDateTimeEdit* e) : m_e(e) {}
+    QVariant value() const override
+    {
+        if (m_e->displayedSections() & QDateTimeEdit::DateSections_Mask) {
+            if (m_e->displayedSections() & QDateTimeEdit::TimeSections_Mask)
+                return m_e->dateTime();
+            return m_e->date();
+        }
+        return m_e->time();
+    }
+    void setValue(const QVariant& v) override
+    {
+        if (v.typeId() == QMetaType::QTime)
+            m_e->setTime(v.toTime());
+        else if (v.typeId() == QMetaType::QDate)
+            m_e->setDate(v.toDate());
+        else
+            m_e->setDateTime(v.toDateTime());
+    }
+    void onChanged(QObject* context, std::function<void()> h) override
+    {
+        QObject::connect(m_e, &QDateTimeEdit::dateTimeChanged, context, [h] { h(); });
+    }
+    QList<QWidget*> widgets() const override { return {m_e}; }
+
+private:
+    QPointer<QDateTimeEdit> m_e;
+};
+
+// A number typed in the user's locale.
+class NumberEditAdapter final : public ControlAdapter
+{
+public:
+    NumberEditAdapter(QLineEdit* e, int decimals) : m_e(e), m_decimals(decimals)
+    {
+        // The adapter may go before the edit: connect through an object it owns.
+        QObject::connect(m_e, &QLineEdit::editingFinished, &m_context, [this] {
+            if (!parse())
+                show(m_last);
+        });
+    }
+    QVariant value() const override
+    {
+        if (const auto d = parse())
+            return *d;
+        return m_last;
+    }
+    void setValue(const QVariant& v) override
+    {
+        m_last = v.toDouble();
+        show(m_last);
+    }
+    void onChanged(QObject* context, std::function<void()> h) override
+    {
+        QObject::connect(m_e, &QLineEdit::textEdited, context, [this, h] {
+            if (const auto d = parse())
+                m_last = *d;
+            h();
+        });
+    }
+    QList<QWidget*> widgets() const override { return {m_e}; }
+
+private:
+    std::optional<double> parse() const
+    {
+        bool ok = false;
+        const QString text = m_e->text().trimmed();
+        double d = QLocale().toDouble(text, &ok);
+        if (!ok)
+            d = QLocale::c().toDouble(text, &ok);
+        if (!ok || !std::isfinite(d))
+            return std::nullopt;
+        return d;
+    }
+    void show(double v)
+    {
+        m_e->setText(m_decimals >= 0 ? QLocale().toString(v, 'f', m_decimals)
+                                     : QLocale().toString(v, 'g', 12));
+    }
+
+    QPointer<QLineEdit> m_e;
+    QObject m_context;
+    int m_decimals;
+    double m_last = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ControlAdapter> ControlAdapter::make(QObject* control, int decimals)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return std::make_unique<ComboAdapter>(combo);
+    if (auto* group = qobject_cast<QButtonGroup*>(control))
+        return std::make_unique<GroupAdapter>(group);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return std::make_unique<ButtonAdapter>(button);
+    if (auto* spin = qobject_cast<QSpinBox*>(control))
+        return std::make_unique<SpinAdapter>(spin);
+    if (auto* dspin = qobject_cast<QDoubleSpinBox*>(control))
+        return std::make_unique<DoubleSpinAdapter>(dspin);
+    if (auto* picker = qobject_cast<QDateTimeEdit*>(control))
+        return std::make_unique<DateTimeAdapter>(picker);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return std::make_unique<NumberEditAdapter>(edit, decimals);
+    qFatal("form binding: no adapter for a control of class %s",
+           control != nullptr ? control->metaObject()->className() : "(null)");
+}
+
+bool ControlAdapter::clamp(double low, double high)
+{
+    bool ok = false;
+    const double v = value().toDouble(&ok);
+    if (!ok)
+        return false;
+    const double held = std::clamp(v, low, high);
+    // Show the held value even when it is unchanged, so that text the user
+    // typed outside the range or with a stray character is replaced.
+    setValue(held);
+    return held != v;
+}
+
+bool ControlAdapter::hasFocus() const
+{
+    const auto list = widgets();
+    return std::any_of(list.begin(), list.end(),
+                       [](const QWidget* w) { return w != nullptr && w->hasFocus(); });
+}
+
+} // namespace form
