@@ -98,15 +98,8 @@ QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 // Sensor settings and readings of a controller. `kinds` lists the sensors in use.
 struct SensorSet
 {
-    QList<qint64> kinds, nominal, reading, second, third, steps;
+    QList<qint64> kinds, nominal, reading, second, third;
 };
-
-FieldSpec drift(int slot, const QList<qint64>& values, const QList<qint64>& steps)
-{
-    FieldSpec f = drifting(slot, values, 0, -32768, 32767);
-    f.step = steps.isEmpty() ? 0 : steps.first();
-    return f;
-}
 
 BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, int identifierSince)
 {
@@ -127,18 +120,12 @@ BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, in
 BlockSpec sensorLiveBlock(int perBank, int banks, const SensorSet& s)
 {
     BlockSpec b = blk("sensor live values", 10000, perBank, banks, 8);
-    FieldSpec first = drift(10000, s.reading, {});
-    first.step = 2;
-    FieldSpec second = drift(10005, s.second, {});
-    second.step = 1;
-    FieldSpec third = drift(10006, s.third, {});
-    third.step = 1;
-    b.fields = {first, second, third, field(10007, {}, 0, K::Live, -32768, 32767)};
+    b.fields = {drifting(10000, s.reading, 2, -32768, 32767), drifting(10005, s.second, 1, -32768, 32767),
+                drifting(10006, s.third, 1, -32768, 32767), field(10007, {}, 0, K::Live, -32768, 32767)};
     return b;
 }
 
-// A day curve for each channel in use: dawn, a plateau, dusk; the moonlight
-// channel glows at night.
+// Each channel in use gets a day curve (see LightCurve).
 void addLightProgram(DeviceProfile& p, const LightProgramSpec& spec)
 {
     p.lightPrograms.append(spec);

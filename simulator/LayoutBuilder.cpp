@@ -96,7 +96,8 @@ void CLayoutBuilder::addBlock(CParameterTable& table, const BlockSpec& block) co
                 p.minimum = f->minimum;
                 p.maximum = f->maximum;
                 p.motion = f->motion;
-                p.step = f->step;
+                // Only the elements in use move; the others rest at their value.
+                p.step = i < f->perElement.size() ? f->step : 0;
                 p.motionArgument = i; // the element number (a light channel follows its curve)
             }
             p.centre = p.value;
