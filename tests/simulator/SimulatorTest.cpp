@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkDatagram>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <termios.h>
@@ -271,4 +272,23 @@ TEST(Simulator, HelpNamesTheFaultKinds)
     const QString help = QString::fromLatin1(process.readAllStandardOutput());
     for (const char* kind : {"silence=", "refuse=", "mute=", "damage=", "late=", "drop-after="})
         EXPECT_TRUE(help.contains(QLatin1String(kind))) << kind;
+}
+
+// A running tank: the pH reading wanders from read to read, the same way for the same seed.
+TEST(Simulator, LiveReadingsDriftRepeatablyWithTheSeed)
+{
+    auto readings = [](const char* seed) {
+        SimulatorProcess sim(
+            tcpArguments("vantorix4", {QStringLiteral("--seed"), QString::fromLatin1(seed)}));
+        DeviceLink link(sim.readyValue(QStringLiteral("tcp")));
+        QList<QByteArray> answers;
+        for (int i = 0; i < 20; ++i) {
+            link.send(test::readFrame(1, 10000));
+            answers.append(link.answer());
+        }
+        return answers;
+    };
+    const QList<QByteArray> first = readings("3");
+    EXPECT_EQ(readings("3"), first);
+    EXPECT_GT(QSet<QByteArray>(first.begin(), first.end()).size(), 1);
 }
