@@ -121,15 +121,8 @@ QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 // Sensor settings and readings of a controller. `kinds` lists the sensors in use.
 struct SensorSet
 {
-    QList<qint64> kinds, nominal, reading, second, third, steps;
+    QList<qint64> kinds, nominal, reading, second, third;
 };
-
-FieldSpec drift(int slot, const QList<qint64>& values, const QList<qint64>& steps)
-{
-    FieldSpec f = drifting(slot, values, 0, -32768, 32767);
-    f.step = steps.isEmpty() ? 0 : steps.first();
-    return f;
-}
 
 BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, int identifierSince)
 {
@@ -150,18 +143,12 @@ BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, in
 BlockSpec sensorLiveBlock(int perBank, int banks, const SensorSet& s)
 {
     BlockSpec b = blk("sensor live values", 10000, perBank, banks, 8);
-    FieldSpec first = drift(10000, s.reading, {});
-    first.step = 2;
-    FieldSpec second = drift(10005, s.second, {});
-    second.step = 1;
-    FieldSpec third = drift(10006, s.third, {});
-    third.step = 1;
-    b.fields = {first, second, third, field(10007, {}, 0, K::Live, -32768, 32767)};
+    b.fields = {drifting(10000, s.reading, 2, -32768, 32767), drifting(10005, s.second, 1, -32768, 32767),
+                drifting(10006, s.third, 1, -32768, 32767), field(10007, {}, 0, K::Live, -32768, 32767)};
     return b;
 }
 
-// A day curve for each channel in use: dawn, a plateau, dusk; the moonlight
-// channel glows at night.
+// Each channel in use gets a day curve (see LightCurve).
 void addLightProgram(DeviceProfile& p, const LightProgramSpec& spec)
 {
     p.lightPrograms.append(spec);
@@ -178,7 +165,8 @@ const QStringList kChannelTexts = {QStringLiteral("Tageslicht"), QStringLiteral(
 
 QList<AccessoryRecord> controllerAccessories()
 {
-    // Plugrail 6E, KH Meterix, Qor Raror 2.2 EXT; serial model fields 118, 88, 150.
+    // Plugrail 6E, KH Meterix, Qor Raror 2.2 EXT; serial model fields 118, 88, 150. The slave
+    // pump sits at bus address 260, so its record holds the byte 0x04 (the end byte of a frame).
     return {{31118204, 2, 17, 112}, {88417, 3, 12, 131}, {150233, 260, 21, 151}};
 }
 
@@ -491,9 +479,12 @@ DeviceProfile kelvra(bool kv7)
                   block(10399), block(10435)};
     if (kv7)
         p.singles += {fixed(10116, 105), command(10120)};
+    // The KV6, and the KV7 before firmware 109, have one fixed layout and report no descriptors.
     BlockSpec channels =
-        kv7 ? blk("illumination channels", 10, 3, 3, 54) : blk("illumination channels", 10, 9, 1, 54);
+        kv7 ? blk("illumination channels", 10, 3, 3, 54, 109) : blk("illumination channels", 10, 9, 1, 54);
     channels.fields = {field(10, {0x03, 0x03, 0x02, 0x00}, 0, K::Setting, 0, 255)};
+    BlockSpec fixedChannels = blk("illumination channels", 10, 9, 1, 54, 0, 108);
+    fixedChannels.fields = channels.fields;
     BlockSpec live = blk("illumination live values", 10350, 9, 1, 4);
     FieldSpec value = field(10350, {}, 0, K::Live, 0, 1000);
     value.motion = Motion::Light;
@@ -503,7 +494,8 @@ DeviceProfile kelvra(bool kv7)
             {field(10352, {12, 7, 3, 255}, 255, K::Setting, 0, 255), field(10353, {0x8123, 95, 0x8140}, 0)};
     p.blocks = {channels, live};
     if (kv7)
-        p.blocks += {blk("maintenance live block", 10270, 3, 1, 3), blk("light scenes", 1200, 4, 2, 10)};
+        p.blocks += {fixedChannels, blk("maintenance live block", 10270, 3, 1, 3),
+                     blk("light scenes", 1200, 4, 2, 10)};
     addLightProgram(p, {10, 0, 11, 12, 13, 10, 24, 59});
     return p;
 }
