@@ -28,6 +28,7 @@ enum class BusCode : int
     // Failures found before anything was sent; no device ever reports them.
     NotAvailable = 0x100, // the device's family or layout has no such parameter or block
     TooLong = 0x101,      // a block of more than 255 bytes
+    NotANumber = 0x102,   // a value to write that is not a finite number
 };
 
 [[nodiscard]] inline bool ok(BusCode code)
@@ -35,10 +36,11 @@ enum class BusCode : int
     return code == BusCode::Ok;
 }
 
-// The code as the user sees it: hexadecimal, upper case.
+// The code as the user sees it after "Error Code: ": lower-case hexadecimal,
+// no prefix, no leading zeros (80 shows as 50, 65 as 41).
 [[nodiscard]] inline QString hexText(BusCode code)
 {
-    return QString::number(static_cast<int>(code), 16).toUpper();
+    return QString::number(static_cast<int>(code), 16);
 }
 
 } // namespace devlink

@@ -119,11 +119,17 @@ bool CQorDevice::Connect(devlink::CConnection* connection, devlink::IResponseTim
     communicationError = false;
     m_bus = std::make_unique<devlink::CSWMBus>(*connection, monitor);
     m_bus->SetDeviceAddress(static_cast<std::uint8_t>(connection->busAddress));
+    // On a serial line only a device of the connection's family is taken.
+    m_bus->SetFamilyResolver(
+        [](std::uint8_t type) { return static_cast<std::uint8_t>(model::familyFromType(type)); });
     std::uint8_t reportedType = 0;
     std::uint32_t reportedSerial = 0;
     if (!m_bus->Open(reportedType, reportedSerial))
         return false;
     connection->deviceTypeCode = reportedType;
+    // The access PIN never shows in the bus's debug echo.
+    if (const auto pinNumber = model::genericNumber(model::familyFromType(reportedType), model::generic::pin))
+        m_bus->MarkSecret(*pinNumber);
 
     bool result = Identify();
     if (result && firmware < minimumFirmware) {
@@ -381,8 +387,7 @@ void CQorDevice::reportError(BusCode code)
         m_connection->noLinkReported = true;
     }
     platform::tell(381,
-                   tr("Kommunikationsfehler!") + QStringLiteral("\nError Code: ") +
-                       QString::number(static_cast<int>(code), 16),
+                   tr("Kommunikationsfehler!") + QStringLiteral("\nError Code: ") + devlink::hexText(code),
                    platform::Icon::Error);
     communicationError = true;
 }
