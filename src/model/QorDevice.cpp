@@ -122,6 +122,8 @@ bool CQorDevice::Connect(devlink::CConnection* connection, devlink::IResponseTim
     // On a serial line only a device of the connection's family is taken.
     m_bus->SetFamilyResolver(
         [](std::uint8_t type) { return static_cast<std::uint8_t>(model::familyFromType(type)); });
+    for (const std::uint32_t number : m_secretParameters)
+        m_bus->MarkSecret(number);
     std::uint8_t reportedType = 0;
     std::uint32_t reportedSerial = 0;
     if (!m_bus->Open(reportedType, reportedSerial))
@@ -146,6 +148,13 @@ bool CQorDevice::Connect(devlink::CConnection* connection, devlink::IResponseTim
     }
     connected = result;
     return result;
+}
+
+void CQorDevice::MarkSecret(std::uint32_t number)
+{
+    m_secretParameters.insert(number);
+    if (m_bus)
+        m_bus->MarkSecret(number);
 }
 
 void CQorDevice::Disconnect()

@@ -35,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 struct ControllerModelRow;
@@ -128,6 +129,10 @@ public:
     devlink::BusCode WriteStringParameter(std::uint32_t argument, const QString& text, bool silent,
                                           int address);
     devlink::BusCode SendCommand(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);
+    // A parameter whose value (a password, a key) never shows in the bus's
+    // debug echo, from now on and after every later connect. The PIN is marked
+    // by Connect itself.
+    void MarkSecret(std::uint32_t number);
 
     // The family's number for a generic argument, offset kept; -1 when unmapped.
     [[nodiscard]] std::int32_t MapGenericParameter(std::uint32_t genericArgument) const;
@@ -266,6 +271,7 @@ private:
     bool prepareBus(int address);
 
     std::unique_ptr<devlink::CSWMBus> m_bus;
+    std::set<std::uint32_t> m_secretParameters;
     devlink::CConnection* m_connection = nullptr;
     std::array<BlockDescriptor, model::kBlockCount> m_blocks{};
     std::vector<CResource*> m_liveRefresh;

@@ -101,6 +101,17 @@ TEST(BusEngineSerial, WriteSendsFrameAndPollAndReadsTheAcknowledgement)
     peer.respond([](const QByteArray& f) { return f == hex(kPoll) ? hex(kRefusal) : QByteArray(); });
     ASSERT_EQ(bus.WriteValue(0, 2.5), BusCode::Ok);
     EXPECT_FALSE(bus.Acknowledged());
+
+    // Without the acknowledgement wait (a factory reset: the device restarts
+    // without answering) only the frame goes out, and its send counts.
+    bus.SetAcknowledgementWait(false);
+    peer.respond([](const QByteArray&) { return QByteArray(); });
+    const qsizetype unanswered = peer.frames().size();
+    ASSERT_EQ(bus.WriteValue(3, 0), BusCode::Ok);
+    EXPECT_TRUE(bus.Acknowledged());
+    peer.pump();
+    ASSERT_EQ(peer.frames().size(), unanswered + 1);
+    EXPECT_EQ(peer.frames().back(), hex("01 51 70 C2 02 43 30 03 FC 04 FF FF"));
 }
 
 TEST(BusEngineSerial, FaultsGiveTheirCodesAndNeverAValue)
