@@ -23,8 +23,8 @@ function(nerevo_test name)
   if(EXISTS ${CMAKE_SOURCE_DIR}/cmake/pch.h)
     target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
   endif()
-  set(env "QT_QPA_PLATFORM=offscreen;NEREVO_BIN=${CMAKE_BINARY_DIR}/bin;NEREVO_SOURCE=${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+  # The test main sets the offscreen platform and finds the programs beside itself.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   # Tests start the simulator and the programs from build/bin.
   foreach(program qorsim nerevo burnlink serlane mailsender)
     if(TARGET ${program})

@@ -1,5 +1,6 @@
 // qorsim: a simulated Qor device for tests, benchmarks and the demo. It speaks
 // the device side of the bus protocol on a loopback socket or a pseudo-terminal.
+#include "bootrom/BootRomDevice.h"
 #include "Families.h"
 #include "LayoutBuilder.h"
 #include "Options.h"
@@ -63,6 +64,11 @@ int fail(const QString& message)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The boot ROM of a chip in its flash loader is a device of its own kind.
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype kind = args.indexOf(QStringLiteral("--device"));
+    if (kind >= 0 && kind + 1 < args.size() && bootrom::isBootRomDevice(args[kind + 1]))
+        return bootrom::run(args);
     Options options;
     int exitCode = 0;
     if (!parseOptions(app.arguments(), options, exitCode))

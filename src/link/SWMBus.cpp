@@ -119,16 +119,19 @@ BusCode CSWMBus::TakeBus(std::uint32_t gapMs)
     // gives up after 10 s.
     platform::IClock& clock = platform::clock();
     const platform::TimePoint start = clock.now();
-    const platform::Millis gap(gapMs);
+    const platform::TimePoint gapEnd = start + platform::Millis(gapMs);
+    const platform::TimePoint giveUp = start + kBusyLimit;
     for (;;) {
-        const platform::Millis elapsed = platform::elapsedSince(start);
-        if (!m_busy && elapsed >= gap) {
+        const platform::TimePoint now = clock.now();
+        if (!m_busy && now >= gapEnd) {
             m_busy = true;
             return BusCode::Ok;
         }
-        if (elapsed > kBusyLimit)
+        if (now > giveUp)
             return BusCode::Busy;
-        const platform::Millis step = m_busy ? kBusyStep : gap - elapsed;
+        // Whole milliseconds, rounded up, so that the gap is never cut short.
+        const auto toGapEnd = std::chrono::ceil<platform::Millis>(gapEnd - now);
+        const platform::Millis step = m_busy ? kBusyStep : toGapEnd;
         clock.sleepFor(std::max(step, platform::Millis(1)));
     }
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kAcceptsInput = "nerevoAcceptsInputDuringWaits";
 
 int g_depth = 0;
+std::uint64_t g_started = 0;
 
 bool isUserInput(QEvent::Type type)
 {
@@ -73,6 +74,7 @@ public:
     {
         ensureGate();
         ++g_depth;
+        ++g_started;
     }
     ~DepthScope() { --g_depth; }
     DepthScope(const DepthScope&) = delete;
@@ -139,6 +141,11 @@ void deliverPending()
 int waitDepth()
 {
     return g_depth;
+}
+
+std::uint64_t waitsStarted()
+{
+    return g_started;
 }
 
 void allowInputDuringWaits(QObject* window, bool allow)

@@ -14,6 +14,7 @@
 
 #include "platform/Clock.h"
 
+#include <cstdint>
 #include <functional>
 
 class QObject;
@@ -39,6 +40,11 @@ void deliverPending();
 
 // How many waits are running on this thread, counting nested ones.
 [[nodiscard]] int waitDepth();
+
+// How many waits have started since the program began. Every exchange with a
+// device waits for its answer, so a caller that sees this number unchanged
+// knows that no device was touched in between.
+[[nodiscard]] std::uint64_t waitsStarted();
 
 // Marks a top-level window (and everything in it) as accepting user input
 // while a wait is in progress.

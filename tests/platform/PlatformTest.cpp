@@ -105,7 +105,8 @@ TEST(Archive, IntegersAndStringsRoundTripAndShortDataFails)
     w.writeString(QStringLiteral("Kühl"));
     w.writeString(QString(70000, QLatin1Char('z')));
     EXPECT_EQ(w.data().left(6), QByteArray::fromHex("0104FEFFFFFF"));
-    EXPECT_EQ(w.data().mid(6, 4 + 8), QByteArray::fromHex("FFFEFF04") + QByteArray::fromHex("4B00FC0068006C00"));
+    EXPECT_EQ(w.data().mid(6, 4 + 8),
+              QByteArray::fromHex("FFFEFF04") + QByteArray::fromHex("4B00FC0068006C00"));
     // 70000 units need the u32 length: FF FE FF FF FF FF 70 11 01 00.
     EXPECT_EQ(w.data().mid(18, 10), QByteArray::fromHex("FFFEFFFFFFFF70110100"));
 
@@ -128,15 +129,17 @@ TEST(Archive, IntegersAndStringsRoundTripAndShortDataFails)
 
 TEST(Windows1252, TextFilesUseCrLf)
 {
-    EXPECT_EQ(platform::toWindows1252(QStringLiteral("\u20ac\u00fc\u2022\u4e00")), QByteArray("\x80\xfc\x95?"));
+    EXPECT_EQ(platform::toWindows1252(QStringLiteral("\u20ac\u00fc\u2022\u4e00")),
+              QByteArray("\x80\xfc\x95?"));
     EXPECT_EQ(platform::fromWindows1252(QByteArray("\x80\x81\x9f")), QStringLiteral("\u20ac\u0081\u0178"));
-    EXPECT_EQ(platform::textFileBytes({QStringLiteral("a"), QStringLiteral("ü")}), QByteArray("a\r\n\xfc\r\n"));
+    EXPECT_EQ(platform::textFileBytes({QStringLiteral("a"), QStringLiteral("ü")}),
+              QByteArray("a\r\n\xfc\r\n"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.txt"));
     ASSERT_TRUE(platform::replaceFile(path, QByteArray("one\r\ntwo\nthree")));
-    EXPECT_EQ(platform::readTextFile(path), (QStringList{QStringLiteral("one"), QStringLiteral("two"),
-                                                         QStringLiteral("three")}));
+    EXPECT_EQ(platform::readTextFile(path),
+              (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
     EXPECT_FALSE(platform::readTextFile(dir.filePath(QStringLiteral("missing"))).has_value());
 }
 
@@ -154,7 +157,8 @@ TEST(SafeFile, ReplacesWholeAndSetsDamagedFilesAside)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(platform::setAside(path));
 
-    const platform::FileResult failed = platform::replaceFile(dir.filePath(QStringLiteral("f.dat.damaged/x")), "y");
+    const platform::FileResult failed =
+        platform::replaceFile(dir.filePath(QStringLiteral("f.dat.damaged/x")), "y");
     EXPECT_FALSE(failed.ok);
     EXPECT_FALSE(failed.error.isEmpty());
 }

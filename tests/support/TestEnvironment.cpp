@@ -29,6 +29,11 @@ TestEnvironment::~TestEnvironment()
     g_root.clear();
 }
 
+QString TestEnvironment::sourceDir()
+{
+    return QStringLiteral(NEREVO_SOURCE_DIR);
+}
+
 QString TestEnvironment::root()
 {
     return g_root;
@@ -36,8 +41,10 @@ QString TestEnvironment::root()
 
 QString TestEnvironment::program(const QString& name)
 {
+    // Test programs land in build/bin beside the programs they start.
     const QByteArray bin = qgetenv("NEREVO_BIN");
-    return QDir(bin.isEmpty() ? QStringLiteral("build/bin") : QString::fromLocal8Bit(bin)).filePath(name);
+    return QDir(bin.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(bin))
+        .filePath(name);
 }
 
 } // namespace test

@@ -17,6 +17,8 @@ public:
 
     // The folder that holds all of them.
     [[nodiscard]] static QString root();
+    // The project's source folder, for tests that read its files.
+    [[nodiscard]] static QString sourceDir();
     // A program of build/bin, for tests that start one.
     [[nodiscard]] static QString program(const QString& name);
 

@@ -28,29 +28,29 @@ public:
     std::map<int, BusCode> failures;
     std::vector<QString> traffic;
 
-    Answer<double> read(Parameter p, Sign) override
+    model::Read<double> read(Parameter p, Sign) override
     {
-        traffic.push_back(QStringLiteral("R %1").arg(p.id));
-        if (const auto f = failures.find(p.id); f != failures.end())
+        traffic.push_back(QStringLiteral("R %1").arg(p.number));
+        if (const auto f = failures.find(p.number); f != failures.end())
             return {f->second, 0};
-        return {BusCode::Ok, values[p.id]};
+        return {BusCode::Ok, values[p.number]};
     }
     BusCode write(Parameter p, double v) override
     {
-        traffic.push_back(QStringLiteral("W %1 %2").arg(p.id).arg(v));
-        if (const auto f = failures.find(p.id); f != failures.end())
+        traffic.push_back(QStringLiteral("W %1 %2").arg(p.number).arg(v));
+        if (const auto f = failures.find(p.number); f != failures.end())
             return f->second;
-        values[p.id] = v;
+        values[p.number] = v;
         return BusCode::Ok;
     }
-    Answer<QString> readText(Parameter p) override
+    model::Read<QString> readText(Parameter p) override
     {
-        traffic.push_back(QStringLiteral("R %1").arg(p.id));
+        traffic.push_back(QStringLiteral("R %1").arg(p.number));
         return {BusCode::Ok, QStringLiteral("text")};
     }
     BusCode writeText(Parameter p, const QString& t) override
     {
-        traffic.push_back(QStringLiteral("B %1 %2").arg(p.id).arg(t));
+        traffic.push_back(QStringLiteral("B %1 %2").arg(p.number).arg(t));
         return BusCode::Ok;
     }
     // Like the device object: bus failures are shown by the device, a refusal is not.

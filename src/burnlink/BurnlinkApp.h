@@ -1,0 +1,25 @@
+#pragma once
+
+// The programmer as a program: start-up, the main window or the unattended
+// run, and the exit code.
+
+#include "burnlink/BurnlinkFolders.h"
+
+#include <QStringList>
+
+namespace burnlink {
+
+class CBurnlinkApp
+{
+public:
+    explicit CBurnlinkApp(CBurnlinkFolders folders) : m_folders(std::move(folders)) {}
+    // `arguments` without the program name; returns the exit code.
+    int run(const QStringList& arguments);
+
+private:
+    int startupFailure(bool automatic, const char* text);
+
+    CBurnlinkFolders m_folders;
+};
+
+} // namespace burnlink

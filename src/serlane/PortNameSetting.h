@@ -1,0 +1,24 @@
+#pragma once
+
+// The device's "PortName" setting: the COM name under which its port is
+// published, in $XDG_CONFIG_HOME/Qor/Serlane.conf.
+
+#include "serlane/Status.h"
+
+#include <string>
+
+namespace serlane {
+
+class CPortNameSetting
+{
+public:
+    static constexpr const char* key = "PortName";
+
+    // ObjectNameNotFound when missing; Unsuccessful when it is not one text
+    // or not "COM" followed by a number: the name becomes a file name in the
+    // port directory, so nothing else may pass.
+    static Status read(std::string& portName);
+    [[nodiscard]] static bool isValid(const std::string& portName);
+};
+
+} // namespace serlane

@@ -1,0 +1,392 @@
+#include "serlane/SimulatedBus.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace serlane {
+
+CSimulatedBus::CSimulatedBus(Options options)
+    : m_options(std::move(options)), m_configuration(configuration(m_options.remoteWakeup))
+{
+    if (!m_options.tracePath.empty())
+        m_trace.open(m_options.tracePath, std::ios::app);
+}
+
+CSimulatedBus::~CSimulatedBus() = default;
+
+std::vector<std::uint8_t> CSimulatedBus::configuration(bool remoteWakeup)
+{
+    // One interface with a bulk-out and a bulk-in endpoint of 64 bytes.
+    const std::uint8_t attributes = 0x80 | (remoteWakeup ? usb::remoteWakeupAttribute : 0);
+    return {9,
+            usb::configurationDescriptorType,
+            32,
+            0,
+            1,
+            1,
+            0,
+            attributes,
+            50,
+            9,
+            usb::interfaceDescriptorType,
+            0,
+            0,
+            2,
+            0xFF,
+            0,
+            0,
+            0,
+            7,
+            usb::endpointDescriptorType,
+            outEndpoint,
+            2,
+            64,
+            0,
+            0,
+            7,
+            usb::endpointDescriptorType,
+            inEndpoint,
+            2,
+            64,
+            0,
+            0};
+}
+
+void CSimulatedBus::setConfiguration(std::vector<std::uint8_t> configuration)
+{
+    const std::lock_guard lock(m_mutex);
+    m_configuration = std::move(configuration);
+}
+
+void CSimulatedBus::run(Completions& completions)
+{
+    for (auto& [done, result] : completions)
+        done(result.first, result.second);
+    completions.clear();
+}
+
+void CSimulatedBus::trace(const char* direction, std::size_t length)
+{
+    if (m_trace.is_open())
+        m_trace << direction << ' ' << length << '\n' << std::flush;
+}
+
+void CSimulatedBus::produce()
+{
+    if (m_options.behaviour != Behaviour::Source)
+        return;
+    while (m_toHost.size() < 4096)
+        m_toHost.push_back(m_sourceNext++);
+}
+
+void CSimulatedBus::serveIn(Completions& out)
+{
+    produce();
+    while (!m_pendingIn.empty()) {
+        InTransfer& transfer = m_pendingIn.front();
+        if (m_stallInNext || m_inHalted) {
+            m_stallInNext = false;
+            m_inHalted = true;
+            out.push_back({std::move(transfer.done), {Status::Stalled, 0}});
+            m_pendingIn.pop_front();
+            continue;
+        }
+        if (m_toHost.empty())
+            return;
+        const std::size_t n = std::min(transfer.length, m_toHost.size());
+        std::copy_n(m_toHost.begin(), n, transfer.data);
+        m_toHost.erase(m_toHost.begin(), m_toHost.begin() + static_cast<std::ptrdiff_t>(n));
+        m_counters.bytesIn += n;
+        trace("IN", n);
+        out.push_back({std::move(transfer.done), {Status::Success, n}});
+        m_pendingIn.pop_front();
+        produce();
+    }
+}
+
+void CSimulatedBus::setBehaviour(Behaviour behaviour)
+{
+    Completions completions;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_options.behaviour = behaviour;
+        serveIn(completions);
+    }
+    run(completions);
+}
+
+void CSimulatedBus::send(const std::vector<std::uint8_t>& bytes)
+{
+    Completions completions;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_toHost.insert(m_toHost.end(), bytes.begin(), bytes.end());
+        serveIn(completions);
+    }
+    run(completions);
+}
+
+void CSimulatedBus::stall(std::uint8_t endpoint)
+{
+    Completions completions;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (endpoint == inEndpoint)
+            m_stallInNext = true;
+        else
+            m_stallOutNext = true;
+        serveIn(completions);
+    }
+    run(completions);
+}
+
+void CSimulatedBus::disconnect()
+{
+    Completions completions;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_connected = false;
+        m_portStatus = 0;
+        for (InTransfer& transfer : m_pendingIn)
+            completions.push_back({std::move(transfer.done), {Status::DeviceNotConnected, 0}});
+        m_pendingIn.clear();
+    }
+    run(completions);
+}
+
+void CSimulatedBus::setPortStatus(std::uint32_t status)
+{
+    const std::lock_guard lock(m_mutex);
+    m_portStatus = status;
+}
+
+void CSimulatedBus::failNext(PnpMinor minor, Status status)
+{
+    const std::lock_guard lock(m_mutex);
+    m_failMinor = minor;
+    m_failStatus = status;
+}
+
+bool CSimulatedBus::wake()
+{
+    std::function<void(Status)> done;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_waitWake)
+            return false;
+        m_waitWake->setCancelRoutine(nullptr);
+        m_waitWake.reset();
+        done = std::move(m_waitWakeDone);
+    }
+    done(Status::Success);
+    return true;
+}
+
+CSimulatedBus::Counters CSimulatedBus::counters() const
+{
+    const std::lock_guard lock(m_mutex);
+    Counters counters = m_counters;
+    counters.pendingIn = m_pendingIn.size();
+    counters.pendingWaitWake = m_waitWake ? 1 : 0;
+    return counters;
+}
+
+std::size_t CSimulatedBus::queuedForHost() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_toHost.size();
+}
+
+Status CSimulatedBus::getDescriptor(std::uint8_t type, std::uint8_t index, std::uint16_t,
+                                    std::span<std::uint8_t> buffer, std::size_t& received)
+{
+    const std::lock_guard lock(m_mutex);
+    received = 0;
+    if (!m_connected)
+        return Status::DeviceNotConnected;
+    if (index != 0)
+        return Status::Stalled;
+    if (type == usb::deviceDescriptorType) {
+        static constexpr std::uint8_t device[18] = {18, 1, 0x00, 0x02, 0, 0, 0, 64, 0,
+                                                    0,  0, 0,    0,    1, 0, 0, 0,  1};
+        received = std::min(buffer.size(), sizeof device);
+        std::memcpy(buffer.data(), device, received);
+        return Status::Success;
+    }
+    if (type == usb::configurationDescriptorType) {
+        received = std::min(buffer.size(), m_configuration.size());
+        std::memcpy(buffer.data(), m_configuration.data(), received);
+        return Status::Success;
+    }
+    return Status::Stalled;
+}
+
+Status CSimulatedBus::selectConfiguration(std::span<const std::uint8_t> configuration,
+                                          const std::vector<InterfaceChoice>& interfaces,
+                                          std::vector<InterfaceInfo>& result)
+{
+    const std::lock_guard lock(m_mutex);
+    result.clear();
+    if (!m_connected)
+        return Status::DeviceNotConnected;
+    m_counters.configured = !configuration.empty();
+    for (const InterfaceChoice& choice : interfaces) {
+        InterfaceInfo info;
+        info.number = choice.number;
+        info.alternateSetting = choice.alternateSetting;
+        bool inside = false;
+        for (std::size_t at = 0; at + 1 < configuration.size() && configuration[at] >= 2;
+             at += configuration[at]) {
+            const std::uint8_t* d = configuration.data() + at;
+            if (at + d[0] > configuration.size())
+                break;
+            if (d[1] == usb::interfaceDescriptorType && d[0] >= 9) {
+                inside = d[2] == choice.number && d[3] == choice.alternateSetting;
+                if (inside) {
+                    info.interfaceClass = d[5];
+                    info.interfaceSubClass = d[6];
+                    info.interfaceProtocol = d[7];
+                    info.handle = 0x100u + d[2];
+                }
+            } else if (inside && d[1] == usb::endpointDescriptorType && d[0] >= 7) {
+                PipeInfo pipe;
+                pipe.endpointAddress = d[2];
+                pipe.type = static_cast<PipeType>(d[3] & 3);
+                pipe.maxPacketSize = static_cast<std::uint16_t>(d[4] | (d[5] << 8));
+                pipe.interval = d[6];
+                pipe.handle = d[2];
+                info.pipes.push_back(pipe);
+            }
+        }
+        result.push_back(std::move(info));
+    }
+    return Status::Success;
+}
+
+Status CSimulatedBus::submitBulk(PipeHandle pipe, std::uint8_t* data, std::size_t length, TransferDone done)
+{
+    Completions completions;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_connected)
+            return Status::DeviceNotConnected;
+        if ((pipe & 0x80) != 0) {
+            ++m_counters.inTransfers;
+            m_counters.maxInLength = std::max(m_counters.maxInLength, length);
+            m_pendingIn.push_back({data, length, std::move(done)});
+            serveIn(completions);
+        } else {
+            ++m_counters.outTransfers;
+            m_counters.maxOutLength = std::max(m_counters.maxOutLength, length);
+            if (m_stallOutNext || m_outHalted) {
+                m_stallOutNext = false;
+                m_outHalted = true;
+                completions.push_back({std::move(done), {Status::Stalled, 0}});
+            } else {
+                trace("OUT", length);
+                m_counters.bytesOut += length;
+                if (m_options.behaviour == Behaviour::Echo)
+                    m_toHost.insert(m_toHost.end(), data, data + length);
+                completions.push_back({std::move(done), {Status::Success, length}});
+                serveIn(completions);
+            }
+        }
+    }
+    run(completions);
+    return Status::Pending;
+}
+
+Status CSimulatedBus::abortPipe(PipeHandle pipe)
+{
+    Completions completions;
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_counters.aborts;
+        if (!m_connected)
+            return Status::DeviceNotConnected;
+        if ((pipe & 0x80) != 0) {
+            for (InTransfer& transfer : m_pendingIn)
+                completions.push_back({std::move(transfer.done), {Status::Cancelled, 0}});
+            m_pendingIn.clear();
+        }
+    }
+    run(completions);
+    return Status::Success;
+}
+
+Status CSimulatedBus::resetPipe(PipeHandle pipe)
+{
+    const std::lock_guard lock(m_mutex);
+    ++m_counters.pipeResets;
+    if (!m_connected)
+        return Status::DeviceNotConnected;
+    if ((pipe & 0x80) != 0)
+        m_inHalted = false;
+    else
+        m_outHalted = false;
+    return Status::Success;
+}
+
+Status CSimulatedBus::getPortStatus(std::uint32_t& status)
+{
+    const std::lock_guard lock(m_mutex);
+    status = m_portStatus;
+    return Status::Success;
+}
+
+Status CSimulatedBus::resetPort()
+{
+    const std::lock_guard lock(m_mutex);
+    ++m_counters.portResets;
+    if (m_connected)
+        m_portStatus = usb::portEnabled | usb::portConnected;
+    return Status::Success;
+}
+
+Status CSimulatedBus::lowerPnp(PnpMinor minor, DeviceCapabilities* capabilities)
+{
+    const std::lock_guard lock(m_mutex);
+    if (minor == m_failMinor) {
+        m_failMinor = PnpMinor::Other;
+        return m_failStatus;
+    }
+    if (minor == PnpMinor::QueryCapabilities && capabilities != nullptr) {
+        capabilities->systemWake = SystemPowerState::Sleeping3;
+        capabilities->deviceWake = DevicePowerState::D2;
+        capabilities->deviceState = {
+            DevicePowerState::Unspecified, DevicePowerState::D0, DevicePowerState::D2, DevicePowerState::D2,
+            DevicePowerState::D2,          DevicePowerState::D3, DevicePowerState::D3};
+    }
+    return Status::Success;
+}
+
+Status CSimulatedBus::lowerPower(const CRequest&)
+{
+    return Status::Success;
+}
+
+void CSimulatedBus::lowerWaitWake(const RequestPtr& request, std::function<void(Status)> done)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_waitWake = request;
+        m_waitWakeDone = std::move(done);
+    }
+    request->setCancelRoutine([this] {
+        std::function<void(Status)> cancelled;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_waitWake.reset();
+            cancelled = std::move(m_waitWakeDone);
+        }
+        if (cancelled)
+            cancelled(Status::Cancelled);
+    });
+}
+
+Status CSimulatedBus::lowerOther(const CRequest&)
+{
+    return Status::Success;
+}
+
+} // namespace serlane

@@ -1,0 +1,197 @@
+#include "shell/DialogPrompt.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CDialogPrompt", text);
+}
+
+QString titleOr(const QString& title)
+{
+    return title.isEmpty() ? QStringLiteral("Nerevo") : title;
+}
+
+QMessageBox::Icon boxIcon(platform::Icon icon)
+{
+    switch (icon) {
+    case platform::Icon::Information:
+        return QMessageBox::Information;
+    case platform::Icon::Warning:
+        return QMessageBox::Warning;
+    case platform::Icon::Error:
+        return QMessageBox::Critical;
+    case platform::Icon::Question:
+        return QMessageBox::Question;
+    case platform::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+using Row = std::pair<platform::Answer, QMessageBox::ButtonRole>;
+
+std::vector<Row> rowsOf(platform::Buttons buttons)
+{
+    using platform::Answer;
+    switch (buttons) {
+    case platform::Buttons::Ok:
+        return {{Answer::Ok, QMessageBox::AcceptRole}};
+    case platform::Buttons::OkCancel:
+        return {{Answer::Ok, QMessageBox::AcceptRole}, {Answer::Cancel, QMessageBox::RejectRole}};
+    case platform::Buttons::YesNo:
+        return {{Answer::Yes, QMessageBox::YesRole}, {Answer::No, QMessageBox::NoRole}};
+    case platform::Buttons::YesNoCancel:
+        return {{Answer::Yes, QMessageBox::YesRole},
+                {Answer::No, QMessageBox::NoRole},
+                {Answer::Cancel, QMessageBox::RejectRole}};
+    case platform::Buttons::AbortRetryIgnore:
+        return {{Answer::Abort, QMessageBox::RejectRole},
+                {Answer::Retry, QMessageBox::AcceptRole},
+                {Answer::Ignore, QMessageBox::ActionRole}};
+    case platform::Buttons::RetryCancel:
+        return {{Answer::Retry, QMessageBox::AcceptRole}, {Answer::Cancel, QMessageBox::RejectRole}};
+    }
+    return {{Answer::Ok, QMessageBox::AcceptRole}};
+}
+
+QString buttonText(platform::Answer answer)
+{
+    switch (answer) {
+    case platform::Answer::Ok:
+        return tr("OK");
+    case platform::Answer::Cancel:
+        return tr("Abbrechen");
+    case platform::Answer::Yes:
+        return tr("&Ja");
+    case platform::Answer::No:
+        return tr("&Nein");
+    case platform::Answer::Abort:
+        return tr("A&bbrechen");
+    case platform::Answer::Retry:
+        return tr("&Wiederholen");
+    case platform::Answer::Ignore:
+        return tr("&Ignorieren");
+    }
+    return {};
+}
+
+// What closing the box without a button means: the cancelling answer if there
+// is one, else the only or the default answer.
+platform::Answer escapeAnswer(const std::vector<Row>& rows, platform::Answer fallback)
+{
+    for (const auto& [answer, role] : rows) {
+        if (answer == platform::Answer::Cancel || answer == platform::Answer::Abort)
+            return answer;
+    }
+    if (rows.size() == 1)
+        return rows.front().first;
+    for (const auto& [answer, role] : rows) {
+        if (answer == platform::Answer::No)
+            return answer;
+    }
+    return fallback;
+}
+
+} // namespace
+
+QWidget* CDialogPrompt::parentWindow() const
+{
+    if (m_parent)
+        return m_parent->window();
+    return QApplication::activeWindow();
+}
+
+platform::Answer CDialogPrompt::ask(const platform::Message& message)
+{
+    QMessageBox box(parentWindow());
+    box.setWindowTitle(titleOr(message.title));
+    box.setText(message.text);
+    box.setIcon(boxIcon(message.icon));
+    const std::vector<Row> rows = rowsOf(message.buttons);
+    std::vector<std::pair<QAbstractButton*, platform::Answer>> made;
+    for (const auto& [answer, role] : rows) {
+        QPushButton* b = box.addButton(buttonText(answer), role);
+        made.emplace_back(b, answer);
+        if (answer == message.defaultAnswer)
+            box.setDefaultButton(b);
+    }
+    const platform::Answer onEscape = escapeAnswer(rows, message.defaultAnswer);
+    for (const auto& [button, answer] : made) {
+        if (answer == onEscape)
+            box.setEscapeButton(button);
+    }
+    box.exec();
+    for (const auto& [button, answer] : made) {
+        if (box.clickedButton() == button)
+            return answer;
+    }
+    return onEscape;
+}
+
+std::optional<int> CDialogPrompt::choose(const platform::Choice& choice)
+{
+    QDialog dialog(parentWindow());
+    dialog.setWindowTitle(titleOr(choice.title));
+    auto* layout = new QVBoxLayout(&dialog);
+    if (!choice.text.isEmpty()) {
+        auto* label = new QLabel(choice.text, &dialog);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    auto* list = new QListWidget(&dialog);
+    list->addItems(choice.items);
+    if (!choice.items.isEmpty())
+        list->setCurrentRow(0);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+        return std::nullopt;
+    return list->currentRow();
+}
+
+std::optional<QString> CDialogPrompt::enterText(const platform::TextRequest& request)
+{
+    QDialog dialog(parentWindow());
+    dialog.setWindowTitle(titleOr(request.title));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(request.label, &dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* edit = new QLineEdit(request.initial, &dialog);
+    label->setBuddy(edit);
+    if (request.secret)
+        edit->setEchoMode(QLineEdit::Password);
+    if (request.maxLength > 0)
+        edit->setMaxLength(request.maxLength);
+    layout->addWidget(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return edit->text();
+}

@@ -1,0 +1,247 @@
+#include "widgets/CGridListCtrlEx.h"
+
+#include "widgets/GridCellDelegate.h"
+#include "widgets/GridModel.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPainter>
+
+namespace widgets {
+
+CGridListCtrlEx::CGridListCtrlEx(QWidget* parent)
+    : QTableView(parent), m_model(new GridModel(this)),
+      m_emptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."))
+{
+    setModel(m_model);
+    setItemDelegate(new GridCellDelegate(*m_model, this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setShowGrid(false);
+    setWordWrap(false);
+    setSortingEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(m_model, &GridModel::cellEdited, this, &CGridListCtrlEx::cellEdited);
+    connect(m_model, &GridModel::checkToggled, this, &CGridListCtrlEx::checkToggled);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { Q_EMIT cellClicked(index.row(), index.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { Q_EMIT cellDoubleClicked(index.row(), index.column()); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_filling)
+            Q_EMIT rowSelected(selectedRow());
+    });
+}
+
+CGridListCtrlEx::~CGridListCtrlEx() = default;
+
+int CGridListCtrlEx::addColumn(const GridColumn& column)
+{
+    const int at = m_model->addColumn(column);
+    m_widths.push_back(column.width);
+    applyColumnWidths();
+    return at;
+}
+
+void CGridListCtrlEx::setColumnEditor(int column, const CellEditor& editor)
+{
+    m_model->setColumnEditor(column, editor);
+}
+
+void CGridListCtrlEx::setColumnWidth(int column, ColumnWidth width)
+{
+    if (column < 0 || column >= static_cast<int>(m_widths.size()))
+        return;
+    m_widths[column] = width;
+    applyColumnWidths();
+}
+
+void CGridListCtrlEx::removeAllColumns()
+{
+    m_model->removeAllColumns();
+    m_widths.clear();
+}
+
+int CGridListCtrlEx::columnCount() const
+{
+    return m_model->columnCount();
+}
+
+int CGridListCtrlEx::appendRow(const QString& text, const QVariant& rowData)
+{
+    return insertRow(m_model->rowCount(), text, rowData);
+}
+
+int CGridListCtrlEx::insertRow(int at, const QString& text, const QVariant& rowData)
+{
+    return m_model->insertRow(at, text, rowData);
+}
+
+void CGridListCtrlEx::removeRow(int row)
+{
+    m_filling = true;
+    m_model->removeRow(row);
+    m_filling = false;
+}
+
+void CGridListCtrlEx::removeAllRows()
+{
+    m_filling = true;
+    m_model->removeAllRows();
+    m_filling = false;
+}
+
+int CGridListCtrlEx::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+void CGridListCtrlEx::setRowData(int row, const QVariant& value)
+{
+    m_model->setRowData(row, value);
+}
+
+QVariant CGridListCtrlEx::rowData(int row) const
+{
+    return m_model->rowData(row);
+}
+
+void CGridListCtrlEx::setCellValue(int row, int column, const QVariant& value)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    m_model->setCell(row, column, cellTextFor(m_model->column(column).editor, value), value);
+}
+
+void CGridListCtrlEx::setCell(int row, int column, const QString& text, const QVariant& value)
+{
+    m_model->setCell(row, column, text, value.isValid() ? value : QVariant(text));
+}
+
+QString CGridListCtrlEx::cellText(int row, int column) const
+{
+    return m_model->cellText(row, column);
+}
+
+QVariant CGridListCtrlEx::cellValue(int row, int column) const
+{
+    return m_model->cellValue(row, column);
+}
+
+void CGridListCtrlEx::setCellEditable(int row, int column, bool editable)
+{
+    m_model->setCellEditable(row, column, editable);
+}
+
+void CGridListCtrlEx::setCellColours(int row, int column, const QColor& text, const QColor& background)
+{
+    m_model->setCellColours(row, column, text, background);
+}
+
+void CGridListCtrlEx::setCheckBoxes(bool on)
+{
+    m_filling = true;
+    m_model->setCheckBoxes(on);
+    m_filling = false;
+}
+
+void CGridListCtrlEx::setChecked(int row, bool checked)
+{
+    m_model->setRowState(row, checked ? 1 : 0);
+}
+
+bool CGridListCtrlEx::isChecked(int row) const
+{
+    return m_model->rowState(row) == 1;
+}
+
+void CGridListCtrlEx::setStateImages(const std::vector<QPixmap>& images)
+{
+    m_filling = true;
+    m_model->setStateImages(images);
+    m_filling = false;
+    if (!images.empty())
+        setIconSize(images.front().deviceIndependentSize().toSize());
+}
+
+void CGridListCtrlEx::setStateImage(int row, int index)
+{
+    m_model->setRowState(row, index);
+}
+
+int CGridListCtrlEx::stateImage(int row) const
+{
+    return m_model->rowState(row);
+}
+
+int CGridListCtrlEx::selectedRow() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void CGridListCtrlEx::selectRow(int row)
+{
+    m_filling = true;
+    if (row >= 0 && row < rowCount()) {
+        const QModelIndex at = m_model->index(row, 0);
+        selectionModel()->setCurrentIndex(at,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(at);
+    } else {
+        selectionModel()->clearSelection();
+    }
+    m_filling = false;
+}
+
+void CGridListCtrlEx::clearSelectedRow()
+{
+    selectRow(-1);
+}
+
+void CGridListCtrlEx::setStripes(bool on)
+{
+    m_model->setStripes(on);
+}
+
+void CGridListCtrlEx::setEmptyText(const QString& text)
+{
+    m_emptyText = text;
+    viewport()->update();
+}
+
+void CGridListCtrlEx::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (m_model->rowCount() > 0 || m_emptyText.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QRect area = viewport()->rect().adjusted(8, 8, -8, -8);
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);
+}
+
+void CGridListCtrlEx::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    applyColumnWidths();
+}
+
+void CGridListCtrlEx::applyColumnWidths()
+{
+    const int available = viewport()->width();
+    for (int c = 0; c < static_cast<int>(m_widths.size()); ++c) {
+        const ColumnWidth& w = m_widths[c];
+        QTableView::setColumnWidth(c, w.isPercent ? available * w.value / 100 : w.value);
+    }
+}
+
+} // namespace widgets

@@ -1,0 +1,106 @@
+#pragma once
+
+// The editable grid of the pages: a list of rows with columns, in-place cell
+// editors, check boxes or state images in the first column, a colour table per
+// cell, pale-yellow even rows and a text of its own when it has no rows.
+//
+// A page owns its rows as data and fills the grid from them; the grid gives
+// back what the user changed as values (GridColumn.h). Its signals report the
+// user's actions only, never the page's own filling:
+//
+//   grid.addColumn({tr("Sensor"), ColumnWidth::pixels(150)});
+//   grid.addColumn({tr("Minimum"), ColumnWidth::percent(30), NumberEditor{{0, 100, 1}, "°C"}});
+//   const int row = grid.appendRow(tr("Temperatur"), sensorIndex);
+//   grid.setCellValue(row, 1, minimum);            // shows "24,5 °C"
+//   connect(&grid, &CGridListCtrlEx::cellEdited, ...);  // read grid.cellValue(row, 1)
+
+#include "widgets/GridColumn.h"
+
+#include <QPixmap>
+#include <QTableView>
+
+#include <vector>
+
+namespace widgets {
+
+class GridModel;
+
+class CGridListCtrlEx : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit CGridListCtrlEx(QWidget* parent = nullptr);
+    ~CGridListCtrlEx() override;
+
+    // Columns.
+    int addColumn(const GridColumn& column);
+    void setColumnEditor(int column, const CellEditor& editor);
+    void setColumnWidth(int column, ColumnWidth width);
+    void removeAllColumns();
+    [[nodiscard]] int columnCount() const;
+
+    // Rows. The text goes into column 0; `rowData` is the page's key for the row.
+    int appendRow(const QString& text, const QVariant& rowData = {});
+    int insertRow(int at, const QString& text, const QVariant& rowData = {});
+    void removeRow(int row);
+    void removeAllRows();
+    [[nodiscard]] int rowCount() const;
+    void setRowData(int row, const QVariant& value);
+    [[nodiscard]] QVariant rowData(int row) const;
+
+    // Cells. setCellValue shows the value as the column's editor would;
+    // setCell sets a text of the page's own together with its value.
+    void setCellValue(int row, int column, const QVariant& value);
+    void setCell(int row, int column, const QString& text, const QVariant& value = {});
+    [[nodiscard]] QString cellText(int row, int column) const;
+    [[nodiscard]] QVariant cellValue(int row, int column) const;
+    void setCellEditable(int row, int column, bool editable);
+    // The cell's entry in the colour table; invalid colours give the grid's own.
+    void setCellColours(int row, int column, const QColor& text, const QColor& background);
+
+    // Check boxes in column 0, which the user can tick.
+    void setCheckBoxes(bool on);
+    void setChecked(int row, bool checked);
+    [[nodiscard]] bool isChecked(int row) const;
+    // Pictures in place of the check boxes; a row's state is an index into
+    // them. The user does not change them: a click is reported as cellClicked.
+    void setStateImages(const std::vector<QPixmap>& images);
+    void setStateImage(int row, int index);
+    [[nodiscard]] int stateImage(int row) const;
+
+    // Selection of whole rows, one at a time.
+    [[nodiscard]] int selectedRow() const;
+    void selectRow(int row);
+    void clearSelectedRow();
+
+    void setGridLines(bool on) { setShowGrid(on); }
+    void setStripes(bool on);
+    void setEmptyText(const QString& text);
+    [[nodiscard]] QString emptyText() const { return m_emptyText; }
+
+    [[nodiscard]] GridModel& gridModel() { return *m_model; }
+
+Q_SIGNALS:
+    // The user finished an edit that changed the cell's value.
+    void cellEdited(int row, int column);
+    void checkToggled(int row, bool checked);
+    void cellClicked(int row, int column);
+    void cellDoubleClicked(int row, int column);
+    // The user moved the selection; -1 when no row is selected any more.
+    void rowSelected(int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyColumnWidths();
+
+    GridModel* m_model;
+    std::vector<ColumnWidth> m_widths;
+    QString m_emptyText;
+    bool m_filling = false;
+};
+
+} // namespace widgets

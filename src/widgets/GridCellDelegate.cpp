@@ -1,0 +1,122 @@
+#include "widgets/GridCellDelegate.h"
+
+#include "widgets/GridModel.h"
+#include "widgets/TimeValues.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace widgets {
+
+namespace {
+
+QTime timeFor(const TimeEditor& e, int value)
+{
+    return e.unit == TimeEditor::Unit::MinuteOfDay ? timeFromMinuteOfDay(value) : timeFromSeconds(value);
+}
+
+int valueFor(const TimeEditor& e, QTime time)
+{
+    return e.unit == TimeEditor::Unit::MinuteOfDay ? minuteOfDayFromTime(time) : secondsFromTime(time);
+}
+
+} // namespace
+
+GridCellDelegate::GridCellDelegate(GridModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model)
+{}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex& index) const
+{
+    const CellEditor& kind = m_model.column(index.column()).editor;
+    if (const auto* text = std::get_if<TextEditor>(&kind)) {
+        auto* edit = new QLineEdit(parent);
+        if (text->maxLength > 0)
+            edit->setMaxLength(text->maxLength);
+        if (text->digitsOnly)
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        return edit;
+    }
+    if (std::holds_alternative<NumberEditor>(kind))
+        return new QLineEdit(parent);
+    if (const auto* choice = std::get_if<ChoiceEditor>(&kind)) {
+        auto* combo = new QComboBox(parent);
+        for (const ChoiceItem& item : choice->items)
+            combo->addItem(item.text, item.data);
+        // The list opens with the edit, and picking an entry ends it.
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->isVisible())
+                combo->showPopup();
+        });
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            auto* self = const_cast<GridCellDelegate*>(this);
+            Q_EMIT self->commitData(combo);
+            Q_EMIT self->closeEditor(combo);
+        });
+        return combo;
+    }
+    if (const auto* time = std::get_if<TimeEditor>(&kind)) {
+        auto* edit = new QTimeEdit(parent);
+        edit->setDisplayFormat(time->format);
+        edit->setTimeRange(timeFor(*time, time->minimum), timeFor(*time, time->maximum));
+        return edit;
+    }
+    return nullptr;
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const CellEditor& kind = m_model.column(index.column()).editor;
+    const QVariant value = m_model.cellValue(index.row(), index.column());
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        int at = combo->findData(value);
+        if (at < 0)
+            at = combo->findText(m_model.cellText(index.row(), index.column()));
+        combo->setCurrentIndex(at);
+    } else if (auto* timeEdit = qobject_cast<QTimeEdit*>(editor)) {
+        timeEdit->setTime(timeFor(std::get<TimeEditor>(kind), value.toInt()));
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        if (const auto* number = std::get_if<NumberEditor>(&kind))
+            line->setText(formatNumber(value.toDouble(), number->limits.decimals));
+        else
+            line->setText(m_model.cellText(index.row(), index.column()));
+        line->selectAll();
+    }
+}
+
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    const CellEditor& kind = m_model.column(index.column()).editor;
+    const QVariant old = m_model.cellValue(index.row(), index.column());
+    QVariant value;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (combo->currentIndex() < 0)
+            return;
+        value = combo->currentData();
+    } else if (auto* timeEdit = qobject_cast<QTimeEdit*>(editor)) {
+        value = valueFor(std::get<TimeEditor>(kind), timeEdit->time());
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        if (const auto* number = std::get_if<NumberEditor>(&kind)) {
+            const std::optional<double> typed = readLeadingNumber(line->text());
+            if (!typed)
+                return; // not a number: the cell keeps its value
+            value = applyLimits(*typed, number->limits);
+            // The cell shows what was kept even when that equals the old value.
+            if (old.isValid() && old.toDouble() == value.toDouble()) {
+                m_model.setCell(index.row(), index.column(), cellTextFor(kind, value), value);
+                return;
+            }
+        } else {
+            value = line->text();
+        }
+    }
+    if (value.isValid() && value != old)
+        m_model.commitEdit(index, value);
+}
+
+} // namespace widgets

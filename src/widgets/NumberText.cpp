@@ -1,0 +1,64 @@
+#include "widgets/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace widgets {
+
+std::optional<double> readLeadingNumber(const QString& text, const QLocale& locale)
+{
+    const QString decimal = locale.decimalPoint();
+    int i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    QString number;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+' || text.at(i) == QChar(0x2212))) {
+        if (text.at(i) != u'+')
+            number += u'-';
+        ++i;
+    }
+    bool digits = false;
+    bool separator = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isDigit()) {
+            number += QChar(u'0' + c.digitValue());
+            digits = true;
+        } else if (!separator && (c == u'.' || QString(c) == decimal)) {
+            number += u'.';
+            separator = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+double applyLimits(double value, const NumberLimits& limits)
+{
+    const double scale = std::pow(10.0, limits.decimals);
+    double result = std::round(value * scale) / scale;
+    // Lower bound first, then the upper: bounds that cross give the upper one.
+    result = std::max(result, limits.minimum);
+    result = std::min(result, limits.maximum);
+    return result;
+}
+
+QString formatNumber(double value, int decimals, const QString& unit, const QLocale& locale)
+{
+    // No group separators: a shown value must read back as the same number.
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = plain.toString(value, 'f', decimals);
+    if (text.startsWith(u'-') && readLeadingNumber(text, locale).value_or(1.0) == 0.0)
+        text.remove(0, 1);
+    if (!unit.isEmpty())
+        text += u' ' + unit;
+    return text;
+}
+
+} // namespace widgets

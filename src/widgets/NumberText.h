@@ -1,0 +1,39 @@
+#pragma once
+
+// Reading and showing numbers typed into cells and property rows.
+//
+// An entry may carry a unit after its number ("33.8 °F", "120 s"): only the
+// leading number counts. Both the user's decimal separator and the point are
+// taken, because a value that the program showed comes back with the user's
+// separator while people often type a point.
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace widgets {
+
+struct NumberLimits
+{
+    double minimum = 0.0;
+    double maximum = 0.0;
+    int decimals = 0;
+};
+
+// The number at the start of `text` (after blanks), or nothing when it does not
+// start with one.
+[[nodiscard]] std::optional<double> readLeadingNumber(const QString& text, const QLocale& locale = QLocale());
+
+// `value` brought within the limits and rounded to their decimals (halves away
+// from zero). The lower limit is applied first, so limits that cross (a kind
+// whose bounds are 0.5 to 0) give the upper one.
+[[nodiscard]] double applyLimits(double value, const NumberLimits& limits);
+
+// `value` with the given decimals and the user's separator (no group
+// separators), then " " and the
+// unit when there is one.
+[[nodiscard]] QString formatNumber(double value, int decimals, const QString& unit = {},
+                                   const QLocale& locale = QLocale());
+
+} // namespace widgets

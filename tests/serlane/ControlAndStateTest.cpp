@@ -1,0 +1,167 @@
+// Serial control requests, plug-and-play states and power transitions.
+#include "DriverFixture.h"
+
+namespace serlane::test {
+namespace {
+
+TEST_F(DriverTest, SettingsReadBackAndNeverReachTheDevice)
+{
+    addAndStart();
+    EXPECT_EQ(control(SerialIoctl::SetBaudRate, u32(115200))->information(), 0u);
+    EXPECT_EQ(u32At(*control(SerialIoctl::GetBaudRate, {}, 4)), 115200u);
+    control(SerialIoctl::SetDtr);
+    control(SerialIoctl::SetRts);
+    EXPECT_EQ(control(SerialIoctl::GetDtrRts, {}, 1)->buffer[0], 3);
+    control(SerialIoctl::ClrDtr);
+    EXPECT_EQ(control(SerialIoctl::GetDtrRts, {}, 1)->buffer[0], 2);
+    auto props = control(SerialIoctl::GetProperties, {}, 64);
+    EXPECT_EQ(props->information(), 64u);
+    EXPECT_EQ(std::count(props->buffer.begin(), props->buffer.end(), 0), 64);
+    EXPECT_EQ(control(SerialIoctl::GetModemStatus, {}, 1)->information(), 1u);
+    EXPECT_EQ(control(SerialIoctl::SetLineControl, {1, 2, 8})->information(), 0u);
+    EXPECT_EQ(control(SerialIoctl::GetLineControl, {}, 3)->buffer, (std::vector<std::uint8_t>{1, 2, 8}));
+    EXPECT_EQ(control(SerialIoctl::ConfigSize)->status(), Status::Success);
+    EXPECT_EQ(bus->counters().outTransfers, 0u);
+
+    const struct
+    {
+        SerialIoctl code;
+        std::size_t in;
+        std::uint32_t out;
+        Status expected;
+    } cases[] = {
+        {SerialIoctl::SetTimeouts, 19, 0, Status::InvalidParameter},
+        {SerialIoctl::GetTimeouts, 0, 19, Status::BufferTooSmall},
+        {SerialIoctl::SetBreakOn, 0, 0, Status::InvalidParameter},
+        {SerialIoctl::SetXon, 0, 0, Status::InvalidParameter},
+        {SerialIoctl::GetStats, 0, 64, Status::InvalidParameter},
+        {SerialIoctl::SetHandflow, 15, 0, Status::InvalidParameter},
+        {SerialIoctl::GetCommStatus, 0, 19, Status::BufferTooSmall},
+        {SerialIoctl::WaitOnMask, 0, 3, Status::BufferTooSmall},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(control(c.code, std::vector<std::uint8_t>(c.in), c.out)->status(), c.expected)
+            << static_cast<int>(c.code);
+    EXPECT_EQ(u32At(*control(SerialIoctl::GetBaudRate, {}, 4)), 115200u);
+}
+
+TEST_F(DriverTest, PlugAndPlayStatesGateRequests)
+{
+    addAndStart();
+    const auto state = [this] { return device->extension().deviceState.load(); };
+    EXPECT_EQ(pnp(PnpMinor::QueryStopDevice), Status::Success);
+    EXPECT_EQ(state(), DeviceState::StopPending);
+    EXPECT_EQ(control(SerialIoctl::GetBaudRate, {}, 4)->status(), Status::InvalidDeviceState);
+    EXPECT_EQ(send(CRequest::write({1}))->status(), Status::InvalidDeviceState);
+    // A cancel of the other kind changes nothing.
+    EXPECT_EQ(pnp(PnpMinor::CancelRemoveDevice), Status::Success);
+    EXPECT_EQ(state(), DeviceState::StopPending);
+    EXPECT_EQ(pnp(PnpMinor::CancelStopDevice), Status::Success);
+    EXPECT_EQ(state(), DeviceState::Started);
+
+    EXPECT_EQ(pnp(PnpMinor::QueryStopDevice), Status::Success);
+    EXPECT_EQ(pnp(PnpMinor::StopDevice), Status::Success);
+    EXPECT_EQ(state(), DeviceState::Stopped);
+    EXPECT_FALSE(bus->counters().configured);
+    EXPECT_EQ(send(CRequest::create(RequestKind::Create))->status(), Status::InvalidDeviceState);
+    EXPECT_EQ(send(CRequest::create(RequestKind::Cleanup))->status(), Status::Success);
+    EXPECT_EQ(pnp(PnpMinor::StartDevice), Status::Success);
+    open();
+    close();
+
+    DeviceCapabilities zero;
+    zero.version = 0;
+    auto query = CRequest::pnp(PnpMinor::QueryCapabilities);
+    query->capabilities = &zero;
+    EXPECT_EQ(send(query)->status(), Status::Unsuccessful);
+}
+
+TEST_F(DriverTest, TheAddLeavesNothingBehindWhenItFails)
+{
+    bus = std::make_unique<CSimulatedBus>(CSimulatedBus::Options{});
+    const auto addWith = [this](Status answer) {
+        const CPortDevice::Environment environment{*bus, directory, power, clock,
+                                                   [answer](std::string& name) {
+                                                       name = "COM7";
+                                                       return answer;
+                                                   }};
+        return CPortDevice::add(environment, device);
+    };
+    EXPECT_EQ(addWith(Status::ObjectNameNotFound), Status::ObjectNameNotFound);
+    EXPECT_EQ(addWith(Status::Unsuccessful), Status::Unsuccessful);
+    EXPECT_TRUE(directory.devices.empty());
+
+    directory.links["COM7"] = "someone else's";
+    EXPECT_EQ(addWith(Status::Success), Status::ObjectNameCollision);
+    EXPECT_TRUE(directory.devices.empty());
+    directory.stale.insert("COM7");
+    EXPECT_EQ(addWith(Status::Success), Status::Success);
+    EXPECT_EQ(directory.links["COM7"], CPortDevice::deviceName);
+    std::unique_ptr<CPortDevice> second;
+    const CPortDevice::Environment environment{*bus, directory, power, clock, [](std::string& name) {
+                                                   name = "COM8";
+                                                   return Status::Success;
+                                               }};
+    EXPECT_EQ(CPortDevice::add(environment, second), Status::ObjectNameCollision);
+}
+
+TEST_F(DriverTest, PowerDownWaitsForRequestsInProgressAndPowerUpIsAtOnce)
+{
+    addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
+    auto query = send(CRequest::systemPower(PowerMinor::QueryPower, SystemPowerState::Hibernate));
+    EXPECT_EQ(query->waitForCompletion(), Status::Success); // no remote wakeup: any state
+    EXPECT_EQ(bus->counters().pendingWaitWake, 0u);
+
+    open();
+    auto read = send(CRequest::read(10));
+    auto down = send(CRequest::devicePower(PowerMinor::SetPower, DevicePowerState::D3));
+    clock.turns(100);
+    EXPECT_FALSE(down->isCompleted());
+    clock.runFree(); // the read times out, then the power-down goes on
+    EXPECT_EQ(read->waitForCompletion(), Status::Timeout);
+    EXPECT_EQ(down->waitForCompletion(), Status::Success);
+    EXPECT_EQ(device->extension().devicePower.load(), DevicePowerState::D3);
+    EXPECT_EQ(power.reportedState(), DevicePowerState::D3);
+
+    auto up = send(CRequest::devicePower(PowerMinor::SetPower, DevicePowerState::D0));
+    EXPECT_EQ(up->waitForCompletion(), Status::Success);
+    EXPECT_EQ(device->extension().devicePower.load(), DevicePowerState::D0);
+    close();
+}
+
+TEST_F(DriverTest, RemoteWakeupArmsWakesAndIsCancelledOnce)
+{
+    addAndStart({CSimulatedBus::Behaviour::Echo, true, {}});
+    EXPECT_EQ(bus->counters().pendingWaitWake, 1u);
+    auto deep = send(CRequest::systemPower(PowerMinor::QueryPower, SystemPowerState::Hibernate));
+    EXPECT_EQ(deep->waitForCompletion(), Status::InvalidDeviceState);
+
+    auto sleep = send(CRequest::systemPower(PowerMinor::SetPower, SystemPowerState::Sleeping3));
+    EXPECT_EQ(sleep->waitForCompletion(), Status::Success);
+    EXPECT_EQ(device->extension().devicePower.load(), DevicePowerState::D2);
+    ASSERT_TRUE(bus->wake());
+    EXPECT_EQ(device->extension().devicePower.load(), DevicePowerState::D0);
+    EXPECT_EQ(bus->counters().pendingWaitWake, 1u); // armed again
+
+    RequestPtr armed = device->extension().waitWakeIrp;
+    EXPECT_EQ(pnp(PnpMinor::QueryStopDevice), Status::Success);
+    EXPECT_EQ(pnp(PnpMinor::StopDevice), Status::Success);
+    EXPECT_EQ(armed->status(), Status::Cancelled);
+    EXPECT_EQ(bus->counters().pendingWaitWake, 0u);
+}
+
+TEST_F(DriverTest, PowerBeforeTheStartIsPassedDownUntouched)
+{
+    bus = std::make_unique<CSimulatedBus>(CSimulatedBus::Options{});
+    const CPortDevice::Environment environment{*bus, directory, power, clock, [](std::string& name) {
+                                                   name = "COM7";
+                                                   return Status::Success;
+                                               }};
+    ASSERT_EQ(CPortDevice::add(environment, device), Status::Success);
+    auto down = send(CRequest::devicePower(PowerMinor::SetPower, DevicePowerState::D3));
+    EXPECT_EQ(down->waitForCompletion(), Status::Success);
+    EXPECT_EQ(device->extension().devicePower.load(), DevicePowerState::D0);
+}
+
+} // namespace
+} // namespace serlane::test

@@ -1,0 +1,283 @@
+// The about box, the language choice, the tip of the day, the PIN prompt, the
+// bus address dialog and the prompt's windows.
+
+#include "platform/Folders.h"
+#include "platform/Prompt.h"
+#include "platform/Settings.h"
+#include "shell/AboutDlg.h"
+#include "shell/DeviceAddressDlg.h"
+#include "shell/DialogPrompt.h"
+#include "shell/IsConnectingDialog.h"
+#include "shell/Login.h"
+#include "shell/SetLanguage.h"
+#include "shell/TipOfTheDay.h"
+#include "support/DialogDriver.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const QString& text)
+{
+    for (auto* b : parent->findChildren<QPushButton*>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+void clickRadio(QRadioButton* radio)
+{
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+}
+
+TEST(AboutDlg, LinksWithoutAnAddressAreDisabledAndTheSplashClosesItself)
+{
+    {
+        CAboutDlg about(nullptr, AboutLinks{QStringLiteral("https://shop.example/"), {}, {}});
+        about.show();
+        int enabled = 0;
+        int disabled = 0;
+        for (auto* l : about.findChildren<QLabel*>()) {
+            if (l->openExternalLinks())
+                ++enabled;
+            else if (!l->isEnabled())
+                ++disabled;
+        }
+        EXPECT_EQ(enabled, 1);
+        EXPECT_EQ(disabled, 2);
+        EXPECT_EQ(about.findChild<QTimer*>(QStringLiteral("splashTimer")), nullptr);
+        test::saveScreenshot(&about, QStringLiteral("about"));
+    }
+    CAboutDlg splash(nullptr, AboutLinks{}, true);
+    auto* timer = splash.findChild<QTimer*>(QStringLiteral("splashTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 10000);
+    QTimer::singleShot(0, timer, [timer] { timer->start(0); });
+    EXPECT_EQ(splash.exec(), QDialog::Rejected);
+}
+
+TEST(SetLanguage, OkStoresTheChoiceAndTheCloseBoxKeepsThePrevious)
+{
+    int language = 0;
+    {
+        CSetLanguage dlg(nullptr, language);
+        dlg.show();
+        test::saveScreenshot(&dlg, QStringLiteral("language"));
+        clickRadio(dlg.findChildren<QRadioButton*>().at(2));
+        QTest::mouseClick(button(&dlg, QStringLiteral("&OK")), Qt::LeftButton);
+    }
+    EXPECT_EQ(language, 2);
+    CSetLanguage dlg(nullptr, language);
+    dlg.show();
+    clickRadio(dlg.findChildren<QRadioButton*>().at(1));
+    dlg.close();
+    EXPECT_EQ(language, 2);
+}
+
+TEST(TipLines, SplitIntoTextHeaderAndFooter)
+{
+    const QString def = QStringLiteral("Haben Sie gewusst...");
+    struct Case
+    {
+        QString line, text, header, footer;
+    };
+    for (const Case& c : {Case{"Tipp", "Tipp", def, ""}, Case{"Tipp\tKopf", "Tipp", "Kopf", ""},
+                          Case{"Tipp\t\tFuß", "Tipp", def, "Fuß"}, Case{"Tipp\t", "Tipp", "", ""},
+                          Case{"Tipp\tKopf\tFuß\t7", "Tipp", "Kopf", "Fuß"}}) {
+        const TipLine t = SplitTipLine(c.line, def);
+        EXPECT_EQ(t.text, c.text) << c.line.toStdString();
+        EXPECT_EQ(t.header, c.header) << c.line.toStdString();
+        EXPECT_EQ(t.footer, c.footer) << c.line.toStdString();
+    }
+}
+
+struct TipTest : ::testing::Test
+{
+    QString path;
+    void SetUp() override
+    {
+        platform::openSettings()->remove(QStringLiteral("Tip"));
+        const QString folder = QDir(platform::dataFolder()).filePath(QStringLiteral("TipsOfTheDay"));
+        QDir().mkpath(folder);
+        path = QDir(folder).filePath(QStringLiteral("Tips_german.txt"));
+    }
+    void TearDown() override { QFile::remove(path); }
+    void write(const QByteArray& bytes, const QDateTime& time)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.setFileTime(time, QFileDevice::FileModificationTime);
+    }
+};
+
+TEST_F(TipTest, EveryStartShowsTheNextTipAndAnEditedFileStartsAgain)
+{
+    const QDateTime first(QDate(2026, 3, 1), QTime(8, 0));
+    write("; Kommentar\r\n\r\nEins\tKopf\r\n Zwei eingerückt\r\nZwei\r\nDrei\t\tFu\xdf\r\n", first);
+    QStringList seen;
+    for (int start = 0; start < 4; ++start) {
+        CTipOfTheDay tip(nullptr, 0);
+        seen << tip.Tip();
+    }
+    EXPECT_EQ(seen, (QStringList{"Eins", "Zwei", "Drei", "Eins"}));
+    {
+        CTipOfTheDay tip(nullptr, 0);
+        EXPECT_EQ(tip.Footer(), QString());
+        tip.show();
+        QTest::mouseClick(button(&tip, QStringLiteral("&Nächster Tipp")), Qt::LeftButton);
+        EXPECT_EQ(tip.Tip(), QStringLiteral("Drei"));
+        EXPECT_EQ(tip.Header(), QStringLiteral("Haben Sie gewusst..."));
+        EXPECT_EQ(tip.Footer(), QStringLiteral("Fuß"));
+        test::saveScreenshot(&tip, QStringLiteral("tip-of-the-day"));
+    }
+    write("Neu\r\nEins\r\n", first.addSecs(60));
+    CTipOfTheDay tip(nullptr, 0);
+    EXPECT_EQ(tip.Tip(), QStringLiteral("Neu"));
+}
+
+TEST_F(TipTest, TheCheckBoxDecidesTheStartAndAFileWithoutTipsEnds)
+{
+    write("; nur Kommentare\r\n\r\n", QDateTime(QDate(2026, 3, 1), QTime(8, 0)));
+    CTipOfTheDay tip(nullptr, 0);
+    EXPECT_TRUE(tip.ShowAtStartup());
+    EXPECT_FALSE(tip.Tip().isEmpty());
+    tip.show();
+    QTest::mouseClick(tip.findChild<QCheckBox*>(), Qt::LeftButton);
+    QTest::mouseClick(button(&tip, QStringLiteral("&Schließen")), Qt::LeftButton);
+    EXPECT_EQ(platform::setting(QStringLiteral("Tip"), QStringLiteral("StartUp")).toInt(), 1);
+    EXPECT_FALSE(CTipOfTheDay(nullptr, 0).ShowAtStartup());
+}
+
+TEST_F(TipTest, AMissingFileSaysSoAndOffersNoNextTip)
+{
+    platform::setSetting(QStringLiteral("Tip"), QStringLiteral("FilePos"), 17);
+    {
+        CTipOfTheDay tip(nullptr, 2);
+        EXPECT_EQ(tip.Header(), QStringLiteral("Oops!"));
+        EXPECT_EQ(tip.Tip(), QStringLiteral("No File found!"));
+        EXPECT_FALSE(button(&tip, QStringLiteral("&Nächster Tipp"))->isEnabled());
+    }
+    EXPECT_EQ(platform::setting(QStringLiteral("Tip"), QStringLiteral("FilePos")).toInt(), 17);
+}
+
+TEST(TipsFile, TheGermanTipsShipWithTheProgram)
+{
+    const QString shipped = platform::findProgramData(QStringLiteral("TipsOfTheDay/Tips_german.txt"));
+    ASSERT_FALSE(shipped.isEmpty());
+    CTipOfTheDay tip(nullptr, 0);
+    EXPECT_GT(tip.Tip().size(), 20);
+}
+
+struct PromptTest : ::testing::Test
+{
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt scoped{prompt};
+};
+
+TEST_F(PromptTest, LoginAcceptsOnlyTheExpectedPin)
+{
+    {
+        CLogin login(nullptr, 1234);
+        login.show();
+        auto* edit = login.findChild<QLineEdit*>();
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(edit, QStringLiteral("1234"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(login.result(), QDialog::Accepted);
+        EXPECT_TRUE(prompt.asked().empty());
+        test::saveScreenshot(&login, QStringLiteral("login"));
+    }
+    CLogin login(nullptr, 1234);
+    login.show();
+    auto* edit = login.findChild<QLineEdit*>();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(login.isVisible()) << "an empty entry is no number";
+    QTest::keyClicks(edit, QStringLiteral("1111"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_EQ(login.result(), QDialog::Rejected);
+    EXPECT_EQ(prompt.askedIds().back(), 115);
+}
+
+TEST(DeviceAddressDlg, HoldsTheNewAddressWithinOneToThirty)
+{
+    std::uint16_t target = 7;
+    {
+        CDeviceAddressDlg dlg(nullptr, target, 5);
+        dlg.show();
+        test::saveScreenshot(&dlg, QStringLiteral("device-address"));
+        auto* fresh = dlg.findChild<QSpinBox*>();
+        fresh->selectAll();
+        QTest::keyClicks(fresh, QStringLiteral("45"));
+        QTest::keyClick(fresh, Qt::Key_Return);
+        EXPECT_EQ(fresh->value(), 30);
+        EXPECT_EQ(target, 30);
+    }
+    CDeviceAddressDlg dlg(nullptr, target, 5);
+    dlg.show();
+    QTest::mouseClick(dlg.buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    EXPECT_EQ(target, 30);
+}
+
+TEST(IsConnectingDialog, IsMadeHidden)
+{
+    CIsConnectingDialog box;
+    EXPECT_FALSE(box.isVisible());
+    box.show();
+    test::saveScreenshot(&box, QStringLiteral("is-connecting"));
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_TRUE(box.isVisible());
+}
+
+TEST(DialogPrompt, AsksWithGermanButtonsAndHidesSecrets)
+{
+    CDialogPrompt prompt;
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        test::saveScreenshot(box, QStringLiteral("prompt-question"));
+        QTest::mouseClick(button(box, QStringLiteral("&Nein")), Qt::LeftButton);
+    });
+    EXPECT_EQ(prompt.ask({670,
+                          QStringLiteral("Änderungen speichern?"),
+                          platform::Icon::Question,
+                          platform::Buttons::YesNoCancel,
+                          platform::Answer::Yes,
+                          {}}),
+              platform::Answer::No);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* edit = dialog->findChild<QLineEdit*>();
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(edit, QStringLiteral("geheim"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(prompt.enterText({0, {}, QStringLiteral("Passwort:"), {}, true, 0}), QStringLiteral("geheim"));
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        dialog->findChild<QListWidget*>()->setCurrentRow(1);
+        QTest::mouseClick(button(dialog, QStringLiteral("OK")), Qt::LeftButton);
+    });
+    EXPECT_EQ(
+        prompt.choose({0, {}, QStringLiteral("Modul wählen"), {QStringLiteral("a"), QStringLiteral("b")}}),
+        1);
+}
+
+} // namespace
