@@ -372,3 +372,82 @@ TEST(DeviceLink, EveryFamilyConnectsOverTcpAndReadsItsLayout)
         f.check(*c.device);
     }
 }
+
+// The same device object over a pseudo-terminal, once named and once found by
+// probing the published ports (COM port 0).
+TEST(DeviceLink, SerialLinksNamedAndFoundByProbing)
+{
+    Simulator sim(QStringLiteral("raror3"), {}, 7);
+    ASSERT_TRUE(sim.ready()) << sim.errors().toStdString();
+    for (const int port : {7, 0}) {
+        SCOPED_TRACE(port);
+        Connected c = connect(std::make_unique<CQorDoser3>(), Simulator::serialConnection(port));
+        ASSERT_TRUE(c.ok);
+        EXPECT_EQ(c.device->typeCode, 59);
+        EXPECT_EQ(c.device->serialNumber, 6173018u);
+        EXPECT_EQ(c.device->capacity.dosingPumps, 4);
+        EXPECT_DOUBLE_EQ(c.device->doserPumps[2].value1, 150);
+        // The read-out ends with the WLAN module's byte and version.
+        EXPECT_TRACE(tail(sim.trace(), 2), reads({10131, 10626}));
+        c.device->Disconnect();
+    }
+}
+
+// Firmware below the family's oldest: message 628 and no read-out; a PIN typed
+// wrong or not at all refuses the connection before the settings-reset flag is asked.
+TEST(DeviceLink, OldFirmwareAndAWrongPinAreRefused)
+{
+    {
+        Simulator sim(QStringLiteral("vantorix4"), {QStringLiteral("--firmware"), QStringLiteral("699")});
+        ASSERT_TRUE(sim.ready());
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt scoped(prompt);
+        Connected c = connect(std::make_unique<CVantorix4>(), sim.tcpConnection());
+        EXPECT_FALSE(c.ok);
+        EXPECT_FALSE(c.device->isConnected());
+        ASSERT_EQ(prompt.askedIds(), std::vector<int>{628});
+        EXPECT_EQ(prompt.messages().at(0).icon, platform::Icon::Error);
+        EXPECT_TRUE(prompt.messages().at(0).text.startsWith(
+            QStringLiteral("Der angeschlossene Vantorix hat einen zu niedrigen Firmwarestand")));
+        EXPECT_TRACE(sim.trace(), identifyTrace(904));
+    }
+    {
+        Simulator sim(QStringLiteral("vantorix4"), {QStringLiteral("--firmware"), QStringLiteral("700")});
+        ASSERT_TRUE(sim.ready());
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt scoped(prompt);
+        EXPECT_TRUE(connect(std::make_unique<CVantorix4>(), sim.tcpConnection()).ok);
+        EXPECT_TRUE(prompt.asked().empty());
+    }
+    for (const std::optional<QString>& typed : {std::optional<QString>(QStringLiteral("1234")),
+                                                std::optional<QString>()}) {
+        Simulator sim(QStringLiteral("vantorix3"), {QStringLiteral("--set"), QStringLiteral("820=4711")});
+        ASSERT_TRUE(sim.ready());
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt scoped(prompt);
+        prompt.typeText(typed);
+        Connected c = connect(std::make_unique<CVantorix>(), sim.tcpConnection());
+        EXPECT_FALSE(c.ok);
+        EXPECT_EQ(prompt.askedIds().at(0), 147);
+        EXPECT_TRACE(sim.trace(), reads({2, 6, 0, 2, 1, 6, 820}));
+    }
+}
+
+// A device whose settings were reset asks message 362; Yes writes the flag back to 0.
+TEST(DeviceLink, ResetSettingsAreReactivatedOnYes)
+{
+    for (const platform::Answer answer : {platform::Answer::Yes, platform::Answer::No}) {
+        Simulator sim(QStringLiteral("kv6"), {QStringLiteral("--set"), QStringLiteral("8=1")});
+        ASSERT_TRUE(sim.ready());
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt scoped(prompt);
+        prompt.answer(answer);
+        Connected c = connect(std::make_unique<CKelvraKV6xxx>(), sim.tcpConnection());
+        EXPECT_TRUE(c.ok);
+        EXPECT_EQ(prompt.askedIds(), std::vector<int>{362});
+        EXPECT_EQ(c.device->settingsReset, 1);
+        const QStringList written = answer == platform::Answer::Yes ? QStringList{QStringLiteral("W 8 0")}
+                                                                     : QStringList();
+        EXPECT_TRACE(sim.trace(), identifyTrace(4) + written);
+    }
+}
