@@ -22,8 +22,9 @@ QStringList CFaultPlan::help()
             "  late=P[@MS]     each answer is held back MS milliseconds (default 3500) with probability P"),
         QStringLiteral(
             "  drop-after=N    after N requests the link drops: the socket closes, the terminal hangs up"),
-        QStringLiteral("  calm=N          the first N requests meet no silence, damage or lateness (a program "
-                       "connects first)"),
+        QStringLiteral(
+            "  calm=N          the first N requests meet no silence, damage or lateness (a program "
+            "connects first)"),
     };
 }
 

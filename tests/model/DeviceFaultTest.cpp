@@ -45,7 +45,7 @@ struct Device
 
 std::set<BusCode> formatCodes()
 {
-    return {BusCode::BadAddress, BusCode::BadHeaderChecksum, BusCode::NoSoh, BusCode::NoStx,
+    return {BusCode::BadAddress, BusCode::BadHeaderChecksum, BusCode::NoSoh,       BusCode::NoStx,
             BusCode::BadEcho,    BusCode::BadValuePart,      BusCode::BadChecksum, BusCode::NoEot,
             BusCode::NoEtx,      BusCode::ShortAnswer,       BusCode::Busy};
 }
@@ -68,7 +68,12 @@ TEST(DeviceFaults, EveryCallGivesTheRightValueOrAFailureCode)
         {"damaged bytes", {QStringLiteral("damage=0.5")}, formatCodes(), true, 2, false},
         {"late answers", {QStringLiteral("late=0.5@400")}, formatCodes(), false, 2, false},
         // The 14th request, the mode read back, finds the link dropped.
-        {"a dropped link", {QStringLiteral("drop-after=13")}, {BusCode::NoLink, BusCode::Busy}, true, 1, false},
+        {"a dropped link",
+         {QStringLiteral("drop-after=13")},
+         {BusCode::NoLink, BusCode::Busy},
+         true,
+         1,
+         false},
         {"all at once",
          {QStringLiteral("silence=0.3"), QStringLiteral("damage=0.3"), QStringLiteral("late=0.3@400")},
          formatCodes(),

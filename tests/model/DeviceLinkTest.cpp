@@ -100,24 +100,23 @@ TEST(DeviceLink, Vantorix4WithPinConnectsOverTcpAndReadsItsLayout)
     EXPECT_TRACE(trace.mid(0, 10), identifyTrace(904) + reads({10626, 960}));
     EXPECT_EQ(prompt.askedIds(), std::vector<int>{147});
     EXPECT_TRACE(trace.mid(10, 38),
-              descriptors({4858, 304,  800,  812,   10070, 10074, 25,    10000, 10250, 4000,
-                           10350, 856,  779,  10284, 757,   816,   732,   10080, 10584, 584,
-                           10078, 8000, 218,  10270, 4820,  849,   795,   4600,  861,   890,
-                           10450, 256,  480,  8200,  10311, 10392, 863,   10710}));
+                 descriptors({4858,  304,  800, 812, 10070, 10074, 25,  10000, 10250, 4000,  10350, 856,  779,
+                              10284, 757,  816, 732, 10080, 10584, 584, 10078, 8000,  218,   10270, 4820, 849,
+                              795,   4600, 861, 890, 10450, 256,   480, 8200,  10311, 10392, 863,   10710}));
     // Flow-sensor bits, then sensor 0 (slots 25, 21, 27, 32, 15 and the identifier 34)
     // and sensor 1 one stride of 20 further.
     EXPECT_TRACE(trace.mid(48, 13), reads({10089, 25, 21, 27, 32, 15, 34, 45, 41, 47, 52, 35, 54}));
     // Pump 0: word A, word B, value 2, value 1, its name; pump 1 a stride of 26 on.
     EXPECT_TRACE(sim.traceFrom(QStringLiteral("R 480"), 10),
-              reads({480, 505, 502, 501, 18184, 506, 531, 528, 527, 18185}));
+                 reads({480, 505, 502, 501, 18184, 506, 531, 528, 527, 18185}));
     // Channel 0: options word, mode word, colour, efficiency, description, four
     // points, then options word, copy source (last slot: 4005 + 2 x 24), time shift, burn-in.
     EXPECT_TRACE(sim.traceFrom(QStringLiteral("R 4000"), 17),
-              reads({4000, 4002, 4004, 4005, 18032, 4006, 4007, 4008, 4009, 4010, 4011, 4012, 4013, 4000,
-                     4053, 4003, 4001}));
+                 reads({4000, 4002, 4004, 4005, 18032, 4006, 4007, 4008, 4009, 4010, 4011, 4012, 4013, 4000,
+                        4053, 4003, 4001}));
     EXPECT_TRACE(sim.traceFrom(QStringLiteral("R 10500"), 21),
-              reads({10500, 10501, 10502, 10503, 10517, 10518, 10504, 10505, 10510, 10511, 10512,
-                     10513, 10514, 10515, 10516, 10509, 10506, 10507, 10508, 10519, 10600}));
+                 reads({10500, 10501, 10502, 10503, 10517, 10518, 10504, 10505, 10510, 10511, 10512,
+                        10513, 10514, 10515, 10516, 10509, 10506, 10507, 10508, 10519, 10600}));
     // Cards by their descriptor, the accessory list entry by entry, and as no SMS
     // module hangs on the bus, the station at address 34 over TCP.
     EXPECT_TRACE(tail(trace, 12), reads({30602, 10602, 10603, 10604}) + selectAndRead(3) + reads({2}));
@@ -215,9 +214,9 @@ std::vector<Family> families()
 {
     return {
         {"vantorix3", maker<CVantorix>(), 820,
-         reads({1826}) + descriptors({474,   927,  783,  10070, 10074, 25,  10000, 10250, 202,   10350, 919,
-                                      756,   728,  950,  883,   10080, 865, 790,   10270, 4200,  912,   787,
-                                      4050,  936,  426,  642,   988,   10311, 6000, 10710, 7300, 10392}) +
+         reads({1826}) + descriptors({474,  927, 783, 10070, 10074, 25,    10000, 10250, 202,  10350, 919,
+                                      756,  728, 950, 883,   10080, 865,   790,   10270, 4200, 912,   787,
+                                      4050, 936, 426, 642,   988,   10311, 6000,  10710, 7300, 10392}) +
              reads({10089, 25, 21, 27, 32, 15, 7960}),
          reads({10519, 10600, 10602, 10603, 10604}) + selectAndRead(3) + reads({2}),
          [](const CQorDevice& d) {
@@ -276,7 +275,11 @@ std::vector<Family> families()
              EXPECT_EQ(d.capacity.sensors, 1);
              EXPECT_EQ(d.sensors[0].sensorKind, 0);
          }},
-        {"kv6", maker<CKelvraKV6xxx>(), 4, {}, identifyTrace(4),
+        {"kv6",
+         maker<CKelvraKV6xxx>(),
+         4,
+         {},
+         identifyTrace(4),
          [](const CQorDevice& d) {
              // The KV6 describes nothing: base 10, nine channels 54 apart.
              const BlockDescriptor& b = d.block(model::Block::Illumination);
@@ -330,6 +333,10 @@ std::vector<Family> families()
              EXPECT_EQ(d.networkModuleFirmware, 118);
              EXPECT_EQ(d.measurementMemorySize, 250);
              EXPECT_EQ(d.sensors[0].sensorKind, 0);
+             // 1000 ms answer time-outs for the rest of the connection.
+             ASSERT_NE(d.bus(), nullptr);
+             EXPECT_EQ(d.bus()->AnswerTimeout(), platform::Millis(1000));
+             EXPECT_EQ(d.connection()->timeoutMs, 3000);
          }},
         {"raror2", maker<CQorDoser2>(), 4,
          reads({10517}) + descriptors({10, 10311}) + reads({10, 36, 35, 32, 31, 37, 63, 62, 59, 58}),
@@ -419,8 +426,8 @@ TEST(DeviceLink, OldFirmwareAndAWrongPinAreRefused)
         EXPECT_TRUE(connect(std::make_unique<CVantorix4>(), sim.tcpConnection()).ok);
         EXPECT_TRUE(prompt.asked().empty());
     }
-    for (const std::optional<QString>& typed : {std::optional<QString>(QStringLiteral("1234")),
-                                                std::optional<QString>()}) {
+    for (const std::optional<QString>& typed :
+         {std::optional<QString>(QStringLiteral("1234")), std::optional<QString>()}) {
         Simulator sim(QStringLiteral("vantorix3"), {QStringLiteral("--set"), QStringLiteral("820=4711")});
         ASSERT_TRUE(sim.ready());
         platform::ScriptedPrompt prompt;
@@ -446,8 +453,8 @@ TEST(DeviceLink, ResetSettingsAreReactivatedOnYes)
         EXPECT_TRUE(c.ok);
         EXPECT_EQ(prompt.askedIds(), std::vector<int>{362});
         EXPECT_EQ(c.device->settingsReset, 1);
-        const QStringList written = answer == platform::Answer::Yes ? QStringList{QStringLiteral("W 8 0")}
-                                                                     : QStringList();
+        const QStringList written =
+            answer == platform::Answer::Yes ? QStringList{QStringLiteral("W 8 0")} : QStringList();
         EXPECT_TRACE(sim.trace(), identifyTrace(4) + written);
     }
 }

@@ -9,8 +9,9 @@ namespace test {
 Simulator::Simulator(const QString& device, const QStringList& extra, int com)
 {
     m_tracePath = m_dir.filePath(QStringLiteral("trace.txt"));
-    QStringList arguments = {QStringLiteral("--device"), device, QStringLiteral("--tcp"), QStringLiteral("0"),
-                             QStringLiteral("--trace"), m_tracePath};
+    QStringList arguments = {QStringLiteral("--device"), device,
+                             QStringLiteral("--tcp"),    QStringLiteral("0"),
+                             QStringLiteral("--trace"),  m_tracePath};
     if (com >= 0)
         arguments << QStringLiteral("--com") << QString::number(com);
     arguments += extra;
