@@ -63,6 +63,7 @@ constexpr std::uint16_t kVazuEfficiencyRow = 1383;
 constexpr std::uint16_t kKelvraLightSource = 10352;
 constexpr std::uint16_t kKelvraEfficiency = 10353;
 constexpr std::uint16_t kVazuSecondBlock = 1100;
+constexpr std::uint16_t kVantorix4Colour = 4004; // RGB565, beside the mode word
 constexpr int kVazuSecondBlockFrom = 16;
 constexpr int kAlways = 0;
 constexpr int kNever = 100000;
