@@ -56,7 +56,6 @@ struct ChannelLayout
 };
 
 constexpr std::uint16_t kColourRow = 17900;
-constexpr std::uint16_t kVantorix4Colour = 4004; // B + 4004, an RGB565 word
 constexpr std::uint16_t kDescriptionRow = 18032;
 constexpr std::uint16_t kVazuColourRow = 1382;
 constexpr std::uint16_t kVazuEfficiencyRow = 1383;

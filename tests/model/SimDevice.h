@@ -11,15 +11,15 @@
 
 namespace test {
 
-class Simulator
+class SimDevice
 {
 public:
     // Starts `qorsim --device <device> --tcp 0` with the extra arguments.
     // With `com` >= 0 the device also answers on a pseudo-terminal published as COM<com>.
-    explicit Simulator(const QString& device, const QStringList& extra = {}, int com = -1);
-    ~Simulator();
-    Simulator(const Simulator&) = delete;
-    Simulator& operator=(const Simulator&) = delete;
+    explicit SimDevice(const QString& device, const QStringList& extra = {}, int com = -1);
+    ~SimDevice();
+    SimDevice(const SimDevice&) = delete;
+    SimDevice& operator=(const SimDevice&) = delete;
 
     [[nodiscard]] bool ready() const { return m_ready; }
     [[nodiscard]] quint16 tcpPort() const { return m_tcpPort; }

@@ -1,4 +1,4 @@
-#include "Simulator.h"
+#include "SimDevice.h"
 
 #include "support/TestEnvironment.h"
 
@@ -6,7 +6,7 @@
 
 namespace test {
 
-Simulator::Simulator(const QString& device, const QStringList& extra, int com)
+SimDevice::SimDevice(const QString& device, const QStringList& extra, int com)
 {
     m_tracePath = m_dir.filePath(QStringLiteral("trace.txt"));
     QStringList arguments = {QStringLiteral("--device"), device,
@@ -31,7 +31,7 @@ Simulator::Simulator(const QString& device, const QStringList& extra, int com)
     m_ready = true;
 }
 
-Simulator::~Simulator()
+SimDevice::~SimDevice()
 {
     // SIGTERM lets the simulator withdraw its published port.
     m_process.terminate();
@@ -40,7 +40,7 @@ Simulator::~Simulator()
     m_process.waitForFinished();
 }
 
-devlink::CConnection Simulator::tcpConnection(int timeoutMs) const
+devlink::CConnection SimDevice::tcpConnection(int timeoutMs) const
 {
     devlink::CConnection c;
     c.interfaceKind = static_cast<int>(devlink::Interface::Tcp);
@@ -50,7 +50,7 @@ devlink::CConnection Simulator::tcpConnection(int timeoutMs) const
     return c;
 }
 
-devlink::CConnection Simulator::serialConnection(int comPort, int timeoutMs)
+devlink::CConnection SimDevice::serialConnection(int comPort, int timeoutMs)
 {
     devlink::CConnection c;
     c.interfaceKind = static_cast<int>(devlink::Interface::Serial);
@@ -59,7 +59,7 @@ devlink::CConnection Simulator::serialConnection(int comPort, int timeoutMs)
     return c;
 }
 
-QStringList Simulator::trace() const
+QStringList SimDevice::trace() const
 {
     QFile f(m_tracePath);
     if (!f.open(QIODevice::ReadOnly))
@@ -70,7 +70,7 @@ QStringList Simulator::trace() const
     return lines;
 }
 
-QStringList Simulator::traceFrom(const QString& first, int count) const
+QStringList SimDevice::traceFrom(const QString& first, int count) const
 {
     const QStringList all = trace();
     const qsizetype at = all.indexOf(first);
