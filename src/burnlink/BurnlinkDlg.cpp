@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace burnlink {
@@ -174,6 +175,12 @@ void CBurnlinkDlg::buildLayout()
           environmentButton, helpButton, checkSumButton, versionButton, openButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
+        // Room around the caption, so that the longer ones do not touch the frame.
+        const QString shown = b->text()
+                                  .replace(QStringLiteral("&&"), QStringLiteral("&"))
+                                  .remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(shown) +
+                           3 * b->fontMetrics().averageCharWidth() + 12);
     }
 
     connect(openButton, &QPushButton::clicked, this, &CBurnlinkDlg::onOpen);
@@ -333,7 +340,7 @@ void CBurnlinkDlg::onCopy()
     }
     if (path.isEmpty())
         return;
-    runOperation(progress::CancelText | progress::ButtonPolled | progress::Bar, QStringLiteral("Copy"),
+    runOperation(progress::Cancellable, QStringLiteral("Copy"),
                  [this, path] { m_engine.OnCopy(path, m_intelHexCopy); });
 }
 

@@ -82,7 +82,7 @@ int CBurnlinkEngine::ProgramAndVerify(bool inFull)
     IProgress* bar = m_showProgress ? m_progress : nullptr;
     setOperation(msg::StepProgramming, inFull);
     if (bar != nullptr) {
-        bar->setOptions(m_automatic ? progress::Bar : progress::Usual);
+        bar->setOptions(m_automatic ? progress::Bar : progress::Cancellable);
         bar->setRange(0, blockCount());
         bar->setPos(0);
     }
@@ -249,7 +249,7 @@ void CBurnlinkEngine::ReadAndCompare()
     IProgress* bar = m_showProgress ? m_progress : nullptr;
     setOperation(msg::StepReadCompare, false);
     if (bar != nullptr) {
-        bar->setOptions(progress::Usual);
+        bar->setOptions(progress::Cancellable);
         bar->setRange(0, blockCount());
         bar->setPos(0);
     }
@@ -309,8 +309,7 @@ int CBurnlinkEngine::OnCopy(const QString& path, bool intelHex)
     IProgress* bar = m_showProgress ? m_progress : nullptr;
     setOperation(msg::StepCopying, false);
     if (bar != nullptr) {
-        bar->setOptions(progress::CancelText | progress::ButtonPolled | progress::Bar, false,
-                        QStringLiteral("Copy"));
+        bar->setOptions(progress::Cancellable, false, QStringLiteral("Copy"));
         bar->setRange(0, blockCount());
         bar->setPos(0);
     }

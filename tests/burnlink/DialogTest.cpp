@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -101,7 +102,8 @@ TEST(Dialog, TheButtonsEraseProgramAndReadBackTheImageWithTheCrUnchanged)
     DialogRig d({QStringLiteral("--flash"), flashFile});
     ASSERT_TRUE(d.rig.sim.started());
     burnlink::CBurnlinkDlg& dlg = *d.dialog;
-    EXPECT_EQ(dlg.commandGroup->title(), QStringLiteral("Command  to  COM%1").arg(d.rig.engine->portNumber()));
+    EXPECT_EQ(dlg.commandGroup->title(),
+              QStringLiteral("Command  to  COM%1").arg(d.rig.engine->portNumber()));
     EXPECT_FALSE(dlg.programButton->isEnabled());
     saveScreenshot(&dlg, QStringLiteral("burnlink-main"));
 
@@ -113,10 +115,10 @@ TEST(Dialog, TheButtonsEraseProgramAndReadBackTheImageWithTheCrUnchanged)
     for (QPushButton* b : {dlg.eraseButton, dlg.blankButton, dlg.programButton, dlg.readButton})
         QTest::mouseClick(b, Qt::LeftButton);
 
-    EXPECT_EQ(reader.results, (QStringList{QStringLiteral("Control program is downloaded"),
-                                           QStringLiteral("Flash is erased"), QStringLiteral("Flash is erased"),
-                                           QStringLiteral("Program Successful"),
-                                           QStringLiteral("The flash and the hex file are identical")}));
+    EXPECT_EQ(reader.results,
+              (QStringList{QStringLiteral("Control program is downloaded"), QStringLiteral("Flash is erased"),
+                           QStringLiteral("Flash is erased"), QStringLiteral("Program Successful"),
+                           QStringLiteral("The flash and the hex file are identical")}));
     d.dialog.reset();
     d.rig.port.close();
     d.rig.sim.stop();
@@ -174,8 +176,9 @@ TEST(Dialog, CheckSumAddsTheImageAndTheFillOverEveryWindow)
         box->accept();
     });
     QTest::mouseClick(d.dialog->checkSumButton, Qt::LeftButton);
-    EXPECT_EQ(sums, (QStringList{QStringLiteral("%1").arg(expected & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper(),
-                                 QString(), QString()}));
+    EXPECT_EQ(sums,
+              (QStringList{QStringLiteral("%1").arg(expected & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper(),
+                           QString(), QString()}));
 }
 
 TEST(Dialog, TheSmallWindowsOpenFromTheirButtons)
@@ -188,9 +191,14 @@ TEST(Dialog, TheSmallWindowsOpenFromTheirButtons)
         sheet->reject();
     });
     QTest::mouseClick(d.dialog->environmentButton, Qt::LeftButton);
+    QApplication::setApplicationVersion(QStringLiteral("1.20.0.1"));
     onNextModal<burnlink::CVersionInfoDlg>([&opened](burnlink::CVersionInfoDlg* box) {
         saveScreenshot(box, QStringLiteral("burnlink-version"));
         opened << box->windowTitle();
+        for (QLabel* l : box->findChildren<QLabel*>()) {
+            if (l->text().startsWith(QLatin1Char('V')))
+                opened << l->text();
+        }
         box->accept();
     });
     QTest::mouseClick(d.dialog->versionButton, Qt::LeftButton);
@@ -201,7 +209,7 @@ TEST(Dialog, TheSmallWindowsOpenFromTheirButtons)
     });
     QTest::mouseClick(d.dialog->helpButton, Qt::LeftButton);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("Customize setting"), QStringLiteral("Version Information"),
-                                   QStringLiteral("Burnlink Help")}));
+                                   QStringLiteral("V01,L20"), QStringLiteral("Burnlink Help")}));
 }
 
 } // namespace
