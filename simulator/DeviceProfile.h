@@ -73,6 +73,16 @@ struct TextSpec
     int count = 0;
 };
 
+// The accessory bus of controllers and dosers: a count, a selector, the record
+// of the selected accessory and its settings.
+namespace accessorybus {
+constexpr int kCount = 10800;
+constexpr int kRecord = 10801;
+constexpr int kSelect = 10805;
+constexpr int kFirstSetting = 58000;
+constexpr int kSettings = 16;
+} // namespace accessorybus
+
 struct AccessoryRecord
 {
     quint32 serial = 0;

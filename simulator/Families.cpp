@@ -4,6 +4,7 @@
 #include "Families.h"
 
 #include <QDate>
+#include <QTime>
 
 namespace families {
 
@@ -82,6 +83,28 @@ qint64 deviceDay()
 
 // What every device answers: firmware, production date, type, serial, the reset
 // and boot commands, the settings-reset flag and the operating mode.
+// The general settings of a controller's start page: clock, time zone,
+// daylight saving, language, position, buzzer and logo lighting. The numbers
+// come in the controller's own order: logo, time, autoTime, summer, days,
+// language, longitude, latitude, buzzer mode, start, end, time zone.
+QList<SingleSpec> generalSettings(const QList<int>& n)
+{
+    const QTime now = QTime::currentTime();
+    return {setting(n[0], (1 << 8) | 204, 0, 0xFFFF),               // logo: mode 1, 80 %
+            setting(n[1], now.hour() * 60 + now.minute(), 0, 1439), // the device's clock
+            setting(n[2], 1, 0, 2),
+            setting(n[3], 1, 0, 1),
+            setting(n[4], 7, 0, 14),
+            setting(n[5], 4, 0, 7), // German, key sound on
+            setting(n[6], 134, -1800, 1800),
+            setting(n[7], 525, -900, 900),
+            setting(n[8], 2, 0, 2),
+            setting(n[9], 8 * 60, 0, 1439),
+            setting(n[10], 20 * 60, 0, 1439),
+            setting(n[11], 1, -12, 14),
+            live(10090, 0, 0, 1)};
+}
+
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
     return {fixed(0, p.firmware),
@@ -98,15 +121,8 @@ QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 // Sensor settings and readings of a controller. `kinds` lists the sensors in use.
 struct SensorSet
 {
-    QList<qint64> kinds, nominal, reading, second, third, steps;
+    QList<qint64> kinds, nominal, reading, second, third;
 };
-
-FieldSpec drift(int slot, const QList<qint64>& values, const QList<qint64>& steps)
-{
-    FieldSpec f = drifting(slot, values, 0, -32768, 32767);
-    f.step = steps.isEmpty() ? 0 : steps.first();
-    return f;
-}
 
 BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, int identifierSince)
 {
@@ -127,18 +143,12 @@ BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, in
 BlockSpec sensorLiveBlock(int perBank, int banks, const SensorSet& s)
 {
     BlockSpec b = blk("sensor live values", 10000, perBank, banks, 8);
-    FieldSpec first = drift(10000, s.reading, {});
-    first.step = 2;
-    FieldSpec second = drift(10005, s.second, {});
-    second.step = 1;
-    FieldSpec third = drift(10006, s.third, {});
-    third.step = 1;
-    b.fields = {first, second, third, field(10007, {}, 0, K::Live, -32768, 32767)};
+    b.fields = {drifting(10000, s.reading, 2, -32768, 32767), drifting(10005, s.second, 1, -32768, 32767),
+                drifting(10006, s.third, 1, -32768, 32767), field(10007, {}, 0, K::Live, -32768, 32767)};
     return b;
 }
 
-// A day curve for each channel in use: dawn, a plateau, dusk; the moonlight
-// channel glows at night.
+// Each channel in use gets a day curve (see LightCurve).
 void addLightProgram(DeviceProfile& p, const LightProgramSpec& spec)
 {
     p.lightPrograms.append(spec);
@@ -155,7 +165,8 @@ const QStringList kChannelTexts = {QStringLiteral("Tageslicht"), QStringLiteral(
 
 QList<AccessoryRecord> controllerAccessories()
 {
-    // Plugrail 6E, KH Meterix, Qor Raror 2.2 EXT; serial model fields 118, 88, 150.
+    // Plugrail 6E, KH Meterix, Qor Raror 2.2 EXT; serial model fields 118, 88, 150. The slave
+    // pump sits at bus address 260, so its record holds the byte 0x04 (the end byte of a frame).
     return {{31118204, 2, 17, 112}, {88417, 3, 12, 131}, {150233, 260, 21, 151}};
 }
 
@@ -171,6 +182,7 @@ DeviceProfile vantorix4()
     p.hasAccessoryBus = true;
     p.hasStation34 = true;
     p.singles = identity(p, 904);
+    p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
     p.singles += {setting(906, deviceDay()),
                   setting(960, 1, 0, 255),
                   fixed(10626, 210),
@@ -228,7 +240,7 @@ DeviceProfile vantorix4()
         blk("flow sensors", 795, 1, 2, 5),
         blk("device-side e-mail entries", 4600, 4, 1, 50),
         blk("feed pauses", 861, 1, 4, 2),
-        blk("feed pauses, further block", 890, 1, 4, 14, 740),
+        blk("feed pauses, further block", 890, 1, 4, 13, 740),
         blk("feed pause live block", 10450, 1, 4, 4, 740),
         blk("reminders", 256, 4, 2, 12),
         blk("dosing pumps", 480, 4, 4, 26),
@@ -279,6 +291,7 @@ DeviceProfile vantorix3()
     p.hasAccessoryBus = true;
     p.hasStation34 = true;
     p.singles = identity(p, 820);
+    p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
@@ -329,7 +342,7 @@ DeviceProfile vantorix3()
         blk("current pumps", 883, 1, 4, 29),
         blk("current pump live values", 10080, 1, 4, 9),
         blk("current pump groups", 865, 2, 2, 9),
-        blk("maintenance", 790, 2, 2, 15),
+        blk("maintenance", 790, 2, 2, 14),
         blk("maintenance live block", 10270, 2, 2, 6),
         blk("dynamic set-points", 4200, 4, 1, 20),
         blk("variable illumination", 912, 1, 2, 7),
@@ -466,9 +479,12 @@ DeviceProfile kelvra(bool kv7)
                   block(10399), block(10435)};
     if (kv7)
         p.singles += {fixed(10116, 105), command(10120)};
+    // The KV6, and the KV7 before firmware 109, have one fixed layout and report no descriptors.
     BlockSpec channels =
-        kv7 ? blk("illumination channels", 10, 3, 3, 54) : blk("illumination channels", 10, 9, 1, 54);
+        kv7 ? blk("illumination channels", 10, 3, 3, 54, 109) : blk("illumination channels", 10, 9, 1, 54);
     channels.fields = {field(10, {0x03, 0x03, 0x02, 0x00}, 0, K::Setting, 0, 255)};
+    BlockSpec fixedChannels = blk("illumination channels", 10, 9, 1, 54, 0, 108);
+    fixedChannels.fields = channels.fields;
     BlockSpec live = blk("illumination live values", 10350, 9, 1, 4);
     FieldSpec value = field(10350, {}, 0, K::Live, 0, 1000);
     value.motion = Motion::Light;
@@ -478,7 +494,8 @@ DeviceProfile kelvra(bool kv7)
             {field(10352, {12, 7, 3, 255}, 255, K::Setting, 0, 255), field(10353, {0x8123, 95, 0x8140}, 0)};
     p.blocks = {channels, live};
     if (kv7)
-        p.blocks += {blk("maintenance live block", 10270, 3, 1, 3), blk("light scenes", 1200, 4, 2, 10)};
+        p.blocks += {fixedChannels, blk("maintenance live block", 10270, 3, 1, 3),
+                     blk("light scenes", 1200, 4, 2, 10)};
     addLightProgram(p, {10, 0, 11, 12, 13, 10, 24, 59});
     return p;
 }

@@ -96,7 +96,8 @@ void CLayoutBuilder::addBlock(CParameterTable& table, const BlockSpec& block) co
                 p.minimum = f->minimum;
                 p.maximum = f->maximum;
                 p.motion = f->motion;
-                p.step = f->step;
+                // Only the elements in use move; the others rest at their value.
+                p.step = i < f->perElement.size() ? f->step : 0;
                 p.motionArgument = i; // the element number (a light channel follows its curve)
             }
             p.centre = p.value;
@@ -157,15 +158,17 @@ void CLayoutBuilder::addAccessoryBus(CParameterTable& table) const
     Parameter number;
     number.kind = ParameterKind::Fixed;
     number.value = count;
-    table.define(10800, number);
+    table.define(accessorybus::kCount, number);
     Parameter selector;
     selector.kind = ParameterKind::Selector;
     selector.maximum = qMax(count - 1, 0);
-    table.define(10805, selector);
+    table.define(accessorybus::kSelect, selector);
     Parameter record;
     record.kind = ParameterKind::Accessory;
-    table.define(10801, record);
+    table.define(accessorybus::kRecord, record);
     // The settings of the selected accessory.
-    for (int n = 0; n < 16; ++n)
-        table.define(58000 + n, Parameter{});
+    Parameter setting;
+    setting.kind = ParameterKind::AccessorySetting;
+    for (int n = 0; n < accessorybus::kSettings; ++n)
+        table.define(accessorybus::kFirstSetting + n, setting);
 }

@@ -35,7 +35,16 @@ void COutputPacer::send(const QByteArray& bytes, Clock::time_point notBefore)
         std::lock_guard lock(m_mutex);
         if (m_stopping)
             return;
-        m_queue.push_back({bytes, notBefore});
+        // An answer that is due now on an unpaced, idle line goes out at once, without
+        // the hand-over to the thread.
+        if (m_byteTime.count() == 0 && !m_busy && m_queue.empty() && notBefore <= Clock::now()) {
+            const ssize_t n = ::write(m_fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+            if (n == bytes.size())
+                return;
+            m_queue.push_back({bytes.mid(qMax<qsizetype>(n, 0)), notBefore});
+        } else {
+            m_queue.push_back({bytes, notBefore});
+        }
     }
     m_wake.notify_all();
 }
@@ -84,25 +93,44 @@ void COutputPacer::run()
                 return;
             item = std::move(m_queue.front());
             m_queue.pop_front();
+            m_busy = true;
         }
-        Clock::time_point start = std::max(item.notBefore, Clock::now());
-        if (m_byteTime.count() == 0) {
-            sleepUntil(start);
-            writeAll(item.bytes.constData(), item.bytes.size());
-            continue;
-        }
-        // A paced line carries one byte at a time; a byte leaves once it has crossed.
-        start = std::max(start, m_lineFree);
-        for (qsizetype i = 0; i < item.bytes.size(); ++i) {
-            const Clock::time_point due = start + m_byteTime * (i + 1);
-            sleepUntil(due);
-            {
-                std::lock_guard lock(m_mutex);
-                if (m_stopping)
-                    return;
-            }
-            writeAll(item.bytes.constData() + i, 1);
-            m_lineFree = due;
-        }
+        process(item);
+        std::lock_guard lock(m_mutex);
+        m_busy = false;
     }
+}
+
+void COutputPacer::process(const Item& item)
+{
+    Clock::time_point start = std::max(item.notBefore, Clock::now());
+    if (m_byteTime.count() == 0) {
+        if (waitUntil(start))
+            writeAll(item.bytes.constData(), item.bytes.size());
+        return;
+    }
+    // A paced line carries one byte at a time; a byte leaves once it has crossed.
+    start = std::max(start, m_lineFree);
+    for (qsizetype i = 0; i < item.bytes.size(); ++i) {
+        const Clock::time_point due = start + m_byteTime * (i + 1);
+        if (!waitUntil(due))
+            return;
+        writeAll(item.bytes.constData() + i, 1);
+        m_lineFree = due;
+    }
+}
+
+bool COutputPacer::waitUntil(Clock::time_point when)
+{
+    // Long waits (a held-back answer) end early when the link stops; the last
+    // stretch is slept precisely, as a paced byte needs it.
+    constexpr auto precise = std::chrono::milliseconds(2);
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_until(lock, when - precise, [this] { return m_stopping; }))
+            return false;
+    }
+    sleepUntil(when);
+    std::lock_guard lock(m_mutex);
+    return !m_stopping;
 }

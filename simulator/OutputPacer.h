@@ -34,6 +34,9 @@ private:
         Clock::time_point notBefore;
     };
     void run();
+    void process(const Item& item);
+    // Waits until then; false when the pacer stops first.
+    bool waitUntil(Clock::time_point when);
     bool writeAll(const char* data, qsizetype size);
     static void sleepUntil(Clock::time_point when);
 
@@ -43,6 +46,7 @@ private:
     std::condition_variable m_wake;
     std::deque<Item> m_queue;
     bool m_stopping = false;
+    bool m_busy = false; // the thread is sending an item
     Clock::time_point m_lineFree{};
     std::thread m_thread;
 };

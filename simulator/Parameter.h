@@ -5,13 +5,14 @@
 // What a parameter of the simulated device is.
 enum class ParameterKind
 {
-    Setting,  // kept: a later read returns the written value
-    Live,     // a measured or running value that moves by itself; writes are kept until it moves on
-    Fixed,    // identity, counts and layout: writes are refused
-    Command,  // a write triggers something; reads return the last written value
-    Block,    // a byte block or text: written and read as data
-    Selector, // selects the accessory whose record the accessory parameter answers
-    Accessory // the record of the selected accessory (read only)
+    Setting,         // kept: a later read returns the written value
+    Live,            // a measured or running value that moves by itself; writes are kept until it moves on
+    Fixed,           // identity, counts and layout: writes are refused
+    Command,         // a write triggers something; reads return the last written value
+    Block,           // a byte block or text: written and read as data
+    Selector,        // selects the accessory whose record the accessory parameter answers
+    Accessory,       // the record of the selected accessory (read only)
+    AccessorySetting // a setting of the selected accessory: each accessory keeps its own
 };
 
 // How a live value moves.

@@ -42,6 +42,7 @@ std::optional<Request> CRequestParser::next()
             continue;
         case Outcome::Complete:
             m_buffer.remove(0, length);
+            request.length = static_cast<int>(length);
             return request;
         }
     }

@@ -128,6 +128,13 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
             return std::nullopt;
         return protocol::blockAnswer(to, from, request.parameter, record);
     }
+    case ParameterKind::AccessorySetting: {
+        const qint64 index = selectedAccessory();
+        if (index < 0)
+            return std::nullopt;
+        return protocol::valueAnswer(to, from, request.parameter,
+                                     m_accessorySettings.value({index, request.parameter}), 0);
+    }
     default:
         break;
     }
@@ -175,6 +182,13 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
     const bool unsignedInRange = (unsignedValue >= p.minimum && unsignedValue <= p.maximum);
     if (!inRange && !unsignedInRange)
         return Refusal::OutOfRange;
+    if (p.kind == ParameterKind::AccessorySetting) {
+        const qint64 index = selectedAccessory();
+        if (index < 0)
+            return Refusal::OutOfRange;
+        m_accessorySettings.insert({index, static_cast<quint32>(number)}, inRange ? value : unsignedValue);
+        return std::nullopt;
+    }
     p.value = inRange ? value : unsignedValue;
     if (p.kind == ParameterKind::Command && number == 3 && value == 0)
         factoryReset();
@@ -185,13 +199,20 @@ void CSimulatedDevice::factoryReset()
 {
     // Back to the settings the device started with; the reset command keeps its value.
     m_table = m_initial;
+    m_accessorySettings.clear();
+}
+
+qint64 CSimulatedDevice::selectedAccessory() const
+{
+    const Parameter* selector = m_table.find(accessorybus::kSelect);
+    const qint64 index = selector ? selector->value : -1;
+    return index >= 0 && index < m_profile.accessories.size() ? index : -1;
 }
 
 QByteArray CSimulatedDevice::accessoryRecord() const
 {
-    const Parameter* selector = m_table.find(10805);
-    const qint64 index = selector ? selector->value : -1;
-    if (index < 0 || index >= m_profile.accessories.size())
+    const qint64 index = selectedAccessory();
+    if (index < 0)
         return {};
     const AccessoryRecord& a = m_profile.accessories.at(static_cast<int>(index));
     QByteArray record;

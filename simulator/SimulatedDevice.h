@@ -11,6 +11,8 @@
 #include <optional>
 #include <QByteArray>
 #include <QList>
+#include <QMap>
+#include <QPair>
 
 // What one link sends back for a frame.
 struct Outgoing
@@ -55,6 +57,7 @@ private:
     std::optional<Refusal> applyWrite(const Request& request, CParameterTable& table);
     std::optional<Refusal> storeValue(int number, Parameter& p, qint64 value);
     QByteArray accessoryRecord() const;
+    qint64 selectedAccessory() const; // -1: none
     void factoryReset();
     void traceRequest(const Request& request);
     static int minuteOfDay();
@@ -67,4 +70,5 @@ private:
     CAquarium m_aquarium;
     CFaultPlan m_faults;
     CTrace m_trace;
+    QMap<QPair<qint64, quint32>, qint64> m_accessorySettings; // (accessory, parameter) -> value
 };

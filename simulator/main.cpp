@@ -82,8 +82,10 @@ int main(int argc, char** argv)
     CLayoutBuilder builder(profile, profile.firmware, options.values);
     CParameterTable table = builder.build();
     if (!table.clashes().isEmpty()) {
-        const QString message =
-            QStringLiteral("layout clash at parameters ") + table.clashes().join(QLatin1Char(' '));
+        const QStringList clashes = table.clashes();
+        const QString message = QStringLiteral("%1 parameters defined twice, among them %2")
+                                    .arg(clashes.size())
+                                    .arg(clashes.mid(0, 12).join(QLatin1Char(' ')));
         // A clash in the built-in layout is a fault of the simulator; one caused by --set is the caller's
         // choice.
         bool overridden = false;

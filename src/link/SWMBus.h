@@ -91,6 +91,7 @@ public:
     [[nodiscard]] const CConnection& Connection() const { return m_connection; }
 
 private:
+    BusCode SendWrite(const QByteArray& request);
     BusCode TakeBus(std::uint32_t gapMs);
     void DrainTransports();
     BusCode ReceiveAnswer(QByteArray& answer, platform::TimePoint start);

@@ -62,6 +62,7 @@ constexpr std::uint16_t kVazuEfficiencyRow = 1383;
 constexpr std::uint16_t kKelvraLightSource = 10352;
 constexpr std::uint16_t kKelvraEfficiency = 10353;
 constexpr std::uint16_t kVazuSecondBlock = 1100;
+constexpr std::uint16_t kVantorix4Colour = 4004; // RGB565, beside the mode word
 constexpr int kVazuSecondBlockFrom = 16;
 constexpr int kAlways = 0;
 constexpr int kNever = 100000;
@@ -323,7 +324,7 @@ bool CIlluminationPara::Read(bool force, std::uint8_t parts)
             return true;
         }
         const std::uint16_t number = l->colour == ColourStore::Colorref32     ? at(kColourRow, c)
-                                     : l->colour == ColourStore::Rgb565AtBase ? at(B, 4)
+                                     : l->colour == ColourStore::Rgb565AtBase ? at(B, kVantorix4Colour)
                                                                               : at(kVazuColourRow, 2 * c);
         const auto r = value(number);
         if (!r)
@@ -425,7 +426,7 @@ bool CIlluminationPara::Write(std::uint8_t parts)
             case ColourStore::Colorref32:
                 return !colourDue || put(at(kColourRow, c), static_cast<double>(colour));
             case ColourStore::Rgb565AtBase:
-                return put(at(B, 4), model::colorrefToRgb565(colour));
+                return put(at(B, kVantorix4Colour), model::colorrefToRgb565(colour));
             case ColourStore::Rgb565PerChannel:
                 return !colourDue || put(at(kVazuColourRow, 2 * c), model::colorrefToRgb565(colour));
             default:

@@ -1,5 +1,7 @@
 #include "widgets/form/Codec.h"
 
+#include "model/DeviceCalendar.h"
+
 #include <QDate>
 #include <QTime>
 
@@ -21,16 +23,6 @@ std::optional<double> number(const QVariant& v)
 const QDate kDayZero(2000, 1, 1);
 
 } // namespace
-
-QDate deviceDayToDate(int day)
-{
-    return kDayZero.addDays(day);
-}
-
-int dateToDeviceDay(const QDate& date)
-{
-    return static_cast<int>(kDayZero.daysTo(date));
-}
 
 namespace codec {
 
@@ -89,12 +81,13 @@ Codec MinuteOfDay()
 
 Codec DeviceDay()
 {
-    return {Sign::Unsigned, [](double v) { return QVariant(deviceDayToDate(static_cast<int>(v))); },
+    // The devices' own calendar: every fourth year from 2000 is a leap year.
+    return {Sign::Unsigned, [](double v) { return QVariant(model::DeviceDayToDate(static_cast<int>(v))); },
             [](const QVariant& v) -> std::optional<double> {
                 const QDate d = v.toDate();
                 if (!d.isValid() || d < kDayZero)
                     return std::nullopt;
-                return dateToDeviceDay(d);
+                return model::DateToDeviceDay(d);
             }};
 }
 

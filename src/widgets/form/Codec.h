@@ -44,8 +44,4 @@ namespace codec {
 
 } // namespace codec
 
-// The device day codec as plain functions, for pages that need the number.
-[[nodiscard]] QDate deviceDayToDate(int day);
-[[nodiscard]] int dateToDeviceDay(const QDate& date);
-
 } // namespace form

@@ -422,7 +422,7 @@ BusCode CFormBinding::writeChanged()
     return BusCode::Ok;
 }
 
-BusCode CFormBinding::refreshLive()
+BusCode CFormBinding::refreshLive(const Field** failed)
 {
     if (m_port == nullptr)
         return BusCode::NoLink;
@@ -436,13 +436,19 @@ BusCode CFormBinding::refreshLive()
             continue;
         if (f->m_kind == Field::Kind::Step) {
             const BusCode code = f->m_readStep ? f->m_readStep() : BusCode::Ok;
-            if (code != BusCode::Ok)
+            if (code != BusCode::Ok) {
+                if (failed != nullptr)
+                    *failed = f;
                 return code;
+            }
             continue;
         }
         const auto a = m_port->read(f->m_parameter, f->m_sign);
-        if (!a)
+        if (!a) {
+            if (failed != nullptr)
+                *failed = f;
             return a.code;
+        }
         Updating guard(*this);
         showValue(*f, a.value);
     }

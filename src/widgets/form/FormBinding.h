@@ -162,8 +162,9 @@ public:
     devlink::BusCode readAll();
     // Writes the flagged fields in order. Clears the flags only when all succeeded.
     devlink::BusCode writeChanged();
-    // Reads the live fields that nobody is editing.
-    devlink::BusCode refreshLive();
+    // Reads the live fields that nobody is editing; the first failure stops
+    // it, and `failed` (when given) names the field.
+    devlink::BusCode refreshLive(const Field** failed = nullptr);
     // Holds every field with limits within them.
     void applyLimits();
     // Shows the last values read again (after a page changed a gate).

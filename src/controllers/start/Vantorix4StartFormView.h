@@ -1,0 +1,87 @@
+#pragma once
+
+// The "Allgemein" page of a Vantorix 4 (and, with other numbers, of a
+// Vantorix 3): the device's identity, its clock, time zone, daylight-saving
+// change, language, position, buzzer and the logo lighting of bus devices.
+// While the page is visible the device's clock runs in it and a warning
+// triangle blinks while the device reports an alarm.
+
+#include "controllers/start/StartPageNumbers.h"
+#include "shell/QorDeviceFormView.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTimeEdit;
+
+class CVantorix4StartFormView : public CQorDeviceFormView
+{
+    Q_OBJECT
+public:
+    explicit CVantorix4StartFormView(QWidget* parent = nullptr);
+
+    void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
+    bool UpdateFromDevice(bool full) override;
+    void ShowValues() override;
+    CQorDeviceDoc* GetConnectedDoc() override;
+
+    // For tests and the screenshot run.
+    [[nodiscard]] QPushButton* pcTimeButton() const { return m_pcTime; }
+    [[nodiscard]] QLineEdit* latitudeEdit() const { return m_latitude; }
+    [[nodiscard]] QComboBox* northSouthBox() const { return m_northSouth; }
+    [[nodiscard]] QTimeEdit* timeEdit() const { return m_time; }
+    [[nodiscard]] QDateEdit* dateEdit() const { return m_date; }
+    [[nodiscard]] bool alarmShown() const { return m_alarmRed; }
+
+protected:
+    CVantorix4StartFormView(const StartPageNumbers& numbers, QWidget* parent);
+
+private:
+    void buildControls();
+    void bindControls();
+    void fillIdentity();
+    void fillLanguages();
+    void takePcTime();
+    void showAlarm(bool alarm);
+    [[nodiscard]] int firmware() const;
+
+    const StartPageNumbers& m_numbers;
+
+    QLineEdit* m_serial = nullptr;
+    QLineEdit* m_model = nullptr;
+    QLineEdit* m_firmware = nullptr;
+    QLineEdit* m_firmwareDate = nullptr;
+    QLineEdit* m_firmwareStatus = nullptr;
+    QLabel* m_alarmIcon = nullptr;
+    QTimeEdit* m_time = nullptr;
+    QDateEdit* m_date = nullptr;
+    QPushButton* m_pcTime = nullptr;
+    QComboBox* m_autoTime = nullptr;
+    QCheckBox* m_summerTime = nullptr;
+    QSpinBox* m_summerDays = nullptr;
+    QComboBox* m_timeZone = nullptr;
+    QComboBox* m_language = nullptr;
+    QCheckBox* m_keySound = nullptr;
+    QLineEdit* m_latitude = nullptr;
+    QComboBox* m_northSouth = nullptr;
+    QLineEdit* m_longitude = nullptr;
+    QComboBox* m_eastWest = nullptr;
+    QButtonGroup* m_buzzer = nullptr;
+    QTimeEdit* m_buzzerStart = nullptr;
+    QTimeEdit* m_buzzerEnd = nullptr;
+    QSpinBox* m_logoBrightness = nullptr;
+    QComboBox* m_logoMode = nullptr;
+    QPushButton* m_test = nullptr;
+
+    form::Field* m_timeField = nullptr;
+    form::Field* m_dateField = nullptr;
+    bool m_refocus = true;
+    int m_blink = 0;
+    bool m_alarmRed = false;
+    bool m_askingAboutLink = false;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// The tree of one navigation page: the pages of one connected device.
+//
+// An item's data is page key << 16 | sub-index; group items carry 0. Choosing
+// an item asks the tree's document to open that page.
+
+#include <QPointer>
+#include <QTreeWidget>
+
+#include "shell/QorDeviceDoc.h"
+
+class CNavTreeCtrl : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit CNavTreeCtrl(QWidget* parent = nullptr);
+
+    void setDocument(CQorDeviceDoc* doc) { m_document = doc; }
+    [[nodiscard]] CQorDeviceDoc* document() const { return m_document; }
+
+    // Adds a page item under the group of that text (made when missing), or at
+    // the root without a group. `numbered` replaces a trailing number of the
+    // text by sub-index + 1.
+    QTreeWidgetItem* AddPageItem(const QString& text, const QString& group, int pageKey, bool numbered,
+                                 int subIndex);
+    // Shows only "Nicht verbunden".
+    void ShowNotConnected();
+    bool SelectItemByText(const QString& text);
+    [[nodiscard]] QTreeWidgetItem* FindItemByText(const QString& text, QTreeWidgetItem* item) const;
+    [[nodiscard]] static int itemKey(const QTreeWidgetItem* item);
+    [[nodiscard]] static int itemSubIndex(const QTreeWidgetItem* item);
+
+private:
+    void openSelected();
+
+    QPointer<CQorDeviceDoc> m_document;
+    QTreeWidgetItem* m_lastHandled = nullptr;
+};

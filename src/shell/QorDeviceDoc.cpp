@@ -1,0 +1,184 @@
+#include "shell/QorDeviceDoc.h"
+
+#include "shell/ChildFrame.h"
+#include "shell/NavigationBarManager.h"
+#include "shell/NavTreeCtrl.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceFormView.h"
+
+#include "link/ConnectionArray.h"
+#include "model/QorDevice.h"
+#include "platform/Prompt.h"
+
+#include <QMdiArea>
+
+CQorDeviceDoc::CQorDeviceDoc(model::Family family, QObject* parent) : QObject(parent), m_family(family) {}
+
+CQorDeviceDoc::~CQorDeviceDoc() = default;
+
+CQorDevice* CQorDeviceDoc::device() const
+{
+    return m_connection != nullptr ? m_connection->device : nullptr;
+}
+
+CNavTreeCtrl* CQorDeviceDoc::tree() const
+{
+    return m_connection != nullptr ? qobject_cast<CNavTreeCtrl*>(m_connection->navigationTree) : nullptr;
+}
+
+bool CQorDeviceDoc::OnOpenDocument(const QString& connectionName)
+{
+    CNerevoApp& app = CNerevoApp::instance();
+    devlink::CConnection* c = app.connections().FindByName(connectionName);
+    if (c == nullptr)
+        return false;
+    if (c->device != nullptr && c->device->isConnected())
+        return false; // another document shows this device
+    CQorDevice* d = app.CreateDevice(m_family);
+    if (d == nullptr)
+        return false;
+    m_connection = c;
+    m_title = connectionName;
+    c->device = d;
+    if (!d->Connect(c, app.monitor())) {
+        // Free the port at once for the next attempt; the device has told the user why.
+        d->Disconnect();
+        c->device = nullptr;
+        m_connection = nullptr;
+        return false;
+    }
+    d->connected = true;
+    app.saveConnections(); // the device wrote what it learned into the record
+    if (d->family() != m_family) {
+        platform::tell(0,
+                       tr("Das Gerät der Verbindung \"%1\" ist ein %2, gespeichert ist ein %3. "
+                          "Bitte prüfen Sie die Verbindung.")
+                           .arg(connectionName, model::familyName(d->family()), model::familyName(m_family)),
+                       platform::Icon::Warning);
+        d->Disconnect();
+        c->device = nullptr;
+        m_connection = nullptr;
+        return false;
+    }
+    d->LoadDescriptions();
+    if (CNavTreeCtrl* t = tree())
+        t->setDocument(this);
+    FillNavigationTree();
+    if (app.host() != nullptr && app.host()->navigationBar() != nullptr)
+        app.host()->navigationBar()->Update();
+    return true;
+}
+
+void CQorDeviceDoc::OnCloseDocument()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    CNerevoApp& app = CNerevoApp::instance();
+    // Pages end their modes and go without a question: the device is gone or
+    // the pages have agreed.
+    for (CQorDeviceFormView* v : views()) {
+        v->EndModes();
+        if (CChildFrame* f = v->frame())
+            f->closeNow();
+    }
+    if (CQorDevice* d = device(); d != nullptr && d->isConnected()) {
+        d->SaveDescriptions();
+        d->Disconnect();
+    }
+    if (CNavTreeCtrl* t = tree()) {
+        t->setDocument(nullptr);
+        t->ShowNotConnected();
+    }
+    if (m_connection != nullptr)
+        m_connection->device = nullptr;
+    m_connection = nullptr;
+    if (app.host() != nullptr && app.host()->navigationBar() != nullptr)
+        app.host()->navigationBar()->Update();
+    Q_EMIT closed(this);
+    app.documentClosed(this);
+}
+
+QList<CQorDeviceFormView*> CQorDeviceDoc::views() const
+{
+    QList<CQorDeviceFormView*> list;
+    for (const auto& v : m_views) {
+        if (v)
+            list.append(v);
+    }
+    return list;
+}
+
+void CQorDeviceDoc::addView(CQorDeviceFormView* view)
+{
+    m_views.append(view);
+}
+
+CQorDeviceFormView* CQorDeviceDoc::OpenPage(int pageKey, int subIndex, const QString& caption)
+{
+    if (m_connection == nullptr || m_closed)
+        return nullptr;
+    CNerevoApp& app = CNerevoApp::instance();
+    QMdiArea* area = app.pageArea();
+    for (CQorDeviceFormView* v : views()) {
+        if (v->pageKey() == pageKey && v->subIndex() == (subIndex & 0xFF)) {
+            if (CChildFrame* f = v->frame()) {
+                if (f->isMinimized())
+                    f->showNormal();
+                area->setActiveSubWindow(f);
+            }
+            return v;
+        }
+    }
+    CQorDeviceFormView* view = app.pages().makeView(pageKey);
+    if (view == nullptr)
+        return nullptr;
+    auto* frame = new CChildFrame(view);
+    area->addSubWindow(frame);
+    addView(view);
+    // The document closes when its last page has gone.
+    connect(frame, &QObject::destroyed, this, [this] {
+        if (!m_closed && views().isEmpty())
+            CNerevoApp::instance().queueDocumentClose(this);
+    });
+    view->OnInitialUpdate(this, pageKey, subIndex, m_title + QStringLiteral(" - ") + caption);
+    frame->show();
+    area->setActiveSubWindow(frame);
+    return view;
+}
+
+void CQorDeviceDoc::CloseFrames()
+{
+    for (CQorDeviceFormView* v : views()) {
+        if (CChildFrame* f = v->frame()) {
+            v->setFocus();
+            // Closing goes through the save question and the close queue.
+            QMetaObject::invokeMethod(f, &QWidget::close, Qt::QueuedConnection);
+        }
+    }
+}
+
+bool CQorDeviceDoc::CanCloseFrame(CChildFrame* frame)
+{
+    CNerevoApp& app = CNerevoApp::instance();
+    if (app.isQueued(frame))
+        return true;
+    CQorDeviceFormView* v = frame->view();
+    if (v == nullptr || v->QuerySaveChanges())
+        app.queueFrameClose(frame);
+    return false;
+}
+
+bool CQorDeviceDoc::IsModified() const
+{
+    const auto list = views();
+    return std::any_of(list.begin(), list.end(), [](const CQorDeviceFormView* v) { return v->isModified(); });
+}
+
+void CQorDeviceDoc::OnSettingsSaveChanges()
+{
+    for (CQorDeviceFormView* v : views()) {
+        v->setFocus();
+        v->RequestWrite();
+    }
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+// The base of every page that shows part of a connected device.
+//
+// Who owns what: a page belongs to its frame (CChildFrame), the frame to the
+// main window's page area; the document (CQorDeviceDoc) keeps guarded
+// pointers to its pages and never deletes one itself. A page reaches its
+// device only through the document's connection.
+//
+// Pages have no timers of their own. The application's idle work calls
+// OnPollTick() on every open page in turn; a tick does at most one job:
+// write pending changes, read everything, read what may have changed, or -
+// for the first page of a document - keep the link alive. At the end of an
+// idle tick, GetConnectedDoc() lets the page refresh its live values.
+//
+// A page declares its controls to `form()` (the form binding), which owns the
+// change flags, the read and write order, the limits and the rule that the
+// first failed read or write stops the sequence. The base's UpdateFromDevice
+// and WriteToDevice run the binding; pages with records of their own override
+// them or add steps to the binding.
+
+#include "widgets/form/DevicePort.h"
+#include "widgets/form/FormBinding.h"
+
+#include <QPointer>
+#include <QScrollArea>
+
+#include <cstdint>
+
+class CChartPrint;
+class CChildFrame;
+class CQorDevice;
+#include "shell/QorDeviceDoc.h"
+
+namespace devlink {
+class CConnection;
+}
+
+class CQorDeviceFormView : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit CQorDeviceFormView(QWidget* parent = nullptr);
+    ~CQorDeviceFormView() override;
+
+    // Called once by the document when the page's frame is made: the page's
+    // key, sub-index (8 bits) and frame title; asks for a full read on the next tick.
+    virtual void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title);
+
+    // --- the view operations, in the order pages override them ----------------
+    virtual void SetModified(bool modified);
+    // Reads the page's parameters (all of them when `full`). False when a read failed.
+    virtual bool UpdateFromDevice(bool full);
+    // Writes the page's changes. False when a write failed or the page is not
+    // completely read; the page then stays modified.
+    virtual bool WriteToDevice();
+    // Puts the values into the controls and applies the enable rules.
+    virtual void ShowValues() {}
+    virtual bool OnViewActivated();
+    virtual bool OnViewDeactivated();
+    // The live-update hook, run at the end of every tick that had no job.
+    virtual CQorDeviceDoc* GetConnectedDoc();
+    virtual CQorDeviceDoc* TrackActivation();
+    // Asks whether to save a modified page; false keeps it open.
+    virtual bool QuerySaveChanges();
+    // The expert mode changed.
+    virtual void Refresh() { ShowValues(); }
+    // The measurement display's style or colour changed.
+    virtual void ApplyDisplayStyle() {}
+    // A chart's mouse button was released over it.
+    virtual void OnChartChanged(CChartPrint* chart) { Q_UNUSED(chart) }
+    // Ends a manual, test or calibration mode the page entered; called when the
+    // page or its document closes.
+    virtual void EndModes() {}
+    // Drops edits that live in the device's shared objects (No to the save question).
+    virtual void DiscardChanges() {}
+
+    // One tick of the idle work.
+    void OnPollTick();
+
+    // --- state ------------------------------------------------------------------
+    [[nodiscard]] CQorDeviceDoc* document() const { return m_document; }
+    [[nodiscard]] CQorDevice* device() const;
+    [[nodiscard]] devlink::CConnection* connection() const;
+    [[nodiscard]] CChildFrame* frame() const;
+    [[nodiscard]] int pageKey() const { return m_pageKey; }
+    [[nodiscard]] int subIndex() const { return m_subIndex; }
+    [[nodiscard]] bool isModified() const { return m_modified; }
+    [[nodiscard]] bool isClosing() const { return m_closing; }
+    [[nodiscard]] bool isOrphaned() const { return m_orphaned; }
+    [[nodiscard]] bool isLoaded() const { return m_loaded; }
+    [[nodiscard]] bool isVisibleTab() const { return m_visible; }
+    [[nodiscard]] bool isUpdating() const { return m_updating || m_form.isUpdating(); }
+    [[nodiscard]] bool hasNoDevice() const { return m_noDevice; }
+
+    void RequestWrite() { m_writePending = true; }
+    void RequestRefresh() { m_refreshPending = true; }
+    void RequestFullRefresh() { m_fullRefreshPending = true; }
+    [[nodiscard]] bool writePending() const { return m_writePending; }
+    [[nodiscard]] bool refreshPending() const { return m_refreshPending; }
+    [[nodiscard]] bool fullRefreshPending() const { return m_fullRefreshPending; }
+
+    // Marks the page as orphaned: its document lost its device, or the user
+    // chose to drop a failing link.
+    void SetOrphaned() { m_orphaned = true; }
+
+    // The widget that holds the page's controls (inside the scroll area).
+    [[nodiscard]] QWidget* formWidget() const { return m_formWidget; }
+
+    // Rounds halves away from zero.
+    [[nodiscard]] static double RoundToDecimals(double value, int digits);
+
+protected:
+    [[nodiscard]] form::CFormBinding& form() { return m_form; }
+    // The service mode and the expert mode of the program.
+    [[nodiscard]] static bool serviceMode();
+    [[nodiscard]] static bool expertMode();
+
+    bool m_updating = true; // until the first read ends, notifications are ignored
+    bool m_loaded = false;  // the page has read its whole configuration
+    bool m_wasVisible = false;
+    bool m_noDevice = false; // a page that has no device (never orphaned)
+
+private:
+    void onUserChange();
+    void playLightning();
+
+    QPointer<CQorDeviceDoc> m_document;
+    QWidget* m_formWidget = nullptr;
+    form::CDevicePort m_port;
+    form::CFormBinding m_form;
+    int m_pageKey = 0;
+    int m_subIndex = 0;
+    bool m_closing = false;
+    bool m_orphaned = false;
+    bool m_frameActive = false;
+    bool m_viewActive = false;
+    bool m_writePending = false;
+    bool m_refreshPending = false;
+    bool m_fullRefreshPending = false;
+    bool m_visible = false;
+    bool m_modified = false;
+};

@@ -1,0 +1,74 @@
+#include "controllers/PageHarness.h"
+
+#include "link/ConnectionArray.h"
+#include "platform/Folders.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/QorDeviceFormView.h"
+
+#include <QMdiArea>
+#include <QTest>
+
+namespace test {
+
+PageHarness::PageHarness() : m_app(std::make_unique<CNerevoApp>())
+{
+    m_app->setConnections(std::make_unique<devlink::CConnectionArray>(platform::dataFolder()));
+    // Each test starts with an empty list, whatever an earlier one saved.
+    while (m_app->connections().GetCount() > 0)
+        m_app->connections().RemoveAt(0);
+}
+
+PageHarness::~PageHarness()
+{
+    m_app.reset();
+}
+
+void PageHarness::registerPage(model::Family family, int pageKey, std::function<CQorDeviceFormView*()> make)
+{
+    m_app->pages().addPage(pageKey, std::move(make));
+    m_app->pages().addDocument(family, pageKey, [family] { return std::make_unique<CQorDeviceDoc>(family); });
+}
+
+bool PageHarness::open(const QString& simulatedDevice, model::Family family, const QStringList& simulatorArgs)
+{
+    if (!m_simulator.start(simulatedDevice, simulatorArgs))
+        return false;
+    auto record = std::make_unique<devlink::CConnection>();
+    record->name = QStringLiteral("Aquarium");
+    record->interfaceKind = static_cast<int>(devlink::Interface::Tcp);
+    record->ipAddress = QStringLiteral("127.0.0.1");
+    record->tcpPort = m_simulator.tcpPort();
+    record->deviceFamily = static_cast<std::uint8_t>(family);
+    m_app->connections().Add(std::move(record));
+    m_app->pageArea()->show();
+    m_document = m_app->OpenDocument(QStringLiteral("Aquarium"), family, QStringLiteral("Allgemein"));
+    return m_document != nullptr && page() != nullptr;
+}
+
+CQorDeviceFormView* PageHarness::page() const
+{
+    if (m_document == nullptr || m_document->views().isEmpty())
+        return nullptr;
+    return m_document->views().first();
+}
+
+bool PageHarness::runUntil(const std::function<bool()>& done, int steps)
+{
+    for (int i = 0; i < steps; ++i) {
+        if (done())
+            return true;
+        idle();
+    }
+    return done();
+}
+
+void PageHarness::idle(int steps)
+{
+    for (int i = 0; i < steps; ++i) {
+        QCoreApplication::processEvents();
+        m_app->DoIdleWork();
+    }
+}
+
+} // namespace test

@@ -1,0 +1,69 @@
+#pragma once
+
+// Opens one device page against the simulator, as the program would: a saved
+// connection over TCP, the device's document, the page in a page area, and
+// the idle work that drives it. Questions to the user are scripted.
+
+#include "support/Simulator.h"
+
+#include "model/Family.h"
+#include "platform/Clock.h"
+#include "platform/Prompt.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class CNerevoApp;
+class CQorDeviceDoc;
+class CQorDeviceFormView;
+
+namespace test {
+
+// Real time for the link, a fixed local time for what the user sees.
+class FixedLocalClock final : public platform::IClock
+{
+public:
+    explicit FixedLocalClock(QDateTime local) : m_local(std::move(local)) {}
+    [[nodiscard]] platform::TimePoint now() const override { return m_real.now(); }
+    [[nodiscard]] QDateTime localNow() const override { return m_local; }
+    void sleepFor(platform::Millis d) override { m_real.sleepFor(d); }
+
+private:
+    platform::SystemClock m_real;
+    QDateTime m_local;
+};
+
+class PageHarness
+{
+public:
+    PageHarness();
+    ~PageHarness();
+
+    // Registers the page under its key for the family's document.
+    void registerPage(model::Family family, int pageKey, std::function<CQorDeviceFormView*()> make);
+    // Starts the simulator and opens the document on its start page.
+    bool open(const QString& simulatedDevice, model::Family family, const QStringList& simulatorArgs = {});
+    // Runs idle steps until `done` holds (at most `steps` of them).
+    bool runUntil(const std::function<bool()>& done, int steps = 200);
+    void idle(int steps = 1);
+
+    [[nodiscard]] CQorDeviceDoc* document() const { return m_document; }
+    [[nodiscard]] CQorDeviceFormView* page() const;
+    [[nodiscard]] Simulator& simulator() { return m_simulator; }
+    [[nodiscard]] platform::ScriptedPrompt& prompt() { return m_prompt; }
+    [[nodiscard]] CNerevoApp& app() { return *m_app; }
+
+private:
+    FixedLocalClock m_clock{QDateTime(QDate(2026, 6, 1), QTime(12, 0))};
+    platform::ScopedClock m_clockScope{m_clock};
+    platform::ScriptedPrompt m_prompt;
+    platform::ScopedPrompt m_promptScope{m_prompt};
+    Simulator m_simulator;
+    std::unique_ptr<CNerevoApp> m_app;
+    CQorDeviceDoc* m_document = nullptr;
+};
+
+} // namespace test

@@ -1,0 +1,106 @@
+#include "support/Simulator.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+namespace test {
+
+namespace {
+int counter = 0;
+}
+
+Simulator::~Simulator()
+{
+    stop();
+}
+
+bool Simulator::start(const QString& device, const QStringList& extra)
+{
+    stop();
+    m_traceFile =
+        QDir(TestEnvironment::root()).filePath(QStringLiteral("trace-%1-%2.txt").arg(device).arg(++counter));
+    QFile::remove(m_traceFile);
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList args{QStringLiteral("--device"), device,     QStringLiteral("--tcp"), QStringLiteral("0"),
+                     QStringLiteral("--trace"),  m_traceFile};
+    args += extra;
+    m_process->start(TestEnvironment::program(QStringLiteral("qorsim")), args);
+    if (!m_process->waitForStarted(10000)) {
+        m_error = QStringLiteral("qorsim did not start: ") + m_process->errorString();
+        return false;
+    }
+    QByteArray line;
+    while (!line.contains('\n')) {
+        if (!m_process->waitForReadyRead(10000)) {
+            m_error = QStringLiteral("qorsim printed no ready line");
+            return false;
+        }
+        line += m_process->readAllStandardOutput();
+    }
+    const QString ready = QString::fromLatin1(line).trimmed();
+    const auto tcp = QRegularExpression(QStringLiteral("tcp (\\d+)")).match(ready);
+    const auto search = QRegularExpression(QStringLiteral("search (\\d+)")).match(ready);
+    m_tcpPort = tcp.hasMatch() ? tcp.captured(1).toInt() : 0;
+    m_searchPort = search.hasMatch() ? search.captured(1).toInt() : 0;
+    m_mark = 0;
+    return ready.startsWith(QStringLiteral("ready"));
+}
+
+void Simulator::stop()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(5000))
+            m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+    m_process.reset();
+}
+
+void Simulator::kill()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
+QStringList Simulator::trace() const
+{
+    QFile f(m_traceFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        if (!l.trimmed().isEmpty())
+            lines.append(QString::fromLatin1(l.trimmed()));
+    }
+    return lines;
+}
+
+void Simulator::mark()
+{
+    m_mark = static_cast<int>(trace().size());
+}
+
+QStringList Simulator::traceSinceMark() const
+{
+    return trace().mid(m_mark);
+}
+
+QStringList Simulator::writesSinceMark() const
+{
+    QStringList writes;
+    for (const QString& l : traceSinceMark()) {
+        if (l.startsWith(QLatin1Char('W')) || l.startsWith(QLatin1Char('B')))
+            writes.append(l);
+    }
+    return writes;
+}
+
+} // namespace test
