@@ -76,9 +76,10 @@ CBurnlinkDlg::CBurnlinkDlg(CBurnlinkEngine& engine, const CChipFile& chips, Cust
     setImagePath(m_recent.imagePath);
     loadCustomize();
     m_engine.ResetOperationButtons();
-    portEdit->setText(QString::number(m_settings.portNumber()));
+    // Every change of the port edit's text writes the port, its first filling too.
+    connect(portEdit, &QLineEdit::textChanged, this, &CBurnlinkDlg::onPortEdited);
+    portEdit->setText(QString::number(m_settings.comNo));
     connect(chipList, &QComboBox::currentIndexChanged, this, &CBurnlinkDlg::onChipChanged);
-    connect(portEdit, &QLineEdit::textEdited, this, &CBurnlinkDlg::onPortEdited);
     registerToolTips();
     setAcceptDrops(true);
     copyButton->installEventFilter(this);

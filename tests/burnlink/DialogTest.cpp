@@ -2,8 +2,10 @@
 #include "burnlink/BurnlinkDlg.h"
 #include "burnlink/BurnlinkEngine.h"
 #include "burnlink/CheckSumDlg.h"
+#include "burnlink/ComPort.h"
 #include "burnlink/CustomPropMain.h"
 #include "burnlink/HelpDlg.h"
+#include "burnlink/IniFile.h"
 #include "burnlink/ProgressDlg.h"
 #include "burnlink/VersionInfoDlg.h"
 #include "EngineRig.h"
@@ -210,6 +212,59 @@ TEST(Dialog, TheSmallWindowsOpenFromTheirButtons)
     QTest::mouseClick(d.dialog->helpButton, Qt::LeftButton);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("Customize setting"), QStringLiteral("Version Information"),
                                    QStringLiteral("V01,L20"), QStringLiteral("Burnlink Help")}));
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+// The port edit writes ComNo on every change, its first filling included.
+TEST(Dialog, ThePortEditWritesComNoAndTheCommandCaption)
+{
+    struct Case
+    {
+        const char* customize; // Customize.ini before the start
+        const char* typed;     // nullptr: nothing typed
+        const char* shown;     // the edit after the start
+        int port;
+        const char* comNo; // ComNo in Customize.ini afterwards
+    };
+    const Case cases[] = {
+        {"", nullptr, "1", 1, "1"},
+        {"[Com]\r\nComNo=0\r\n", nullptr, "0", 256, "0"},
+        {"[Com]\r\nComNo=9\r\n", "255", "9", 255, "255"},
+        // Each keystroke writes: "2" and "25" are taken, "256" is not.
+        {"[Com]\r\nComNo=9\r\n", "256", "9", 25, "25"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString folder = QDir(TestEnvironment::root()).filePath(QStringLiteral("ports%1").arg(++n));
+        writeChipFolder(folder);
+        QFile ini(QDir(folder).filePath(QStringLiteral("Customize.ini")));
+        ini.open(QIODevice::WriteOnly);
+        ini.write(c.customize);
+        ini.close();
+        const burnlink::CBurnlinkFolders folders(folder, QDir(folder).filePath(QStringLiteral("data")));
+        burnlink::CComPort port;
+        burnlink::CBurnlinkEngine engine(port, folders);
+        burnlink::CChipFile chips;
+        chips.load(folders);
+        burnlink::CustomizeSettings settings;
+        burnlink::RecentSettings recent;
+        burnlink::CBurnlinkDlg dlg(engine, chips, settings, recent);
+        EXPECT_EQ(dlg.portEdit->text(), QLatin1String(c.shown)) << c.customize;
+        if (c.typed != nullptr) {
+            QTest::keyClick(dlg.portEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(dlg.portEdit, QLatin1String(c.typed));
+        }
+        EXPECT_EQ(engine.portNumber(), c.port) << c.customize;
+        EXPECT_EQ(dlg.commandGroup->title(), QStringLiteral("Command  to  COM%1").arg(c.port));
+        burnlink::CIniFile after(QDir(folder).filePath(QStringLiteral("Customize.ini")));
+        EXPECT_EQ(after.value(QStringLiteral("Com"), QStringLiteral("ComNo")), QLatin1String(c.comNo))
+            << c.customize;
+    }
 }
 
 } // namespace
