@@ -35,7 +35,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 struct ControllerModelRow;
@@ -81,9 +80,6 @@ struct Capacity
 // Program-wide switches the application sets.
 void setServiceMode(bool on);
 [[nodiscard]] bool serviceMode();
-// The data folder under which each device keeps its description files.
-void setDataFolder(const QString& folder);
-[[nodiscard]] QString dataFolder();
 
 } // namespace model
 
@@ -129,10 +125,6 @@ public:
     devlink::BusCode WriteStringParameter(std::uint32_t argument, const QString& text, bool silent,
                                           int address);
     devlink::BusCode SendCommand(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);
-    // A parameter whose value (a password, a key) never shows in the bus's
-    // debug echo, from now on and after every later connect. The PIN is marked
-    // by Connect itself.
-    void MarkSecret(std::uint32_t number);
 
     // The family's number for a generic argument, offset kept; -1 when unmapped.
     [[nodiscard]] std::int32_t MapGenericParameter(std::uint32_t genericArgument) const;
@@ -212,6 +204,9 @@ public:
     void removeLiveRefresh(CResource* set);
     [[nodiscard]] const std::vector<CResource*>& liveRefreshList() const { return m_liveRefresh; }
     void noteGoodTraffic();
+    // The value of this parameter (a PIN, a password, a key) never appears in
+    // the bus echo. Pages mark theirs while connected.
+    void markSecret(model::Parameter p);
 
     // For tests: forget the program-wide status-poll time stamp.
     static void resetStatusPollTime();
@@ -271,7 +266,6 @@ private:
     bool prepareBus(int address);
 
     std::unique_ptr<devlink::CSWMBus> m_bus;
-    std::set<std::uint32_t> m_secretParameters;
     devlink::CConnection* m_connection = nullptr;
     std::array<BlockDescriptor, model::kBlockCount> m_blocks{};
     std::vector<CResource*> m_liveRefresh;
