@@ -118,7 +118,10 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
     m_ribbon->setColour(action(Command::DisplayColour),
                         QColor(QRgb(m_app.settings.measurementDisplayColor & 0xFFFFFF)));
     connect(m_pageArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-        if (w == nullptr)
+        // The area also reports no active page while another window has the focus.
+        if (auto* frame = qobject_cast<CChildFrame*>(w); frame != nullptr && frame->view() != nullptr)
+            updateRibbonContexts(frame->view());
+        else if (m_pageArea->subWindowList().isEmpty())
             for (const ContextRow& row : kContexts)
                 m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
         updateCommands();
