@@ -331,28 +331,7 @@ BusCode CSWMBus::WriteValue(std::uint32_t parameter, double value)
         return taken;
     BusOwner owner(m_busy);
     SecretScope secret(m_hideValues, m_secretParameters.count(parameter) != 0);
-    const QByteArray request =
-        frame::writeRequest(m_deviceAddress, m_ownAddress, parameter, frame::wireValue(value));
-
-    BusCode result = BusCode::Busy;
-    for (int attempt = 0; attempt < m_tries; ++attempt) {
-        DrainTransports();
-        const platform::TimePoint start = platform::clock().now();
-        result = Send(request);
-        if (ok(result) && !m_waitForAcknowledgement) {
-            m_acknowledged = true;
-            ReportResponseTime(true, start);
-            return BusCode::Ok;
-        }
-        if (ok(result))
-            result = Send(frame::poll(m_deviceAddress, m_ownAddress));
-        if (ok(result))
-            result = ReceiveAck(start);
-        ReportResponseTime(ok(result), start);
-        if (ok(result))
-            return result;
-    }
-    return result;
+    return SendWrite(frame::writeRequest(m_deviceAddress, m_ownAddress, parameter, frame::wireValue(value)));
 }
 
 BusCode CSWMBus::WriteBlock(std::uint32_t parameter, const QByteArray& data, bool raw)
@@ -364,8 +343,13 @@ BusCode CSWMBus::WriteBlock(std::uint32_t parameter, const QByteArray& data, boo
         return taken;
     BusOwner owner(m_busy);
     SecretScope secret(m_hideValues, m_secretParameters.count(parameter) != 0);
-    const QByteArray request = frame::blockRequest(m_deviceAddress, m_ownAddress, parameter, data, raw);
+    return SendWrite(frame::blockRequest(m_deviceAddress, m_ownAddress, parameter, data, raw));
+}
 
+// A write's tries: the frame, a poll, and the acknowledgement. A frame that
+// could not be sent fails its try, for values and blocks alike.
+BusCode CSWMBus::SendWrite(const QByteArray& request)
+{
     BusCode result = BusCode::Busy;
     for (int attempt = 0; attempt < m_tries; ++attempt) {
         DrainTransports();
@@ -396,6 +380,16 @@ bool CSWMBus::Identify(std::uint8_t& typeCode, std::uint32_t& serialNumber)
         return false;
     serialNumber = m_lastBitWord;
     return true;
+}
+
+void CSWMBus::SetAnswerTimeout(platform::Millis timeout)
+{
+    m_connection.timeoutMs = static_cast<int>(std::max<std::int64_t>(0, timeout.count()));
+    const auto ms = static_cast<std::uint32_t>(m_connection.timeoutMs);
+    if (m_serial)
+        m_serial->SetTimeoutMs(ms);
+    if (m_socket)
+        m_socket->SetReceiveTimeoutMs(ms);
 }
 
 bool CSWMBus::OpenSerialPort(int portNumber, std::uint8_t& typeCode, std::uint32_t& serialNumber)

@@ -76,6 +76,10 @@ public:
     [[nodiscard]] BusCode SendText(const QString& text);
     bool SetBaudRate(int baud);
 
+    // The answer time-out of every try from now on, for the port and the socket too.
+    void SetAnswerTimeout(platform::Millis timeout);
+    [[nodiscard]] platform::Millis AnswerTimeout() const { return platform::Millis(m_connection.timeoutMs); }
+
     void SetDeviceAddress(std::uint8_t address) { m_deviceAddress = address; }
     [[nodiscard]] std::uint8_t DeviceAddress() const { return m_deviceAddress; }
     // While false, writes send only their frame and count a good send as acknowledged.
@@ -91,6 +95,7 @@ public:
     [[nodiscard]] const CConnection& Connection() const { return m_connection; }
 
 private:
+    BusCode SendWrite(const QByteArray& request);
     BusCode TakeBus(std::uint32_t gapMs);
     void DrainTransports();
     BusCode ReceiveAnswer(QByteArray& answer, platform::TimePoint start);
