@@ -12,7 +12,7 @@
 namespace {
 
 // The real program under its own X server, driven by real mouse and key events.
-// Unfinished: after "Trennen" the document stays open in this run (see the branch notes).
+// Disabled: in this run the document stays open after "Trennen", which is not yet understood.
 TEST(NerevoProgram, DISABLED_ConnectsTheNamedConnectionAndEndsThroughItsMenu)
 {
     test::Simulator sim;
