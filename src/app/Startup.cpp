@@ -87,7 +87,6 @@ int run(CNerevoApplication& qt)
 {
     CNerevoApp app;
     RegisterPages(app.pages());
-    model::setDataFolder(platform::dataFolder());
 
     CDialogPrompt dialogs;
     platform::ScopedPrompt promptScope(dialogs);
