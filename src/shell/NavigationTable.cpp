@@ -1,7 +1,7 @@
 #include "shell/NavigationTable.h"
 
-#include "shell/NavTreeCtrl.h"
 #include "shell/NavigationTexts.h"
+#include "shell/NavTreeCtrl.h"
 
 #include "model/QorDevice.h"
 
@@ -66,7 +66,8 @@ int countOf(const Context& c, Count count)
 
 bool hasAccessory(const Context& c, int type)
 {
-    return type != 0 && std::find(c.accessoryTypes.begin(), c.accessoryTypes.end(), type) != c.accessoryTypes.end();
+    return type != 0 &&
+           std::find(c.accessoryTypes.begin(), c.accessoryTypes.end(), type) != c.accessoryTypes.end();
 }
 
 bool shows(const Row& row, const Context& c)
@@ -136,8 +137,9 @@ void addRow(std::vector<Item>& items, const Row& row, const Context& c)
     case Items::DosingPumps:
         for (int i = 0; i < n; ++i) {
             if (i % kPumpsPerOverview == 0) {
-                const QString overview = translated(text::dosingOverview) +
-                                         QStringLiteral(" %1 - %2").arg(i + 1).arg(std::min(i + kPumpsPerOverview, n));
+                const QString overview =
+                    translated(text::dosingOverview) +
+                    QStringLiteral(" %1 - %2").arg(i + 1).arg(std::min(i + kPumpsPerOverview, n));
                 items.push_back({overview, group, row.overviewKey, i});
             }
             items.push_back({numbered(text, i), group, row.key, i});
@@ -160,7 +162,8 @@ Context contextOf(const CQorDevice& device, bool expertMode, bool serviceMode)
     for (const CQSBDeviceEntry& e : device.qsbDevices)
         c.accessoryTypes.push_back(e.type);
     // A separate SMS module answered at connection, or the bus has one.
-    c.smsModule = device.station34 || (device.SupportsSmsModule() && (hasAccessory(c, 4) || hasAccessory(c, 16)));
+    c.smsModule =
+        device.station34 || (device.SupportsSmsModule() && (hasAccessory(c, 4) || hasAccessory(c, 16)));
     const model::Capacity& k = device.capacity;
     c.illuminationChannels = k.illuminationChannels;
     c.timers = k.timers;
@@ -176,7 +179,8 @@ Context contextOf(const CQorDevice& device, bool expertMode, bool serviceMode)
     c.channelObjects = static_cast<int>(device.channels.size());
     const CQorDevice* d = &device;
     c.channelName = [d](int channel, int parts) {
-        return d->channels.at(static_cast<std::size_t>(channel)).GetDisplayName(static_cast<std::uint16_t>(parts));
+        return d->channels.at(static_cast<std::size_t>(channel))
+            .GetDisplayName(static_cast<std::uint16_t>(parts));
     };
     c.channelHasColour = [d](int channel) {
         unsigned colourType = 0;

@@ -5,10 +5,10 @@
 namespace {
 
 using namespace nav::text;
+using model::Family;
 using nav::Count;
 using nav::Items;
 using nav::Need;
-using model::Family;
 
 // Illumination channels show their number, description and LED colour.
 constexpr int kChannelParts = 7;
@@ -39,7 +39,11 @@ constexpr nav::Row kRows[] = {
     {.text = simulation, .group = lighting, .key = 215, .onlyFor = Family::Vazu},
     {.text = simulation, .group = lighting, .key = 250, .onlyFor = Family::Halvaro},
     {.text = illuminationOverview, .group = lighting, .key = 22},
-    {.text = tempLightReduction, .group = lighting, .key = 220, .need = Need::ExpertMode, .onlyFor = Family::Vazu},
+    {.text = tempLightReduction,
+     .group = lighting,
+     .key = 220,
+     .need = Need::ExpertMode,
+     .onlyFor = Family::Vazu},
     {.text = acclimation, .group = lighting, .key = 59, .onlyFor = Family::Vazu},
     {.text = lightbar, .group = lighting, .key = 30, .onlyFor = Family::Vazu},
     {.text = seasonalLighting, .group = lighting, .key = 61, .onlyFor = Family::Vazu},
@@ -71,16 +75,27 @@ constexpr nav::Row kRows[] = {
      .firmwareAbove = 112,
      .need = Need::SensorsPresent,
      .onlyFor = Family::Vazu},
-    {.text = level, .group = control, .key = 225, .firmwareAbove = 114, .need = Need::NetworkModel, .onlyFor = Family::Vazu},
+    {.text = level,
+     .group = control,
+     .key = 225,
+     .firmwareAbove = 114,
+     .need = Need::NetworkModel,
+     .onlyFor = Family::Vazu},
     {.text = busTest, .group = nullptr, .key = 80, .need = Need::ServiceMode},
     {.text = switchOutputs, .group = systemPage, .key = 213, .onlyFor = Family::Vazu},
     {.text = oneToTen, .group = systemPage, .key = 214, .onlyFor = Family::Vazu},
-    {.text = communication, .group = systemPage, .key = 223, .need = Need::NetworkModel, .onlyFor = Family::Vazu},
+    {.text = communication,
+     .group = systemPage,
+     .key = 223,
+     .need = Need::NetworkModel,
+     .onlyFor = Family::Vazu},
 };
 
 } // namespace
 
-CVantorixMiniDoc::CVantorixMiniDoc(model::Family family, QObject* parent) : CPageTreeDoc(family, kRows, parent) {}
+CVantorixMiniDoc::CVantorixMiniDoc(model::Family family, QObject* parent)
+    : CPageTreeDoc(family, kRows, parent)
+{}
 
 std::span<const nav::Row> CVantorixMiniDoc::navigationRows()
 {

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,6 +42,9 @@ CQorDoser2SystemFormView::CQorDoser2SystemFormView(QWidget* parent) : CQorDevice
     busRow->addWidget(m_busReset);
     busRow->addStretch();
     page->addWidget(bus);
+    auto* note = new QLabel(CUnavailableFormView::unavailableText());
+    note->setWordWrap(true);
+    page->addWidget(note);
     page->addStretch();
 }
 
