@@ -142,6 +142,10 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
         }
     }
     EXPECT_EQ(harness.document()->views().size(), pages) << "one page for each item";
+    // Going back to the first tab selects its item again, found by key and sub-index.
+    harness.app().pageArea()->setActiveSubWindow(harness.app().pageArea()->subWindowList().first());
+    harness.idle(2);
+    EXPECT_EQ(CNavTreeCtrl::itemKey(tree->currentItem()), device.startPage);
     EXPECT_TRUE(harness.simulator().writesSinceMark().isEmpty()) << "opening pages writes nothing";
     EXPECT_TRUE(harness.prompt().messages().empty())
         << (harness.prompt().messages().empty() ? std::string()
