@@ -13,11 +13,15 @@ function(nerevo_library name)
   endif()
 endfunction()
 
-# nerevo_test(<name> DEPENDS <targets...>)
-# Every .cpp in the current folder becomes part of one GoogleTest program.
+# nerevo_test(<name> DEPENDS <targets...> [EXCLUDE <subfolders...>])
+# Every .cpp in the current folder becomes part of one GoogleTest program,
+# except those in the subfolders named, which make programs of their own.
 function(nerevo_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE testsupport ${ARG_DEPENDS})
   if(EXISTS ${CMAKE_SOURCE_DIR}/cmake/pch.h)

@@ -22,6 +22,9 @@ QStringList CFaultPlan::help()
             "  late=P[@MS]     each answer is held back MS milliseconds (default 3500) with probability P"),
         QStringLiteral(
             "  drop-after=N    after N requests the link drops: the socket closes, the terminal hangs up"),
+        QStringLiteral(
+            "  calm=N          the first N requests meet no silence, damage or lateness (a program "
+            "connects first)"),
     };
 }
 
@@ -51,6 +54,11 @@ QString CFaultPlan::add(const QString& argument)
             return {};
         }
     }
+    if (kind == QLatin1String("calm")) {
+        m_calm = value.toInt(&ok);
+        if (ok && m_calm >= 0)
+            return {};
+    }
     if (kind == QLatin1String("drop-after")) {
         m_dropAfter = value.toInt(&ok);
         if (ok && m_dropAfter >= 0)
@@ -67,11 +75,12 @@ CFaultPlan::Draw CFaultPlan::next()
     const quint32 position = m_random.generate();
     const quint32 bit = m_random.bounded(8U);
     const double late = m_random.generateDouble();
-    d.silent = silence < m_silence;
-    d.damaged = damage < m_damage;
+    const bool calm = m_requests < m_calm;
+    d.silent = !calm && silence < m_silence;
+    d.damaged = !calm && damage < m_damage;
     d.damagePosition = static_cast<int>(position % 4096);
     d.damageMask = static_cast<quint8>(1U << bit);
-    d.late = late < m_late;
+    d.late = !calm && late < m_late;
     ++m_requests;
     if (m_dropAfter >= 0 && m_requests == m_dropAfter + 1)
         d.drop = true;

@@ -39,6 +39,7 @@ private:
     double m_late = 0;
     int m_lateDelayMs = 3500;
     int m_dropAfter = -1;
+    int m_calm = 0; // the first requests meet no random fault
     int m_requests = 0;
     QSet<quint32> m_refused;
     QSet<quint32> m_muted;

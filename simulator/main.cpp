@@ -79,6 +79,11 @@ int main(int argc, char** argv)
         profile.firmware = options.firmware;
     if (options.values.contains(0))
         profile.firmware = static_cast<int>(options.values.value(0));
+    // Parameter 0 reports the firmware whose layout is built.
+    for (SingleSpec& single : profile.singles) {
+        if (single.number == 0)
+            single.value = profile.firmware;
+    }
     CLayoutBuilder builder(profile, profile.firmware, options.values);
     CParameterTable table = builder.build();
     if (!table.clashes().isEmpty()) {

@@ -5,9 +5,9 @@
 #include "burnlink/BurnlinkEngine.h"
 #include "burnlink/ChipFile.h"
 #include "burnlink/CommandLine.h"
+#include "burnlink/ComPort.h"
 #include "burnlink/Messages.h"
 #include "burnlink/ProgressDlg.h"
-#include "burnlink/TerminalPort.h"
 
 #include <QApplication>
 
@@ -16,7 +16,7 @@ namespace burnlink {
 int CBurnlinkApp::startupFailure(bool automatic, const char* text)
 {
     if (automatic) {
-        CTerminalPort port;
+        CComPort port;
         CBurnlinkEngine reporter(port, m_folders);
         reporter.WriteMessFile(0, QStringLiteral("flash : ") + QLatin1String(text));
         return 1;
@@ -48,7 +48,7 @@ int CBurnlinkApp::run(const QStringList& arguments)
     settings.portIndex = line.portIndex;
     settings.load(m_folders, line.automatic);
 
-    CTerminalPort port;
+    CComPort port;
     CBurnlinkEngine engine(port, m_folders);
     engine.setClockIndex(recent.clockIndex);
     engine.setCrGuard(settings.crGuard);

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace burnlink {
@@ -75,9 +76,10 @@ CBurnlinkDlg::CBurnlinkDlg(CBurnlinkEngine& engine, const CChipFile& chips, Cust
     setImagePath(m_recent.imagePath);
     loadCustomize();
     m_engine.ResetOperationButtons();
-    portEdit->setText(QString::number(m_settings.portNumber()));
+    // Every change of the port edit's text writes the port, its first filling too.
+    connect(portEdit, &QLineEdit::textChanged, this, &CBurnlinkDlg::onPortEdited);
+    portEdit->setText(QString::number(m_settings.comNo));
     connect(chipList, &QComboBox::currentIndexChanged, this, &CBurnlinkDlg::onChipChanged);
-    connect(portEdit, &QLineEdit::textEdited, this, &CBurnlinkDlg::onPortEdited);
     registerToolTips();
     setAcceptDrops(true);
     copyButton->installEventFilter(this);
@@ -174,6 +176,12 @@ void CBurnlinkDlg::buildLayout()
           environmentButton, helpButton, checkSumButton, versionButton, openButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
+        // Room around the caption, so that the longer ones do not touch the frame.
+        const QString shown = b->text()
+                                  .replace(QStringLiteral("&&"), QStringLiteral("&"))
+                                  .remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(shown) +
+                           3 * b->fontMetrics().averageCharWidth() + 12);
     }
 
     connect(openButton, &QPushButton::clicked, this, &CBurnlinkDlg::onOpen);
@@ -333,7 +341,7 @@ void CBurnlinkDlg::onCopy()
     }
     if (path.isEmpty())
         return;
-    runOperation(progress::CancelText | progress::ButtonPolled | progress::Bar, QStringLiteral("Copy"),
+    runOperation(progress::Cancellable, QStringLiteral("Copy"),
                  [this, path] { m_engine.OnCopy(path, m_intelHexCopy); });
 }
 

@@ -156,7 +156,7 @@ private:
     [[nodiscard]] int blockCount() const;
     [[nodiscard]] std::uint8_t CrcTestHook() const;
     // Reads one block of Read & Compare or Copy; 0 done, 1 repeat, 2 ended (reported), 3 cancelled.
-    int readBlock(std::uint32_t wire, QByteArray& block);
+    int readBlock(std::uint32_t wire, QByteArray& block, bool copy);
     void cancelled();
 
     void setOperation(int stepMessage, bool inFull);

@@ -46,9 +46,12 @@ std::optional<std::array<std::uint8_t, 4>> parseGuard(const QString& text)
 void CustomizeSettings::load(const CBurnlinkFolders& folders, bool automatic)
 {
     const CIniFile file(folders.find(kCustomize));
-    if (!automatic)
+    if (!automatic) {
+        // A missing ComNo gives index 255 here; the port edit then shows 1 and writes it.
         portIndex =
             static_cast<std::uint8_t>(file.intValue(QStringLiteral("Com"), QStringLiteral("ComNo"), 0) - 1);
+        comNo = file.intValue(QStringLiteral("Com"), QStringLiteral("ComNo"), 1);
+    }
     const QString sound = QStringLiteral("Sound");
     soundOn = file.intValue(sound, QStringLiteral("Sound"), 0);
     errorEnable = file.intValue(sound, QStringLiteral("ErrorEnable"), 0);

@@ -23,6 +23,8 @@ enum class SoundEvent
 struct CustomizeSettings
 {
     std::uint8_t portIndex = 0; // COM(portIndex + 1)
+    // What the port edit shows: ComNo as written, 1 when there is none (interactive mode only).
+    int comNo = 1;
     int soundOn = 0;
     QString errorWave = QStringLiteral("<none>");
     QString endWave = QStringLiteral("<none>");

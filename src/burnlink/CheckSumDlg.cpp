@@ -33,8 +33,11 @@ CCheckSumDlg::CCheckSumDlg(CBurnlinkEngine& engine, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(12);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    setMinimumWidth(280);
 }
 
 void CCheckSumDlg::compute()

@@ -82,7 +82,7 @@ int CBurnlinkEngine::ProgramAndVerify(bool inFull)
     IProgress* bar = m_showProgress ? m_progress : nullptr;
     setOperation(msg::StepProgramming, inFull);
     if (bar != nullptr) {
-        bar->setOptions(m_automatic ? progress::Bar : progress::Usual);
+        bar->setOptions(m_automatic ? progress::Bar : progress::Cancellable);
         bar->setRange(0, blockCount());
         bar->setPos(0);
     }
@@ -187,11 +187,12 @@ int CBurnlinkEngine::ProgramAndVerify(bool inFull)
 
 // ---------------------------------------------------------------- reading blocks
 
-int CBurnlinkEngine::readBlock(std::uint32_t wire, QByteArray& block)
+int CBurnlinkEngine::readBlock(std::uint32_t wire, QByteArray& block, bool copy)
 {
     const int r = SendBlockAddress(wire, true);
     if (r == 0xFF) {
-        ReportResult(msg::PortWrite, 3, SoundEvent::Error);
+        // Copy tells every failure of the transfer itself as a read error.
+        ReportResult(copy ? msg::ReadError : msg::PortWrite, 3, SoundEvent::Error);
         return 2;
     }
     if (r == -1)
@@ -212,7 +213,10 @@ int CBurnlinkEngine::readBlock(std::uint32_t wire, QByteArray& block)
     case Got::Reply:
         break;
     case Got::Failed:
-        ReportResult(msg::PortRead, 2, SoundEvent::Error);
+        if (copy)
+            ReportResult(msg::ReadError, 3, SoundEvent::Error);
+        else
+            ReportResult(msg::PortRead, 2, SoundEvent::Error);
         return 2;
     case Got::Cancelled:
         return 3;
@@ -249,7 +253,7 @@ void CBurnlinkEngine::ReadAndCompare()
     IProgress* bar = m_showProgress ? m_progress : nullptr;
     setOperation(msg::StepReadCompare, false);
     if (bar != nullptr) {
-        bar->setOptions(progress::Usual);
+        bar->setOptions(progress::Cancellable);
         bar->setRange(0, blockCount());
         bar->setPos(0);
     }
@@ -266,7 +270,7 @@ void CBurnlinkEngine::ReadAndCompare()
                 }
             }
             const auto address = static_cast<std::uint32_t>(wire);
-            const int r = readBlock(address, block);
+            const int r = readBlock(address, block, false);
             if (r == 1)
                 continue;
             if (r == 2)
@@ -309,8 +313,7 @@ int CBurnlinkEngine::OnCopy(const QString& path, bool intelHex)
     IProgress* bar = m_showProgress ? m_progress : nullptr;
     setOperation(msg::StepCopying, false);
     if (bar != nullptr) {
-        bar->setOptions(progress::CancelText | progress::ButtonPolled | progress::Bar, false,
-                        QStringLiteral("Copy"));
+        bar->setOptions(progress::Cancellable, false, QStringLiteral("Copy"));
         bar->setRange(0, blockCount());
         bar->setPos(0);
     }
@@ -351,7 +354,7 @@ int CBurnlinkEngine::OnCopy(const QString& path, bool intelHex)
                     return 0;
                 }
             }
-            const int r = readBlock(static_cast<std::uint32_t>(wire), block);
+            const int r = readBlock(static_cast<std::uint32_t>(wire), block, true);
             if (r == 1)
                 continue;
             if (r == 2) {

@@ -287,6 +287,8 @@ int CBurnlinkEngine::BlankCheck(bool inFull)
 
 int CBurnlinkEngine::ProbeBlank()
 {
+    // Nothing is shown, but a failure here must not be told as one of the download.
+    m_operation = QStringLiteral("Full Operation - ") + message(msg::StepBlankChecking);
     const int limit = int(limitsOf(m_chip.isLinear()).blankCheck.count());
     for (const FlashWindow& w : m_chip.windows) {
         QByteArray command(1, '\x48');
@@ -316,6 +318,7 @@ int CBurnlinkEngine::ProbeBlank()
                 ReportResult(msg::Timeout, 3, SoundEvent::Error);
                 return 2;
             }
+            m_operation.clear();
             return 1;
         }
         // The chip answered something no control program sends here.
@@ -323,6 +326,7 @@ int CBurnlinkEngine::ProbeBlank()
         ReportResult(msg::Communication, 2, SoundEvent::Error);
         return 2;
     }
+    m_operation.clear();
     return 0;
 }
 

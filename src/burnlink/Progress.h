@@ -17,6 +17,8 @@ inline constexpr int CancelText = 2;
 inline constexpr int ButtonPolled = 4;
 inline constexpr int Bar = 8;
 inline constexpr int Usual = OkText | ButtonPolled | Bar; // 13
+// While blocks move, the one button cancels and says so.
+inline constexpr int Cancellable = CancelText | ButtonPolled | Bar;
 } // namespace progress
 
 class IProgress

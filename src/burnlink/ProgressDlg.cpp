@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace burnlink {
 
 CProgressDlg::CProgressDlg(QWidget* owner, int options)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_owner(owner),
+    // The window is not the owner's child: a disabled parent would disable it too,
+    // and its button is the one thing that must take input while the owner is disabled.
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_owner(owner),
       m_icon(new QLabel(this)), m_text(new QLabel(QStringLiteral("information"), this)),
       m_bar(new QProgressBar(this)), m_button(new QPushButton(QStringLiteral("cancel"), this))
 {
@@ -31,9 +34,15 @@ CProgressDlg::CProgressDlg(QWidget* owner, int options)
     layout->addWidget(m_bar);
     layout->addWidget(m_button, 0, Qt::AlignHCenter);
     connect(m_button, &QPushButton::clicked, this, [this] { m_pressed = true; });
-    if (m_owner != nullptr && m_owner->isEnabled()) {
-        m_owner->setEnabled(false);
-        m_ownerDisabled = true;
+    if (m_owner != nullptr) {
+        // Kept above the owner by the window system.
+        create();
+        if (QWindow* ownerWindow = m_owner->window()->windowHandle())
+            windowHandle()->setTransientParent(ownerWindow);
+        if (m_owner->isEnabled()) {
+            m_owner->setEnabled(false);
+            m_ownerDisabled = true;
+        }
     }
     platform::allowInputDuringWaits(this);
     m_bar->setRange(m_low, m_high);
@@ -64,7 +73,7 @@ void CProgressDlg::setOptions(int options, bool centre, const QString& caption)
     m_bar->setVisible(m_options != 0);
     adjustSize();
     if (centre && m_owner != nullptr)
-        move(m_owner->geometry().center() - rect().center());
+        move(m_owner->window()->geometry().center() - rect().center());
     show();
 }
 
@@ -138,8 +147,10 @@ void CProgressDlg::waitForButton()
     m_button->setVisible(true);
     m_button->setFocus();
     m_polled = true;
+    m_awaiting = true;
     while (!m_pressed)
         platform::waitUntil([this] { return m_pressed; }, platform::Millis(60000));
+    m_awaiting = false;
     m_pressed = false;
 }
 

@@ -7,6 +7,7 @@
 #include "burnlink/Progress.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QProgressBar;
@@ -34,13 +35,15 @@ public:
     [[nodiscard]] QPushButton* button() const { return m_button; }
     [[nodiscard]] QString statusText() const;
     [[nodiscard]] int options() const { return m_options; }
+    // True while the window shows a result and waits for its button.
+    [[nodiscard]] bool awaitsButton() const { return m_awaiting; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* m_owner;
+    QPointer<QWidget> m_owner;
     bool m_ownerDisabled = false;
     QLabel* m_icon;
     QLabel* m_text;
@@ -52,6 +55,7 @@ private:
     int m_step = 1;
     bool m_polled = false;
     bool m_pressed = false;
+    bool m_awaiting = false;
 };
 
 } // namespace burnlink

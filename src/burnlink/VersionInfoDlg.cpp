@@ -25,18 +25,32 @@ CVersionInfoDlg::CVersionInfoDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Version Information"));
     auto* icon = new QLabel(this);
-    icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
+    QIcon programIcon = QApplication::windowIcon();
+    if (programIcon.isNull())
+        programIcon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    icon->setPixmap(programIcon.pixmap(48, 48));
+    icon->setAlignment(Qt::AlignTop);
+    auto* title = new QLabel(QLatin1String(kProgramTitle), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
     auto* text = new QVBoxLayout;
-    text->addWidget(new QLabel(QLatin1String(kProgramTitle), this));
+    text->setSpacing(6);
+    text->addWidget(title);
     text->addWidget(new QLabel(versionText(QApplication::applicationVersion()), this));
+    text->addStretch();
     auto* top = new QHBoxLayout;
+    top->setSpacing(16);
     top->addWidget(icon);
-    top->addLayout(text);
+    top->addLayout(text, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 18, 18, 12);
+    layout->setSpacing(16);
     layout->addLayout(top);
     layout->addWidget(buttons);
+    setMinimumWidth(300);
 }
 
 } // namespace burnlink

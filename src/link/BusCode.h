@@ -3,6 +3,7 @@
 // Result codes of device traffic. The numbers are shown to the user in
 // hexadecimal after "Kommunikationsfehler!", so they never change.
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace devlink {
@@ -35,10 +36,18 @@ enum class BusCode : int
     return code == BusCode::Ok;
 }
 
-// The code as the user sees it: hexadecimal, upper case.
+// The code as the user sees it: lower-case hexadecimal without prefix or
+// leading zeros (80 shows as 50, 65 as 41).
 [[nodiscard]] inline QString hexText(BusCode code)
 {
-    return QString::number(static_cast<int>(code), 16).toUpper();
+    return QString::number(static_cast<int>(code), 16);
+}
+
+// Message 381 for a failed exchange: the text, a line break and the code.
+[[nodiscard]] inline QString communicationErrorText(BusCode code)
+{
+    return QCoreApplication::translate("CQorDevice", "Kommunikationsfehler!") +
+           QStringLiteral("\nError Code: ") + hexText(code);
 }
 
 } // namespace devlink

@@ -382,6 +382,16 @@ bool CSWMBus::Identify(std::uint8_t& typeCode, std::uint32_t& serialNumber)
     return true;
 }
 
+void CSWMBus::SetAnswerTimeout(platform::Millis timeout)
+{
+    m_connection.timeoutMs = static_cast<int>(std::max<std::int64_t>(0, timeout.count()));
+    const auto ms = static_cast<std::uint32_t>(m_connection.timeoutMs);
+    if (m_serial)
+        m_serial->SetTimeoutMs(ms);
+    if (m_socket)
+        m_socket->SetReceiveTimeoutMs(ms);
+}
+
 bool CSWMBus::OpenSerialPort(int portNumber, std::uint8_t& typeCode, std::uint32_t& serialNumber)
 {
     const QString path = ComPortPath(portNumber);

@@ -76,6 +76,10 @@ public:
     [[nodiscard]] BusCode SendText(const QString& text);
     bool SetBaudRate(int baud);
 
+    // The answer time-out of every try from now on, for the port and the socket too.
+    void SetAnswerTimeout(platform::Millis timeout);
+    [[nodiscard]] platform::Millis AnswerTimeout() const { return platform::Millis(m_connection.timeoutMs); }
+
     void SetDeviceAddress(std::uint8_t address) { m_deviceAddress = address; }
     [[nodiscard]] std::uint8_t DeviceAddress() const { return m_deviceAddress; }
     // While false, writes send only their frame and count a good send as acknowledged.

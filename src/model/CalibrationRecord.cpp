@@ -1,6 +1,6 @@
 #include "model/CalibrationRecord.h"
 
-#include "model/NumberText.h"
+#include "link/util/MyString.h"
 #include "model/SensorKind.h"
 
 bool CCalibrationRecord::FormatReference(int which, QString& text) const
@@ -9,7 +9,7 @@ bool CCalibrationRecord::FormatReference(int which, QString& text) const
         return false;
     const SensorKind* kind = FindSensorKind(sensorKind).record;
     const int decimals = kind ? kind->decimals[0] : 0;
-    const QString number = model::formatNumber(which == 0 ? reference1 : reference2, decimals);
+    const QString number = devlink::FormatNumber(which == 0 ? reference1 : reference2, decimals, false);
     const QString unit = GetSensorKindUnit(sensorKind, 0);
     // The pH unit is written before the number.
     text = sensorKind == 2 ? unit + number : number + unit;

@@ -1,7 +1,7 @@
 #include "model/DosingPumpPara.h"
 
+#include "link/util/MyString.h"
 #include "model/GenericParameterTable.h"
-#include "model/NumberText.h"
 #include "model/PumpWords.h"
 #include "model/QorDevice.h"
 
@@ -142,7 +142,7 @@ bool CDosingPumpPara::updateLive()
     const auto days = d.readValue(Parameter::genericId(model::generic::pumpRemainingDays, *live));
     if (days) {
         const double remaining = std::max(days.value / 10.0, 0.0);
-        remainingTime = model::formatNumber(remaining, 1) + QLatin1Char(' ') +
+        remainingTime = devlink::FormatNumber(remaining, 1, false) + QLatin1Char(' ') +
                         QCoreApplication::translate("CDosingPumpPara", "Tage");
     } else if (days.code != BusCode::NotAvailable) {
         return false;

@@ -2,6 +2,7 @@
 
 #include "model/DeviceCalendar.h"
 #include "model/GenericParameterTable.h"
+#include "platform/Folders.h"
 #include "platform/Prompt.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,6 @@ using model::Family;
 namespace model {
 namespace {
 bool g_serviceMode = false;
-QString g_dataFolder;
 } // namespace
 
 void setServiceMode(bool on)
@@ -28,18 +28,6 @@ void setServiceMode(bool on)
 bool serviceMode()
 {
     return g_serviceMode;
-}
-
-void setDataFolder(const QString& folder)
-{
-    g_dataFolder = folder;
-}
-
-QString dataFolder()
-{
-    if (!g_dataFolder.isEmpty())
-        return g_dataFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Nerevo");
 }
 
 } // namespace model
@@ -168,6 +156,9 @@ bool CQorDevice::Identify()
         !readInt(model::Parameter::device(kProductionDate), dateValue))
         return false;
     productionDate = model::ProductionDateFromValue(dateValue);
+    // The PIN's number depends on the family, known from here on; the debug
+    // echo never shows its value.
+    markSecret(model::Parameter::genericId(model::generic::pin));
     if (!readInt(model::Parameter::device(kSerialNumber), serialNumber) ||
         !readInt(model::Parameter::genericId(model::generic::pin), pin))
         return false;
@@ -346,6 +337,13 @@ void CQorDevice::resetStatusPollTime()
     g_lastStatusPoll.reset();
 }
 
+void CQorDevice::markSecret(model::Parameter p)
+{
+    const auto argument = resolve(p);
+    if (argument && m_bus)
+        m_bus->MarkSecret(static_cast<std::uint32_t>(model::addressedNumber(*argument)));
+}
+
 void CQorDevice::noteGoodTraffic()
 {
     m_lastGoodTraffic = platform::clock().now();
@@ -380,10 +378,7 @@ void CQorDevice::reportError(BusCode code)
             return;
         m_connection->noLinkReported = true;
     }
-    platform::tell(381,
-                   tr("Kommunikationsfehler!") + QStringLiteral("\nError Code: ") +
-                       QString::number(static_cast<int>(code), 16),
-                   platform::Icon::Error);
+    platform::tell(381, devlink::communicationErrorText(code), platform::Icon::Error);
     communicationError = true;
 }
 
@@ -745,7 +740,7 @@ void CQorDevice::removeLiveRefresh(CResource* set)
 
 QString CQorDevice::GetDataFolder() const
 {
-    const QString folder = model::dataFolder() + QLatin1Char('/') + QString::number(serialNumber);
+    const QString folder = QDir(platform::dataFolder()).filePath(QString::number(serialNumber));
     QDir().mkpath(folder);
     return folder;
 }

@@ -80,9 +80,6 @@ struct Capacity
 // Program-wide switches the application sets.
 void setServiceMode(bool on);
 [[nodiscard]] bool serviceMode();
-// The data folder under which each device keeps its description files.
-void setDataFolder(const QString& folder);
-[[nodiscard]] QString dataFolder();
 
 } // namespace model
 
@@ -207,6 +204,9 @@ public:
     void removeLiveRefresh(CResource* set);
     [[nodiscard]] const std::vector<CResource*>& liveRefreshList() const { return m_liveRefresh; }
     void noteGoodTraffic();
+    // The value of this parameter (a PIN, a password, a key) never appears in
+    // the bus echo. Pages mark theirs while connected.
+    void markSecret(model::Parameter p);
 
     // For tests: forget the program-wide status-poll time stamp.
     static void resetStatusPollTime();

@@ -1,6 +1,6 @@
 #include "model/Readout.h"
 
-#include "model/NumberText.h"
+#include "link/util/MyString.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
 
@@ -153,7 +153,7 @@ void nameSensor(CQorDevice& d, CSensor& s)
     // The counters cover kinds 0 to 11; other kinds are named without a number.
     if (s.sensorKind < CQorDevice::kSensorKindCounters) {
         const int n = ++d.sensorKindCounters[s.sensorKind];
-        name += QLatin1Char(' ') + formatNumber(n, 0);
+        name += QLatin1Char(' ') + devlink::FormatNumber(n, 0, false);
     }
     s.defaultName = name;
 }
@@ -339,8 +339,9 @@ bool runStep(CQorDevice& d, const Step& s)
         checkSmsStation(d);
         return true;
     case Op::ShortTimeouts:
-        // The engine keeps the connection's answer time-out; it offers no
-        // way yet to shorten it for the rest of a connection.
+        // For the rest of the connection; the connection record keeps its own.
+        if (d.bus())
+            d.bus()->SetAnswerTimeout(platform::Millis(s.value));
         return true;
     case Op::WlanModule: {
         const auto r = d.readValue(Parameter::device(s.parameter));

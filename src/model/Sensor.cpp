@@ -1,6 +1,6 @@
 #include "model/Sensor.h"
 
-#include "model/NumberText.h"
+#include "link/util/MyString.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
 
@@ -221,5 +221,5 @@ QString CSensor::FormatValue() const
     const double values[] = {liveValue1, liveValue2, liveValue3};
     const int which = shownValue < 3 ? static_cast<int>(shownValue) : 0;
     const int decimals = kindRecord ? kindRecord->decimals[which] : 0;
-    return model::formatNumber(values[which], decimals);
+    return devlink::FormatNumber(values[which], decimals, false);
 }

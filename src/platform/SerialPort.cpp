@@ -6,6 +6,7 @@
 #include <QSerialPort>
 
 #include <cerrno>
+#include <linux/serial.h>
 #include <sys/ioctl.h>
 
 namespace platform {
@@ -59,7 +60,10 @@ public:
                          [this](QSerialPort::SerialPortError e) {
                              // A line that went away (a closed pseudo-terminal, an unplugged
                              // adapter) would otherwise wake every wait for ever.
-                             if (e == QSerialPort::ResourceError && m_port.isOpen()) {
+                             // A pseudo-terminal whose other end closed reads as the end of
+                             // the file, which Qt reports as a read error, again and again.
+                             const bool gone = e == QSerialPort::ResourceError || e == QSerialPort::ReadError;
+                             if (gone && m_port.isOpen()) {
                                  m_error = m_port.errorString();
                                  m_port.close();
                              }
@@ -83,6 +87,7 @@ public:
         m_port.clear(QSerialPort::AllDirections);
         m_port.readAll();
         m_error.clear();
+        m_lineErrors = lineErrorCount();
         return true;
     }
 
@@ -151,9 +156,34 @@ public:
         m_port.clear(QSerialPort::Input);
     }
 
+    void clearOutput() override
+    {
+        if (m_port.isOpen())
+            m_port.clear(QSerialPort::Output);
+    }
+
+    bool takeLineError() override
+    {
+        if (!m_port.isOpen())
+            return false;
+        const int now = lineErrorCount();
+        const bool changed = now != m_lineErrors;
+        m_lineErrors = now;
+        return changed;
+    }
+
     [[nodiscard]] QIODevice* notifier() override { return &m_port; }
 
 private:
+    // Qt does not report framing, overrun, parity or break errors; the driver counts them.
+    [[nodiscard]] int lineErrorCount() const
+    {
+        serial_icounter_struct counts{};
+        if (::ioctl(static_cast<int>(m_port.handle()), TIOCGICOUNT, &counts) != 0)
+            return 0;
+        return counts.frame + counts.overrun + counts.parity + counts.brk + counts.buf_overrun;
+    }
+
     bool setModemLine(bool on, bool dtr)
     {
         if (!m_port.isOpen())
@@ -175,6 +205,7 @@ private:
     QSerialPort m_port;
     LineSettings m_line;
     QString m_error;
+    int m_lineErrors = 0;
 };
 
 } // namespace

@@ -76,6 +76,12 @@ public:
     virtual QByteArray read(std::int64_t maximum) = 0;
     // Throws away everything received so far, in the driver too.
     virtual void clearInput() = 0;
+    // Throws away what was accepted and not yet sent, in the driver too.
+    virtual void clearOutput() = 0;
+    // True once after the line reported a framing, overrun, parity or break
+    // error since the port was opened or this was last asked. A line that
+    // keeps no counts (a pseudo-terminal) never reports one.
+    virtual bool takeLineError() = 0;
 
     // The device whose readyRead() signal announces received bytes, for
     // callers that react to them instead of waiting.

@@ -14,8 +14,8 @@ struct TransferContext
 
 } // namespace
 
-CLibusbBus::CLibusbBus(libusb_device* device, libusb_device_handle* handle)
-    : m_device(libusb_ref_device(device)), m_handle(handle)
+CLibusbBus::CLibusbBus(LibusbContext context, libusb_device* device, libusb_device_handle* handle)
+    : m_context(std::move(context)), m_device(libusb_ref_device(device)), m_handle(handle)
 {
     libusb_set_auto_detach_kernel_driver(m_handle, 1);
 }
@@ -260,12 +260,14 @@ CLibusbHost::~CLibusbHost()
 Status CLibusbHost::start(Listener listener)
 {
     m_listener = std::move(listener);
-    if (libusb_init(&m_context) != 0)
+    libusb_context* context = nullptr;
+    if (libusb_init(&context) != 0)
         return Status::NoSuchDevice;
+    m_context = LibusbContext(context, &libusb_exit);
     m_running.store(true);
     if (libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG) != 0) {
         const int registered = libusb_hotplug_register_callback(
-            m_context,
+            m_context.get(),
             static_cast<libusb_hotplug_event>(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED |
                                               LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
             LIBUSB_HOTPLUG_ENUMERATE, m_vendorId, m_productId, LIBUSB_HOTPLUG_MATCH_ANY,
@@ -274,7 +276,7 @@ Status CLibusbHost::start(Listener listener)
     }
     if (!m_hotplugRegistered) {
         libusb_device** list = nullptr;
-        const ssize_t count = libusb_get_device_list(m_context, &list);
+        const ssize_t count = libusb_get_device_list(m_context.get(), &list);
         for (ssize_t i = 0; i < count; ++i) {
             libusb_device_descriptor descriptor{};
             if (libusb_get_device_descriptor(list[i], &descriptor) == 0 &&
@@ -287,7 +289,7 @@ Status CLibusbHost::start(Listener listener)
     m_events = std::thread([this] {
         while (m_running.load()) {
             timeval tick{0, 100000};
-            libusb_handle_events_timeout_completed(m_context, &tick, nullptr);
+            libusb_handle_events_timeout_completed(m_context.get(), &tick, nullptr);
         }
     });
     return Status::Success;
@@ -298,15 +300,14 @@ void CLibusbHost::stop()
     if (!m_running.exchange(false))
         return;
     if (m_hotplugRegistered)
-        libusb_hotplug_deregister_callback(m_context, m_hotplug);
+        libusb_hotplug_deregister_callback(m_context.get(), m_hotplug);
     if (m_events.joinable())
         m_events.join();
     {
         const std::lock_guard lock(m_mutex);
         m_buses.clear();
     }
-    libusb_exit(m_context);
-    m_context = nullptr;
+    m_context.reset();
 }
 
 int LIBUSB_CALL CLibusbHost::hotplug(libusb_context*, libusb_device* device, libusb_hotplug_event event,
@@ -325,7 +326,7 @@ void CLibusbHost::attach(libusb_device* device)
     libusb_device_handle* handle = nullptr;
     if (libusb_open(device, &handle) != 0)
         return;
-    auto bus = std::make_shared<CLibusbBus>(device, handle);
+    auto bus = std::make_shared<CLibusbBus>(m_context, device, handle);
     {
         const std::lock_guard lock(m_mutex);
         m_buses[device] = bus;

@@ -11,16 +11,20 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
 
 namespace serlane {
 
+// The library's context ends when the host and every bus it handed out are gone.
+using LibusbContext = std::shared_ptr<libusb_context>;
+
 class CLibusbBus final : public IUsbBus
 {
 public:
-    CLibusbBus(libusb_device* device, libusb_device_handle* handle);
+    CLibusbBus(LibusbContext context, libusb_device* device, libusb_device_handle* handle);
     ~CLibusbBus() override;
 
     [[nodiscard]] libusb_device* device() const { return m_device; }
@@ -47,6 +51,7 @@ private:
     static void LIBUSB_CALL transferCallback(libusb_transfer* transfer);
     void releaseInterfaces();
 
+    LibusbContext m_context;
     libusb_device* m_device;
     libusb_device_handle* m_handle;
     std::atomic<bool> m_gone{false};
@@ -72,7 +77,7 @@ private:
 
     std::uint16_t m_vendorId;
     std::uint16_t m_productId;
-    libusb_context* m_context = nullptr;
+    LibusbContext m_context;
     libusb_hotplug_callback_handle m_hotplug = 0;
     bool m_hotplugRegistered = false;
     Listener m_listener;

@@ -103,6 +103,11 @@ void CReceiver::stop()
 
 void CReceiver::abortTransfer()
 {
+    // Whoever calls this has already forbidden new transfers (by the state,
+    // the receive state or the power hold); the submit lock makes sure that
+    // a transfer the thread is starting now is either seen here or not
+    // started at all.
+    const std::lock_guard submitting(m_submitLock);
     bool inFlight = false;
     {
         const std::lock_guard lock(m_lock);
@@ -128,7 +133,7 @@ void CReceiver::loop()
             m_ext.amountInInQueue.store(static_cast<std::uint32_t>(m_count));
         }
         m_clock.pause(turnPause);
-        if (room && m_state.load() == RxState::Running && fetchAllowed())
+        if (room)
             startTransfer();
     }
     endThread();
@@ -236,6 +241,9 @@ void CReceiver::serveWait()
 
 void CReceiver::startTransfer()
 {
+    const std::lock_guard submitting(m_submitLock);
+    if (m_state.load() != RxState::Running || !fetchAllowed())
+        return;
     {
         const std::lock_guard lock(m_lock);
         if (m_inFlight || m_received > 0)

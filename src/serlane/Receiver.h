@@ -76,6 +76,10 @@ private:
     std::atomic<RxState> m_state{RxState::Idle};
     std::thread m_thread;
 
+    // Held while a bulk-in transfer is being started or aborted, never by a
+    // completion.
+    std::mutex m_submitLock;
+
     // Guards everything below: the thread, the dispatch routines and the
     // bus's completions all meet here.
     std::mutex m_lock;

@@ -4,7 +4,7 @@
 
 #include "BootRomSim.h"
 #include "burnlink/BurnlinkEngine.h"
-#include "burnlink/TerminalPort.h"
+#include "burnlink/ComPort.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@ public:
     QByteArray stopAndReadFlash();
 
     BootRomSim sim;
-    burnlink::CTerminalPort port;
+    burnlink::CComPort port;
     std::unique_ptr<burnlink::CBurnlinkEngine> engine;
     ResettingPrompt prompt{sim};
 

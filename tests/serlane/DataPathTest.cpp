@@ -13,6 +13,16 @@ std::vector<std::uint8_t> bytes(std::size_t count, std::uint8_t first = 0)
     return data;
 }
 
+// Time-outs whose reads outlast any run of free turns.
+std::vector<std::uint8_t> readsThatNeverTimeOut()
+{
+    std::vector<std::uint8_t> timeouts;
+    for (const std::uint32_t value : {0u, 0u, 0x7FFFFFFFu, 0u, 0u})
+        for (const auto b : u32(value))
+            timeouts.push_back(b);
+    return timeouts;
+}
+
 TEST_F(DriverTest, ReadTakesWhatIsBufferedInOrderAndAtMost4096)
 {
     addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
@@ -174,6 +184,7 @@ TEST_F(DriverTest, WaitOnMaskReportsBufferedBytesAndTheEventCharacter)
 TEST_F(DriverTest, CloseWhileTheDeviceIsSilentEndsEverything)
 {
     addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
+    control(SerialIoctl::SetTimeouts, readsThatNeverTimeOut());
     control(SerialIoctl::SetWaitMask, u32(serial::evRxChar));
     open();
     clock.turns(2);
@@ -217,6 +228,7 @@ TEST_F(DriverTest, AStalledPipeIsClearedAndDataFlowsAgain)
 TEST_F(DriverTest, UnplugInMidTransferEndsEveryRequestAndRemovesThePort)
 {
     addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
+    control(SerialIoctl::SetTimeouts, readsThatNeverTimeOut());
     control(SerialIoctl::SetWaitMask, u32(serial::evRxChar));
     open();
     auto read = send(CRequest::read(10));
