@@ -14,6 +14,9 @@
 #include "shell/PageRegistry.h"
 #include "shell/UnavailableFormView.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using Make = CQorDeviceFormView* (*)();
@@ -213,6 +216,16 @@ constexpr PageRow kPages[] = {
     {360, "CCommunicationFormView", nullptr},
 };
 
+// Pages that open in a document of their own, which this version does not
+// have: they stay unregistered, so that their commands stay disabled.
+constexpr int kPagesWithoutDocument[] = {100};
+
+bool hasDocument(int key)
+{
+    return std::find(std::begin(kPagesWithoutDocument), std::end(kPagesWithoutDocument), key) ==
+           std::end(kPagesWithoutDocument);
+}
+
 template <typename Doc>
 CPageRegistry::DocumentFactory document()
 {
@@ -229,6 +242,8 @@ CPageRegistry::DocumentFactory miniDocument(model::Family family)
 void RegisterPages(CPageRegistry& registry)
 {
     for (const PageRow& row : kPages) {
+        if (!hasDocument(row.key))
+            continue;
         const Make make = row.make;
         if (make != nullptr)
             registry.addPage(row.key, [make] { return make(); });

@@ -107,6 +107,9 @@ bool CQorDevice::Connect(devlink::CConnection* connection, devlink::IResponseTim
     communicationError = false;
     m_bus = std::make_unique<devlink::CSWMBus>(*connection, monitor);
     m_bus->SetDeviceAddress(static_cast<std::uint8_t>(connection->busAddress));
+    // On a serial line only a device of the connection's family is taken.
+    m_bus->SetFamilyResolver(
+        [](std::uint8_t type) { return static_cast<std::uint8_t>(model::familyFromType(type)); });
     std::uint8_t reportedType = 0;
     std::uint32_t reportedSerial = 0;
     if (!m_bus->Open(reportedType, reportedSerial))

@@ -26,5 +26,10 @@ bool CPageTreeDoc::FillNavigationTree()
     if (t == nullptr || device() == nullptr)
         return false;
     nav::FillTree(*t, navigationItems());
+    // The visible page of this document keeps its item selected.
+    for (CQorDeviceFormView* v : CNerevoApp::instance().GetVisibleDeviceViews()) {
+        if (v->document() == this)
+            t->SelectItemByKey(v->pageKey(), v->subIndex());
+    }
     return false;
 }

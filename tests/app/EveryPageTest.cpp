@@ -8,6 +8,7 @@
 #include "model/QorDevice.h"
 #include "shell/NavTreeCtrl.h"
 #include "shell/NerevoApp.h"
+#include "shell/PageRegistry.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
 #include "shell/UnavailableFormView.h"
@@ -150,6 +151,46 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
     EXPECT_TRUE(harness.prompt().messages().empty())
         << (harness.prompt().messages().empty() ? std::string()
                                                 : harness.prompt().messages().front().text.toStdString());
+}
+
+TEST(PageTable, ExpertModeRefillsTheTreeAndKeepsThePageSelected)
+{
+    test::PageHarness harness;
+    RegisterPages(harness.app().pages());
+    harness.showNavigation();
+    ASSERT_TRUE(harness.open("vantorix4", model::Family::Vantorix4));
+    CNavTreeCtrl* tree = harness.tree();
+    harness.idle(2);
+    ASSERT_EQ(CNavTreeCtrl::itemKey(tree->currentItem()), 270);
+    EXPECT_EQ(tree->FindItemByKey(36, 0), nullptr);
+
+    harness.app().settings.expertMode = true;
+    harness.document()->FillNavigationTree();
+    EXPECT_NE(tree->FindItemByKey(36, 0), nullptr) << "the dynamic set-points appear";
+    EXPECT_EQ(CNavTreeCtrl::itemKey(tree->currentItem()), 270);
+    harness.app().settings.expertMode = false;
+    harness.document()->FillNavigationTree();
+    EXPECT_EQ(tree->FindItemByKey(36, 0), nullptr);
+}
+
+TEST(PageTable, EveryDocumentHasItsStartPageAndTheMeasurementDataWaitForTheirs)
+{
+    CPageRegistry registry;
+    RegisterPages(registry);
+    const std::pair<model::Family, int> starts[] = {
+        {model::Family::KelvraKV6, 1},   {model::Family::KelvraKV7, 10}, {model::Family::Vantorix3, 20},
+        {model::Family::Raror2, 200},    {model::Family::Vazu, 210},     {model::Family::Halvaro, 251},
+        {model::Family::Vantorix4, 270}, {model::Family::Raror3, 351}};
+    for (const auto& [family, key] : starts) {
+        EXPECT_EQ(registry.startPage(family), key);
+        EXPECT_TRUE(registry.hasPage(key));
+        EXPECT_NE(registry.makeDocument(family), nullptr);
+    }
+    EXPECT_EQ(registry.startPage(model::Family::Station), 0);
+    // The measurement data open in a document this version does not have, so
+    // the command that opens them stays disabled.
+    EXPECT_FALSE(registry.hasPage(100));
+    EXPECT_FALSE(registry.hasPage(62));
 }
 
 std::string testName(const testing::TestParamInfo<std::tuple<Device, Mode>>& info)

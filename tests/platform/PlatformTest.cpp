@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -25,6 +26,12 @@ struct Pty
     {
         char name[256] = {};
         ::openpty(&master, &slave, name, nullptr, nullptr);
+        // A raw line, as a device's: a cooked one would echo what the master
+        // writes, whenever its line discipline gets to it.
+        termios t{};
+        ::tcgetattr(slave, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(slave, TCSANOW, &t);
         path = QString::fromLocal8Bit(name);
     }
     ~Pty()

@@ -27,6 +27,7 @@ public:
     void kill();
 
     [[nodiscard]] int tcpPort() const { return m_tcpPort; }
+    [[nodiscard]] const QString& traceFile() const { return m_traceFile; }
     [[nodiscard]] int searchPort() const { return m_searchPort; }
     [[nodiscard]] const QString& error() const { return m_error; }
 
