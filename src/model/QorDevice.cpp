@@ -771,6 +771,12 @@ model::DescriptionProblems CQorDevice::LoadDescriptions()
     set(K::CurrentPumpGroups, capacity.currentPumpGroups);
     const model::DescriptionProblems problems =
         model::loadDescriptions(GetDataFolder(), counts, m_descriptions);
+    // The pumps carry the user's texts; the read-out ran before these were loaded.
+    const QStringList& pumpTexts = descriptions(K::DosingPumps);
+    for (qsizetype i = 0; i < pumpTexts.size() && i < kPumps; ++i) {
+        dosingPumps[static_cast<std::size_t>(i)].description = pumpTexts[i];
+        doserPumps[static_cast<std::size_t>(i)].description = pumpTexts[i];
+    }
     if (!problems.setAside.isEmpty())
         platform::tell(0,
                        tr("Beschädigte Beschreibungsdateien wurden beiseitegelegt:\n%1")
