@@ -26,6 +26,8 @@ bool CPageTreeDoc::FillNavigationTree()
     if (t == nullptr || device() == nullptr)
         return false;
     nav::FillTree(*t, navigationItems());
+    if (!CNerevoApp::exists())
+        return false;
     // The visible page of this document keeps its item selected.
     for (CQorDeviceFormView* v : CNerevoApp::instance().GetVisibleDeviceViews()) {
         if (v->document() == this)
