@@ -29,6 +29,7 @@ enum class BusCode : int
     // Failures found before anything was sent; no device ever reports them.
     NotAvailable = 0x100, // the device's family or layout has no such parameter or block
     TooLong = 0x101,      // a block of more than 255 bytes
+    NotANumber = 0x102,   // a value to write that is not a finite number
 };
 
 [[nodiscard]] inline bool ok(BusCode code)

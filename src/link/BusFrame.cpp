@@ -149,7 +149,7 @@ QByteArray refusal(std::uint8_t own, std::uint8_t device, char reason)
 
 std::uint32_t wireValue(double value)
 {
-    if (std::isnan(value))
+    if (!std::isfinite(value))
         return 0;
     if (value > 0)
         value += 0.5;
@@ -226,6 +226,14 @@ BusCode parseValueAnswer(const QByteArray& a, std::uint32_t parameter, ValueAnsw
     if (i + 2 >= a.size() || a.at(i + 2) != kEot)
         return BusCode::NoEot;
     return BusCode::Ok;
+}
+
+std::optional<std::uint32_t> echoedParameter(const QByteArray& answer)
+{
+    std::uint32_t number = 0;
+    if (echoEnd(answer, number) < 0)
+        return std::nullopt;
+    return number;
 }
 
 bool answerComplete(const QByteArray& a)

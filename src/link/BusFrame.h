@@ -13,6 +13,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <optional>
 
 namespace devlink::frame {
 
@@ -48,7 +49,8 @@ void appendNumber(QByteArray& frame, std::uint32_t number, std::uint8_t type);
 [[nodiscard]] QByteArray refusal(std::uint8_t own, std::uint8_t device, char reason);
 
 // The value a write sends: a positive value is rounded half up, a negative
-// one truncated towards zero; the low 32 bits count.
+// one truncated towards zero; the low 32 bits count. The caller refuses
+// values that are not finite (they give 0 here).
 [[nodiscard]] std::uint32_t wireValue(double value);
 
 struct ValueAnswer
@@ -62,6 +64,9 @@ struct ValueAnswer
 // Checks a value answer to a read of `parameter` and takes it apart. The
 // answer's address bytes are not compared with the engine's.
 [[nodiscard]] BusCode parseValueAnswer(const QByteArray& answer, std::uint32_t parameter, ValueAnswer& out);
+
+// The parameter number that an answer's echo names, when it has one.
+[[nodiscard]] std::optional<std::uint32_t> echoedParameter(const QByteArray& answer);
 
 // True when `answer` (which begins with SOH) has just received the EOT that
 // ends it. A 0x04 inside a raw block or as a refusal's reason byte does not.

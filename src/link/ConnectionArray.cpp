@@ -140,6 +140,12 @@ void CConnectionArray::RemoveAt(int index)
     if (index < 0 || index >= GetCount())
         return;
     m_records.erase(m_records.begin() + index);
+    // The default stays with its record; when that record itself goes, the
+    // first one becomes the default.
+    if (index == m_defaultIndex)
+        m_defaultIndex = 0;
+    else if (index < m_defaultIndex)
+        --m_defaultIndex;
     if (m_defaultIndex >= m_records.size())
         m_defaultIndex = 0;
 }
@@ -151,6 +157,14 @@ void CConnectionArray::Move(int from, int to)
     auto record = std::move(m_records[static_cast<std::size_t>(from)]);
     m_records.erase(m_records.begin() + from);
     m_records.insert(m_records.begin() + to, std::move(record));
+    // The default follows its record.
+    const int current = m_defaultIndex;
+    if (current == from)
+        m_defaultIndex = static_cast<std::uint16_t>(to);
+    else if (from < current && current <= to)
+        m_defaultIndex = static_cast<std::uint16_t>(current - 1);
+    else if (to <= current && current < from)
+        m_defaultIndex = static_cast<std::uint16_t>(current + 1);
 }
 
 void CConnectionArray::SetDefaultIndex(std::uint16_t index)

@@ -53,9 +53,11 @@ public:
 
     [[nodiscard]] int GetCount() const { return static_cast<int>(m_records.size()); }
     [[nodiscard]] CConnection* GetAt(int index) const;
-    // Removes and deletes the record; the default index stays below the count.
+    // Removes and deletes the record. The default stays with its record; when
+    // the default record itself is removed, the first record becomes the default.
     void RemoveAt(int index);
-    // Moves a record to a new place (the order of the navigation pages).
+    // Moves a record to a new place (the order of the navigation pages); the
+    // default follows its record.
     void Move(int from, int to);
 
     [[nodiscard]] std::uint16_t DefaultIndex() const { return m_defaultIndex; }

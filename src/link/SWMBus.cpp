@@ -8,6 +8,8 @@
 
 #include <QLoggingCategory>
 
+#include <cmath>
+
 namespace devlink {
 
 Q_LOGGING_CATEGORY(lcBus, "nerevo.bus", QtWarningMsg)
@@ -213,10 +215,13 @@ QString CSWMBus::GetAnswerText() const
     return QString::fromLatin1(m_lastRaw);
 }
 
-BusCode CSWMBus::ReceiveAnswer(QByteArray& answer, platform::TimePoint start)
+BusCode CSWMBus::ReceiveAnswer(QByteArray& answer)
 {
     answer.clear();
-    const platform::TimePoint deadline = start + platform::Millis(std::max(0, m_connection.timeoutMs));
+    // The time-out counts from here, so that a long frame on a slow line does
+    // not use up the device's time to answer.
+    const platform::TimePoint deadline =
+        platform::clock().now() + platform::Millis(std::max(0, m_connection.timeoutMs));
     auto left = [&] {
         return std::chrono::duration_cast<platform::Millis>(deadline - platform::clock().now());
     };
@@ -251,7 +256,7 @@ BusCode CSWMBus::ReceiveAnswer(QByteArray& answer, platform::TimePoint start)
 BusCode CSWMBus::ReceiveAck(platform::TimePoint start)
 {
     QByteArray answer;
-    const BusCode received = ReceiveAnswer(answer, start);
+    const BusCode received = ReceiveAnswer(answer);
     if (!ok(received))
         return received;
     if (answer == frame::acknowledgement(m_ownAddress, m_deviceAddress)) {
@@ -273,7 +278,10 @@ void CSWMBus::EchoAnswer(BusCode result, const QByteArray& answer, std::uint32_t
         return;
     qCDebug(lcBus).noquote() << "Antwortzeit:" << platform::elapsedSince(start).count();
     qCDebug(lcBus).noquote() << "Anzahl empfangene Zeichen:" << answer.size();
-    if (!m_hideValues)
+    // A late answer to a read of a secret parameter may arrive during any call.
+    const auto echoed = frame::echoedParameter(answer);
+    const bool secret = m_hideValues || (echoed && m_secretParameters.count(*echoed) != 0);
+    if (!secret)
         qCDebug(lcBus).noquote() << "Empfangene Zeichen:" << byteList(answer);
     qCDebug(lcBus).noquote() << " Code:" << parameter << "result" << static_cast<int>(result);
 }
@@ -304,7 +312,7 @@ BusCode CSWMBus::ReadValue(std::uint32_t parameter, bool sendPoll)
             result = Send(frame::poll(m_deviceAddress, m_ownAddress));
         QByteArray answer;
         if (ok(result))
-            result = ReceiveAnswer(answer, start);
+            result = ReceiveAnswer(answer);
         ReportResponseTime(ok(result), start);
         if (ok(result)) {
             frame::ValueAnswer value;
@@ -327,6 +335,9 @@ BusCode CSWMBus::ReadValue(std::uint32_t parameter, bool sendPoll)
 
 BusCode CSWMBus::WriteValue(std::uint32_t parameter, double value)
 {
+    // A value that went wrong on its way here must not reach the device as some number.
+    if (!std::isfinite(value))
+        return BusCode::NotANumber;
     if (const BusCode taken = TakeBus(m_writeGapMs); !ok(taken))
         return taken;
     BusOwner owner(m_busy);

@@ -62,7 +62,8 @@ public:
 
     // Reads one parameter. After Ok the Last... getters hold the answer.
     [[nodiscard]] BusCode ReadValue(std::uint32_t parameter, bool sendPoll);
-    // Ok with Acknowledged() false means the device refused the write.
+    // Ok with Acknowledged() false means the device refused the write. A value
+    // that is not a finite number is refused with NotANumber and nothing is sent.
     [[nodiscard]] BusCode WriteValue(std::uint32_t parameter, double value);
     // At most 255 bytes; a longer block is refused with TooLong and nothing is sent.
     [[nodiscard]] BusCode WriteBlock(std::uint32_t parameter, const QByteArray& data, bool raw);
@@ -98,7 +99,7 @@ private:
     BusCode SendWrite(const QByteArray& request);
     BusCode TakeBus(std::uint32_t gapMs);
     void DrainTransports();
-    BusCode ReceiveAnswer(QByteArray& answer, platform::TimePoint start);
+    BusCode ReceiveAnswer(QByteArray& answer);
     BusCode ReceiveAck(platform::TimePoint start);
     void ReportResponseTime(bool success, platform::TimePoint start);
     void EchoAnswer(BusCode result, const QByteArray& answer, std::uint32_t parameter,

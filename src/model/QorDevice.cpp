@@ -107,6 +107,9 @@ bool CQorDevice::Connect(devlink::CConnection* connection, devlink::IResponseTim
     communicationError = false;
     m_bus = std::make_unique<devlink::CSWMBus>(*connection, monitor);
     m_bus->SetDeviceAddress(static_cast<std::uint8_t>(connection->busAddress));
+    // On a serial line only a device of the connection's family is taken.
+    m_bus->SetFamilyResolver(
+        [](std::uint8_t type) { return static_cast<std::uint8_t>(model::familyFromType(type)); });
     std::uint8_t reportedType = 0;
     std::uint32_t reportedSerial = 0;
     if (!m_bus->Open(reportedType, reportedSerial))
@@ -768,6 +771,12 @@ model::DescriptionProblems CQorDevice::LoadDescriptions()
     set(K::CurrentPumpGroups, capacity.currentPumpGroups);
     const model::DescriptionProblems problems =
         model::loadDescriptions(GetDataFolder(), counts, m_descriptions);
+    // The pumps carry the user's texts; the read-out ran before these were loaded.
+    const QStringList& pumpTexts = descriptions(K::DosingPumps);
+    for (qsizetype i = 0; i < pumpTexts.size() && i < kPumps; ++i) {
+        dosingPumps[static_cast<std::size_t>(i)].description = pumpTexts[i];
+        doserPumps[static_cast<std::size_t>(i)].description = pumpTexts[i];
+    }
     if (!problems.setAside.isEmpty())
         platform::tell(0,
                        tr("Beschädigte Beschreibungsdateien wurden beiseitegelegt:\n%1")

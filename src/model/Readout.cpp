@@ -175,7 +175,6 @@ bool readSensors(CQorDevice& d, int count)
 template <typename Pump>
 bool readPumps(CQorDevice& d, std::span<Pump> pumps, int count)
 {
-    const QStringList& texts = d.descriptions(DescriptionKind::DosingPumps);
     const int n = std::clamp(count, 0, static_cast<int>(pumps.size()));
     for (int i = 0; i < n; ++i) {
         Pump& p = pumps[i];
@@ -183,10 +182,8 @@ bool readPumps(CQorDevice& d, std::span<Pump> pumps, int count)
         p.device = &d;
         if (!p.Read())
             return false;
-        // After the read, so that the read cannot replace the user's text.
-        if (i < texts.size())
-            p.description = texts[i];
     }
+    // The user's texts come with the descriptions, loaded after the read-out.
     return true;
 }
 

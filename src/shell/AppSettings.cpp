@@ -58,6 +58,9 @@ void CAppSettings::loadFirst()
     language = readInt(kSettings, QStringLiteral("Language"), -1);
     supportForumAddress =
         platform::setting(kSettings, QStringLiteral("SupportForumAddress"), QString()).toString();
+    applicationLook =
+        widgets::lookFromId(readInt(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"),
+                                    widgets::lookId(widgets::kDefaultLook)));
     serviceToken =
         platform::setting(kSettings, QStringLiteral("ServiceToken"), QStringLiteral("wkx")).toString();
 }
@@ -88,6 +91,8 @@ void CAppSettings::save() const
     platform::setSetting(kSettings, QStringLiteral("NavBarWidth"), navigationBarWidth);
     platform::setSetting(kSettings, QStringLiteral("MeasurementDisplayColor"), int(measurementDisplayColor));
     platform::setSetting(kSettings, QStringLiteral("MeasurementDisplayStyle"), measurementDisplayStyle);
+    platform::setSetting(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"),
+                         widgets::lookId(applicationLook));
     writeColours(QStringLiteral("Dimmcurves"), QLatin1Char('d'), channelColours);
     writeColours(QStringLiteral("Charts"), QLatin1Char('c'), chartColours);
     platform::setSetting(QStringLiteral("Dimmcurves"), QStringLiteral("ViewState"), dimmCurveViewState);

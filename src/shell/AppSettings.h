@@ -6,6 +6,8 @@
 // members are the only copy, changed by their owners (main window commands,
 // pages, the connections dialog).
 
+#include "widgets/ApplicationLook.h"
+
 #include <QString>
 
 #include <array>
@@ -30,6 +32,8 @@ struct CAppSettings
     std::array<std::uint32_t, 32> channelColours{};
     std::array<std::uint32_t, 64> chartColours{};
     int dimmCurveViewState = 255;
+    // The window's look ("Workspace": "ApplicationLook").
+    widgets::ApplicationLook applicationLook = widgets::kDefaultLook;
     // Web addresses are settings, empty unless the owner sets them.
     QString supportForumAddress;
     // The token that switches the service mode on, as an argument of its own.

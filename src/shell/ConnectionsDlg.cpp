@@ -222,16 +222,7 @@ void CConnectionsDlg::OnDelete()
     devlink::CConnection* record = m_list.GetAt(row);
     if (record == nullptr || m_services.inUse(*record))
         return;
-    // The default mark stays with its record; deleting the default record
-    // itself passes the mark to the first row.
-    const int oldDefault = m_list.DefaultIndex();
     m_list.RemoveAt(row);
-    int newDefault = oldDefault;
-    if (row == oldDefault)
-        newDefault = 0;
-    else if (row < oldDefault)
-        newDefault = oldDefault - 1;
-    m_list.SetDefaultIndex(static_cast<std::uint16_t>(newDefault));
     fill();
     Q_EMIT listChanged();
 }

@@ -3,10 +3,41 @@
 #include "link/ConnectionArray.h"
 #include "model/QorDevice.h"
 #include "shell/NavTreeCtrl.h"
+#include "widgets/Pictures.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QToolBox>
+
+namespace {
+
+// The picture of a page: its record's device kind, so that it follows the
+// record when records are deleted or moved.
+QString pictureOf(const devlink::CConnection& c)
+{
+    switch (static_cast<model::Family>(c.deviceFamily)) {
+    case model::Family::KelvraKV6:
+        return QStringLiteral("devices/kelvra-kv6.svg");
+    case model::Family::Vantorix3:
+        return QStringLiteral("devices/vantorix-3.svg");
+    case model::Family::Raror2:
+        return QStringLiteral("devices/qordoser-2.svg");
+    case model::Family::Vazu:
+        return QStringLiteral("devices/vantorix-vazu.svg");
+    case model::Family::KelvraKV7:
+        return QStringLiteral("devices/kelvra-kv7.svg");
+    case model::Family::Vantorix4:
+        return QStringLiteral("devices/vantorix-4.svg");
+    case model::Family::Halvaro:
+        return QStringLiteral("devices/halvaro-zephra.svg");
+    case model::Family::Raror3:
+        return QStringLiteral("devices/raror-3.svg");
+    default:
+        return QStringLiteral("pictures/connections.svg");
+    }
+}
+
+} // namespace
 
 CNavigationBarManager::CNavigationBarManager(QToolBox* bar, devlink::CConnectionArray* connections,
                                              QObject* parent)
@@ -42,6 +73,7 @@ void CNavigationBarManager::Update()
             m_bar->insertItem(n, tree, c->name);
         }
         c->navigationTree = tree;
+        m_bar->setItemIcon(m_bar->indexOf(tree), Pictures::icon(pictureOf(*c)));
         if (c->device == nullptr || !c->device->isConnected())
             tree->ShowNotConnected();
     }
@@ -55,7 +87,8 @@ void CNavigationBarManager::Update()
             m_emptyLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
             m_emptyLabel->setWordWrap(true);
         }
-        m_bar->addItem(m_emptyLabel, tr("Erstelle neue Verbindung"));
+        m_bar->addItem(m_emptyLabel, Pictures::icon(QStringLiteral("pictures/connections.svg")),
+                       tr("Erstelle neue Verbindung"));
     }
 }
 

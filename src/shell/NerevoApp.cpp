@@ -14,6 +14,8 @@
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QTimer>
 
@@ -216,6 +218,20 @@ void CNerevoApp::DoIdleWork()
         ~Done() { busy = false; }
     } done{m_idleBusy};
 
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A lost device's document closes only once its dialogs have ended:
+        // the handler that opened one still uses the page.
+        if (!m_documentCloseQueue.isEmpty()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
+        // Frames close once the dialog has gone (it may be a frame's save question).
+        if (!m_closeQueue.isEmpty())
+            return;
+    }
     while (!m_closeQueue.isEmpty()) {
         QPointer<CChildFrame> frame = m_closeQueue.first();
         if (!frame) {

@@ -33,6 +33,7 @@ class CQorDevice;
 class CQorDeviceDoc;
 class CQorDeviceFormView;
 class QMdiArea;
+class QWidget;
 
 namespace devlink {
 class IResponseTimeMonitor;
@@ -103,6 +104,10 @@ public:
     // The firmware services, handed over by the program (firmware/ is built later).
     std::function<bool(CQorDeviceFormView&)> runFirmwareUpdate;
     std::function<bool(CQorDeviceFormView&)> runQsbFirmwareUpdate;
+    // The firmware service's warning before an update is queued; false cancels.
+    std::function<bool(CQorDeviceFormView&)> confirmFirmwareUpdate;
+    // The editor of an expansion box's two calibration counts; false cancels.
+    std::function<bool(QWidget* parent, std::uint32_t& adc1, std::uint32_t& adc2)> editTemperatureCalibration;
 
     // One step of idle work.
     void DoIdleWork();

@@ -7,10 +7,18 @@
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
 
+#include "shell/CommunicationMonitor.h"
+#include "shell/DeviceAddressDlg.h"
+
+#include "editors/ChangePW.h"
+#include "link/SWMBus.h"
+#include "model/GenericParameterTable.h"
 #include "model/QorDevice.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
+#include "platform/Wait.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -286,4 +294,263 @@ double CQorDeviceFormView::RoundToDecimals(double value, int digits)
 {
     const double scale = std::pow(10.0, digits);
     return std::round(value * scale) / scale;
+}
+
+// --- the shared device commands ---------------------------------------------------
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The device takes its factory settings in this time; it answers nothing meanwhile.
+constexpr auto kFactoryResetTime = 10s;
+// Bus address of the SMS module of a controller.
+constexpr int kSmsModuleAddress = 34;
+// Parameter numbers the commands write directly.
+constexpr std::uint16_t kResetParameter = 3;
+constexpr std::uint16_t kBusAddressParameter = 5;
+constexpr std::uint16_t kTypeCodeParameter = 2;
+// Accessory type of an expansion box on the accessory bus.
+constexpr int kExpansionBoxType = 3;
+
+bool isController(model::Family f)
+{
+    return f == model::Family::Vantorix3 || f == model::Family::Vantorix4;
+}
+
+bool resetsToDefaults(model::Family f)
+{
+    switch (f) {
+    case model::Family::KelvraKV6:
+    case model::Family::Vantorix3:
+    case model::Family::Raror2:
+    case model::Family::Vazu:
+    case model::Family::KelvraKV7:
+    case model::Family::Vantorix4:
+    case model::Family::Halvaro:
+    case model::Family::Raror3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isDoser(model::Family f)
+{
+    return f == model::Family::Raror2 || f == model::Family::Raror3;
+}
+
+// A write the device did not acknowledge has told the user nothing yet.
+void tellRefused(devlink::BusCode code)
+{
+    if (code == devlink::BusCode::Refused)
+        platform::tell(
+            0, QCoreApplication::translate("CQorDeviceFormView", "Das Gerät hat die Änderung abgelehnt."),
+            platform::Icon::Warning);
+}
+
+QWidget* mainWindow()
+{
+    return QApplication::activeWindow();
+}
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+bool CQorDeviceFormView::HasConnectedDevice() const
+{
+    CQorDevice* d = device();
+    return d != nullptr && d->isConnected() && !d->communicationError;
+}
+
+bool CQorDeviceFormView::HasBus() const
+{
+    return HasConnectedDevice() && device()->bus() != nullptr;
+}
+
+bool CQorDeviceFormView::CanResetToDefaults() const
+{
+    return HasBus() && resetsToDefaults(device()->family());
+}
+
+bool CQorDeviceFormView::CanCalibrateExpansionBox() const
+{
+    // Dosers have no calibration parameters for an expansion box.
+    return serviceMode() && HasBus() && !isDoser(device()->family()) &&
+           device()->FindQSBDevice(kExpansionBoxType) >= 0 && CNerevoApp::exists() &&
+           CNerevoApp::instance().editTemperatureCalibration;
+}
+
+QString CQorDeviceFormView::DefaultsLabel() const
+{
+    return IsSmsModulePage() ? tr("SMS-Modul Werkseinstellungen...") : tr("Werkseinstellungen...");
+}
+
+void CQorDeviceFormView::DropEdits()
+{
+    DiscardChanges();
+    SetModified(false);
+    m_writePending = false;
+    m_refreshPending = false;
+    m_fullRefreshPending = true;
+}
+
+void CQorDeviceFormView::OnSettingsUpdateView()
+{
+    m_fullRefreshPending = true;
+}
+
+void CQorDeviceFormView::OnExtrasDefaults()
+{
+    if (!CanResetToDefaults())
+        return;
+    CQorDevice* d = device();
+    const model::Family family = d->family();
+    if (platform::ask(163,
+                      tr("Sie sind dabei die Werkseinstellungen wieder herzustellen. \\nAlle von Ihnen "
+                         "vorgenommenen Änderungen werden dabei gelöscht!\\nJetzt ausführen?"),
+                      platform::Buttons::OkCancel, platform::Icon::Error,
+                      platform::Answer::Cancel) != platform::Answer::Ok)
+        return;
+    QPointer<CQorDeviceFormView> self(this);
+    QPointer<CQorDeviceDoc> doc(m_document);
+    WaitCursor cursor;
+    devlink::CSWMBus* bus = d->bus();
+    bus->SetAcknowledgementWait(false);
+    if (isController(family) && IsSmsModulePage()) {
+        const devlink::BusCode code = d->WriteParameter(kResetParameter, false, kSmsModuleAddress, 0);
+        platform::pause(kFactoryResetTime);
+        if (doc && doc->device() == d && d->bus() != nullptr)
+            d->bus()->SetAcknowledgementWait(true);
+        tellRefused(code);
+        return;
+    }
+    const bool sent = d->ResetDeviceSettings();
+    platform::pause(kFactoryResetTime);
+    if (!doc || doc->device() != d || d->bus() == nullptr)
+        return; // the link went while the device reset
+    d->bus()->SetAcknowledgementWait(true);
+    if (!sent) {
+        platform::tell(0, tr("Die Werkseinstellungen konnten nicht wiederhergestellt werden."),
+                       platform::Icon::Error);
+        return;
+    }
+    // The pages' edits describe settings the device no longer has.
+    for (CQorDeviceFormView* v : doc->views())
+        v->DropEdits();
+    doc->CloseFrames();
+}
+
+bool CQorDeviceFormView::CanUpdateFirmware() const
+{
+    return HasBus() && CNerevoApp::exists() && CNerevoApp::instance().runFirmwareUpdate;
+}
+
+void CQorDeviceFormView::OnExtrasFirmwareUpdate()
+{
+    if (!CanUpdateFirmware())
+        return;
+    if (m_document->IsModified()) {
+        platform::tell(773, tr("Speichern Sie zuerst die Änderungen bevor Sie fortfahren."),
+                       platform::Icon::Error);
+        return;
+    }
+    CNerevoApp& app = CNerevoApp::instance();
+    // The warning that the settings are saved belongs to the firmware service;
+    // without one there is nothing to queue.
+    if (app.confirmFirmwareUpdate && !app.confirmFirmwareUpdate(*this))
+        return;
+    app.setPendingFirmwareUpdate(this);
+}
+
+void CQorDeviceFormView::OnExtrasPin()
+{
+    if (!HasBus())
+        return;
+    CQorDevice* d = device();
+    std::int16_t newPin = 0;
+    const auto current = static_cast<std::int16_t>(serviceMode() ? 0 : d->pin);
+    CChangePW dialog(mainWindow(), newPin, current);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (device() != d || !HasBus())
+        return;
+    const devlink::BusCode code =
+        d->write(model::Parameter::genericId(model::generic::pin), static_cast<std::uint16_t>(newPin));
+    // The device keeps its old PIN unless it took the new one.
+    if (code == devlink::BusCode::Ok)
+        d->pin = newPin;
+    else
+        tellRefused(code);
+}
+
+void CQorDeviceFormView::OnExtrasExpBoxCalibration()
+{
+    if (!CanCalibrateExpansionBox() || !CNerevoApp::exists())
+        return;
+    if (platform::ask(
+            805,
+            tr("Sie sind im Begriff, die Temperaturkalibrierung in einer EXB1 zu überschreiben. Es "
+               "darf während des Vorgangs nur die betroffene EXB1 an QSB angeschlossen sein. Möchten "
+               "Sie wirklich fortfahren?"),
+            platform::Buttons::YesNo, platform::Icon::Error, platform::Answer::No) != platform::Answer::Yes)
+        return;
+    CNerevoApp& app = CNerevoApp::instance();
+    std::uint32_t adc1 = 0;
+    std::uint32_t adc2 = 0;
+    if (!app.editTemperatureCalibration || !app.editTemperatureCalibration(mainWindow(), adc1, adc2))
+        return;
+    CQorDevice* d = device();
+    if (d == nullptr || !HasBus())
+        return;
+    devlink::BusCode code =
+        d->write(model::Parameter::genericId(model::generic::expansionBoxCalibration1), adc1);
+    if (code == devlink::BusCode::Ok)
+        code = d->write(model::Parameter::genericId(model::generic::expansionBoxCalibration2), adc2);
+    tellRefused(code);
+}
+
+void CQorDeviceFormView::OnCommMonitor()
+{
+    if (!CNerevoApp::exists())
+        return;
+    if (auto* monitor = dynamic_cast<QWidget*>(CNerevoApp::instance().monitor()))
+        monitor->setVisible(!monitor->isVisible());
+}
+
+void CQorDeviceFormView::OnCommAdjustAddress()
+{
+    if (!HasBus())
+        return;
+    devlink::CConnection* c = connection();
+    CQorDevice* d = device();
+    const auto current = static_cast<std::uint16_t>(c->busAddress);
+    std::uint16_t target = current;
+    CDeviceAddressDlg dialog(mainWindow(), target, current);
+    if (dialog.exec() != QDialog::Accepted || target == current)
+        return;
+    if (device() != d || !HasBus())
+        return;
+    devlink::BusCode code = d->WriteParameter(kBusAddressParameter, false, current, target);
+    bool moved = code == devlink::BusCode::Ok;
+    if (!moved) {
+        // The device may have moved before its answer was lost: it counts when it answers there.
+        moved = static_cast<bool>(
+            d->readValue(model::Parameter::device(kTypeCodeParameter), {.silent = true, .address = target}));
+        if (!moved)
+            tellRefused(code);
+    }
+    if (moved) {
+        c->busAddress = target;
+        if (CNerevoApp::exists())
+            CNerevoApp::instance().saveConnections();
+    }
 }

@@ -78,6 +78,31 @@ public:
     // One tick of the idle work.
     void OnPollTick();
 
+    // --- the shared device commands of the ribbon's device contexts -----------
+    // Each acts on this page's device; the main window offers it only while
+    // its rule below holds, and the handler checks again.
+    virtual void OnSettingsUpdateView();
+    virtual void OnExtrasDefaults();
+    virtual void OnExtrasFirmwareUpdate();
+    virtual void OnExtrasPin();
+    virtual void OnExtrasExpBoxCalibration();
+    virtual void OnCommMonitor();
+    virtual void OnCommAdjustAddress();
+    // The page of the SMS module: factory settings reset only the module.
+    [[nodiscard]] virtual bool IsSmsModulePage() const { return false; }
+    // "Werkseinstellungen..." or, on the SMS module page, its own label.
+    [[nodiscard]] QString DefaultsLabel() const;
+    // The document's connection has a connected device.
+    [[nodiscard]] bool HasConnectedDevice() const;
+    // ... and the device has its bus engine.
+    [[nodiscard]] bool HasBus() const;
+    [[nodiscard]] bool CanResetToDefaults() const;
+    [[nodiscard]] bool CanCalibrateExpansionBox() const;
+    [[nodiscard]] bool CanUpdateFirmware() const;
+    // Forgets the page's edits: after a factory reset they describe settings
+    // the device no longer has.
+    void DropEdits();
+
     // --- state ------------------------------------------------------------------
     [[nodiscard]] CQorDeviceDoc* document() const { return m_document; }
     [[nodiscard]] CQorDevice* device() const;

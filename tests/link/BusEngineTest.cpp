@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QLoggingCategory>
 
+#include <cmath>
+
 using namespace devlink;
 using namespace std::chrono_literals;
 using test::hex;
@@ -99,6 +101,17 @@ TEST(BusEngineSerial, WriteSendsFrameAndPollAndReadsTheAcknowledgement)
     peer.respond([](const QByteArray& f) { return f == hex(kPoll) ? hex(kRefusal) : QByteArray(); });
     ASSERT_EQ(bus.WriteValue(0, 2.5), BusCode::Ok);
     EXPECT_FALSE(bus.Acknowledged());
+
+    // Without the acknowledgement wait (a factory reset: the device restarts
+    // without answering) only the frame goes out, and its send counts.
+    bus.SetAcknowledgementWait(false);
+    peer.respond([](const QByteArray&) { return QByteArray(); });
+    const qsizetype unanswered = peer.frames().size();
+    ASSERT_EQ(bus.WriteValue(3, 0), BusCode::Ok);
+    EXPECT_TRUE(bus.Acknowledged());
+    peer.pump();
+    ASSERT_EQ(peer.frames().size(), unanswered + 1);
+    EXPECT_EQ(peer.frames().back(), hex("01 51 70 C2 02 43 30 03 FC 04 FF FF"));
 }
 
 TEST(BusEngineSerial, FaultsGiveTheirCodesAndNeverAValue)
@@ -166,7 +179,7 @@ TEST(BusEngineSerial, RawBlockWithEotInsideIsReadWhole)
     EXPECT_EQ(opened.GetAnswerText().size(), 3);
 }
 
-TEST(BusEngineSerial, BlocksOverTheCountLimitAreRefusedUnsent)
+TEST(BusEngineSerial, WhatAFrameCannotCarryIsRefusedUnsent)
 {
     test::PtyPeer peer(4);
     peer.respond(simpleDevice);
@@ -176,6 +189,10 @@ TEST(BusEngineSerial, BlocksOverTheCountLimitAreRefusedUnsent)
     ASSERT_TRUE(bus.Open(type, serial));
     const QByteArray sent = peer.received();
     EXPECT_EQ(bus.WriteBlock(0, QByteArray(256, 'x'), true), BusCode::TooLong);
+    EXPECT_EQ(bus.WriteBlock(0, QByteArray(256, 'x'), false), BusCode::TooLong);
+    EXPECT_EQ(bus.WriteValue(0, std::nan("")), BusCode::NotANumber);
+    EXPECT_EQ(bus.WriteValue(0, HUGE_VAL), BusCode::NotANumber);
+    EXPECT_EQ(bus.WriteValue(0, -HUGE_VAL), BusCode::NotANumber);
     peer.pump();
     EXPECT_EQ(peer.received(), sent);
     EXPECT_EQ(bus.WriteBlock(0, QByteArray(255, 'x'), true), BusCode::Ok);
@@ -276,6 +293,49 @@ TEST(BusEngineSerial, SecretValuesNeverReachTheDebugEcho)
     EXPECT_TRUE(plainLog.contains(QStringLiteral("50 = 32, 61 = 3d, 52 = 34"))) << plainLog.toStdString();
     EXPECT_FALSE(secretLog.contains(QStringLiteral("= 3d"))) << secretLog.toStdString();
     EXPECT_FALSE(secretLog.isEmpty());
+}
+
+// Answers carrying the PIN 1234 (0x32 0x3D 0x34) for the secret parameter 904
+// and, to show that the echo would print it, for the plain parameter 905.
+TEST(BusEngineSerial, SecretAnswersNeverReachTheDebugEcho)
+{
+    static QStringList log;
+    struct Case
+    {
+        const char* what;
+        std::uint32_t requested;
+        const char* answer;
+        BusCode code;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a damaged answer to a read of the PIN", 904, "01 70 51 C2 02 48 48 43 32 3D 34 03 21 04",
+         BusCode::BadChecksum, false},
+        {"a late answer with the PIN during another read", 0, "01 70 51 C2 02 48 48 43 32 3D 34 03 FF 04",
+         BusCode::ShortAnswer, false},
+        {"a damaged answer of a plain parameter", 905, "01 70 51 C2 02 49 48 43 32 3D 34 03 21 04",
+         BusCode::BadChecksum, true},
+    };
+    QLoggingCategory::setFilterRules(QStringLiteral("nerevo.bus.debug=true"));
+    auto previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { log.append(text); });
+    for (const Case& c : cases) {
+        test::PtyPeer peer(4);
+        peer.respond(simpleDevice);
+        CSWMBus bus(serialConnection(4, 40));
+        std::uint8_t type = 0;
+        std::uint32_t serial = 0;
+        ASSERT_TRUE(bus.Open(type, serial)) << c.what;
+        bus.MarkSecret(904);
+        peer.respond([&](const QByteArray& f) { return f == hex(kPoll) ? QByteArray() : hex(c.answer); });
+        log.clear();
+        EXPECT_EQ(bus.ReadValue(c.requested, false), c.code) << c.what;
+        const QString text = log.join(QLatin1Char('\n'));
+        EXPECT_TRUE(text.contains(QStringLiteral("Anzahl empfangene Zeichen: 14"))) << c.what;
+        EXPECT_EQ(text.contains(QStringLiteral("= 3d")), c.shown) << c.what << text.toStdString();
+    }
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QStringLiteral("nerevo.bus.debug=false"));
 }
 
 TEST(BusEngineTcp, ReadsOverTcpWithTheSameFrames)

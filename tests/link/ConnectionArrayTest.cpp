@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace devlink;
 using test::hex;
 
@@ -214,4 +216,37 @@ TEST(ConnectionRecord, BaudTextAndDefaults)
     c.interfaceKind = 1;
     c.baudRate = 9600;
     EXPECT_EQ(c.GetBaudText(), QStringLiteral("---"));
+}
+
+TEST(ConnectionList, TheDefaultFollowsItsRecordThroughRemovalAndMoves)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CConnectionArray&)> change;
+        const char* defaultName;
+    };
+    const Case cases[] = {
+        {"remove a record before it", [](CConnectionArray& l) { l.RemoveAt(0); }, "C"},
+        {"remove a record after it", [](CConnectionArray& l) { l.RemoveAt(3); }, "C"},
+        {"remove the default itself", [](CConnectionArray& l) { l.RemoveAt(2); }, "A"},
+        {"move it to the front", [](CConnectionArray& l) { l.Move(2, 0); }, "C"},
+        {"move it to the end", [](CConnectionArray& l) { l.Move(2, 3); }, "C"},
+        {"move one from before it to behind it", [](CConnectionArray& l) { l.Move(0, 3); }, "C"},
+        {"move one from behind it to before it", [](CConnectionArray& l) { l.Move(3, 0); }, "C"},
+        {"move two others past each other", [](CConnectionArray& l) { l.Move(0, 1); }, "C"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        CConnectionArray list(dir.path());
+        for (const char* name : {"A", "B", "C", "D"}) {
+            auto r = std::make_unique<CConnection>();
+            r->name = QString::fromLatin1(name);
+            ASSERT_TRUE(list.Add(std::move(r)));
+        }
+        list.SetDefaultIndex(2);
+        c.change(list);
+        ASSERT_NE(list.DefaultConnection(), nullptr) << c.what;
+        EXPECT_EQ(list.DefaultConnection()->name, QString::fromLatin1(c.defaultName)) << c.what;
+    }
 }

@@ -1,4 +1,5 @@
 // Strings, paths, file names, time stamps and colours.
+#include "link/BusCode.h"
 #include "link/SerialPortEnumeration.h"
 #include "link/util/FileUtilities.h"
 #include "link/util/HslColor.h"
@@ -71,6 +72,10 @@ TEST(Utilities, TaggedNumbersAndHex)
     EXPECT_EQ(ExtractTaggedNumber(QStringLiteral("(ID"), QStringLiteral("ID"), n), QStringLiteral("(ID"));
     EXPECT_EQ(HexText(0), QStringLiteral("0"));
     EXPECT_EQ(HexText(0xABC), QStringLiteral("abc"));
+    // The error box shows bus codes the same way.
+    EXPECT_EQ(hexText(BusCode::NoLink), QStringLiteral("50"));
+    EXPECT_EQ(hexText(BusCode::ShortAnswer), QStringLiteral("41"));
+    EXPECT_EQ(hexText(BusCode::BadAddress), QStringLiteral("2a"));
     EXPECT_TRUE(TextEquals(QStringLiteral("\u20ac1"), QByteArray("\x80"
                                                                  "1")));
 }

@@ -1,7 +1,7 @@
 // The device object against a device that misbehaves: every call gives the
 // right value or a failure code, never another value; non-silent failures are
 // reported once as the user sees them.
-#include "SimDevice.h"
+#include "support/Simulator.h"
 
 #include "model/KelvraKV6xxx.h"
 #include "platform/Prompt.h"
@@ -12,7 +12,7 @@
 #include <set>
 
 using devlink::BusCode;
-using test::SimDevice;
+using test::Simulator;
 
 namespace {
 
@@ -33,7 +33,7 @@ QStringList faults(const QStringList& kinds)
 
 struct Device
 {
-    explicit Device(const SimDevice& sim) : connection(sim.tcpConnection(kTimeoutMs))
+    explicit Device(const Simulator& sim) : connection(sim.tcpConnection(kTimeoutMs))
     {
         connection.device = &device;
         connected = device.Connect(&connection);
@@ -85,8 +85,8 @@ TEST(DeviceFaults, EveryCallGivesTheRightValueOrAFailureCode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SimDevice sim(QStringLiteral("kv6"), faults(QStringList{kCalm} + c.kinds));
-        ASSERT_TRUE(sim.ready()) << sim.errors().toStdString();
+        Simulator sim(QStringLiteral("kv6"), faults(QStringList{kCalm} + c.kinds));
+        ASSERT_TRUE(sim.ready()) << sim.error().toStdString();
         platform::ScriptedPrompt prompt;
         platform::ScopedPrompt scoped(prompt);
         Device d(sim);
@@ -132,7 +132,7 @@ TEST(DeviceFaults, EveryCallGivesTheRightValueOrAFailureCode)
 
 TEST(DeviceFaults, RefusalsAndSilenceAreReportedAsTheirCodes)
 {
-    SimDevice sim(QStringLiteral("kv6"),
+    Simulator sim(QStringLiteral("kv6"),
                   faults({QStringLiteral("refuse=10097"), QStringLiteral("mute=10403")}));
     ASSERT_TRUE(sim.ready());
     platform::ScriptedPrompt prompt;
@@ -174,7 +174,7 @@ TEST(DeviceFaults, RefusalsAndSilenceAreReportedAsTheirCodes)
 // Once the device is gone, "no link" is shown once for the connection record.
 TEST(DeviceFaults, NoLinkIsShownOncePerConnection)
 {
-    auto sim = std::make_unique<SimDevice>(QStringLiteral("kv6"));
+    auto sim = std::make_unique<Simulator>(QStringLiteral("kv6"));
     ASSERT_TRUE(sim->ready());
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt scoped(prompt);

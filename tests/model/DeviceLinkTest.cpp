@@ -2,7 +2,7 @@
 // device over TCP (one also over a pseudo-terminal, one found by probing the
 // ports), identifies it and reads its layout. The expected traffic is worked
 // out from the protocol of each family, not taken from the program.
-#include "SimDevice.h"
+#include "support/Simulator.h"
 
 #include "model/ControllerModel.h"
 #include "model/KelvraKV6xxx.h"
@@ -19,7 +19,7 @@
 #include <memory>
 
 using test::reads;
-using test::SimDevice;
+using test::Simulator;
 
 namespace {
 
@@ -80,8 +80,8 @@ Connected connect(std::unique_ptr<CQorDevice> device, devlink::CConnection conne
 // A Vantorix 4 with a PIN: the whole identification and the layout read.
 TEST(DeviceLink, Vantorix4WithPinConnectsOverTcpAndReadsItsLayout)
 {
-    SimDevice sim(QStringLiteral("vantorix4"), {QStringLiteral("--set"), QStringLiteral("904=4711")});
-    ASSERT_TRUE(sim.ready()) << sim.errors().toStdString();
+    Simulator sim(QStringLiteral("vantorix4"), {QStringLiteral("--set"), QStringLiteral("904=4711")});
+    ASSERT_TRUE(sim.ready()) << sim.error().toStdString();
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt scoped(prompt);
     prompt.typeText(QStringLiteral("4711"));
@@ -362,8 +362,8 @@ TEST(DeviceLink, EveryFamilyConnectsOverTcpAndReadsItsLayout)
 {
     for (const Family& f : families()) {
         SCOPED_TRACE(f.device);
-        SimDevice sim(QString::fromLatin1(f.device));
-        ASSERT_TRUE(sim.ready()) << sim.errors().toStdString();
+        Simulator sim(QString::fromLatin1(f.device));
+        ASSERT_TRUE(sim.ready()) << sim.error().toStdString();
         platform::ScriptedPrompt prompt;
         platform::ScopedPrompt scoped(prompt);
         Connected c = connect(f.make(), sim.tcpConnection());
@@ -384,11 +384,11 @@ TEST(DeviceLink, EveryFamilyConnectsOverTcpAndReadsItsLayout)
 // probing the published ports (COM port 0).
 TEST(DeviceLink, SerialLinksNamedAndFoundByProbing)
 {
-    SimDevice sim(QStringLiteral("raror3"), {}, 7);
-    ASSERT_TRUE(sim.ready()) << sim.errors().toStdString();
+    Simulator sim(QStringLiteral("raror3"), {}, 7);
+    ASSERT_TRUE(sim.ready()) << sim.error().toStdString();
     for (const int port : {7, 0}) {
         SCOPED_TRACE(port);
-        Connected c = connect(std::make_unique<CQorDoser3>(), SimDevice::serialConnection(port));
+        Connected c = connect(std::make_unique<CQorDoser3>(), Simulator::serialConnection(port));
         ASSERT_TRUE(c.ok);
         EXPECT_EQ(c.device->typeCode, 59);
         EXPECT_EQ(c.device->serialNumber, 6173018u);
@@ -405,7 +405,7 @@ TEST(DeviceLink, SerialLinksNamedAndFoundByProbing)
 TEST(DeviceLink, OldFirmwareAndAWrongPinAreRefused)
 {
     {
-        SimDevice sim(QStringLiteral("vantorix4"), {QStringLiteral("--firmware"), QStringLiteral("699")});
+        Simulator sim(QStringLiteral("vantorix4"), {QStringLiteral("--firmware"), QStringLiteral("699")});
         ASSERT_TRUE(sim.ready());
         platform::ScriptedPrompt prompt;
         platform::ScopedPrompt scoped(prompt);
@@ -419,7 +419,7 @@ TEST(DeviceLink, OldFirmwareAndAWrongPinAreRefused)
         EXPECT_TRACE(sim.trace(), identifyTrace(904));
     }
     {
-        SimDevice sim(QStringLiteral("vantorix4"), {QStringLiteral("--firmware"), QStringLiteral("700")});
+        Simulator sim(QStringLiteral("vantorix4"), {QStringLiteral("--firmware"), QStringLiteral("700")});
         ASSERT_TRUE(sim.ready());
         platform::ScriptedPrompt prompt;
         platform::ScopedPrompt scoped(prompt);
@@ -428,7 +428,7 @@ TEST(DeviceLink, OldFirmwareAndAWrongPinAreRefused)
     }
     for (const std::optional<QString>& typed :
          {std::optional<QString>(QStringLiteral("1234")), std::optional<QString>()}) {
-        SimDevice sim(QStringLiteral("vantorix3"), {QStringLiteral("--set"), QStringLiteral("820=4711")});
+        Simulator sim(QStringLiteral("vantorix3"), {QStringLiteral("--set"), QStringLiteral("820=4711")});
         ASSERT_TRUE(sim.ready());
         platform::ScriptedPrompt prompt;
         platform::ScopedPrompt scoped(prompt);
@@ -444,7 +444,7 @@ TEST(DeviceLink, OldFirmwareAndAWrongPinAreRefused)
 TEST(DeviceLink, ResetSettingsAreReactivatedOnYes)
 {
     for (const platform::Answer answer : {platform::Answer::Yes, platform::Answer::No}) {
-        SimDevice sim(QStringLiteral("kv6"), {QStringLiteral("--set"), QStringLiteral("8=1")});
+        Simulator sim(QStringLiteral("kv6"), {QStringLiteral("--set"), QStringLiteral("8=1")});
         ASSERT_TRUE(sim.ready());
         platform::ScriptedPrompt prompt;
         platform::ScopedPrompt scoped(prompt);

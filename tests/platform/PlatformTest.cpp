@@ -27,10 +27,13 @@ struct Pty
     Pty()
     {
         char name[256] = {};
-        // Raw, as a serial line is: no echo of what the master writes, no lines.
-        termios raw{};
-        ::cfmakeraw(&raw);
-        ::openpty(&master, &slave, name, &raw, nullptr);
+        ::openpty(&master, &slave, name, nullptr, nullptr);
+        // A raw line, as a device's: a cooked one would echo what the master
+        // writes, whenever its line discipline gets to it.
+        termios t{};
+        ::tcgetattr(slave, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(slave, TCSANOW, &t);
         path = QString::fromLocal8Bit(name);
     }
     ~Pty()

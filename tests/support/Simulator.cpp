@@ -13,14 +13,20 @@ namespace {
 int counter = 0;
 }
 
+Simulator::Simulator(const QString& device, const QStringList& extra, int com)
+{
+    start(device, extra, com);
+}
+
 Simulator::~Simulator()
 {
     stop();
 }
 
-bool Simulator::start(const QString& device, const QStringList& extra)
+bool Simulator::start(const QString& device, const QStringList& extra, int com)
 {
     stop();
+    m_ready = false;
     m_traceFile =
         QDir(TestEnvironment::root()).filePath(QStringLiteral("trace-%1-%2.txt").arg(device).arg(++counter));
     QFile::remove(m_traceFile);
@@ -28,6 +34,8 @@ bool Simulator::start(const QString& device, const QStringList& extra)
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList args{QStringLiteral("--device"), device,     QStringLiteral("--tcp"), QStringLiteral("0"),
                      QStringLiteral("--trace"),  m_traceFile};
+    if (com >= 0)
+        args << QStringLiteral("--com") << QString::number(com);
     args += extra;
     m_process->start(TestEnvironment::program(QStringLiteral("qorsim")), args);
     if (!m_process->waitForStarted(10000)) {
@@ -48,7 +56,10 @@ bool Simulator::start(const QString& device, const QStringList& extra)
     m_tcpPort = tcp.hasMatch() ? tcp.captured(1).toInt() : 0;
     m_searchPort = search.hasMatch() ? search.captured(1).toInt() : 0;
     m_mark = 0;
-    return ready.startsWith(QStringLiteral("ready"));
+    m_ready = ready.startsWith(QStringLiteral("ready"));
+    if (!m_ready)
+        m_error = QStringLiteral("qorsim said: ") + ready;
+    return m_ready;
 }
 
 void Simulator::stop()
@@ -80,6 +91,40 @@ QStringList Simulator::trace() const
         if (!l.trimmed().isEmpty())
             lines.append(QString::fromLatin1(l.trimmed()));
     }
+    return lines;
+}
+
+QStringList Simulator::traceFrom(const QString& first, int count) const
+{
+    const QStringList all = trace();
+    const qsizetype at = all.indexOf(first);
+    return at < 0 ? QStringList() : all.mid(at, count);
+}
+
+devlink::CConnection Simulator::tcpConnection(int timeoutMs) const
+{
+    devlink::CConnection c;
+    c.interfaceKind = static_cast<int>(devlink::Interface::Tcp);
+    c.ipAddress = QStringLiteral("127.0.0.1");
+    c.tcpPort = m_tcpPort;
+    c.timeoutMs = timeoutMs;
+    return c;
+}
+
+devlink::CConnection Simulator::serialConnection(int comPort, int timeoutMs)
+{
+    devlink::CConnection c;
+    c.interfaceKind = static_cast<int>(devlink::Interface::Serial);
+    c.comPort = comPort;
+    c.timeoutMs = timeoutMs;
+    return c;
+}
+
+QStringList reads(std::initializer_list<int> numbers)
+{
+    QStringList lines;
+    for (const int n : numbers)
+        lines.append(QStringLiteral("R %1").arg(n));
     return lines;
 }
 

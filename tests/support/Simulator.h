@@ -3,10 +3,13 @@
 // A simulated device for a test: `qorsim` as a separate process on a real
 // socket or pseudo-terminal, with its trace of every request.
 
+#include "link/Connection.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 namespace test {
@@ -15,23 +18,36 @@ class Simulator
 {
 public:
     Simulator() = default;
+    // Starts at once; see start().
+    explicit Simulator(const QString& device, const QStringList& extra = {}, int com = -1);
     ~Simulator();
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
     // Starts `qorsim --device <device> --tcp 0 --trace <file> <extra...>` and
-    // waits for its ready line. False (with the reason in error()) when it did not start.
-    bool start(const QString& device, const QStringList& extra = {});
+    // waits for its ready line. With `com` >= 0 the device also answers on a
+    // pseudo-terminal published as COM<com>. False (with the reason in error())
+    // when it did not start.
+    bool start(const QString& device, const QStringList& extra = {}, int com = -1);
     void stop();
     // Ends the process at once, as a dropped device would.
     void kill();
 
+    [[nodiscard]] bool ready() const { return m_ready; }
     [[nodiscard]] int tcpPort() const { return m_tcpPort; }
+    [[nodiscard]] const QString& traceFile() const { return m_traceFile; }
     [[nodiscard]] int searchPort() const { return m_searchPort; }
     [[nodiscard]] const QString& error() const { return m_error; }
 
+    // A connection record that reaches the device over TCP on loopback.
+    [[nodiscard]] devlink::CConnection tcpConnection(int timeoutMs = 3000) const;
+    // A connection record that reaches it over COM<n> (0: find the port).
+    [[nodiscard]] static devlink::CConnection serialConnection(int comPort, int timeoutMs = 3000);
+
     // The trace so far, one line a request ("R 905", "W 906 9191", "B 18051 0a0b").
     [[nodiscard]] QStringList trace() const;
+    // The trace lines from the first one equal to `first`, `count` of them.
+    [[nodiscard]] QStringList traceFrom(const QString& first, int count) const;
     // Forgets the trace so far: later calls of traceSinceMark() see only what follows.
     void mark();
     [[nodiscard]] QStringList traceSinceMark() const;
@@ -44,7 +60,11 @@ private:
     int m_tcpPort = 0;
     int m_searchPort = 0;
     int m_mark = 0;
+    bool m_ready = false;
     QString m_error;
 };
+
+// Trace lines for reads of these parameters, in order.
+[[nodiscard]] QStringList reads(std::initializer_list<int> numbers);
 
 } // namespace test

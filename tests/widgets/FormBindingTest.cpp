@@ -1,4 +1,5 @@
 #include "widgets/form/FormBinding.h"
+#include "widgets/WindowDouble.h"
 
 #include "platform/Prompt.h"
 
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -228,4 +230,14 @@ TEST(FormCodec, MapsDeviceNumbersToWhatControlsShow)
     EXPECT_EQ(*codec::Scaled(10).take(-33.9), -339);
     EXPECT_EQ(*codec::IndexFrom(-12).take(0), -12);
     EXPECT_FALSE(codec::IndexFrom(-12).take(-1)) << "no selection writes nothing";
+}
+
+TEST(WindowDouble, ReadsTheNumberAtTheStartOfAControlsText)
+{
+    QLineEdit edit;
+    edit.setText(QStringLiteral("  12") + QLocale().decimalPoint() + QStringLiteral("5 mL"));
+    EXPECT_DOUBLE_EQ(GetWindowDouble(&edit), 12.5);
+    QLabel label(QStringLiteral("kein Wert"));
+    EXPECT_DOUBLE_EQ(GetWindowDouble(&label), 0.0);
+    EXPECT_DOUBLE_EQ(GetWindowDouble(nullptr), 0.0);
 }

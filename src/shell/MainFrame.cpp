@@ -1,0 +1,797 @@
+#include "shell/MainFrame.h"
+
+#include "shell/AboutDlg.h"
+#include "shell/ChildFrame.h"
+#include "shell/ConnectionsDlg.h"
+#include "shell/ConnectionServices.h"
+#include "shell/IsConnectingDialog.h"
+#include "shell/NavigationBarManager.h"
+#include "shell/NavTreeCtrl.h"
+#include "shell/NRVStartDialog.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/QorDeviceFormView.h"
+#include "shell/SetLanguage.h"
+#include "shell/TipOfTheDay.h"
+
+#include "link/ConnectionArray.h"
+#include "link/SWMBus.h"
+#include "model/QorDevice.h"
+#include "platform/Prompt.h"
+#include "platform/Wait.h"
+#include "widgets/ApplicationLook.h"
+#include "widgets/Pictures.h"
+#include "widgets/Ribbon.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QInputDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QToolBox>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace std::chrono_literals;
+using Command = CMainFrame::Command;
+
+namespace {
+
+constexpr auto kTick = 100ms;
+constexpr auto kBeforeProbe = 100ms;
+constexpr int kMeasurementDataPage = 100;
+
+// The ribbon context of each family's pages.
+QString contextOf(model::Family f)
+{
+    switch (f) {
+    case model::Family::KelvraKV6:
+    case model::Family::KelvraKV7:
+        return QStringLiteral("Kelvra KV");
+    case model::Family::Vantorix3:
+        return QStringLiteral("Vantorix 3");
+    case model::Family::Raror2:
+    case model::Family::Raror3:
+        return QStringLiteral("Qor Raror");
+    case model::Family::Vazu:
+        return QStringLiteral("Vantorix Vazu");
+    case model::Family::Vantorix4:
+        return QStringLiteral("Vantorix 4");
+    case model::Family::Halvaro:
+        return QStringLiteral("LED Control");
+    default:
+        return {};
+    }
+}
+
+// What each device context offers beyond the commands all of them have.
+struct ContextRow
+{
+    const char* key;
+    bool capTouch;
+    bool controller; // accessory bus, expansion box, sensor data
+    bool smsModule;
+    bool wifiModule;
+};
+
+constexpr ContextRow kContexts[] = {
+    {"Kelvra KV", true, false, false, false},  {"Vantorix 3", false, true, true, false},
+    {"Vantorix 4", true, true, true, true},    {"Vantorix Vazu", false, true, false, false},
+    {"Qor Raror", false, false, false, false}, {"LED Control", false, false, false, false},
+};
+
+QString notInThisVersion()
+{
+    return QCoreApplication::translate("CMainFrame", "Diese Version hat diese Funktion noch nicht.");
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), m_app(app)
+{
+    setWindowTitle(QStringLiteral("Nerevo"));
+    setWindowIcon(Pictures::icon(QStringLiteral("pictures/nerevo.svg")));
+    makeActions();
+    makeRibbon();
+    m_pageArea = new QMdiArea(this);
+    m_pageArea->setViewMode(QMdiArea::TabbedView);
+    m_pageArea->setTabsClosable(true);
+    m_pageArea->setTabsMovable(true);
+    m_pageArea->setDocumentMode(true);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_ribbon);
+    layout->addWidget(m_pageArea, 1);
+    setCentralWidget(central);
+    makeNavigationBar();
+    makeStartDialog();
+    m_connecting = new CIsConnectingDialog(this);
+    installRules();
+    OnApplicationLook(static_cast<int>(m_app.settings.applicationLook));
+    m_ribbon->setComboIndex(action(Command::DisplayStyle), m_app.settings.measurementDisplayStyle);
+    m_ribbon->setColour(action(Command::DisplayColour),
+                        QColor(QRgb(m_app.settings.measurementDisplayColor & 0xFFFFFF)));
+    connect(m_pageArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        // The area also reports no active page while another window has the focus.
+        if (auto* frame = qobject_cast<CChildFrame*>(w); frame != nullptr && frame->view() != nullptr)
+            updateRibbonContexts(frame->view());
+        else if (m_pageArea->subWindowList().isEmpty())
+            for (const ContextRow& row : kContexts)
+                m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
+        updateCommands();
+        watchTabBars();
+    });
+    qApp->installEventFilter(this);
+    m_timer.setInterval(kTick);
+    m_timer.setTimerType(Qt::CoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
+    m_app.setHost(this);
+    resize(1200, 760);
+    updateCommands();
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+    if (m_app.host() == this)
+        m_app.setHost(nullptr);
+}
+
+QAction* CMainFrame::add(Command c, const QString& text, const QString& icon)
+{
+    auto* a = new QAction(text, this);
+    if (!icon.isEmpty())
+        a->setIcon(QIcon::fromTheme(icon));
+    m_actions[c] = a;
+    return a;
+}
+
+void CMainFrame::makeActions()
+{
+    connect(add(Command::Connect, tr("Verbinden"), QStringLiteral("network-connect")), &QAction::triggered,
+            this, &CMainFrame::OnConnectionConnect);
+    connect(add(Command::Disconnect, tr("Trennen"), QStringLiteral("network-disconnect")),
+            &QAction::triggered, this, &CMainFrame::OnDisconnect);
+    connect(add(Command::Connections, tr("Verwalten..."), QStringLiteral("preferences-system-network")),
+            &QAction::triggered, this, &CMainFrame::OnConnectionSettings);
+    connect(add(Command::Exit, tr("&Beenden"), QStringLiteral("application-exit")), &QAction::triggered, this,
+            &QWidget::close);
+    connect(add(Command::UpdateView, tr("Anzeige aktualisieren"), QStringLiteral("view-refresh")),
+            &QAction::triggered, this,
+            [this] { onDeviceCommand(&CQorDeviceFormView::OnSettingsUpdateView); });
+    connect(add(Command::SaveChanges, tr("Änderungen speichern"), QStringLiteral("document-save")),
+            &QAction::triggered, this, [this] {
+                if (CQorDeviceFormView* v = activeView(); v != nullptr && v->document() != nullptr)
+                    v->document()->OnSettingsSaveChanges();
+            });
+    connect(add(Command::Language, tr("Sprache..."), QStringLiteral("preferences-desktop-locale")),
+            &QAction::triggered, this, &CMainFrame::OnViewOptLanguage);
+    QAction* expert = add(Command::ExpertMode, tr("Expertenmodus"));
+    expert->setCheckable(true);
+    connect(expert, &QAction::triggered, this, &CMainFrame::OnExpertMode);
+    QAction* start = add(Command::StartWindow, tr("Startfenster"));
+    start->setCheckable(true);
+    connect(start, &QAction::triggered, this, &CMainFrame::OnNrvStartWindow);
+    connect(add(Command::WindowManager, tr("Fenster..."), QStringLiteral("window-new")), &QAction::triggered,
+            this, [this] {
+                QStringList titles;
+                const auto frames = m_pageArea->subWindowList();
+                for (QMdiSubWindow* w : frames)
+                    titles << w->windowTitle();
+                if (titles.isEmpty())
+                    return;
+                bool ok = false;
+                const QString chosen = QInputDialog::getItem(this, tr("Fenster"), tr("Fenster aktivieren:"),
+                                                             titles, 0, false, &ok);
+                if (ok)
+                    m_pageArea->setActiveSubWindow(frames.at(titles.indexOf(chosen)));
+            });
+    QAction* style = add(Command::DisplayStyle, tr("Stil"));
+    connect(style, &QAction::triggered, this,
+            [this, style] { OnMeasurementDisplayStyle(style->data().toInt()); });
+    QAction* colour = add(Command::DisplayColour, tr("Textfarbe"));
+    connect(colour, &QAction::triggered, this,
+            [this, colour] { OnMeasurementDisplayTextColor(colour->data().value<QColor>()); });
+    connect(add(Command::SupportForum, tr("Support Forum"), QStringLiteral("help-browser")),
+            &QAction::triggered, this, &CMainFrame::OnHelpSupportForum);
+    connect(add(Command::TipOfTheDay, tr("Tip des Tages"), QStringLiteral("help-hint")), &QAction::triggered,
+            this, &CMainFrame::OnHelpTipOfTheDay);
+    connect(add(Command::MeasurementData, tr("Diagramme anzeigen"), QStringLiteral("office-chart-line")),
+            &QAction::triggered, this, &CMainFrame::OnMeasDataShowGraph);
+    connect(add(Command::About, tr("Info über Nerevo..."), QStringLiteral("help-about")), &QAction::triggered,
+            this, &CMainFrame::OnAppAbout);
+
+    // The device commands act on the active page.
+    auto device = [this](Command c, const QString& text, void (CQorDeviceFormView::*handler)(),
+                         const QString& icon = {}) {
+        connect(add(c, text, icon), &QAction::triggered, this, [this, handler] { onDeviceCommand(handler); });
+    };
+    device(Command::Defaults, tr("Werkseinstellungen..."), &CQorDeviceFormView::OnExtrasDefaults,
+           QStringLiteral("edit-undo"));
+    device(Command::FirmwareUpdate, tr("Firmwareupdate..."), &CQorDeviceFormView::OnExtrasFirmwareUpdate,
+           QStringLiteral("system-software-update"));
+    device(Command::Pin, tr("PIN..."), &CQorDeviceFormView::OnExtrasPin, QStringLiteral("dialog-password"));
+    device(Command::ExpansionBoxCalibration, tr("Kalibrierung..."),
+           &CQorDeviceFormView::OnExtrasExpBoxCalibration);
+    device(Command::DeviceAddress, tr("Geräteadresse einstellen..."),
+           &CQorDeviceFormView::OnCommAdjustAddress);
+    device(Command::CommunicationMonitor, tr("Kommunikationsmonitor"), &CQorDeviceFormView::OnCommMonitor,
+           QStringLiteral("utilities-system-monitor"));
+    action(Command::CommunicationMonitor)->setCheckable(true);
+    // Their dialogs come in a later version.
+    add(Command::CapTouch, tr("Tasten..."));
+    add(Command::WifiModuleUpdate, tr("WiFi-Modul updaten..."));
+    add(Command::QsbFirmwareUpdate, tr("QSB Firmwareupdate..."));
+    add(Command::SettingsToFile, tr("Einstellungen in Datei..."), QStringLiteral("document-save-as"));
+    add(Command::SensorDataToFile, tr("Sensordaten in Datei..."));
+    add(Command::FileToDevice, tr("Datei zum Gerät..."), QStringLiteral("document-open"));
+    add(Command::SmsToFile, tr("SMS-Modul in Datei..."));
+    add(Command::FileToSms, tr("Datei zum SMS-Modul..."));
+    for (Command c :
+         {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate, Command::SettingsToFile,
+          Command::SensorDataToFile, Command::FileToDevice, Command::SmsToFile, Command::FileToSms})
+        action(c)->setToolTip(notInThisVersion());
+
+    for (widgets::ApplicationLook look : widgets::allLooks()) {
+        auto* a = new QAction(widgets::lookName(look), this);
+        a->setCheckable(true);
+        const int id = widgets::lookId(look);
+        connect(a, &QAction::triggered, this, [this, id] { OnApplicationLook(id); });
+        m_lookActions.push_back(a);
+    }
+}
+
+void CMainFrame::makeRibbon()
+{
+    using widgets::RibbonElement;
+    widgets::RibbonContent content;
+    content.applicationButtonText = tr("Datei");
+    content.applicationMenu = {action(Command::Connect), action(Command::Disconnect),
+                               action(Command::Connections), nullptr, action(Command::Exit)};
+    content.looks = m_lookActions;
+    content.about = action(Command::About);
+    content.categories = {
+        {tr("Geräte"),
+         {{tr("Verbindung"),
+           {RibbonElement::largeButton(action(Command::Connect)),
+            RibbonElement::largeButton(action(Command::Disconnect)),
+            RibbonElement::largeButton(action(Command::Connections))}},
+          {tr("Einstellungen"),
+           {RibbonElement::largeButton(action(Command::UpdateView)),
+            RibbonElement::largeButton(action(Command::SaveChanges))}}}},
+        {tr("Ansicht"),
+         {{tr("Optionen"), {RibbonElement::largeButton(action(Command::Language))}},
+          {tr("Modus"), {RibbonElement::checkBox(action(Command::ExpertMode))}},
+          {tr("Fenster"),
+           {RibbonElement::checkBox(action(Command::StartWindow)),
+            RibbonElement::smallButton(action(Command::WindowManager))}},
+          {tr("Messwerte Displays"),
+           {RibbonElement::comboBox(action(Command::DisplayStyle),
+                                    {tr("7-Segment"), tr("Dot-Matrix"), tr("Text")}, 108),
+            RibbonElement::colourButton(action(Command::DisplayColour))}}}},
+        {tr("Hilfe"),
+         {{tr("Support"),
+           {RibbonElement::largeButton(action(Command::SupportForum)),
+            RibbonElement::largeButton(action(Command::TipOfTheDay))}}}},
+        {tr("Tools"), {{tr("Messdaten"), {RibbonElement::largeButton(action(Command::MeasurementData))}}}},
+    };
+    const QColor colours[] = {QColor(0xE0, 0x9A, 0x3E), QColor(0x4F, 0x9A, 0xD8), QColor(0x5C, 0xB8, 0x5C),
+                              QColor(0x9C, 0x6A, 0xC8), QColor(0xD8, 0x5C, 0x6A), QColor(0x3E, 0xB8, 0xB0)};
+    int n = 0;
+    for (const ContextRow& row : kContexts) {
+        std::vector<RibbonElement> extras = {RibbonElement::largeButton(action(Command::Defaults)),
+                                             RibbonElement::largeButton(action(Command::FirmwareUpdate))};
+        if (row.wifiModule)
+            extras.push_back(RibbonElement::smallButton(action(Command::WifiModuleUpdate)));
+        if (row.capTouch)
+            extras.push_back(RibbonElement::smallButton(action(Command::CapTouch)));
+        extras.push_back(RibbonElement::smallButton(action(Command::Pin)));
+        if (row.controller) {
+            extras.push_back(RibbonElement::smallButton(action(Command::QsbFirmwareUpdate)));
+            extras.push_back(RibbonElement::smallButton(action(Command::ExpansionBoxCalibration)));
+        }
+        std::vector<RibbonElement> backup = {RibbonElement::smallButton(action(Command::SettingsToFile))};
+        if (row.controller)
+            backup.push_back(RibbonElement::smallButton(action(Command::SensorDataToFile)));
+        backup.push_back(RibbonElement::smallButton(action(Command::FileToDevice)));
+        if (row.smsModule) {
+            backup.push_back(RibbonElement::smallButton(action(Command::SmsToFile)));
+            backup.push_back(RibbonElement::smallButton(action(Command::FileToSms)));
+        }
+        const QString key = QString::fromLatin1(row.key);
+        content.contexts.push_back(
+            {key,
+             key,
+             colours[n++ % std::size(colours)],
+             {{tr("Extras"), {{tr("Extras"), extras}}},
+              {tr("Sichern und Wiederherstellen"), {{tr("Sichern und Wiederherstellen"), backup}}},
+              {tr("Kommunikation"),
+               {{tr("Kommunikation"),
+                 {RibbonElement::largeButton(action(Command::DeviceAddress)),
+                  RibbonElement::largeButton(action(Command::CommunicationMonitor))}}}}}});
+    }
+    m_ribbon = new widgets::Ribbon(content, this);
+}
+
+void CMainFrame::makeNavigationBar()
+{
+    auto* dock = new QDockWidget(tr("Geräte"), this);
+    dock->setObjectName(QStringLiteral("navigation"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable);
+    dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_bar = new QToolBox(dock);
+    m_bar->setMinimumWidth(180);
+    dock->setWidget(m_bar);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    resizeDocks({dock}, {std::max(180, m_app.settings.navigationBarWidth)}, Qt::Horizontal);
+    m_navigation = new CNavigationBarManager(m_bar, &m_app.connections(), this);
+    connect(m_navigation, &CNavigationBarManager::selectionChanged, this, &CMainFrame::updateCommands);
+    // The bar's width is kept for the next start.
+    connect(dock, &QDockWidget::visibilityChanged, this,
+            [this, dock] { m_app.settings.navigationBarWidth = dock->width(); });
+}
+
+void CMainFrame::makeStartDialog()
+{
+    m_startDialog =
+        new CNRVStartDialog(m_app.connections(), DefaultConnectionServices(), m_pageArea->viewport());
+    connect(m_startDialog, &CNRVStartDialog::connectionAdded, this, [this](devlink::CConnection*) {
+        m_app.saveConnections();
+        m_navigation->Update();
+        if (devlink::CConnection* d = m_app.connections().DefaultConnection())
+            m_navigation->ActivateConnectionPage(d->name);
+        updateCommands();
+    });
+    connect(m_startDialog, &CNRVStartDialog::switchedOff, this, [this] {
+        m_app.settings.showStartDialog = false;
+        placeStartDialog();
+        updateCommands();
+    });
+}
+
+void CMainFrame::installRules()
+{
+    auto view = [this] { return activeView(); };
+    auto selected = [this] { return m_navigation->GetSelectedConnection(); };
+    auto connected = [](const devlink::CConnection* c) {
+        return c != nullptr && c->device != nullptr && c->device->isConnected();
+    };
+    m_rules.enableWhen(action(Command::Connect), [=] {
+        const devlink::CConnection* c = selected();
+        return c != nullptr && !connected(c);
+    });
+    m_rules.enableWhen(action(Command::Disconnect), [=] { return connected(selected()); });
+    m_rules.enableWhen(action(Command::Connections), [this, connected] {
+        for (int i = 0; i < m_app.connections().GetCount(); ++i) {
+            if (connected(m_app.connections().GetAt(i)))
+                return false;
+        }
+        return true;
+    });
+    m_rules.enableWhen(action(Command::UpdateView), [=] { return view() != nullptr; });
+    m_rules.enableWhen(action(Command::SaveChanges), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->document() != nullptr && v->document()->IsModified();
+    });
+    m_rules.checkWhen(action(Command::ExpertMode), [this] { return m_app.settings.expertMode; });
+    m_rules.checkWhen(action(Command::StartWindow), [this] { return m_app.settings.showStartDialog; });
+    m_rules.enableWhen(action(Command::SupportForum),
+                       [this] { return !m_app.settings.supportForumAddress.isEmpty(); });
+    m_rules.enableWhen(action(Command::MeasurementData),
+                       [this] { return m_app.pages().hasPage(kMeasurementDataPage); });
+    m_rules.enableWhen(action(Command::Defaults), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanResetToDefaults();
+    });
+    m_rules.labelWith(action(Command::Defaults), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr ? v->DefaultsLabel() : tr("Werkseinstellungen...");
+    });
+    m_rules.enableWhen(action(Command::FirmwareUpdate), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanUpdateFirmware();
+    });
+    auto withBus = [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->HasBus();
+    };
+    m_rules.enableWhen(action(Command::Pin), withBus);
+    m_rules.enableWhen(action(Command::DeviceAddress), withBus);
+    m_rules.enableWhen(action(Command::ExpansionBoxCalibration), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanCalibrateExpansionBox();
+    });
+    m_rules.enableWhen(action(Command::CommunicationMonitor), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->HasConnectedDevice();
+    });
+    m_rules.checkWhen(action(Command::CommunicationMonitor), [this] {
+        auto* monitor = dynamic_cast<QWidget*>(m_app.monitor());
+        return monitor != nullptr && monitor->isVisible();
+    });
+    for (Command c :
+         {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate, Command::SettingsToFile,
+          Command::SensorDataToFile, Command::FileToDevice, Command::SmsToFile, Command::FileToSms})
+        m_rules.enableWhen(action(c), [] { return false; });
+    for (QAction* a : m_lookActions) {
+        const QString name = a->text();
+        m_rules.checkWhen(a,
+                          [this, name] { return widgets::lookName(m_app.settings.applicationLook) == name; });
+    }
+}
+
+void CMainFrame::updateCommands()
+{
+    m_rules.update();
+}
+
+CQorDeviceFormView* CMainFrame::activeView() const
+{
+    auto* frame = qobject_cast<CChildFrame*>(m_pageArea->currentSubWindow());
+    if (frame == nullptr || frame->view() == nullptr || frame->view()->isClosing())
+        return nullptr;
+    return frame->view();
+}
+
+void CMainFrame::onDeviceCommand(void (CQorDeviceFormView::*handler)())
+{
+    QPointer<CQorDeviceFormView> view = activeView();
+    if (!view)
+        return;
+    (view.data()->*handler)();
+    updateCommands();
+}
+
+void CMainFrame::startTimer()
+{
+    m_timer.start();
+}
+
+void CMainFrame::OnTimer()
+{
+    // No tick inside another one, and none while the program waits for a
+    // device: the waiting code is in the middle of its own exchange.
+    if (m_busy || platform::waitDepth() > 0)
+        return;
+    const bool before = m_tickToggle;
+    m_tickToggle = !before;
+    if (!before)
+        return;
+    m_busy = true;
+    m_app.DoIdleWork();
+    if (m_app.settings.autoConnect && !m_autoConnectDone && !m_app.autoConnectSuppressed) {
+        bool anyConnected = false;
+        for (int i = 0; i < m_app.connections().GetCount(); ++i) {
+            const devlink::CConnection* c = m_app.connections().GetAt(i);
+            anyConnected = anyConnected || (c->device != nullptr && c->device->isConnected());
+        }
+        if (!anyConnected) {
+            m_autoConnectDone = true;
+            OnConnectionConnect();
+        }
+    }
+    updateCommands();
+    m_busy = false;
+}
+
+bool CMainFrame::probe(devlink::CConnection& c, model::Family& family)
+{
+    devlink::CSWMBus bus(c, m_app.monitor());
+    bus.SetDeviceAddress(static_cast<std::uint8_t>(c.busAddress));
+    std::uint8_t type = 0;
+    std::uint32_t serial = 0;
+    if (!bus.Open(type, serial))
+        return false;
+    family = model::familyFromType(type);
+    if (c.deviceFamily != static_cast<std::uint8_t>(model::Family::None) &&
+        c.deviceFamily != static_cast<std::uint8_t>(family)) {
+        // The record stays as the user made it; the user decides what is wrong.
+        platform::tell(
+            0,
+            tr("An der Verbindung \"%1\" antwortet ein %2, sie ist aber für einen %3 eingerichtet. "
+               "Bitte prüfen Sie die Verbindung.")
+                .arg(c.name, model::familyName(family),
+                     model::familyName(static_cast<model::Family>(c.deviceFamily))),
+            platform::Icon::Warning);
+        family = model::Family::None;
+        return true;
+    }
+    c.deviceFamily = static_cast<std::uint8_t>(family);
+    c.deviceTypeCode = type;
+    c.serialNumber = static_cast<std::int32_t>(serial);
+    return true;
+}
+
+void CMainFrame::OnConnectionConnect()
+{
+    QPointer<CMainFrame> self(this);
+    devlink::CConnection* c = m_navigation->GetSelectedConnection();
+    if (c == nullptr || (c->device != nullptr && c->device->isConnected()))
+        return;
+    const QString name = c->name;
+    c->noLinkReported = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct RestoreCursor
+    {
+        ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    m_connecting->show();
+    platform::deliverPending();
+    platform::pause(kBeforeProbe);
+    if (!self)
+        return;
+    // A network search happens when the document connects.
+    const bool search = c->interfaceKind == static_cast<int>(devlink::Interface::Tcp) &&
+                        c->ipAddress == QStringLiteral("0.0.0.0");
+    auto family = static_cast<model::Family>(c->deviceFamily);
+    if (!search) {
+        const bool reached = probe(*c, family);
+        if (!self)
+            return;
+        c = m_app.connections().FindByName(name);
+        if (c == nullptr) {
+            m_connecting->hide();
+            return;
+        }
+        if (!reached) {
+            m_connecting->hide();
+            if (platform::ask(431,
+                              tr("Verbinden schlug fehl. Möchten Sie jetzt die Einstellungen überprüfen?"),
+                              platform::Buttons::YesNo, platform::Icon::Warning,
+                              platform::Answer::No) == platform::Answer::Yes)
+                QTimer::singleShot(0, this, &CMainFrame::OnConnectionSettings);
+            return;
+        }
+        if (family == model::Family::None) {
+            m_connecting->hide();
+            return; // another family than recorded; the user has been told
+        }
+        m_app.saveConnections();
+    }
+    if (m_app.pages().startPage(family) == 0) {
+        m_connecting->hide();
+        platform::tell(
+            0,
+            tr("Für das Gerät der Verbindung \"%1\" (%2) hat diese Version von Nerevo keine Seiten.")
+                .arg(name, model::familyName(family)),
+            platform::Icon::Information);
+        return;
+    }
+    CQorDeviceDoc* doc = m_app.OpenDocument(name, family, tr("Allgemein"));
+    if (!self)
+        return;
+    m_connecting->hide();
+    if (doc != nullptr) {
+        if (CNavTreeCtrl* tree = m_navigation->treeOf(name))
+            tree->setDocument(doc);
+        placeStartDialog();
+    }
+    updateCommands();
+}
+
+void CMainFrame::OnDisconnect()
+{
+    devlink::CConnection* c = m_navigation->GetSelectedConnection();
+    if (c == nullptr)
+        return;
+    if (CQorDeviceDoc* doc = m_app.FindDocument(c))
+        doc->CloseFrames();
+}
+
+void CMainFrame::OnConnectionSettings()
+{
+    CConnectionsDlg dialog(this, m_app.connections(), DefaultConnectionServices(),
+                           m_app.settings.autoConnect);
+    connect(&dialog, &CConnectionsDlg::listChanged, this, [this] { m_app.saveConnections(); });
+    dialog.exec();
+    m_app.autoConnectSuppressed = true;
+    m_app.settings.autoConnect = dialog.AutoConnect();
+    m_app.saveConnections();
+    m_navigation->Update();
+    if (devlink::CConnection* chosen = dialog.ChosenConnection()) {
+        m_navigation->ActivateConnectionPage(chosen->name);
+        OnConnectionConnect();
+    }
+    updateCommands();
+}
+
+void CMainFrame::OnExpertMode()
+{
+    m_app.settings.expertMode = !m_app.settings.expertMode;
+    for (CQorDeviceDoc* doc : m_app.GetAllDocuments())
+        doc->FillNavigationTree();
+    for (CQorDeviceFormView* v : m_app.GetAllViews())
+        v->Refresh();
+    updateCommands();
+}
+
+void CMainFrame::OnNrvStartWindow()
+{
+    m_app.settings.showStartDialog = !m_app.settings.showStartDialog;
+    placeStartDialog();
+    updateCommands();
+}
+
+void CMainFrame::OnMeasurementDisplayStyle(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    m_app.settings.measurementDisplayStyle = index;
+    for (CQorDeviceFormView* v : m_app.GetAllViews())
+        v->ApplyDisplayStyle();
+}
+
+void CMainFrame::OnMeasurementDisplayTextColor(const QColor& colour)
+{
+    if (!colour.isValid())
+        return;
+    m_app.settings.measurementDisplayColor = colour.rgb() & 0xFFFFFF;
+    for (CQorDeviceFormView* v : m_app.GetAllViews())
+        v->ApplyDisplayStyle();
+}
+
+void CMainFrame::OnMeasDataShowGraph()
+{
+    // The measurement data open in a document of their own, which this
+    // version does not have yet; the command is disabled without its page.
+    if (!m_app.pages().hasPage(kMeasurementDataPage))
+        return;
+}
+
+void CMainFrame::OnApplicationLook(int lookId)
+{
+    const widgets::ApplicationLook look = widgets::lookFromId(lookId, m_app.settings.applicationLook);
+    m_app.settings.applicationLook = look;
+    widgets::applyApplicationLook(look);
+    m_ribbon->setLook(look);
+    update();
+    updateCommands();
+}
+
+void CMainFrame::OnViewOptLanguage()
+{
+    int language = std::max(0, m_app.settings.language);
+    const int before = language;
+    CSetLanguage dialog(this, language);
+    if (dialog.exec() != QDialog::Accepted || language == before)
+        return;
+    m_app.settings.language = language;
+    platform::tell(429, tr("Die Änderungen wirken sich erst nach Programmneustart aus!"),
+                   platform::Icon::Information);
+}
+
+void CMainFrame::OnHelpTipOfTheDay()
+{
+    CTipOfTheDay tip(this, std::max(0, m_app.settings.language));
+    tip.exec();
+}
+
+void CMainFrame::OnHelpSupportForum()
+{
+    if (!m_app.settings.supportForumAddress.isEmpty())
+        QDesktopServices::openUrl(QUrl(m_app.settings.supportForumAddress));
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg about(this, AboutLinks::FromSettings());
+    about.exec();
+}
+
+void CMainFrame::updateRibbonContexts(CQorDeviceFormView* view)
+{
+    if (view == nullptr || view->device() == nullptr)
+        return;
+    const QString wanted = contextOf(model::familyFromType(view->device()->typeCode));
+    if (!wanted.isEmpty()) {
+        for (const ContextRow& row : kContexts)
+            m_ribbon->setContextVisible(QString::fromLatin1(row.key), QString::fromLatin1(row.key) == wanted);
+    }
+    placeStartDialog();
+    updateCommands();
+}
+
+void CMainFrame::placeStartDialog()
+{
+    if (!m_startDialog)
+        return;
+    QWidget* area = m_pageArea->viewport();
+    const QSize room = area->size();
+    const bool show = room.width() > 299 && room.height() > 199 && m_app.settings.showStartDialog &&
+                      m_app.GetAllDocuments().isEmpty();
+    if (!show) {
+        m_startDialog->hide();
+        return;
+    }
+    const QSize size = m_startDialog->sizeHint().boundedTo(room).expandedTo(
+        m_startDialog->minimumSizeHint().boundedTo(room));
+    m_startDialog->setGeometry(
+        QRect(QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size));
+    m_startDialog->show();
+    m_startDialog->raise();
+}
+
+void CMainFrame::requestClose()
+{
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void CMainFrame::SortConnectionsByPages()
+{
+    devlink::CConnectionArray& list = m_app.connections();
+    for (int i = 0; i < m_bar->count() && i < list.GetCount(); ++i) {
+        const QString label = m_bar->itemText(i);
+        for (int j = 0; j < list.GetCount(); ++j) {
+            if (list.GetAt(j)->name == label && j != i) {
+                list.Move(j, i);
+                break;
+            }
+        }
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    const QList<CQorDeviceDoc*> docs = m_app.GetAllDocuments();
+    if (docs.isEmpty()) {
+        m_timer.stop();
+        SortConnectionsByPages();
+        m_app.saveConnections();
+        event->accept();
+        return;
+    }
+    // Every page asks its save question and closes through the close queue;
+    // the last document to close asks this window to close again.
+    m_app.quitRequested = true;
+    for (CQorDeviceDoc* doc : docs)
+        doc->CloseFrames();
+    event->ignore();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    placeStartDialog();
+}
+
+void CMainFrame::watchTabBars()
+{
+    for (QTabBar* bar : m_pageArea->findChildren<QTabBar*>())
+        bar->installEventFilter(this);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonDblClick) {
+        // A double click on a navigation page's button connects it.
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button != nullptr && button->parentWidget() != nullptr && m_bar->isAncestorOf(button) &&
+            button->objectName() == QStringLiteral("qt_toolbox_toolboxbutton")) {
+            if (m_app.connections().GetCount() > 0)
+                QTimer::singleShot(0, this, &CMainFrame::OnConnectionConnect);
+            else
+                QTimer::singleShot(0, this, &CMainFrame::OnConnectionSettings);
+        }
+    }
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        // A middle click on a page's tab closes it.
+        if (auto* bar = qobject_cast<QTabBar*>(watched); bar != nullptr && m_pageArea->isAncestorOf(bar)) {
+            const int index = bar->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            const auto frames = m_pageArea->subWindowList();
+            if (index >= 0 && index < frames.size())
+                frames.at(index)->close();
+            return true;
+        }
+    }
+    if (type == QEvent::Resize && watched == m_pageArea->viewport())
+        placeStartDialog();
+    return QMainWindow::eventFilter(watched, event);
+}
