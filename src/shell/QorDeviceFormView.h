@@ -19,6 +19,7 @@
 // and WriteToDevice run the binding; pages with records of their own override
 // them or add steps to the binding.
 
+#include "widgets/chart/ChartHost.h"
 #include "widgets/form/DevicePort.h"
 #include "widgets/form/FormBinding.h"
 
@@ -27,7 +28,6 @@
 
 #include <cstdint>
 
-class CChartPrint;
 class CChildFrame;
 class CQorDevice;
 #include "shell/QorDeviceDoc.h"
@@ -36,7 +36,7 @@ namespace devlink {
 class CConnection;
 }
 
-class CQorDeviceFormView : public QScrollArea
+class CQorDeviceFormView : public QScrollArea, public widgets::ChartHost
 {
     Q_OBJECT
 public:
@@ -68,7 +68,7 @@ public:
     // The measurement display's style or colour changed.
     virtual void ApplyDisplayStyle() {}
     // A chart's mouse button was released over it.
-    virtual void OnChartChanged(CChartPrint* chart) { Q_UNUSED(chart) }
+    void OnChartChanged(widgets::CChartPrint* chart) override { Q_UNUSED(chart) }
     // Ends a manual, test or calibration mode the page entered; called when the
     // page or its document closes.
     virtual void EndModes() {}
