@@ -78,9 +78,9 @@ TEST(ChartScale, AxisLabels)
         const char* text;
     };
     const Case cases[] = {
-        {2.5, AxisLabel::Number, 1, "2.5"},     {0.25, AxisLabel::Percent, 0, "25%"},
+        {2.5, AxisLabel::Number, 1, "2.5"},        {0.25, AxisLabel::Percent, 0, "25%"},
         {375, AxisLabel::MinuteOfDay, 0, "06:15"}, {1440 + 90, AxisLabel::MinuteOfDay, 0, "01:30"},
-        {-5, AxisLabel::MinuteOfDay, 0, "00:00"}, {45000.5, AxisLabel::DateTime, 0, "12:00\n15.03.23"},
+        {-5, AxisLabel::MinuteOfDay, 0, "00:00"},  {45000.5, AxisLabel::DateTime, 0, "12:00\n15.03.23"},
         {0, AxisLabel::DateTime, 0, ""},           {45000.9, AxisLabel::Date, 0, "15.03.23"},
         {0, AxisLabel::DayOfYear, 0, "01. Jan"},   {59, AxisLabel::DayOfYear, 0, "01. Mar"},
         {364, AxisLabel::DayOfYear, 0, "31. Dec"}, {365, AxisLabel::DayOfYear, 0, ""},
@@ -113,7 +113,8 @@ TEST(ChartScale, HitTestsNeedTwoPointsAndTheMarkerSquare)
 TEST(ChartScale, DraggedPointsKeepTheirDistanceAndTheirRange)
 {
     const ChartGeometry geo = plainGeometry();
-    auto run = editableRun({{20, 0.2}, {50, 0.5}, {80, 0.8}}, runflag::Markers | runflag::DragX | runflag::DragY);
+    auto run =
+        editableRun({{20, 0.2}, {50, 0.5}, {80, 0.8}}, runflag::Markers | runflag::DragX | runflag::DragY);
     int index = 1;
     DragPoint(run, index, {0, -40}, geo, 1); // far left of the predecessor, above the plot
     EXPECT_DOUBLE_EQ(run.points[1].x, 21.0);
@@ -126,7 +127,8 @@ TEST(ChartScale, DraggedPointsKeepTheirDistanceAndTheirRange)
     EXPECT_DOUBLE_EQ(run.points[2].x, 100.0);
 
     // A grabbed top corner moves its edge; with the height flag the top follows.
-    CChartPrintDataRun bars = editableRun({}, runflag::Bars | runflag::DragX | runflag::BarHeight | runflag::Markers);
+    CChartPrintDataRun bars =
+        editableRun({}, runflag::Bars | runflag::DragX | runflag::BarHeight | runflag::Markers);
     CChartPrint::AddBar(bars, 10, 0, 30, 0.5, QString());
     CChartPrint::AddBar(bars, 60, 0, 70, 0.5, QString());
     index = 6; // top right of the second bar
@@ -239,7 +241,8 @@ TEST_F(ChartWidgetTest, DraggingAPointMovesItAndTellsThePageWhichOne)
 {
     chart().runs.push_back(editableRun({{0, 0}, {360, 0.2}, {720, 0.9}, {1440, 0}},
                                        runflag::Markers | runflag::DragX | runflag::DragY));
-    chart().runs.push_back(editableRun({{0, 0.5}, {1440, 0.5}}, 0));
+    chart().runs.push_back(editableRun({{360, 0.5}, {1320, 0.3}}, 0));
+    chart().flags = chartflag::FixedLayout | chartflag::Closed;
     paint();
     test::saveScreenshot(page, QStringLiteral("chart-day-program"));
     QSignalSpy dragged(&chart(), &CChartPrint::pointDragged);

@@ -54,11 +54,13 @@ CChartPrint::CChartPrint(QWidget* parent) : QWidget(parent)
 
 CChartPrintDataRun* CChartPrint::FindDataRun(const QString& name)
 {
-    const auto found = std::find_if(runs.begin(), runs.end(), [&](const auto& run) { return run.name == name; });
+    const auto found =
+        std::find_if(runs.begin(), runs.end(), [&](const auto& run) { return run.name == name; });
     return found == runs.end() ? nullptr : &*found;
 }
 
-void CChartPrint::AddBar(CChartPrintDataRun& run, double x1, double y1, double x2, double y2, const QString& label)
+void CChartPrint::AddBar(CChartPrintDataRun& run, double x1, double y1, double x2, double y2,
+                         const QString& label)
 {
     run.add(x1, y1);
     run.add(x1, y2);
@@ -78,7 +80,9 @@ QFont CChartPrint::labelFont(double factor) const
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
-    font.setPixelSize(std::max(1, static_cast<int>(m_layout.fontHeight * factor)));
+    // The height is the character cell's, ascent plus descent; the em of a
+    // sans-serif face is about 0.87 of its cell.
+    font.setPixelSize(std::max(1, static_cast<int>(static_cast<int>(m_layout.fontHeight * factor) * 0.87)));
     return font;
 }
 
@@ -90,8 +94,27 @@ void CChartPrint::prepare()
         m_baseYMax = yMax;
         m_firstPaintDone = true;
     }
-    if (!has(chartflag::AutoScale))
+    if (has(chartflag::AutoScale))
+        applyAutomaticScale();
+    fitYLabels();
+}
+
+void CChartPrint::fitYLabels()
+{
+    // The left margin grows where the widest y label would not fit beside the plot.
+    if (has(chartflag::NoYLabels) || yMin == yMax || !usableDivisions(yDivisions))
         return;
+    const QFontMetrics metrics(labelFont());
+    const double step = (yMax - yMin) / yDivisions;
+    int widest = 0;
+    double value = RoundToDecimals(yMin, 4);
+    for (int i = 0; i <= yDivisions; ++i, value += step)
+        widest = std::max(widest, metrics.horizontalAdvance(FormatAxisLabel(value, yLabel, yDecimals)));
+    m_layout.plot.left = std::max(m_layout.plot.left, widest + 8);
+}
+
+void CChartPrint::applyAutomaticScale()
+{
     const int plotWidth = std::max(0, m_layout.plot.width());
     const int plotHeight = std::max(0, m_layout.plot.height());
     yDivisions = plotHeight / 40;
@@ -171,6 +194,9 @@ void CChartPrint::DrawXAxis(QPainter& painter, const ChartGeometry& geo)
     const double step = (xMax - xMin) / xDivisions;
     const QFont font = labelFont();
     const QFont small = labelFont(0.8);
+    // A label that would touch the one before it on its line is left out;
+    // its tick is still drawn.
+    int lastRight[2] = {INT_MIN, INT_MIN};
     double value = xMin;
     for (int i = 0; i <= xDivisions; ++i, value += step) {
         const int x = geo.pixelX(value);
@@ -179,8 +205,13 @@ void CChartPrint::DrawXAxis(QPainter& painter, const ChartGeometry& geo)
         painter.setPen(Qt::black);
         const QStringList lines = FormatAxisLabel(value, xLabel, xDecimals).split(QLatin1Char('\n'));
         for (int line = 0; line < lines.size(); ++line) {
-            painter.setFont(line % 2 == 0 ? font : small);
-            drawCentredTop(painter, x, plot.bottom + (line % 2 == 0 ? 6 : 30), lines[line]);
+            const int row = line % 2;
+            painter.setFont(row == 0 ? font : small);
+            const int width = painter.fontMetrics().horizontalAdvance(lines[line]);
+            if (x - width / 2 <= lastRight[row] + 2)
+                continue;
+            lastRight[row] = x - width / 2 + width;
+            drawCentredTop(painter, x, plot.bottom + (row == 0 ? 6 : 30), lines[line]);
         }
     }
 }
@@ -317,7 +348,8 @@ void CChartPrint::mouseMoveEvent(QMouseEvent* event)
         m_dragging = false;
         findHoveredPoint();
     }
-    const bool hovered = m_hoveredRun >= 0 && m_hoveredPoint >= 0 && m_hoveredRun < static_cast<int>(runs.size());
+    const bool hovered =
+        m_hoveredRun >= 0 && m_hoveredPoint >= 0 && m_hoveredRun < static_cast<int>(runs.size());
     if (hovered)
         setCursor(Qt::SizeAllCursor);
     else
@@ -379,7 +411,8 @@ void CChartPrint::mouseReleaseEvent(QMouseEvent* event)
             m_selectionAnchor = release.x();
         }
         m_selection = Selection::Selected;
-        if (const auto range = ZoomRange(xMin, xMax, m_selectionStart.x(), m_selectionEnd.x(), m_layout.plot)) {
+        if (const auto range =
+                ZoomRange(xMin, xMax, m_selectionStart.x(), m_selectionEnd.x(), m_layout.plot)) {
             xMin = range->first;
             xMax = range->second;
             m_selection = Selection::Zoomed;

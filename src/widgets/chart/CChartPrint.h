@@ -24,7 +24,8 @@ class CChartPrint : public QWidget, public ChartSettings
     Q_OBJECT
 
 public:
-    enum class Selection {
+    enum class Selection
+    {
         Idle,      // no band (at start and after a double click)
         Selecting, // the left button is held on the plot with no point under it
         Selected,  // the band was released but was too narrow to zoom
@@ -38,7 +39,8 @@ public:
     // Appends the corners (x1, y1), (x1, y2), (x2, y2), (x2, y1), and the
     // label when the run shows bar labels. A bar with x2 left of x1 runs on
     // past the right edge and continues from the left.
-    static void AddBar(CChartPrintDataRun& run, double x1, double y1, double x2, double y2, const QString& label);
+    static void AddBar(CChartPrintDataRun& run, double x1, double y1, double x2, double y2,
+                       const QString& label);
 
     // The y range captured at the first paint is what the automatic scale
     // works from; this captures the current one again at the next paint.
@@ -91,6 +93,8 @@ protected:
 private:
     // The layout and automatic scale of the coming paint.
     void prepare();
+    void applyAutomaticScale();
+    void fitYLabels();
     void findHoveredPoint();
     void DrawGrid(QPainter& painter, const ChartGeometry& geometry);
     void DrawXAxis(QPainter& painter, const ChartGeometry& geometry);

@@ -22,12 +22,12 @@ struct CChartPrintDataPoint
 // What a run lets the user do and how its points are read. Bits the chart
 // does not know are kept for the owner.
 namespace runflag {
-inline constexpr std::uint16_t Markers = 0x01;      // filled squares; points can be grabbed
-inline constexpr std::uint16_t DragX = 0x02;        // grabbed points (or bar edges) move along x
-inline constexpr std::uint16_t DragY = 0x04;        // grabbed points move along y, within 0 to 1
-inline constexpr std::uint16_t Bars = 0x08;         // four corners a bar, see CChartPrint::AddBar
-inline constexpr std::uint16_t BarHeight = 0x10;    // dragging a bar edge also sets the bar's height
-inline constexpr std::uint16_t BarLabels = 0x40;    // each bar carries the label of its index
+inline constexpr std::uint16_t Markers = 0x01;   // filled squares; points can be grabbed
+inline constexpr std::uint16_t DragX = 0x02;     // grabbed points (or bar edges) move along x
+inline constexpr std::uint16_t DragY = 0x04;     // grabbed points move along y, within 0 to 1
+inline constexpr std::uint16_t Bars = 0x08;      // four corners a bar, see CChartPrint::AddBar
+inline constexpr std::uint16_t BarHeight = 0x10; // dragging a bar edge also sets the bar's height
+inline constexpr std::uint16_t BarLabels = 0x40; // each bar carries the label of its index
 } // namespace runflag
 
 struct CChartPrintDataRun

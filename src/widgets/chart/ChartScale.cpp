@@ -66,8 +66,9 @@ QDateTime dateTimeOf(double days)
 ChartLayout ComputeLayout(QSize client, const ChartSettings& settings)
 {
     ChartLayout layout;
-    const double s =
-        settings.referenceSize > 0 ? (client.width() + client.height()) / double(settings.referenceSize) : 1.0;
+    const double s = settings.referenceSize > 0
+                         ? (client.width() + client.height()) / double(settings.referenceSize)
+                         : 1.0;
     int left = 0, top = 0, right = 0, bottom = 0;
     if (settings.has(chartflag::FixedLayout)) {
         layout.fontHeight = settings.baseFontHeight;
@@ -263,7 +264,8 @@ int HitTestBar(const CChartPrintDataRun& run, const ChartGeometry& geometry, QPo
     return -1;
 }
 
-void DragPoint(CChartPrintDataRun& run, int& index, QPoint mouse, const ChartGeometry& geometry, int minimumGap)
+void DragPoint(CChartPrintDataRun& run, int& index, QPoint mouse, const ChartGeometry& geometry,
+               int minimumGap)
 {
     if (index < 0 || index >= run.size() || !geometry.drawable())
         return;
@@ -281,7 +283,8 @@ void DragPoint(CChartPrintDataRun& run, int& index, QPoint mouse, const ChartGeo
             index = c + 3;
         const bool leftEdge = index % 4 == 0;
         const double low = c == 0 ? geometry.xMin : p[static_cast<std::size_t>(c - 1)].x + minimumGap;
-        const double high = c + 4 < run.size() ? p[static_cast<std::size_t>(c + 4)].x - minimumGap : geometry.xMax;
+        const double high =
+            c + 4 < run.size() ? p[static_cast<std::size_t>(c + 4)].x - minimumGap : geometry.xMax;
         const double nx = limit(vx, low, high);
         const auto edge = static_cast<std::size_t>(leftEdge ? c : c + 2);
         if (run.has(runflag::DragX))
@@ -316,8 +319,9 @@ SegmentPieces SplitSegment(QPoint start, QPoint end, const PlotArea& plot)
     if (end.x() >= start.x())
         return {start, end, std::nullopt};
     const double across = double(plot.width()) - start.x() + end.x();
-    const double edgeY =
-        across != 0.0 ? start.y() + (plot.right - start.x()) * double(end.y() - start.y()) / across : start.y();
+    const double edgeY = across != 0.0
+                             ? start.y() + (plot.right - start.x()) * double(end.y() - start.y()) / across
+                             : start.y();
     const int y = truncatePixel(edgeY);
     return {start, QPoint(plot.right, y), std::pair{QPoint(plot.left, y), end}};
 }

@@ -28,7 +28,8 @@ inline constexpr std::uint16_t FixedLayout = 0x20; // margins and font do not sc
 inline constexpr std::uint16_t NoGrid = 0x40;      // no bands, no grid lines
 } // namespace chartflag
 
-enum class AxisLabel {
+enum class AxisLabel
+{
     Number,      // the value with the axis' decimals
     Percent,     // the value times 100, followed by "%"
     MinuteOfDay, // "HH:MM", wrapping at 1440
@@ -116,7 +117,10 @@ struct ChartGeometry
     [[nodiscard]] bool drawable() const;
     [[nodiscard]] int pixelX(double value) const;
     [[nodiscard]] int pixelY(double value) const;
-    [[nodiscard]] QPoint pixel(const CChartPrintDataPoint& point) const { return {pixelX(point.x), pixelY(point.y)}; }
+    [[nodiscard]] QPoint pixel(const CChartPrintDataPoint& point) const
+    {
+        return {pixelX(point.x), pixelY(point.y)};
+    }
     [[nodiscard]] double valueX(int pixel) const;
     [[nodiscard]] double valueY(int pixel) const;
 };
@@ -137,12 +141,13 @@ struct ChartGeometry
 // Moves the grabbed point `index` of `run` to the mouse, kept `minimumGap`
 // away from its neighbours and within the x range. A grabbed bar corner is
 // turned into the corner of its edge that moves (1 to 0, 2 to 3) in `index`.
-void DragPoint(CChartPrintDataRun& run, int& index, QPoint mouse, const ChartGeometry& geometry, int minimumGap);
+void DragPoint(CChartPrintDataRun& run, int& index, QPoint mouse, const ChartGeometry& geometry,
+               int minimumGap);
 
 // The x range a zoom band from `startX` to `endX` selects (start left of end),
 // with a margin of 2 % of the old span; nothing for a band of 50 pixels or less.
-[[nodiscard]] std::optional<std::pair<double, double>> ZoomRange(double xMin, double xMax, int startX, int endX,
-                                                                 const PlotArea& plot);
+[[nodiscard]] std::optional<std::pair<double, double>> ZoomRange(double xMin, double xMax, int startX,
+                                                                 int endX, const PlotArea& plot);
 
 // A line of a run broken where it leaves the right edge and comes back at the
 // left: a segment whose end lies left of its start is a curve that runs on
