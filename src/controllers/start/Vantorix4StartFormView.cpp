@@ -4,8 +4,10 @@
 #include "model/QorDevice.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
+#include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
+#include "widgets/CEditEx.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -156,7 +158,7 @@ void CVantorix4StartFormView::buildControls()
     auto* placeForm = new QFormLayout(place);
     auto hemisphereRow = [](QLineEdit*& edit, QComboBox*& side, const QString& positive,
                             const QString& negative) {
-        edit = new QLineEdit;
+        edit = new widgets::CEditEx;
         edit->setMaximumWidth(90);
         side = new QComboBox;
         side->addItems({positive, negative});
@@ -290,27 +292,30 @@ void CVantorix4StartFormView::bindControls()
         const int above = *n.logoAbove;
         logo.when([this, above] { return firmware() > above; });
     }
-    f.bind(
-         {}, form::device(n.alarm), Sign::Unsigned, [this](double v) { showAlarm(v != 0); },
-         [] { return std::optional<double>(); })
-        .live()
-        .readOnly();
+    Field& alarm = f.bind(
+                        {}, form::device(n.alarm), Sign::Unsigned, [this](double v) { showAlarm(v != 0); },
+                        [] { return std::optional<double>(); })
+                       .live()
+                       .readOnly();
 
+    // The settings, then - on idle ticks - the clock's time, its date and the alarm.
     f.readOrder({&autoTime, &summer, &days, &buzzerStart, &buzzerEnd, &buzzerMode, &language.field(),
-                 &longitude, &latitude, &logo.field(), &zone});
+                 &longitude, &latitude, &logo.field(), &zone, m_timeField, m_dateField, &alarm});
 }
 
 void CVantorix4StartFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
                                               const QString& title)
 {
     CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
-    CUpdate guard(m_updating);
-    fillIdentity();
-    m_autoTime->clear();
-    m_autoTime->addItems({tr("keine"), QStringLiteral("DCF")});
-    if (firmware() > m_numbers.ntpAbove)
-        m_autoTime->addItem(QStringLiteral("NTP"));
-    fillLanguages();
+    {
+        form::CFormBinding::Updating quiet(form());
+        fillIdentity();
+        m_autoTime->clear();
+        m_autoTime->addItems({tr("keine"), QStringLiteral("DCF")});
+        if (firmware() > m_numbers.ntpAbove)
+            m_autoTime->addItem(QStringLiteral("NTP"));
+        fillLanguages();
+    }
     // Neither clock picker holds the focus, or the clock would stop running.
     m_serial->setFocus();
     m_updating = true; // until the first read ends
@@ -422,8 +427,12 @@ CQorDeviceDoc* CVantorix4StartFormView::GetConnectedDoc()
                 platform::ask(619, tr("Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?"),
                               platform::Buttons::YesNo, platform::Icon::Error, platform::Answer::No);
             m_askingAboutLink = false;
-            if (answer == platform::Answer::Yes)
+            // Yes drops the failing link: the document closes once this tick has returned.
+            if (answer == platform::Answer::Yes) {
                 SetOrphaned();
+                if (CNerevoApp::exists() && document() != nullptr)
+                    CNerevoApp::instance().queueDocumentClose(document());
+            }
         }
     }
     return CQorDeviceFormView::GetConnectedDoc();
