@@ -216,6 +216,20 @@ void CVantorix4StartFormView::buildControls()
     }
     page->addStretch();
 
+    // Names for tests and the screenshot run.
+    const std::pair<QWidget*, const char*> names[] = {{m_autoTime, "autoTime"},
+                                                      {m_timeZone, "timeZone"},
+                                                      {m_language, "language"},
+                                                      {m_keySound, "keySound"},
+                                                      {m_longitude, "longitude"},
+                                                      {m_eastWest, "eastWest"},
+                                                      {m_logoBrightness, "logoBrightness"},
+                                                      {m_logoMode, "logoMode"},
+                                                      {m_summerDays, "summerDays"},
+                                                      {m_alarmIcon, "alarmIcon"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
+
     connect(m_pcTime, &QPushButton::clicked, this, &CVantorix4StartFormView::takePcTime);
     connect(m_buzzer, &QButtonGroup::idClicked, this, [this] { ShowValues(); });
     connect(m_summerTime, &QCheckBox::clicked, this, [this] { ShowValues(); });
