@@ -30,6 +30,9 @@
 
 class CChildFrame;
 class CQorDevice;
+namespace widgets {
+class CIsiLcdDisplay;
+}
 #include "shell/QorDeviceDoc.h"
 
 namespace devlink {
@@ -134,6 +137,10 @@ public:
 
     // Rounds halves away from zero.
     [[nodiscard]] static double RoundToDecimals(double value, int digits);
+
+    // Gives a display the program's measurement display style and text
+    // colour; the unlit and the glow colour follow from the text colour.
+    static void ApplyDisplaySettings(widgets::CIsiLcdDisplay& display);
 
 protected:
     [[nodiscard]] form::CFormBinding& form() { return m_form; }
