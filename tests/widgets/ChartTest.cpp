@@ -85,9 +85,15 @@ TEST(ChartScale, AxisLabels)
         {0, AxisLabel::DayOfYear, 0, "01. Jan"},   {59, AxisLabel::DayOfYear, 0, "01. Mar"},
         {364, AxisLabel::DayOfYear, 0, "31. Dec"}, {365, AxisLabel::DayOfYear, 0, ""},
     };
+    const QLocale previous;
     QLocale::setDefault(QLocale::c());
     for (const Case& c : cases)
         EXPECT_EQ(FormatAxisLabel(c.value, c.mode, c.decimals), QString::fromUtf8(c.text)) << c.value;
+    // Numbers follow the user's locale.
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_EQ(FormatAxisLabel(2.5, AxisLabel::Number, 1), QStringLiteral("2,5"));
+    EXPECT_EQ(FormatAxisLabel(58, AxisLabel::DayOfYear, 0), QStringLiteral("28. Feb"));
+    QLocale::setDefault(previous);
 }
 
 TEST(ChartScale, HitTestsNeedTwoPointsAndTheMarkerSquare)
@@ -377,11 +383,11 @@ TEST_F(ChartWidgetTest, AutomaticScaleUsesTheBaseRangeAndMeasurementLabels)
     EXPECT_DOUBLE_EQ(chart().yMax, nice->maximum);
     EXPECT_DOUBLE_EQ(chart().baseYMin(), 24.3);
 
-    page.resize(620, 150); // two divisions: the base range stays
-    chart().yMin = 24.3;
-    chart().yMax = 25.9;
+    page.resize(620, 180); // two divisions: the base range comes back
     paint();
+    EXPECT_EQ(chart().yDivisions, 2);
     EXPECT_DOUBLE_EQ(chart().yMin, 24.3);
+    EXPECT_DOUBLE_EQ(chart().yMax, 25.9);
 }
 
 TEST_F(ChartWidgetTest, AnEmptyRangeOrAPlotWithoutWidthDrawsOnlyTheBackground)

@@ -119,6 +119,11 @@ void CChartPrint::applyAutomaticScale()
     const int plotHeight = std::max(0, m_layout.plot.height());
     yDivisions = plotHeight / 40;
     xDivisions = std::min(plotWidth / 40, 15);
+    // The scale always works from the range the owner gave; a plot too low
+    // for three intervals shows that range as it is.
+    yMin = m_baseYMin;
+    yMax = m_baseYMax;
+    m_yStep = 0.0;
     if (yDivisions > 2) {
         const auto nice = NiceScale(static_cast<float>(m_baseYMin), static_cast<float>(m_baseYMax),
                                     static_cast<int>(yDivisions));
