@@ -120,6 +120,7 @@ void CVantorix4StartFormView::buildControls()
 
     auto* clock = new QGroupBox(tr("Datum und Uhrzeit"));
     auto* clockForm = new QFormLayout(clock);
+    clockForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_time = new QTimeEdit;
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_date = new QDateEdit;
@@ -148,6 +149,7 @@ void CVantorix4StartFormView::buildControls()
 
     auto* language = new QGroupBox(tr("Sprache"));
     auto* languageForm = new QFormLayout(language);
+    languageForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_language = new QComboBox;
     languageForm->addRow(tr("Sprache"), m_language);
     m_keySound = new QCheckBox(tr("Tastengeräusch"));
@@ -183,6 +185,7 @@ void CVantorix4StartFormView::buildControls()
         buzzerLayout->addWidget(radio);
     }
     auto* times = new QFormLayout;
+    times->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_buzzerStart = new QTimeEdit;
     m_buzzerStart->setDisplayFormat(QStringLiteral("HH:mm"));
     m_buzzerEnd = new QTimeEdit;
@@ -194,6 +197,7 @@ void CVantorix4StartFormView::buildControls()
 
     auto* logo = new QGroupBox(tr("Qor-Logo Beleuchtung"));
     auto* logoForm = new QFormLayout(logo);
+    logoForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto* note =
         new QLabel(tr("(Einstellung für externe QSB-Geräte,  wie z.B. Rovovedav Avi 2, Qor Raror 2 Slave)"));
     note->setWordWrap(true);
