@@ -57,7 +57,8 @@ QByteArray randomBytes(int n)
     return b;
 }
 
-Result sendAll(CTFTPClient& client, const QString& path, const QByteArray& name, std::uint16_t port, int& blocks)
+Result sendAll(CTFTPClient& client, const QString& path, const QByteArray& name, std::uint16_t port,
+               int& blocks)
 {
     client.setServerPort(port);
     Result r = client.StartWrite(path, name, QStringLiteral("127.0.0.1"));
@@ -101,7 +102,8 @@ TEST(TftpClient, FilesArriveIdenticalAtTheServer)
         TftpServer server(served);
         CTFTPClient client;
         int blocks = 0;
-        ASSERT_EQ(sendAll(client, local, name, server.port, blocks), Result::Finished) << client.lastError().toStdString();
+        ASSERT_EQ(sendAll(client, local, name, server.port, blocks), Result::Finished)
+            << client.lastError().toStdString();
         EXPECT_EQ(blocks, c.blocks);
         EXPECT_EQ(client.bytesSent(), c.size);
         QFile arrived(target.fileName());
