@@ -149,9 +149,9 @@ BlockSpec sensorLiveBlock(int perBank, int banks, const SensorSet& s)
 }
 
 // Each channel in use gets a day curve (see LightCurve).
-void addLightProgram(DeviceProfile& p, const LightProgramSpec& spec)
+void addLightProgram(DeviceProfile& p, const LightProgramSpec& item)
 {
-    p.lightPrograms.append(spec);
+    p.lightPrograms.append(item);
 }
 
 // The eight pump names and a few channel descriptions a keeper would type in.
