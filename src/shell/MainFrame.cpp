@@ -129,7 +129,8 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
         // The active page's document is named before the program.
         const CQorDeviceFormView* view = activeView();
         const CQorDeviceDoc* doc = view != nullptr ? view->document() : nullptr;
-        setWindowTitle(doc != nullptr ? doc->title() + QStringLiteral(" - Nerevo") : QStringLiteral("Nerevo"));
+        setWindowTitle(doc != nullptr ? doc->title() + QStringLiteral(" - Nerevo")
+                                      : QStringLiteral("Nerevo"));
     });
     qApp->installEventFilter(this);
     m_timer.setInterval(kTick);

@@ -75,12 +75,16 @@ TEST(MainFrame, DisconnectClosesTheDocument)
     ASSERT_TRUE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());
     p.frame->action(CMainFrame::Command::Connect)->trigger();
     ASSERT_EQ(p.app.GetAllDocuments().size(), 1);
-    ASSERT_TRUE(p.runUntil([&] { return !p.app.GetAllViews().isEmpty() && p.app.GetAllViews().first()->isLoaded(); }));
+    ASSERT_TRUE(p.runUntil(
+        [&] { return !p.app.GetAllViews().isEmpty() && p.app.GetAllViews().first()->isLoaded(); }));
     QPointer<CQorDeviceFormView> view = p.app.GetAllViews().first();
     QPointer<CChildFrame> cf = view->frame();
     p.frame->action(CMainFrame::Command::Disconnect)->trigger();
-    p.tick(); p.tick(); p.tick();
-    fprintf(stderr, "view %p frame %p parent %p windows %d\n", (void*)view.data(), (void*)cf.data(), (void*)(view ? view->parentWidget() : nullptr), int(p.frame->pageArea()->subWindowList().size()));
+    p.tick();
+    p.tick();
+    p.tick();
+    fprintf(stderr, "view %p frame %p parent %p windows %d\n", (void*)view.data(), (void*)cf.data(),
+            (void*)(view ? view->parentWidget() : nullptr), int(p.frame->pageArea()->subWindowList().size()));
     EXPECT_TRUE(p.runUntil([&] { return p.app.GetAllDocuments().isEmpty(); }, 20));
     EXPECT_TRUE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());
     EXPECT_FALSE(p.frame->action(CMainFrame::Command::Disconnect)->isEnabled());
