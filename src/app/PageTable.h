@@ -6,3 +6,7 @@ class CPageRegistry;
 
 // Registers every page and document the program has.
 void RegisterPages(CPageRegistry& registry);
+
+// Whether the key's own page is built; a key without one opens the page that
+// says this version lacks the function.
+[[nodiscard]] bool IsPageBuilt(int pageKey);

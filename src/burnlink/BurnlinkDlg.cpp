@@ -82,7 +82,9 @@ CBurnlinkDlg::CBurnlinkDlg(CBurnlinkEngine& engine, const CChipFile& chips, Cust
     connect(chipList, &QComboBox::currentIndexChanged, this, &CBurnlinkDlg::onChipChanged);
     registerToolTips();
     setAcceptDrops(true);
-    copyButton->installEventFilter(this);
+    // Every control's keys pass the dialog first, for the letters that press buttons.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
     setFixedSize(sizeHint());
 }
 
@@ -345,8 +347,46 @@ void CBurnlinkDlg::onCopy()
                  [this, path] { m_engine.OnCopy(path, m_intelHexCopy); });
 }
 
+bool CBurnlinkDlg::pressMnemonic(QKeyEvent* event)
+{
+    // A plain letter acts like Alt and the letter, wherever the focus is: it
+    // presses the button it names, or moves to the control that a label names.
+    if ((event->modifiers() & ~Qt::ShiftModifier) != Qt::NoModifier || event->key() < Qt::Key_A ||
+        event->key() > Qt::Key_Z)
+        return false;
+    const QChar letter = QChar(event->key()).toLower();
+    auto names = [letter](const QString& t) {
+        for (int i = 0; i + 1 < t.size(); ++i) {
+            if (t[i] != QLatin1Char('&'))
+                continue;
+            if (t[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            return t[i + 1].toLower() == letter;
+        }
+        return false;
+    };
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (names(b->text()) && b->isEnabled() && b->isVisible()) {
+            b->click();
+            return true;
+        }
+    }
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (l->buddy() != nullptr && names(l->text()) && l->buddy()->isEnabled()) {
+            l->buddy()->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return true; // a letter that names nothing does nothing, as Alt and it would
+}
+
 bool CBurnlinkDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched != this && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && pressMnemonic(static_cast<QKeyEvent*>(event)))
+        return true;
     const bool right =
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
@@ -360,19 +400,8 @@ bool CBurnlinkDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CBurnlinkDlg::keyPressEvent(QKeyEvent* event)
 {
-    // A plain letter acts like Alt and the letter: it presses the button it names.
-    if (event->modifiers() == Qt::NoModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
-        const QChar letter = QChar(event->key()).toLower();
-        for (QPushButton* b : findChildren<QPushButton*>()) {
-            const QString t = b->text();
-            const int amp = int(t.indexOf(QLatin1Char('&')));
-            if (amp >= 0 && amp + 1 < t.size() && t[amp + 1].toLower() == letter && b->isEnabled() &&
-                b->isVisible()) {
-                b->click();
-                return;
-            }
-        }
-    }
+    if (pressMnemonic(event))
+        return;
     // Enter and Escape do not close the window; its close box does.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;

@@ -77,6 +77,8 @@ private:
     void setButtonState(bool downloaded);
     void runOperation(int options, const QString& caption, const std::function<void()>& step);
     void onCopy();
+    // Presses what a plain letter names; true when the key was taken.
+    bool pressMnemonic(QKeyEvent* event);
     void saveRecent();
 
     CBurnlinkEngine& m_engine;

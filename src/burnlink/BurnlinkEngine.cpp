@@ -247,8 +247,8 @@ void CBurnlinkEngine::OnDownload()
 void CBurnlinkEngine::OnErase()
 {
     startClock();
-    // The original switched the port to reads that return at once for the
-    // erase; every read here already waits only as long as the command may.
+    // The erase waits only as long as the chip class may take; every read
+    // of its wait ends at that limit, so the port needs no time-outs of its own.
     if (!m_port.isOpen())
         return;
     Erase(false);

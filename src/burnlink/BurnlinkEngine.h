@@ -133,7 +133,7 @@ private:
     bool send(const QByteArray& bytes, int failSeverity = 3);
     Outcome readByte(platform::TimePoint deadline);
     Outcome waitWhileBusy(platform::TimePoint deadline, bool pollCancel);
-    Got collect(QByteArray& into, int count, platform::TimePoint deadline, bool pollCancel = false);
+    Got collect(QByteArray& into, int count, platform::TimePoint deadline);
     bool WaitAck(int seconds, std::uint8_t command);
     [[nodiscard]] static platform::TimePoint wholeSeconds(platform::TimePoint from, int limit);
     [[nodiscard]] QByteArray wireAddress(std::uint32_t address) const;
@@ -190,6 +190,15 @@ private:
     QString m_operation, m_errorAddress, m_flashText, m_hexFileText;
     std::array<std::uint8_t, 4> m_crA{}, m_crB{}, m_savedCr{};
     QDateTime m_startTime;
+
+    // What a failed read of the port is reported as: a COM port read error,
+    // except in Copy, which tells every failed transfer as a read error.
+    struct ReadFailure
+    {
+        int id;
+        int severity;
+    };
+    ReadFailure m_readFailure{218, 2};
 
     bool m_deferReports = false;
     std::vector<PendingReport> m_deferred;

@@ -45,7 +45,8 @@ void CCheckSumDlg::compute()
     const QString t = m_fill->text();
     bool ok = t.size() == 2;
     for (const QChar c : t)
-        ok = ok && (c.isDigit() || (c >= QLatin1Char('A') && c <= QLatin1Char('F')));
+        ok = ok && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                    (c >= QLatin1Char('A') && c <= QLatin1Char('F')));
     if (!ok) {
         m_result->clear();
         return;

@@ -10,6 +10,7 @@
 
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <cstring>
@@ -27,24 +28,21 @@ QString hex8(std::uint32_t v)
     return QStringLiteral("0x") + QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')).toUpper();
 }
 
+QString crcText(std::uint32_t wire)
+{
+    return QStringLiteral("CRC error detected in 0x") + QString::number(wire, 16).toUpper();
+}
+
 bool askCrcRetry(std::uint32_t wire)
 {
     platform::Message box;
     box.id = ask::CrcRetry;
-    box.text = QStringLiteral("CRC error detected in 0x%1\nretry?")
-                   .arg(wire, 0, 16)
-                   .toUpper()
-                   .replace(QStringLiteral("0X"), QStringLiteral("0x"));
+    box.text = crcText(wire) + QStringLiteral("\nretry?");
     box.icon = platform::Icon::Question;
     box.buttons = platform::Buttons::YesNo;
     box.defaultAnswer = platform::Answer::No;
     box.title = QStringLiteral("crc checking");
     return platform::prompt().ask(box) == platform::Answer::Yes;
-}
-
-QString crcText(std::uint32_t wire)
-{
-    return QStringLiteral("CRC error detected in 0x") + QString::number(wire, 16).toUpper();
 }
 
 } // namespace
@@ -190,37 +188,34 @@ int CBurnlinkEngine::ProgramAndVerify(bool inFull)
 int CBurnlinkEngine::readBlock(std::uint32_t wire, QByteArray& block, bool copy)
 {
     const int r = SendBlockAddress(wire, true);
-    if (r == 0xFF) {
-        // Copy tells every failure of the transfer itself as a read error.
-        ReportResult(copy ? msg::ReadError : msg::PortWrite, 3, SoundEvent::Error);
-        return 2;
-    }
     if (r == -1)
-        return 2;
+        return 2; // the failed read was reported
     if (r == 3) {
         ReportResult(msg::Timeout, 3, SoundEvent::Error);
         return 2;
     }
-    if (r == 0)
+    // Copy tells every other answer as a read error: a failed write, and a
+    // Cancel while the block address waits, too.
+    if (r == 0 && !copy)
         return 3;
+    if (r == 0xFF && !copy) {
+        ReportResult(msg::PortWrite, 3, SoundEvent::Error);
+        return 2;
+    }
     if (r != '1') {
         ReportResult(msg::ReadError, 3, SoundEvent::Error);
         return 2;
     }
     block.clear();
     const TimePoint deadline = wholeSeconds(platform::clock().now(), 5);
-    switch (collect(block, kBlock + 2, deadline, true)) {
+    switch (collect(block, kBlock + 2, deadline)) {
     case Got::Reply:
         break;
     case Got::Failed:
-        if (copy)
-            ReportResult(msg::ReadError, 3, SoundEvent::Error);
-        else
-            ReportResult(msg::PortRead, 2, SoundEvent::Error);
+        ReportResult(m_readFailure.id, m_readFailure.severity, SoundEvent::Error);
         return 2;
-    case Got::Cancelled:
-        return 3;
     case Got::Timeout:
+    case Got::Cancelled:
         ReportResult(msg::Timeout, 3, SoundEvent::Error);
         return 2;
     }
@@ -310,6 +305,8 @@ void CBurnlinkEngine::ReadAndCompare()
 int CBurnlinkEngine::OnCopy(const QString& path, bool intelHex)
 {
     startClock();
+    m_readFailure = {msg::ReadError, 3};
+    const auto readFailureBack = qScopeGuard([this] { m_readFailure = {msg::PortRead, 2}; });
     IProgress* bar = m_showProgress ? m_progress : nullptr;
     setOperation(msg::StepCopying, false);
     if (bar != nullptr) {

@@ -13,6 +13,11 @@ namespace burnlink {
 using platform::Millis;
 using platform::TimePoint;
 
+namespace {
+// How long one read of a wait that Cancel can end lasts at most.
+constexpr Millis kCancelSlice{160};
+} // namespace
+
 // ---------------------------------------------------------------- byte level
 
 bool CBurnlinkEngine::send(const QByteArray& bytes, int failSeverity)
@@ -37,25 +42,31 @@ CBurnlinkEngine::Outcome CBurnlinkEngine::readByte(TimePoint deadline)
         break;
     }
     // A port that fails to read ends the operation at once, with one report.
-    ReportResult(msg::PortRead, 2, SoundEvent::Error);
+    ReportResult(m_readFailure.id, m_readFailure.severity, SoundEvent::Error);
     return {Got::Failed};
 }
 
 CBurnlinkEngine::Outcome CBurnlinkEngine::waitWhileBusy(TimePoint deadline, bool pollCancel)
 {
+    const bool polled = pollCancel && m_progress != nullptr && m_showProgress;
     for (;;) {
-        const Outcome o = readByte(deadline);
-        if (o.what != Got::Reply)
+        // A wait that Cancel can end reads in short slices, so that a silent
+        // chip does not keep the user waiting for the whole time limit.
+        const TimePoint slice =
+            polled ? std::min(deadline, platform::clock().now() + kCancelSlice) : deadline;
+        const Outcome o = readByte(slice);
+        if (o.what == Got::Failed)
             return o;
-        if (o.byte != 0x00 && o.byte != '0')
+        if (o.what == Got::Reply && o.byte != 0x00 && o.byte != '0')
             return o;
-        if (pollCancel && m_progress != nullptr && m_showProgress && m_progress->checkPressed())
+        if (o.what == Got::Timeout && (!polled || platform::clock().now() >= deadline))
+            return o;
+        if (polled && m_progress->checkPressed())
             return {Got::Cancelled};
     }
 }
 
-CBurnlinkEngine::Got CBurnlinkEngine::collect(QByteArray& into, int count, TimePoint deadline,
-                                              bool pollCancel)
+CBurnlinkEngine::Got CBurnlinkEngine::collect(QByteArray& into, int count, TimePoint deadline)
 {
     // A reply of several bytes is used only when it came whole.
     while (into.size() < count) {
@@ -69,8 +80,6 @@ CBurnlinkEngine::Got CBurnlinkEngine::collect(QByteArray& into, int count, TimeP
         case PortStatus::Error:
             return Got::Failed;
         }
-        if (pollCancel && m_progress != nullptr && m_showProgress && m_progress->checkPressed())
-            return Got::Cancelled;
     }
     return Got::Reply;
 }

@@ -132,8 +132,7 @@ void CPortDevice::pnp(const RequestPtr& request)
 
 void CPortDevice::startDevice(const RequestPtr& request)
 {
-    m_ext.interfaceInfo.reset();
-    m_ext.pipeOpen.clear();
+    m_pipes.freeConfiguration();
     Status status = m_ext.bus->lowerPnp(PnpMinor::StartDevice, nullptr);
     if (status == Status::Success)
         status = m_pipes.start();
@@ -155,10 +154,13 @@ void CPortDevice::queryStopOrRemove(const RequestPtr& request, DeviceState pendi
 {
     setState(pending);
     m_ext.ioCount.release();
-    // No new transfer starts outside the started state; end the one
-    // outstanding, so that the wait does not depend on the device sending.
-    m_receiver.abortTransfer();
-    m_ext.ioCount.stopEvent.wait();
+    // No new transfer, read or wait starts outside the started state; end
+    // the ones outstanding, so that the wait does not depend on the device
+    // sending.
+    {
+        const CReceiver::Drain drain(m_receiver);
+        m_ext.ioCount.stopEvent.wait();
+    }
     request->complete(m_ext.bus->lowerPnp(request->pnpMinor, nullptr));
 }
 
@@ -178,8 +180,11 @@ void CPortDevice::stopDevice(const RequestPtr& request)
 {
     if (m_ext.remoteWakeup)
         m_power.wakeDisarm();
-    m_receiver.stop();
-    setState(DeviceState::Stopped);
+    {
+        const std::lock_guard open(m_ext.openLock);
+        m_receiver.stop();
+        setState(DeviceState::Stopped);
+    }
     const Status unconfigured = m_pipes.unconfigure();
     const Status lower = m_ext.bus->lowerPnp(PnpMinor::StopDevice, nullptr);
     m_pipes.freeConfiguration();
@@ -188,13 +193,16 @@ void CPortDevice::stopDevice(const RequestPtr& request)
 
 void CPortDevice::removeDevice(const RequestPtr& request)
 {
-    m_receiver.stop();
-    if (m_ext.deviceState.load() != DeviceState::SurpriseRemoved) {
-        if (m_ext.remoteWakeup)
-            m_power.wakeDisarm();
-        m_pipes.abortPipes();
+    {
+        const std::lock_guard open(m_ext.openLock);
+        m_receiver.stop();
+        if (m_ext.deviceState.load() != DeviceState::SurpriseRemoved) {
+            if (m_ext.remoteWakeup)
+                m_power.wakeDisarm();
+            m_pipes.abortPipes();
+        }
+        setState(DeviceState::Removed);
     }
-    setState(DeviceState::Removed);
     // This request's unit and the device's own.
     m_ext.ioCount.release();
     m_ext.ioCount.release();

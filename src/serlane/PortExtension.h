@@ -53,10 +53,14 @@ struct PortExtension
     DeviceCapabilities capabilities;
 
     // USB configuration, from a successful start to the next stop or removal.
+    // Reached only through CUsbPipes, under configLock: the open and the
+    // close mark pipes on the application's thread while plug and play
+    // frees them, and writes look up their pipe on any thread.
+    std::mutex configLock;
     std::vector<std::uint8_t> configDescriptor;
     std::optional<InterfaceInfo> interfaceInfo;
     std::vector<std::uint8_t> pipeOpen;
-    bool remoteWakeup = false;
+    std::atomic<bool> remoteWakeup{false};
 
     CIoCount ioCount;
 
@@ -72,11 +76,18 @@ struct PortExtension
     std::atomic<int> waitWakeArmed{0};
 
     // Open, read, write.
+    // Held by the open and the close, and by the stop and the removal while
+    // they end the receive thread and leave the started state, so that no
+    // open starts a receive thread behind their back.
+    std::mutex openLock;
     std::atomic<int> openCount{0};
     std::atomic<std::uint32_t> purgeFlags{0};
     std::atomic<int> writesInProgress{0};
 
-    // Serial settings; they live as long as the device.
+    // Serial settings; they live as long as the device. Applications may set
+    // them from several threads, and the receive thread reads the time-outs
+    // and the event character every turn: settingsLock guards the plain ones.
+    std::mutex settingsLock;
     std::uint8_t dtrRts = 0;
     std::uint8_t modemStatus = 0;
     std::atomic<std::uint32_t> baudRate{0};
@@ -87,8 +98,6 @@ struct PortExtension
     serial::Timeouts timeouts;
     std::atomic<std::uint32_t> waitMask{0};
     serial::QueueSize queueSize;
-    // Guards chars and timeouts, which the receive thread reads every turn.
-    std::mutex settingsLock;
 };
 
 } // namespace serlane

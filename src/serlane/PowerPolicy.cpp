@@ -197,9 +197,11 @@ void CPowerPolicy::holdIoWorker(const RequestPtr& request)
     m_ext.fetchHeld.store(true);
     for (int i = 0; i < held; ++i)
         m_ext.ioCount.release();
-    // A silent device must not hold the power-down up.
-    m_receiver.abortTransfer();
-    m_ext.ioCount.stopEvent.wait();
+    {
+        // A silent device must not hold the power-down up.
+        const CReceiver::Drain drain(m_receiver);
+        m_ext.ioCount.stopEvent.wait();
+    }
     for (int i = 0; i < held; ++i)
         m_ext.ioCount.acquire();
     forward(request, [this](const RequestPtr& r, Status s) { return powerDownDone(r, s); });

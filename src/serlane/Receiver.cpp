@@ -20,9 +20,21 @@ CReceiver::~CReceiver()
     stop();
 }
 
+CReceiver::Drain::Drain(CReceiver& receiver) : m_receiver(receiver)
+{
+    m_receiver.m_draining.fetch_add(1);
+    m_receiver.abortTransfer();
+}
+
+CReceiver::Drain::~Drain()
+{
+    m_receiver.m_draining.fetch_sub(1);
+}
+
 void CReceiver::create(CRequest& request)
 {
-    if (m_ext.deviceState.load() != DeviceState::Started || !m_ext.interfaceInfo) {
+    const std::lock_guard open(m_ext.openLock);
+    if (m_ext.deviceState.load() != DeviceState::Started || !m_pipes.hasInterface()) {
         request.complete(Status::InvalidDeviceState);
         return;
     }
@@ -34,8 +46,7 @@ void CReceiver::create(CRequest& request)
         request.complete(Status::InvalidDeviceState);
         return;
     }
-    m_ext.pipeOpen[CUsbPipes::writePipe] = 1;
-    m_ext.pipeOpen[CUsbPipes::readPipe] = 1;
+    m_pipes.markOpen(true);
     {
         const std::lock_guard lock(m_lock);
         m_waitIrp.reset();
@@ -54,11 +65,9 @@ void CReceiver::create(CRequest& request)
 void CReceiver::close(CRequest& request)
 {
     // A close always frees the port, whatever state the device is in.
+    const std::lock_guard lock(m_ext.openLock);
     stop();
-    if (m_ext.pipeOpen.size() > CUsbPipes::readPipe) {
-        m_ext.pipeOpen[CUsbPipes::writePipe] = 0;
-        m_ext.pipeOpen[CUsbPipes::readPipe] = 0;
-    }
+    m_pipes.markOpen(false);
     int open = m_ext.openCount.load();
     while (open > 0 && !m_ext.openCount.compare_exchange_weak(open, open - 1)) {
     }
@@ -113,7 +122,7 @@ void CReceiver::abortTransfer()
         const std::lock_guard lock(m_lock);
         inFlight = m_inFlight;
     }
-    if (inFlight && m_ext.interfaceInfo)
+    if (inFlight)
         m_pipes.abortPipe(CUsbPipes::readPipe);
 }
 
@@ -187,7 +196,7 @@ void CReceiver::serveRead()
         // multiplier of all ones expect.
         const std::uint32_t deadline =
             timeouts.readTotalTimeoutMultiplier * want + timeouts.readTotalTimeoutConstant + readAllowance;
-        if (m_elapsed >= deadline && m_count < want) {
+        if ((m_elapsed >= deadline || m_draining.load() > 0) && m_count < want) {
             want = static_cast<std::uint32_t>(m_count);
             status = Status::Timeout;
         }
@@ -215,12 +224,12 @@ void CReceiver::serveWait()
     std::uint32_t events = 0;
     {
         const std::lock_guard lock(m_lock);
-        if (!m_waitIrp || m_count == 0)
+        if (!m_waitIrp)
             return;
         const std::uint32_t mask = m_ext.waitMask.load();
-        if ((mask & serial::evRxChar) != 0)
+        if ((mask & serial::evRxChar) != 0 && m_count > 0)
             events |= serial::evRxChar;
-        if ((mask & serial::evRxFlag) != 0) {
+        if ((mask & serial::evRxFlag) != 0 && m_count > 0) {
             std::uint8_t eventChar = 0;
             {
                 const std::lock_guard settings(m_ext.settingsLock);
@@ -229,13 +238,18 @@ void CReceiver::serveWait()
             if (std::memchr(m_buffer.data(), eventChar, m_count) != nullptr)
                 events |= serial::evRxFlag;
         }
-        if (events == 0)
+        if (events == 0 && m_draining.load() == 0)
             return;
         done = std::move(m_waitIrp);
         m_waitIrp.reset();
     }
-    std::memcpy(done->buffer.data(), &events, sizeof events);
-    done->complete(Status::Success, sizeof events);
+    if (events == 0) {
+        // Drained: no event may come while the wait for requests runs.
+        done->complete(Status::Cancelled);
+    } else {
+        std::memcpy(done->buffer.data(), &events, sizeof events);
+        done->complete(Status::Success, sizeof events);
+    }
     m_ext.ioCount.release();
 }
 
@@ -250,10 +264,12 @@ void CReceiver::startTransfer()
             return;
         m_inFlight = true;
     }
+    const auto pipe = m_pipes.handle(CUsbPipes::readPipe);
     m_ext.ioCount.acquire();
     const Status status =
-        m_ext.bus->submitBulk(m_pipes.handle(CUsbPipes::readPipe), m_transfer.data(), transferSize,
-                              [this](Status result, std::size_t n) { transferDone(result, n); });
+        pipe ? m_ext.bus->submitBulk(*pipe, m_transfer.data(), transferSize,
+                                     [this](Status result, std::size_t n) { transferDone(result, n); })
+             : Status::InvalidDeviceState;
     if (status != Status::Pending) {
         {
             const std::lock_guard lock(m_lock);
@@ -385,7 +401,7 @@ Status CReceiver::write(const RequestPtr& request)
 {
     m_ext.ioCount.acquire();
     Status status = Status::Pending;
-    if (m_ext.deviceState.load() != DeviceState::Started || !m_ext.interfaceInfo)
+    if (m_ext.deviceState.load() != DeviceState::Started || !m_pipes.hasInterface())
         status = Status::InvalidDeviceState;
     else if (request->length == 0)
         status = Status::Success;
@@ -410,8 +426,11 @@ Status CReceiver::write(const RequestPtr& request)
 Status CReceiver::sendChunk(const std::shared_ptr<WriteContext>& context)
 {
     const std::size_t length = std::min<std::size_t>(context->remaining, writeChunk);
+    const auto pipe = m_pipes.handle(CUsbPipes::writePipe);
+    if (!pipe)
+        return Status::InvalidDeviceState; // the configuration is gone
     return m_ext.bus->submitBulk(
-        m_pipes.handle(CUsbPipes::writePipe), context->request->buffer.data() + context->sent, length,
+        *pipe, context->request->buffer.data() + context->sent, length,
         [this, context](Status status, std::size_t n) { chunkDone(context, status, n); });
 }
 

@@ -7,7 +7,11 @@
 //
 // The thread keeps turning while a bulk-in transfer is outstanding, so that
 // reads time out and the thread can end while the device is silent; the
-// transfer is aborted before the thread ends.
+// transfer is aborted before the thread ends. Waits for the requests in
+// progress (query stop and remove, power-down) drain the port as well: the
+// pending read ends as its time-out would, the pending wait-on-mask is
+// cancelled, and the transfer is aborted, so that they never wait for the
+// device to send.
 
 #include "serlane/DriverClock.h"
 #include "serlane/PortExtension.h"
@@ -51,6 +55,22 @@ public:
     // on the device sending.
     void abortTransfer();
 
+    // While one lives, each turn ends the pending read with what is buffered
+    // (a time-out) and cancels the pending wait-on-mask, however long their
+    // own time-outs; it aborts the transfer outstanding when it begins. The
+    // caller has already stopped new transfers.
+    class Drain
+    {
+    public:
+        explicit Drain(CReceiver& receiver);
+        ~Drain();
+        Drain(const Drain&) = delete;
+        Drain& operator=(const Drain&) = delete;
+
+    private:
+        CReceiver& m_receiver;
+    };
+
     [[nodiscard]] bool isRunning() const { return m_state.load() == RxState::Running; }
 
 private:
@@ -74,6 +94,7 @@ private:
     IDriverClock& m_clock;
 
     std::atomic<RxState> m_state{RxState::Idle};
+    std::atomic<int> m_draining{0};
     std::thread m_thread;
 
     // Held while a bulk-in transfer is being started or aborted, never by a

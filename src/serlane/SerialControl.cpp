@@ -134,6 +134,19 @@ Status CSerialControl::handle(const RequestPtr& request, std::size_t& returned)
     }
 
     Bytes io(request->buffer);
+    // The data-path requests take the receiver's lock; they run outside the
+    // settings lock, which the receive thread takes inside its own.
+    if (request->ioctl == SerialIoctl::WaitOnMask)
+        return m_receiver.waitOnMask(request);
+    if (request->ioctl == SerialIoctl::Purge) {
+        const std::uint32_t mask = io.u32(0);
+        if (mask == 0 || (mask & ~0xFu) != 0)
+            return Status::InvalidParameter;
+        m_receiver.purge(mask);
+        return Status::Success;
+    }
+
+    const std::lock_guard settings(m_ext.settingsLock);
     switch (request->ioctl) {
     case SerialIoctl::SetBaudRate:
         m_ext.baudRate.store(io.u32(0));
@@ -152,13 +165,10 @@ Status CSerialControl::handle(const RequestPtr& request, std::size_t& returned)
         io.put8(1, m_ext.lineControl.parity);
         io.put8(2, m_ext.lineControl.wordLength);
         break;
-    case SerialIoctl::SetTimeouts: {
-        const std::lock_guard lock(m_ext.settingsLock);
+    case SerialIoctl::SetTimeouts:
         m_ext.timeouts = {io.u32(0), io.u32(4), io.u32(8), io.u32(12), io.u32(16)};
         break;
-    }
     case SerialIoctl::GetTimeouts: {
-        const std::lock_guard lock(m_ext.settingsLock);
         const serial::Timeouts& t = m_ext.timeouts;
         io.put32(0, t.readIntervalTimeout);
         io.put32(4, t.readTotalTimeoutMultiplier);
@@ -167,13 +177,10 @@ Status CSerialControl::handle(const RequestPtr& request, std::size_t& returned)
         io.put32(16, t.writeTotalTimeoutConstant);
         break;
     }
-    case SerialIoctl::SetChars: {
-        const std::lock_guard lock(m_ext.settingsLock);
+    case SerialIoctl::SetChars:
         m_ext.chars = {io.u8(0), io.u8(1), io.u8(2), io.u8(3), io.u8(4), io.u8(5)};
         break;
-    }
     case SerialIoctl::GetChars: {
-        const std::lock_guard lock(m_ext.settingsLock);
         const serial::Chars& c = m_ext.chars;
         for (const auto& [at, value] : {std::pair{0, c.eofChar},
                                         {1, c.errorChar},
@@ -218,15 +225,6 @@ Status CSerialControl::handle(const RequestPtr& request, std::size_t& returned)
     case SerialIoctl::SetWaitMask:
         m_ext.waitMask.store(io.u32(0));
         break;
-    case SerialIoctl::WaitOnMask:
-        return m_receiver.waitOnMask(request);
-    case SerialIoctl::Purge: {
-        const std::uint32_t mask = io.u32(0);
-        if (mask == 0 || (mask & ~0xFu) != 0)
-            return Status::InvalidParameter;
-        m_receiver.purge(mask);
-        break;
-    }
     case SerialIoctl::GetCommStatus:
         io.zero(serial::commStatusSize);
         io.put32(8, m_ext.amountInInQueue.load());

@@ -140,6 +140,44 @@ void CSimulatedBus::stall(std::uint8_t endpoint)
     run(completions);
 }
 
+void CSimulatedBus::holdWrites(bool hold)
+{
+    Completions completions;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_holdWrites = hold;
+        if (!hold) {
+            while (!m_pendingOut.empty()) {
+                takeOut(std::move(m_pendingOut.front()), completions);
+                m_pendingOut.pop_front();
+            }
+        }
+    }
+    run(completions);
+}
+
+void CSimulatedBus::failPipeResets(bool fail)
+{
+    const std::lock_guard lock(m_mutex);
+    m_failPipeResets = fail;
+}
+
+void CSimulatedBus::takeOut(OutTransfer transfer, Completions& out)
+{
+    if (m_stallOutNext || m_outHalted) {
+        m_stallOutNext = false;
+        m_outHalted = true;
+        out.push_back({std::move(transfer.done), {Status::Stalled, 0}});
+        return;
+    }
+    trace("OUT", transfer.length);
+    m_counters.bytesOut += transfer.length;
+    if (m_options.behaviour == Behaviour::Echo)
+        m_toHost.insert(m_toHost.end(), transfer.data, transfer.data + transfer.length);
+    out.push_back({std::move(transfer.done), {Status::Success, transfer.length}});
+    serveIn(out);
+}
+
 void CSimulatedBus::disconnect()
 {
     Completions completions;
@@ -150,6 +188,9 @@ void CSimulatedBus::disconnect()
         for (InTransfer& transfer : m_pendingIn)
             completions.push_back({std::move(transfer.done), {Status::DeviceNotConnected, 0}});
         m_pendingIn.clear();
+        for (OutTransfer& transfer : m_pendingOut)
+            completions.push_back({std::move(transfer.done), {Status::DeviceNotConnected, 0}});
+        m_pendingOut.clear();
     }
     run(completions);
 }
@@ -187,6 +228,7 @@ CSimulatedBus::Counters CSimulatedBus::counters() const
     const std::lock_guard lock(m_mutex);
     Counters counters = m_counters;
     counters.pendingIn = m_pendingIn.size();
+    counters.pendingOut = m_pendingOut.size();
     counters.pendingWaitWake = m_waitWake ? 1 : 0;
     return counters;
 }
@@ -278,18 +320,10 @@ Status CSimulatedBus::submitBulk(PipeHandle pipe, std::uint8_t* data, std::size_
         } else {
             ++m_counters.outTransfers;
             m_counters.maxOutLength = std::max(m_counters.maxOutLength, length);
-            if (m_stallOutNext || m_outHalted) {
-                m_stallOutNext = false;
-                m_outHalted = true;
-                completions.push_back({std::move(done), {Status::Stalled, 0}});
-            } else {
-                trace("OUT", length);
-                m_counters.bytesOut += length;
-                if (m_options.behaviour == Behaviour::Echo)
-                    m_toHost.insert(m_toHost.end(), data, data + length);
-                completions.push_back({std::move(done), {Status::Success, length}});
-                serveIn(completions);
-            }
+            if (m_holdWrites)
+                m_pendingOut.push_back({data, length, std::move(done)});
+            else
+                takeOut({data, length, std::move(done)}, completions);
         }
     }
     run(completions);
@@ -304,11 +338,10 @@ Status CSimulatedBus::abortPipe(PipeHandle pipe)
         ++m_counters.aborts;
         if (!m_connected)
             return Status::DeviceNotConnected;
-        if ((pipe & 0x80) != 0) {
-            for (InTransfer& transfer : m_pendingIn)
-                completions.push_back({std::move(transfer.done), {Status::Cancelled, 0}});
-            m_pendingIn.clear();
-        }
+        auto& pending = (pipe & 0x80) != 0 ? m_pendingIn : m_pendingOut;
+        for (InTransfer& transfer : pending)
+            completions.push_back({std::move(transfer.done), {Status::Cancelled, 0}});
+        pending.clear();
     }
     run(completions);
     return Status::Success;
@@ -320,6 +353,8 @@ Status CSimulatedBus::resetPipe(PipeHandle pipe)
     ++m_counters.pipeResets;
     if (!m_connected)
         return Status::DeviceNotConnected;
+    if (m_failPipeResets)
+        return Status::IoError;
     if ((pipe & 0x80) != 0)
         m_inHalted = false;
     else

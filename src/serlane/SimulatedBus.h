@@ -44,6 +44,11 @@ public:
     void setBehaviour(Behaviour behaviour);
     void send(const std::vector<std::uint8_t>& bytes);
     void stall(std::uint8_t endpoint);
+    // While held, the device takes no data: bulk-out transfers stay pending
+    // until it is let go, then complete in order.
+    void holdWrites(bool hold);
+    // Pipe resets fail while set, as when the device no longer answers them.
+    void failPipeResets(bool fail);
     void disconnect();
     void setPortStatus(std::uint32_t status);
     void failNext(PnpMinor minor, Status status);
@@ -62,6 +67,7 @@ public:
         std::size_t portResets = 0;
         std::size_t aborts = 0;
         std::size_t pendingIn = 0;
+        std::size_t pendingOut = 0;
         std::size_t pendingWaitWake = 0;
         bool configured = false;
     };
@@ -90,9 +96,11 @@ private:
         std::size_t length;
         TransferDone done;
     };
+    using OutTransfer = InTransfer;
     using Completions = std::vector<std::pair<TransferDone, std::pair<Status, std::size_t>>>;
 
     void serveIn(Completions& out);
+    void takeOut(OutTransfer transfer, Completions& out);
     void produce();
     void trace(const char* direction, std::size_t length);
     static void run(Completions& completions);
@@ -102,6 +110,9 @@ private:
     std::vector<std::uint8_t> m_configuration;
     std::deque<std::uint8_t> m_toHost;
     std::deque<InTransfer> m_pendingIn;
+    std::deque<OutTransfer> m_pendingOut;
+    bool m_holdWrites = false;
+    bool m_failPipeResets = false;
     bool m_connected = true;
     bool m_inHalted = false;
     bool m_outHalted = false;

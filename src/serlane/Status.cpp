@@ -37,6 +37,8 @@ std::string_view statusName(Status status)
         return "device not connected";
     case Status::DeviceBusy:
         return "device busy";
+    case Status::UnsupportedInterface:
+        return "unsupported interface: pipe 0 must be bulk-out and pipe 1 bulk-in";
     case Status::Stalled:
         return "stalled";
     case Status::IoError:

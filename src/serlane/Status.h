@@ -24,8 +24,9 @@ enum class Status
     ObjectNameNotFound,
     DeviceNotConnected,
     DeviceBusy,
-    Stalled, // the endpoint answered with a stall
-    IoError, // any other bus failure
+    UnsupportedInterface, // the first interface lacks a bulk-out pipe 0 and a bulk-in pipe 1
+    Stalled,              // the endpoint answered with a stall
+    IoError,              // any other bus failure
 };
 
 // Success and Timeout count as success; so does the pending mark.

@@ -60,6 +60,7 @@ inline constexpr std::uint8_t configurationDescriptorType = 2;
 inline constexpr std::uint8_t interfaceDescriptorType = 4;
 inline constexpr std::uint8_t endpointDescriptorType = 5;
 inline constexpr std::uint8_t remoteWakeupAttribute = 0x20;
+inline constexpr std::uint8_t endpointIn = 0x80; // direction bit of an endpoint address
 // Port status bits.
 inline constexpr std::uint32_t portEnabled = 0x1;
 inline constexpr std::uint32_t portConnected = 0x2;

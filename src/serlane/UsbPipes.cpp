@@ -56,12 +56,13 @@ Status CUsbPipes::readConfiguration()
     }
     if (status != Status::Success)
         return status;
-    if (received < configurationHeaderLength)
+    // A total length shorter than the header cannot hold the attributes.
+    const std::size_t totalLength = header[2] | (header[3] << 8);
+    if (received < configurationHeaderLength || totalLength < configurationHeaderLength)
         return Status::Unsuccessful;
 
     // A configuration longer than the usual block is read whole, so that
     // nothing is parsed beyond the bytes the device gave.
-    const std::size_t totalLength = header[2] | (header[3] << 8);
     std::vector<std::uint8_t> block(std::max(configurationBlockLength, totalLength));
     {
         const CountedCall call(m_ext.ioCount);
@@ -69,14 +70,15 @@ Status CUsbPipes::readConfiguration()
     }
     if (status == Status::Success && received < configurationHeaderLength)
         status = Status::Unsuccessful;
-    if (status == Status::Success) {
-        block.resize(std::min(received, totalLength));
-        m_ext.remoteWakeup = (block[7] & usb::remoteWakeupAttribute) != 0;
-        m_ext.configDescriptor = std::move(block);
-        status = selectConfiguration();
-    }
     if (status != Status::Success)
-        m_ext.configDescriptor.clear();
+        return status;
+    block.resize(std::min(received, totalLength));
+    m_ext.remoteWakeup.store((block[7] & usb::remoteWakeupAttribute) != 0);
+    status = selectConfiguration(block);
+    if (status == Status::Success) {
+        const std::lock_guard lock(m_ext.configLock);
+        m_ext.configDescriptor = std::move(block);
+    }
     return status;
 }
 
@@ -105,27 +107,35 @@ CUsbPipes::findInterfaces(std::span<const std::uint8_t> configuration)
     return found;
 }
 
-Status CUsbPipes::selectConfiguration()
+Status CUsbPipes::selectConfiguration(std::span<const std::uint8_t> configuration)
 {
-    const auto interfaces = findInterfaces(m_ext.configDescriptor);
+    const auto interfaces = findInterfaces(configuration);
     if (!interfaces)
         return Status::Unsuccessful;
     std::vector<InterfaceInfo> result;
     Status status = Status::Success;
     {
         const CountedCall call(m_ext.ioCount);
-        status = m_ext.bus->selectConfiguration(m_ext.configDescriptor, *interfaces, result);
+        status = m_ext.bus->selectConfiguration(configuration, *interfaces, result);
     }
     if (status != Status::Success)
         return status;
     if (result.empty())
         return Status::Unsuccessful;
     InterfaceInfo first = result.front();
-    // The transfers use the first two pipes; a device with fewer cannot work.
-    if (first.pipes.size() < 2)
-        return Status::Unsuccessful;
+    // Pipes are taken by position: every write goes to the first, every
+    // bulk-in transfer to the second. Any other layout cannot work.
+    const auto isBulk = [](const PipeInfo& pipe, bool in) {
+        return pipe.type == PipeType::Bulk && ((pipe.endpointAddress & usb::endpointIn) != 0) == in;
+    };
+    if (first.pipes.size() <= readPipe || !isBulk(first.pipes[writePipe], false) ||
+        !isBulk(first.pipes[readPipe], true)) {
+        unconfigure();
+        return Status::UnsupportedInterface;
+    }
     for (PipeInfo& pipe : first.pipes)
         pipe.maxTransferSize = unlimitedTransfer;
+    const std::lock_guard lock(m_ext.configLock);
     m_ext.pipeOpen.assign(first.pipes.size(), 0);
     m_ext.interfaceInfo = std::move(first);
     return Status::Success;
@@ -140,36 +150,65 @@ Status CUsbPipes::unconfigure()
 
 void CUsbPipes::freeConfiguration()
 {
+    const std::lock_guard lock(m_ext.configLock);
     m_ext.configDescriptor.clear();
     m_ext.interfaceInfo.reset();
     m_ext.pipeOpen.clear();
 }
 
+bool CUsbPipes::hasInterface() const
+{
+    const std::lock_guard lock(m_ext.configLock);
+    return m_ext.interfaceInfo.has_value();
+}
+
+void CUsbPipes::markOpen(bool open)
+{
+    const std::lock_guard lock(m_ext.configLock);
+    if (m_ext.pipeOpen.size() > readPipe) {
+        m_ext.pipeOpen[writePipe] = open ? 1 : 0;
+        m_ext.pipeOpen[readPipe] = open ? 1 : 0;
+    }
+}
+
 Status CUsbPipes::abortPipes()
 {
-    if (!m_ext.interfaceInfo)
-        return Status::Success;
-    for (std::size_t index = 0; index < m_ext.pipeOpen.size(); ++index) {
-        if (m_ext.pipeOpen[index] != 0 && abortPipe(index) == Status::Success)
-            m_ext.pipeOpen[index] = 0;
+    std::vector<std::size_t> inUse;
+    {
+        const std::lock_guard lock(m_ext.configLock);
+        for (std::size_t index = 0; index < m_ext.pipeOpen.size(); ++index) {
+            if (m_ext.pipeOpen[index] != 0)
+                inUse.push_back(index);
+        }
+    }
+    // The bus completes the aborted transfers, perhaps on this thread, so
+    // the lock is not held across the aborts.
+    for (const std::size_t index : inUse) {
+        if (abortPipe(index) == Status::Success) {
+            const std::lock_guard lock(m_ext.configLock);
+            if (index < m_ext.pipeOpen.size())
+                m_ext.pipeOpen[index] = 0;
+        }
     }
     return Status::Success;
 }
 
 Status CUsbPipes::abortPipe(std::size_t index)
 {
-    if (!m_ext.interfaceInfo || index >= m_ext.interfaceInfo->pipes.size())
+    const auto pipe = handle(index);
+    if (!pipe)
         return Status::InvalidParameter;
     const CountedCall call(m_ext.ioCount);
-    return m_ext.bus->abortPipe(handle(index));
+    return m_ext.bus->abortPipe(*pipe);
 }
 
 Status CUsbPipes::resetPipe(std::size_t index)
 {
-    if (!m_ext.interfaceInfo || index >= m_ext.interfaceInfo->pipes.size())
+    const auto pipe = handle(index);
+    if (!pipe)
         return Status::InvalidParameter;
     const CountedCall call(m_ext.ioCount);
-    return m_ext.bus->resetPipe(handle(index));
+    return m_ext.bus->resetPipe(*pipe);
 }
 
 Status CUsbPipes::getPortStatus(std::uint32_t& status)
@@ -199,9 +238,12 @@ void CUsbPipes::recoverTransfer(std::size_t index, Status failure)
         recoverPort();
 }
 
-PipeHandle CUsbPipes::handle(std::size_t index) const
+std::optional<PipeHandle> CUsbPipes::handle(std::size_t index) const
 {
-    return m_ext.interfaceInfo->pipes.at(index).handle;
+    const std::lock_guard lock(m_ext.configLock);
+    if (!m_ext.interfaceInfo || index >= m_ext.interfaceInfo->pipes.size())
+        return std::nullopt;
+    return m_ext.interfaceInfo->pipes[index].handle;
 }
 
 } // namespace serlane

@@ -19,10 +19,16 @@ public:
     explicit CUsbPipes(PortExtension& ext);
 
     // Reads the device and configuration descriptors and selects the
-    // configuration; on failure no configuration data remain.
+    // configuration; on failure no configuration data remain. A device whose
+    // first interface does not begin with a bulk-out and a bulk-in pipe is
+    // refused (UnsupportedInterface) and left unconfigured: its writes would
+    // otherwise become reads.
     Status start();
     Status unconfigure();
     void freeConfiguration();
+    [[nodiscard]] bool hasInterface() const;
+    // The open marks the two pipes in use, the close clears them.
+    void markOpen(bool open);
     Status abortPipes();
     Status abortPipe(std::size_t index);
     Status resetPipe(std::size_t index);
@@ -34,7 +40,8 @@ public:
     // neither.
     void recoverTransfer(std::size_t index, Status failure);
 
-    [[nodiscard]] PipeHandle handle(std::size_t index) const;
+    // The pipe's handle; none once the configuration is gone.
+    [[nodiscard]] std::optional<PipeHandle> handle(std::size_t index) const;
 
     // Finds the interfaces of a configuration with alternate setting 0, for
     // numbers 0 up to 255, until as many as the configuration declares.
@@ -44,7 +51,7 @@ public:
 private:
     Status readDeviceDescriptor();
     Status readConfiguration();
-    Status selectConfiguration();
+    Status selectConfiguration(std::span<const std::uint8_t> configuration);
 
     PortExtension& m_ext;
 };

@@ -4,6 +4,7 @@
 #include "shell/QorDeviceDoc.h"
 
 #include <QHeaderView>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 constexpr int kDataRole = Qt::UserRole;
@@ -41,10 +42,15 @@ QTreeWidgetItem* CNavTreeCtrl::AddPageItem(const QString& text, const QString& g
     return item;
 }
 
-void CNavTreeCtrl::ShowNotConnected()
+void CNavTreeCtrl::RemoveAllItems()
 {
     m_lastHandled = nullptr;
     clear();
+}
+
+void CNavTreeCtrl::ShowNotConnected()
+{
+    RemoveAllItems();
     auto* item = new QTreeWidgetItem(this, QStringList{tr("Nicht verbunden")});
     item->setData(0, kDataRole, 0);
 }
@@ -94,4 +100,25 @@ QTreeWidgetItem* CNavTreeCtrl::FindItemByText(const QString& text, QTreeWidgetIt
             return found;
     }
     return nullptr;
+}
+
+QTreeWidgetItem* CNavTreeCtrl::FindItemByKey(int pageKey, int subIndex) const
+{
+    const int data = (pageKey << 16) | (subIndex & 0xFFFF);
+    for (QTreeWidgetItemIterator it(const_cast<CNavTreeCtrl*>(this)); *it != nullptr; ++it) {
+        if (pageKey != 0 && (*it)->data(0, kDataRole).toInt() == data)
+            return *it;
+    }
+    return nullptr;
+}
+
+bool CNavTreeCtrl::SelectItemByKey(int pageKey, int subIndex)
+{
+    QTreeWidgetItem* found = FindItemByKey(pageKey, subIndex);
+    if (found == nullptr)
+        return false;
+    // The page is already open: selecting its item only activates it.
+    m_lastHandled = found;
+    setCurrentItem(found);
+    return true;
 }

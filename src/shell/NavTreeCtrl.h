@@ -26,7 +26,13 @@ public:
                                  int subIndex);
     // Shows only "Nicht verbunden".
     void ShowNotConnected();
+    // Deletes every item (a new fill follows).
+    void RemoveAllItems();
     bool SelectItemByText(const QString& text);
+    // Selects the item of that page without opening it again; false when the
+    // tree has no such item.
+    bool SelectItemByKey(int pageKey, int subIndex);
+    [[nodiscard]] QTreeWidgetItem* FindItemByKey(int pageKey, int subIndex) const;
     [[nodiscard]] QTreeWidgetItem* FindItemByText(const QString& text, QTreeWidgetItem* item) const;
     [[nodiscard]] static int itemKey(const QTreeWidgetItem* item);
     [[nodiscard]] static int itemSubIndex(const QTreeWidgetItem* item);

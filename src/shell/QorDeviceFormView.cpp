@@ -141,13 +141,10 @@ bool CQorDeviceFormView::OnViewActivated()
     CNavigationBarManager* bar = CNerevoApp::instance().host()->navigationBar();
     if (bar == nullptr)
         return true;
-    if (CNavTreeCtrl* tree = bar->ActivateConnectionPage(c->name)) {
-        // The frame's title is "<connection> - <caption>"; the caption names the tree item.
-        const QString text = frame() != nullptr ? frame()->windowTitle() : windowTitle();
-        const int skip = static_cast<int>(c->name.size()) + 3;
-        if (!text.isEmpty())
-            tree->SelectItemByText(text.size() > skip ? text.mid(skip) : QString());
-    }
+    // The page's item is the one with its key and sub-index: texts repeat
+    // (channels without a description) and change (a renamed sensor).
+    if (CNavTreeCtrl* tree = bar->ActivateConnectionPage(c->name))
+        tree->SelectItemByKey(m_pageKey, m_subIndex);
     return true;
 }
 

@@ -152,6 +152,30 @@ TEST(Dialog, AFailedStepShowsTheErrorAndAsksToStartFromTheDownload)
     EXPECT_FALSE(d.rig.port.isOpen());
 }
 
+TEST(Dialog, ALetterPressesItsButtonWhereverTheFocusIs)
+{
+    DialogRig d;
+    burnlink::CBurnlinkDlg& dlg = *d.dialog;
+    ResultReader reader(dlg);
+    // Typed into the port edit, "d" is Download and changes no port.
+    const QString port = dlg.portEdit->text();
+    dlg.portEdit->setFocus();
+    QTest::keyClick(dlg.portEdit, Qt::Key_D);
+    EXPECT_EQ(reader.results, QStringList{QStringLiteral("Control program is downloaded")});
+    EXPECT_EQ(dlg.portEdit->text(), port);
+    EXPECT_TRUE(dlg.copyButton->isEnabled());
+    // Escape and Enter leave the window open.
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QTest::keyClick(dlg.chipList, Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible());
+    // A right click on Copy switches it to Intel HEX and back.
+    QTest::mouseClick(dlg.copyButton, Qt::RightButton);
+    EXPECT_EQ(dlg.copyButton->text(), QStringLiteral("&Copy_i"));
+    EXPECT_TRUE(dlg.intelHexCopy());
+    QTest::mouseClick(dlg.copyButton, Qt::RightButton);
+    EXPECT_EQ(dlg.copyButton->text(), QStringLiteral("&Copy"));
+}
+
 TEST(Dialog, CheckSumAddsTheImageAndTheFillOverEveryWindow)
 {
     DialogRig d;

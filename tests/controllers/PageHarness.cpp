@@ -2,14 +2,48 @@
 
 #include "link/ConnectionArray.h"
 #include "platform/Folders.h"
+#include "shell/NavigationBarManager.h"
+#include "shell/NavTreeCtrl.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
 
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QTest>
+#include <QToolBox>
 
 namespace test {
+
+// The two halves of the main window that pages need: the navigation bar and
+// the tabbed page area.
+class NavigationWindow final : public IMainWindowHost
+{
+public:
+    explicit NavigationWindow(devlink::CConnectionArray& connections)
+    {
+        window.resize(1280, 800);
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        bar = new QToolBox;
+        bar->setFixedWidth(260);
+        area = new QMdiArea;
+        area->setViewMode(QMdiArea::TabbedView);
+        row->addWidget(bar);
+        row->addWidget(area, 1);
+        navigation = std::make_unique<CNavigationBarManager>(bar, &connections);
+    }
+    QMdiArea* pageArea() override { return area; }
+    CNavigationBarManager* navigationBar() override { return navigation.get(); }
+    void updateRibbonContexts(CQorDeviceFormView*) override {}
+    void placeStartDialog() override {}
+    void requestClose() override {}
+
+    QWidget window;
+    QToolBox* bar = nullptr;
+    QMdiArea* area = nullptr;
+    std::unique_ptr<CNavigationBarManager> navigation;
+};
 
 PageHarness::PageHarness() : m_app(std::make_unique<CNerevoApp>())
 {
@@ -22,6 +56,23 @@ PageHarness::PageHarness() : m_app(std::make_unique<CNerevoApp>())
 PageHarness::~PageHarness()
 {
     m_app.reset();
+    m_window.reset();
+}
+
+void PageHarness::showNavigation()
+{
+    m_window = std::make_unique<NavigationWindow>(m_app->connections());
+    m_app->setHost(m_window.get());
+}
+
+CNavTreeCtrl* PageHarness::tree() const
+{
+    return m_window ? m_window->navigation->treeOf(QStringLiteral("Aquarium")) : nullptr;
+}
+
+QWidget* PageHarness::window() const
+{
+    return m_window ? &m_window->window : nullptr;
 }
 
 void PageHarness::registerPage(model::Family family, int pageKey, std::function<CQorDeviceFormView*()> make)
@@ -40,7 +91,12 @@ bool PageHarness::open(const QString& simulatedDevice, model::Family family, con
     record->ipAddress = QStringLiteral("127.0.0.1");
     record->tcpPort = m_simulator.tcpPort();
     record->deviceFamily = static_cast<std::uint8_t>(family);
+    record->timeoutMs = m_timeoutMs;
     m_app->connections().Add(std::move(record));
+    if (m_window) {
+        m_window->navigation->Update();
+        m_window->window.show();
+    }
     m_app->pageArea()->show();
     m_document = m_app->OpenDocument(QStringLiteral("Aquarium"), family, QStringLiteral("Allgemein"));
     return m_document != nullptr && page() != nullptr;

@@ -17,8 +17,10 @@
 #include <memory>
 
 class CNerevoApp;
+class CNavTreeCtrl;
 class CQorDeviceDoc;
 class CQorDeviceFormView;
+class QWidget;
 
 namespace test {
 
@@ -36,6 +38,8 @@ private:
     QDateTime m_local;
 };
 
+class NavigationWindow;
+
 class PageHarness
 {
 public:
@@ -44,6 +48,14 @@ public:
 
     // Registers the page under its key for the family's document.
     void registerPage(model::Family family, int pageKey, std::function<CQorDeviceFormView*()> make);
+    // Shows the pages in a window with the navigation bar beside them, as the
+    // main window does; call before open().
+    void showNavigation();
+    // The connection's tree in that window, or null without one.
+    [[nodiscard]] CNavTreeCtrl* tree() const;
+    [[nodiscard]] QWidget* window() const;
+    // The connection's time-out for the next open() (a dead parameter then costs little).
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
     // Starts the simulator and opens the document on its start page.
     bool open(const QString& simulatedDevice, model::Family family, const QStringList& simulatorArgs = {});
     // Runs idle steps until `done` holds (at most `steps` of them).
@@ -63,7 +75,9 @@ private:
     platform::ScopedPrompt m_promptScope{m_prompt};
     Simulator m_simulator;
     std::unique_ptr<CNerevoApp> m_app;
+    std::unique_ptr<NavigationWindow> m_window;
     CQorDeviceDoc* m_document = nullptr;
+    int m_timeoutMs = 3000;
 };
 
 } // namespace test

@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -49,8 +51,16 @@ struct Pty
 TEST(SerialPort, OpensAPseudoTerminalFlushedAndLockedAgainstASecondOpener)
 {
     Pty pty;
-    // Left over from an earlier user of the line.
+    // Left over from an earlier user of the line. The kernel hands bytes from
+    // the master to the slave later, on a work queue: under load they could
+    // arrive after the flush of the open and look like new ones, so the test
+    // waits until they are there.
     ASSERT_EQ(::write(pty.master, "old", 3), 3);
+    pollfd arrived{pty.slave, POLLIN, 0};
+    ASSERT_EQ(::poll(&arrived, 1, 5000), 1);
+    int queued = 0;
+    ASSERT_EQ(::ioctl(pty.slave, FIONREAD, &queued), 0);
+    ASSERT_EQ(queued, 3);
     auto port = platform::makeSerialPort(pty.path);
     ASSERT_TRUE(port->open()) << port->errorText().toStdString();
     EXPECT_TRUE(port->setLine({}));
@@ -68,7 +78,8 @@ TEST(SerialPort, OpensAPseudoTerminalFlushedAndLockedAgainstASecondOpener)
     EXPECT_EQ(port->write("out"), 3);
     char buffer[8] = {};
     ASSERT_TRUE(platform::waitUntil([&] { return port->bytesToWrite() == 0; }, 5000ms));
-    EXPECT_EQ(::read(pty.master, buffer, sizeof buffer), 3);
+    ASSERT_EQ(::read(pty.master, buffer, sizeof buffer), 3);
+    EXPECT_EQ(QByteArray(buffer, 3), QByteArray("out"));
     port->close();
     EXPECT_TRUE(second->open());
 }

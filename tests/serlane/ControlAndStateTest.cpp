@@ -112,21 +112,143 @@ TEST_F(DriverTest, PowerDownWaitsForRequestsInProgressAndPowerUpIsAtOnce)
     EXPECT_EQ(query->waitForCompletion(), Status::Success); // no remote wakeup: any state
     EXPECT_EQ(bus->counters().pendingWaitWake, 0u);
 
+    control(SerialIoctl::SetTimeouts, readsThatNeverTimeOut());
+    control(SerialIoctl::SetWaitMask, u32(serial::evRxChar));
     open();
     auto read = send(CRequest::read(10));
+    auto wait = control(SerialIoctl::WaitOnMask, {}, 4);
+    bus->holdWrites(true);
+    auto write = send(CRequest::write({1, 2, 3}));
     auto down = send(CRequest::devicePower(PowerMinor::SetPower, DevicePowerState::D3));
-    clock.turns(100);
-    EXPECT_FALSE(down->isCompleted());
-    clock.runFree(); // the read times out, then the power-down goes on
+    clock.runFree();
+    // A silent device cannot hold the power-down up: the read ends as its
+    // time-out would, the wait is cancelled, the transfer aborted.
     EXPECT_EQ(read->waitForCompletion(), Status::Timeout);
+    EXPECT_EQ(read->information(), 0u);
+    EXPECT_EQ(wait->waitForCompletion(), Status::Cancelled);
+    EXPECT_FALSE(down->isCompleted()); // the write is still in progress
+    bus->holdWrites(false);
+    EXPECT_EQ(write->waitForCompletion(), Status::Success);
     EXPECT_EQ(down->waitForCompletion(), Status::Success);
     EXPECT_EQ(device->extension().devicePower.load(), DevicePowerState::D3);
     EXPECT_EQ(power.reportedState(), DevicePowerState::D3);
+    EXPECT_EQ(bus->counters().pendingIn, 0u); // nothing is fetched below D0
 
     auto up = send(CRequest::devicePower(PowerMinor::SetPower, DevicePowerState::D0));
     EXPECT_EQ(up->waitForCompletion(), Status::Success);
     EXPECT_EQ(device->extension().devicePower.load(), DevicePowerState::D0);
+    clock.gate();
+    clock.turns(1);
+    EXPECT_EQ(bus->counters().pendingIn, 1u);
+    bus->send({7});
+    auto again = send(CRequest::read(1));
+    clock.turns(2);
+    EXPECT_EQ(again->status(), Status::Success);
     close();
+}
+
+TEST_F(DriverTest, AQueryStopEndsPendingRequestsWhileTheDeviceIsSilent)
+{
+    addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
+    control(SerialIoctl::SetTimeouts, readsThatNeverTimeOut());
+    control(SerialIoctl::SetWaitMask, u32(serial::evRxChar));
+    open();
+    auto read = send(CRequest::read(10));
+    auto wait = control(SerialIoctl::WaitOnMask, {}, 4);
+    clock.runFree();
+    EXPECT_EQ(pnp(PnpMinor::QueryStopDevice), Status::Success);
+    EXPECT_EQ(read->status(), Status::Timeout);
+    EXPECT_EQ(wait->status(), Status::Cancelled);
+    EXPECT_EQ(bus->counters().pendingIn, 0u);
+
+    // Cancelled, the port serves a new wait as before.
+    EXPECT_EQ(pnp(PnpMinor::CancelStopDevice), Status::Success);
+    clock.gate();
+    auto next = control(SerialIoctl::WaitOnMask, {}, 4);
+    clock.turns(3);
+    EXPECT_FALSE(next->isCompleted());
+    bus->send({1});
+    clock.turns(2);
+    ASSERT_TRUE(next->isCompleted());
+    EXPECT_EQ(u32At(*next), serial::evRxChar);
+    close();
+}
+
+// A configuration descriptor with the given interfaces and their endpoints
+// (address, attributes); `declared` is its interface count.
+std::vector<std::uint8_t>
+configuration(std::uint8_t declared,
+              const std::vector<std::pair<std::uint8_t, std::vector<std::pair<std::uint8_t, std::uint8_t>>>>&
+                  interfaces)
+{
+    std::vector<std::uint8_t> c{9, usb::configurationDescriptorType, 0, 0, declared, 1, 0, 0x80, 50};
+    for (const auto& [number, endpoints] : interfaces) {
+        const std::vector<std::uint8_t> interface {
+            9, usb::interfaceDescriptorType, number, 0, static_cast<std::uint8_t>(endpoints.size()), 0xFF, 0,
+                0, 0
+        };
+        c.insert(c.end(), interface.begin(), interface.end());
+        for (const auto& [address, attributes] : endpoints) {
+            const std::vector<std::uint8_t> endpoint{
+                7, usb::endpointDescriptorType, address, attributes, 64, 0, 0};
+            c.insert(c.end(), endpoint.begin(), endpoint.end());
+        }
+    }
+    c[2] = static_cast<std::uint8_t>(c.size());
+    return c;
+}
+
+TEST_F(DriverTest, TheStartTakesOnlyAFirstInterfaceOfBulkOutThenBulkIn)
+{
+    constexpr std::uint8_t bulk = 2;
+    constexpr std::uint8_t interrupt = 3;
+    const std::vector<std::pair<std::uint8_t, std::uint8_t>> good{{0x01, bulk}, {0x82, bulk}};
+    auto shortTotal = configuration(1, {{0, good}});
+    shortTotal[2] = 4;
+    const struct
+    {
+        const char* what;
+        std::vector<std::uint8_t> configuration;
+        Status expected;
+    } cases[] = {
+        {"reversed", configuration(1, {{0, {{0x82, bulk}, {0x01, bulk}}}}), Status::UnsupportedInterface},
+        {"two out", configuration(1, {{0, {{0x01, bulk}, {0x02, bulk}}}}), Status::UnsupportedInterface},
+        {"interrupt in", configuration(1, {{0, {{0x01, bulk}, {0x82, interrupt}}}}),
+         Status::UnsupportedInterface},
+        {"one pipe", configuration(1, {{0, {{0x01, bulk}}}}), Status::UnsupportedInterface},
+        {"more declared than described", configuration(2, {{0, good}}), Status::Unsuccessful},
+        {"total shorter than its header", shortTotal, Status::Unsuccessful},
+        {"numbers with a gap", configuration(2, {{0, good}, {2, good}}), Status::Success},
+    };
+    clock.runFree();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bus = std::make_unique<CSimulatedBus>(CSimulatedBus::Options{});
+        bus->setConfiguration(c.configuration);
+        const CPortDevice::Environment environment{*bus, directory, power, clock, [](std::string& name) {
+                                                       name = "COM7";
+                                                       return Status::Success;
+                                                   }};
+        ASSERT_EQ(CPortDevice::add(environment, device), Status::Success);
+        EXPECT_EQ(pnp(PnpMinor::StartDevice), c.expected);
+        const Status opened = send(CRequest::create(RequestKind::Create))->status();
+        if (c.expected != Status::Success) {
+            EXPECT_EQ(device->extension().deviceState.load(), DeviceState::Added);
+            EXPECT_EQ(opened, Status::InvalidDeviceState);
+            EXPECT_EQ(send(CRequest::write({1}))->status(), Status::InvalidDeviceState);
+            EXPECT_FALSE(bus->counters().configured);
+        } else {
+            EXPECT_EQ(opened, Status::Success);
+            send(CRequest::create(RequestKind::Close));
+        }
+        const auto counters = bus->counters();
+        EXPECT_EQ(counters.outTransfers, 0u);
+        if (c.expected != Status::Success) {
+            EXPECT_EQ(counters.inTransfers, 0u);
+        }
+        EXPECT_EQ(pnp(PnpMinor::RemoveDevice), Status::Success);
+        device.reset();
+    }
 }
 
 TEST_F(DriverTest, RemoteWakeupArmsWakesAndIsCancelledOnce)

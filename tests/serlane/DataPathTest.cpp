@@ -13,16 +13,6 @@ std::vector<std::uint8_t> bytes(std::size_t count, std::uint8_t first = 0)
     return data;
 }
 
-// Time-outs whose reads outlast any run of free turns.
-std::vector<std::uint8_t> readsThatNeverTimeOut()
-{
-    std::vector<std::uint8_t> timeouts;
-    for (const std::uint32_t value : {0u, 0u, 0x7FFFFFFFu, 0u, 0u})
-        for (const auto b : u32(value))
-            timeouts.push_back(b);
-    return timeouts;
-}
-
 TEST_F(DriverTest, ReadTakesWhatIsBufferedInOrderAndAtMost4096)
 {
     addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
@@ -111,6 +101,23 @@ TEST_F(DriverTest, WriteGoesOutInChunksOfAtMost1024)
     EXPECT_EQ(counters.maxOutLength, 1024u);
     EXPECT_EQ(counters.bytesOut, 2500u);
     EXPECT_EQ(send(CRequest::write({}))->information(), 0u);
+    close();
+}
+
+TEST_F(DriverTest, APurgeOfWritesEndsTheWriteAfterItsCurrentChunk)
+{
+    addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
+    open();
+    bus->holdWrites(true);
+    auto write = send(CRequest::write(bytes(2500)));
+    EXPECT_EQ(bus->counters().pendingOut, 1u);
+    control(SerialIoctl::Purge, u32(serial::purgeTxAbort));
+    bus->holdWrites(false);
+    EXPECT_EQ(write->waitForCompletion(), Status::Success);
+    EXPECT_EQ(write->information(), 1024u);
+    EXPECT_EQ(bus->counters().outTransfers, 1u);
+    // The purge ended with the last write in progress.
+    EXPECT_EQ(send(CRequest::write(bytes(2500)))->information(), 2500u);
     close();
 }
 
@@ -223,6 +230,46 @@ TEST_F(DriverTest, AStalledPipeIsClearedAndDataFlowsAgain)
     pnp(PnpMinor::RemoveDevice);
     EXPECT_EQ(bus->counters().pipeResets, 2u);
     EXPECT_EQ(send(CRequest::write(bytes(1)))->status(), Status::InvalidDeviceState);
+}
+
+TEST_F(DriverTest, APortIsResetOnlyWhenConnectedButNotEnabled)
+{
+    addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
+    open();
+    bus->failPipeResets(true);
+    bus->stall(CSimulatedBus::inEndpoint); // every transfer stalls from now on
+    const struct
+    {
+        std::uint32_t port;
+        std::size_t resets;
+    } cases[] = {
+        {usb::portEnabled | usb::portConnected, 0},
+        {0, 0},
+        {usb::portConnected, 1},
+    };
+    for (const auto& c : cases) {
+        bus->setPortStatus(c.port);
+        const std::size_t before = bus->counters().pipeResets;
+        clock.turns(1);
+        EXPECT_GT(bus->counters().pipeResets, before);
+        EXPECT_EQ(bus->counters().portResets, c.resets) << c.port;
+    }
+    close();
+}
+
+TEST_F(DriverTest, AGoneDeviceGetsNoPipeOrPortReset)
+{
+    addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
+    open();
+    bus->disconnect();
+    auto write = send(CRequest::write(bytes(10)));
+    EXPECT_EQ(write->waitForCompletion(), Status::DeviceNotConnected);
+    clock.turns(3);
+    close();
+    pnp(PnpMinor::SurpriseRemoval);
+    pnp(PnpMinor::RemoveDevice);
+    EXPECT_EQ(bus->counters().pipeResets, 0u);
+    EXPECT_EQ(bus->counters().portResets, 0u);
 }
 
 TEST_F(DriverTest, UnplugInMidTransferEndsEveryRequestAndRemovesThePort)

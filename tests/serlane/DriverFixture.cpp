@@ -14,6 +14,15 @@ std::uint32_t u32At(const CRequest& request, std::size_t at)
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
+std::vector<std::uint8_t> readsThatNeverTimeOut()
+{
+    std::vector<std::uint8_t> timeouts;
+    for (const std::uint32_t value : {0u, 0u, 0x7FFFFFFFu, 0u, 0u})
+        for (const auto b : u32(value))
+            timeouts.push_back(b);
+    return timeouts;
+}
+
 void DriverTest::TearDown()
 {
     clock.runFree();

@@ -84,6 +84,8 @@ public:
 
 std::vector<std::uint8_t> u32(std::uint32_t value);
 std::uint32_t u32At(const CRequest& request, std::size_t at = 0);
+// Time-outs whose reads outlast any run of free turns.
+std::vector<std::uint8_t> readsThatNeverTimeOut();
 
 class DriverTest : public ::testing::Test
 {
@@ -97,7 +99,6 @@ protected:
     RequestPtr send(const RequestPtr& request);
     void open();
     void close();
-    void removeSurprise();
 
     TurnClock clock;
     MemoryDirectory directory;

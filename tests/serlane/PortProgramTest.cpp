@@ -33,6 +33,9 @@ protected:
             m_serlane.write("quit\n");
             m_serlane.waitForFinished(30000);
         }
+        // An orderly end exits with 0; a sanitizer's findings change that.
+        EXPECT_EQ(m_serlane.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_serlane.exitCode(), 0) << m_serlane.readAllStandardError().toStdString();
     }
 
     // Waits for a line of the program's output; no time is assumed.

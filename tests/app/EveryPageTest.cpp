@@ -1,0 +1,206 @@
+// Opens every item of every device's navigation tree against the simulator,
+// in the normal, expert and service modes, by clicking it as a user would.
+// With NEREVO_PAGE_SHOTS naming a folder, a picture of each page is saved there.
+
+#include "controllers/PageHarness.h"
+
+#include "app/PageTable.h"
+#include "model/QorDevice.h"
+#include "shell/NavTreeCtrl.h"
+#include "shell/NerevoApp.h"
+#include "shell/PageRegistry.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/QorDeviceFormView.h"
+#include "shell/UnavailableFormView.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+enum class Mode
+{
+    Normal,
+    Expert,
+    Service
+};
+
+struct Device
+{
+    const char* simulated;
+    model::Family family;
+    int startPage;
+};
+
+constexpr Device kDevices[] = {
+    {"vantorix3", model::Family::Vantorix3, 20}, {"vantorix4", model::Family::Vantorix4, 270},
+    {"vazu", model::Family::Vazu, 210},          {"halvaro", model::Family::Halvaro, 251},
+    {"kv6", model::Family::KelvraKV6, 1},        {"kv7", model::Family::KelvraKV7, 10},
+    {"raror2", model::Family::Raror2, 200},      {"raror3", model::Family::Raror3, 351},
+};
+
+const char* modeName(Mode m)
+{
+    switch (m) {
+    case Mode::Normal:
+        return "normal";
+    case Mode::Expert:
+        return "expert";
+    case Mode::Service:
+        return "service";
+    }
+    return "";
+}
+
+// The service mode is a switch of the program and of the device model.
+struct ScopedModes
+{
+    ScopedModes(CNerevoApp& app, Mode mode)
+    {
+        app.settings.expertMode = mode == Mode::Expert;
+        app.serviceMode = mode == Mode::Service;
+        model::setServiceMode(mode == Mode::Service);
+    }
+    ~ScopedModes() { model::setServiceMode(false); }
+};
+
+QString shotFolder()
+{
+    return qEnvironmentVariable("NEREVO_PAGE_SHOTS");
+}
+
+void clickItem(CNavTreeCtrl& tree, QTreeWidgetItem* item)
+{
+    for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
+        p->setExpanded(true);
+    tree.scrollToItem(item);
+    const QRect r = tree.visualItemRect(item);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, r.center());
+}
+
+class EveryPage : public testing::TestWithParam<std::tuple<Device, Mode>>
+{};
+
+TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
+{
+    const auto [device, mode] = GetParam();
+    test::PageHarness harness;
+    RegisterPages(harness.app().pages());
+    ScopedModes modes(harness.app(), mode);
+    harness.showNavigation();
+    ASSERT_TRUE(harness.open(device.simulated, device.family)) << harness.simulator().error().toStdString();
+    ASSERT_EQ(harness.page()->pageKey(), device.startPage);
+    CNavTreeCtrl* tree = harness.tree();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    harness.simulator().mark();
+
+    const QString folder = shotFolder();
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+
+    QList<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+        items.append(*it);
+    int pages = 0;
+    for (QTreeWidgetItem* item : items) {
+        const int key = CNavTreeCtrl::itemKey(item);
+        const int sub = CNavTreeCtrl::itemSubIndex(item);
+        if (key == 0) {
+            EXPECT_GT(item->childCount(), 0) << "group without items: " << item->text(0).toStdString();
+            continue;
+        }
+        SCOPED_TRACE(item->text(0).toStdString() + " (" + std::to_string(key) + ")");
+        EXPECT_TRUE(harness.app().pages().hasPage(key));
+        clickItem(*tree, item);
+        CQorDeviceFormView* page = nullptr;
+        harness.runUntil([&] {
+            auto* frame = harness.app().pageArea()->currentSubWindow();
+            page = frame != nullptr ? frame->findChild<CQorDeviceFormView*>() : nullptr;
+            return page != nullptr && page->pageKey() == key && page->subIndex() == sub && page->isLoaded();
+        });
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->pageKey(), key);
+        EXPECT_EQ(page->subIndex(), sub);
+        EXPECT_TRUE(page->isLoaded());
+        EXPECT_TRUE(page->windowTitle().endsWith(item->text(0)));
+        EXPECT_EQ(tree->currentItem(), item) << "the page's item stays selected";
+        if (auto* stand_in = qobject_cast<CUnavailableFormView*>(page)) {
+            EXPECT_FALSE(IsPageBuilt(key));
+            EXPECT_EQ(stand_in->caption(), item->text(0));
+        }
+        ++pages;
+        if (!folder.isEmpty()) {
+            const QString name = QStringLiteral("%1-%2-%3-%4.png")
+                                     .arg(QLatin1String(device.simulated), QLatin1String(modeName(mode)))
+                                     .arg(key, 3, 10, QLatin1Char('0'))
+                                     .arg(sub, 2, 10, QLatin1Char('0'));
+            harness.window()->grab().save(folder + QLatin1Char('/') + name);
+        }
+    }
+    EXPECT_EQ(harness.document()->views().size(), pages) << "one page for each item";
+    // Going back to the first tab selects its item again, found by key and sub-index.
+    harness.app().pageArea()->setActiveSubWindow(harness.app().pageArea()->subWindowList().first());
+    harness.idle(2);
+    EXPECT_EQ(CNavTreeCtrl::itemKey(tree->currentItem()), device.startPage);
+    EXPECT_TRUE(harness.simulator().writesSinceMark().isEmpty()) << "opening pages writes nothing";
+    EXPECT_TRUE(harness.prompt().messages().empty())
+        << (harness.prompt().messages().empty() ? std::string()
+                                                : harness.prompt().messages().front().text.toStdString());
+}
+
+TEST(PageTable, ExpertModeRefillsTheTreeAndKeepsThePageSelected)
+{
+    test::PageHarness harness;
+    RegisterPages(harness.app().pages());
+    harness.showNavigation();
+    ASSERT_TRUE(harness.open("vantorix4", model::Family::Vantorix4));
+    CNavTreeCtrl* tree = harness.tree();
+    harness.idle(2);
+    ASSERT_EQ(CNavTreeCtrl::itemKey(tree->currentItem()), 270);
+    EXPECT_EQ(tree->FindItemByKey(36, 0), nullptr);
+
+    harness.app().settings.expertMode = true;
+    harness.document()->FillNavigationTree();
+    EXPECT_NE(tree->FindItemByKey(36, 0), nullptr) << "the dynamic set-points appear";
+    EXPECT_EQ(CNavTreeCtrl::itemKey(tree->currentItem()), 270);
+    harness.app().settings.expertMode = false;
+    harness.document()->FillNavigationTree();
+    EXPECT_EQ(tree->FindItemByKey(36, 0), nullptr);
+}
+
+TEST(PageTable, EveryDocumentHasItsStartPageAndTheMeasurementDataWaitForTheirs)
+{
+    CPageRegistry registry;
+    RegisterPages(registry);
+    const std::pair<model::Family, int> starts[] = {
+        {model::Family::KelvraKV6, 1},   {model::Family::KelvraKV7, 10}, {model::Family::Vantorix3, 20},
+        {model::Family::Raror2, 200},    {model::Family::Vazu, 210},     {model::Family::Halvaro, 251},
+        {model::Family::Vantorix4, 270}, {model::Family::Raror3, 351}};
+    for (const auto& [family, key] : starts) {
+        EXPECT_EQ(registry.startPage(family), key);
+        EXPECT_TRUE(registry.hasPage(key));
+        EXPECT_NE(registry.makeDocument(family), nullptr);
+    }
+    EXPECT_EQ(registry.startPage(model::Family::Station), 0);
+    // The measurement data open in a document this version does not have, so
+    // the command that opens them stays disabled.
+    EXPECT_FALSE(registry.hasPage(100));
+    EXPECT_FALSE(registry.hasPage(62));
+}
+
+std::string testName(const testing::TestParamInfo<std::tuple<Device, Mode>>& info)
+{
+    return std::string(std::get<0>(info.param).simulated) + "_" + modeName(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDevices, EveryPage,
+                         testing::Combine(testing::ValuesIn(kDevices),
+                                          testing::Values(Mode::Normal, Mode::Expert, Mode::Service)),
+                         testName);
+
+} // namespace
