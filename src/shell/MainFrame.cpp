@@ -126,6 +126,11 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
                 m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
         updateCommands();
         watchTabBars();
+        // The active page's document is named before the program.
+        const CQorDeviceFormView* view = activeView();
+        const CQorDeviceDoc* doc = view != nullptr ? view->document() : nullptr;
+        setWindowTitle(doc != nullptr ? doc->title() + QStringLiteral(" - Nerevo")
+                                      : QStringLiteral("Nerevo"));
     });
     qApp->installEventFilter(this);
     m_timer.setInterval(kTick);
@@ -139,6 +144,12 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+    // The pages and the trees are this window's: documents that are still
+    // open (the program ends on a fault) close while they exist.
+    for (CQorDeviceDoc* doc : m_app.GetAllDocuments())
+        doc->OnCloseDocument();
+    for (int i = 0; i < m_app.connections().GetCount(); ++i)
+        m_app.connections().GetAt(i)->navigationTree = nullptr;
     if (m_app.host() == this)
         m_app.setHost(nullptr);
 }
