@@ -324,21 +324,23 @@ bool expand(const CParameter& line, const BlockSettings& s, CParameterArray& lis
 {
     if (s.bankCount * s.blockCount > kMostBlockEntries)
         return false;
-    qint64 made = 0;
+    // A line adds all its entries or none.
+    std::vector<CParameter> made;
     for (qint64 b = 0; b < s.bankCount; ++b) {
         for (qint64 j = 0; j < s.blockCount; ++j) {
-            if (s.resourceCount != 0 && made >= s.resourceCount)
-                return true;
+            if (s.resourceCount != 0 && static_cast<qint64>(made.size()) >= s.resourceCount)
+                break;
             const qint64 number = b * 1000 + s.blockSize * j + line.number;
             if (number > 0xFFFF)
                 return false;
             CParameter entry = line;
             entry.number = static_cast<std::uint16_t>(number);
             entry.name = QStringLiteral("%1 - %2 - %3").arg(line.name).arg(b).arg(j);
-            list.AddSorted(entry);
-            ++made;
+            made.push_back(std::move(entry));
         }
     }
+    for (const CParameter& entry : made)
+        list.AddSorted(entry);
     return true;
 }
 

@@ -24,7 +24,6 @@ QString tr(const char* text)
 
 constexpr std::uint16_t kVersion = 0;
 constexpr std::uint16_t kBusAddress = 5;
-constexpr std::uint16_t kSensorBlock = 10;
 constexpr int kSensorPresent = 25; // the sensor's kind, 0 when none is plugged in
 constexpr int kSensorOhmBase = 10002;
 
@@ -303,11 +302,13 @@ void CParameterArray::BuildSensorList()
     add(2, QStringLiteral("CODE_PRODUCTID"));
     add(6, QStringLiteral("CODE_SERIALNUMBER"));
 
-    std::uint8_t perBank = 0;
-    std::uint8_t banks = 0;
-    std::uint8_t stride = 0;
-    if (!device.ReadBlockDescriptor(kSensorBlock, perBank, banks, stride))
+    // The sensor block as the device described it when it connected.
+    const BlockDescriptor& layout = device.block(model::Block::Sensors);
+    if (!layout.valid)
         return;
+    const int perBank = layout.perBank;
+    const int banks = layout.banks;
+    const int stride = layout.stride;
     for (int b = 0; b < banks; ++b) {
         for (int d = 0; d < perBank; ++d) {
             const int base = b * 1000 + d * stride;
