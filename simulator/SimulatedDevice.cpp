@@ -167,7 +167,8 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::applyWrite(const Requ
                                                                       CParameterTable& table)
 {
     const int number = static_cast<int>(request.parameter);
-    if (m_profile.memory.addressParameter != 0 && &table == &m_table && number == m_profile.memory.writeParameter)
+    if (m_profile.memory.addressParameter != 0 && &table == &m_table &&
+        number == m_profile.memory.writeParameter)
         return writeMemory(request);
     Parameter* p = table.find(number);
     if (!p)

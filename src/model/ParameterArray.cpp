@@ -244,8 +244,8 @@ QString CParameter::FormatLine() const
 bool CParameter::isIdentity() const
 {
     static const QStringList kNames = {QStringLiteral("CODE_SOFTWAREVERSION"),
-                                       QStringLiteral("CODE_FIRMWAREVERSION"), QStringLiteral("CODE_PRODUCTID"),
-                                       QStringLiteral("CODE_SERIALNUMBER")};
+                                       QStringLiteral("CODE_FIRMWAREVERSION"),
+                                       QStringLiteral("CODE_PRODUCTID"), QStringLiteral("CODE_SERIALNUMBER")};
     return kNames.contains(name);
 }
 

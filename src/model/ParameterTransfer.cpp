@@ -87,7 +87,8 @@ struct VersionRules
             return false;
         case Family::Vazu:
             // The light source in a channel's options word becomes "none".
-            if (crosses(118) && within(n, 58, 478) && (n - 58) % 28 == 0 && e.kind == CParameter::Kind::Number)
+            if (crosses(118) && within(n, 58, 478) && (n - 58) % 28 == 0 &&
+                e.kind == CParameter::Kind::Number)
                 e.value = static_cast<std::uint16_t>(static_cast<std::int64_t>(e.value) | 0xFF00);
             return false;
         case Family::Vantorix4:
@@ -219,17 +220,19 @@ int CParameterArray::WriteToDevice()
             return kRefused;
         }
         if (rules.crosses(608))
-            platform::tell(699,
-                           tr("Warnung! Die Einstellungen für die Zeitschaltuhren sind nicht kompatibel und "
-                              "werden daher nicht komplett übertragen.\nBitte prüfen und korrigieren Sie diese "
-                              "Einstellungen anschließend."),
-                           platform::Icon::Warning);
+            platform::tell(
+                699,
+                tr("Warnung! Die Einstellungen für die Zeitschaltuhren sind nicht kompatibel und "
+                   "werden daher nicht komplett übertragen.\nBitte prüfen und korrigieren Sie diese "
+                   "Einstellungen anschließend."),
+                platform::Icon::Warning);
         if (rules.crosses(628))
-            platform::tell(763,
-                           tr("Achtung! Die Einstellungen für Dosiermengen haben sich in V6.28 geändert und sind "
-                              "nicht kompatibel, Dosiereinstellungen werden nicht übertragen!\nPrüfen und "
-                              "korrigieren Sie die Dosiereinstellungen unbedingt im Anschluss!"),
-                           platform::Icon::Warning);
+            platform::tell(
+                763,
+                tr("Achtung! Die Einstellungen für Dosiermengen haben sich in V6.28 geändert und sind "
+                   "nicht kompatibel, Dosiereinstellungen werden nicht übertragen!\nPrüfen und "
+                   "korrigieren Sie die Dosiereinstellungen unbedingt im Anschluss!"),
+                platform::Icon::Warning);
     }
 
     // Only a write to the device itself moves its bus address, not one to an
@@ -257,7 +260,8 @@ int CParameterArray::WriteToDevice()
                 break;
             }
             const platform::Answer a = askAbortRetryIgnore(
-                121, tr("Übertragung von \"%1\" (Parameternummer %2) schlug fehl!").arg(e.name).arg(e.number));
+                121,
+                tr("Übertragung von \"%1\" (Parameternummer %2) schlug fehl!").arg(e.name).arg(e.number));
             if (a == platform::Answer::Abort)
                 return static_cast<int>(code);
             if (loop.stopped())
@@ -298,7 +302,8 @@ void CParameterArray::BuildSensorList()
         e.name = name;
         AddSorted(e);
     };
-    add(0, f == Family::Vazu ? QStringLiteral("CODE_FIRMWAREVERSION") : QStringLiteral("CODE_SOFTWAREVERSION"));
+    add(0,
+        f == Family::Vazu ? QStringLiteral("CODE_FIRMWAREVERSION") : QStringLiteral("CODE_SOFTWAREVERSION"));
     add(2, QStringLiteral("CODE_PRODUCTID"));
     add(6, QStringLiteral("CODE_SERIALNUMBER"));
 
@@ -344,6 +349,7 @@ void CParameterArray::RemoveCalibrationParameters()
         return;
     for (int k = 0; k < m_device->capacity.sensors; ++k) {
         const int h = (k % d.perBank) * d.stride + (k / d.perBank) * 1000;
-        std::erase_if(m_entries, [h](const CParameter& e) { return e.number >= h + 10 && e.number <= h + 13; });
+        std::erase_if(m_entries,
+                      [h](const CParameter& e) { return e.number >= h + 10 && e.number <= h + 13; });
     }
 }

@@ -193,8 +193,8 @@ bool CheckSettingsFile(CParameterArray& list, bool isSensorData)
                                    ? device->modelRow->typeCode
                                    : device->typeCode;
         if (fileType != deviceType) {
-            const bool neighbours =
-                f == Family::Vantorix3 && ((fileType == 3 && deviceType == 4) || (fileType == 4 && deviceType == 3));
+            const bool neighbours = f == Family::Vantorix3 && ((fileType == 3 && deviceType == 4) ||
+                                                               (fileType == 4 && deviceType == 3));
             if (!neighbours) {
                 platform::tell(124, typeMismatch, platform::Icon::Error);
                 return false;
@@ -215,12 +215,13 @@ bool CheckSettingsFile(CParameterArray& list, bool isSensorData)
             return false;
         }
         if (static_cast<std::uint32_t>(std::llround(serial->value)) != device->serialNumber) {
-            if (platform::ask(186,
-                              tr("Seriennummer der Datei und des Gerätes stimmen nicht überein, daher dürfen "
-                                 "keine Kalibrierdaten übertragen werden! Möchten Sie die übrigen Sensordaten "
-                                 "ohne Kalibrierdaten übertragen?"),
-                              platform::Buttons::OkCancel, platform::Icon::Error,
-                              platform::Answer::Cancel) != platform::Answer::Ok)
+            if (platform::ask(
+                    186,
+                    tr("Seriennummer der Datei und des Gerätes stimmen nicht überein, daher dürfen "
+                       "keine Kalibrierdaten übertragen werden! Möchten Sie die übrigen Sensordaten "
+                       "ohne Kalibrierdaten übertragen?"),
+                    platform::Buttons::OkCancel, platform::Icon::Error,
+                    platform::Answer::Cancel) != platform::Answer::Ok)
                 return false;
             list.RemoveCalibrationParameters();
         }

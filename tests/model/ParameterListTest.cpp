@@ -47,7 +47,8 @@ TEST(ParameterLine, ParsesEachKindAndRefusesWhatIsNotALine)
         {"18032, \"Kanal\", \"Blau, kalt\"", 0, 18032, "Kanal", Kind::Text, 0, "\"Blau, kalt\"", {}},
         {"18032, \"Kanal\", \"Say \"hi\", ok\"", 0, 18032, "Kanal", Kind::Text, 0, "\"Say \"hi\", ok\"", {}},
         {"18032, \"Kanal\", \"a\\tb\\nc\"", 0, 18032, "Kanal", Kind::Text, 0, "\"a\tb\nc\"", {}},
-        {"10391, \"Bytes\", {1, 2, 300}", 0, 10391, "Bytes", Kind::Bytes, 0, "", QByteArray("\x01\x02\x2c", 3)},
+        {"10391, \"Bytes\", {1, 2, 300}", 0, 10391, "Bytes", Kind::Bytes, 0, "",
+         QByteArray("\x01\x02\x2c", 3)},
         {"100, \"Wert\", 12.5", 0, 100, "Wert", Kind::Number, 12.5, "", {}},
         {"100, \"Wert\", 12,5", 0, 100, "Wert", Kind::Number, 12, "", {}},
         {"100, \"Wert\", abc", 0, 100, "Wert", Kind::Number, 0, "", {}},
@@ -143,7 +144,9 @@ TEST(DefinitionFile, MalformedFilesStopAtTheBadLine)
         {{QStringLiteral("[STARTBLOCK]"), QStringLiteral("BLOCKCOUNT=many")}, 2, 0},
         {{QStringLiteral("[STARTBLOCK]"), QStringLiteral("BLOCKCOUNT=-1")}, 2, 0},
         // Elements beyond the 16-bit numbers, and a count without end.
-        {{QStringLiteral("[STARTBLOCK]"), QStringLiteral("BANKCOUNT=70"), QStringLiteral("100, \"x\", 0")}, 3, 0},
+        {{QStringLiteral("[STARTBLOCK]"), QStringLiteral("BANKCOUNT=70"), QStringLiteral("100, \"x\", 0")},
+         3,
+         0},
         {{QStringLiteral("[STARTBLOCK]"), QStringLiteral("BLOCKSIZE=0"), QStringLiteral("BLOCKCOUNT=65535"),
           QStringLiteral("BANKCOUNT=65"), QStringLiteral("100, \"x\", 0")},
          5,
@@ -165,8 +168,9 @@ TEST(ParameterFile, SavedAscendingWithCrLfAndLoadedBack)
     const QString source = dir.filePath(QStringLiteral("in.def"));
     QFile f(source);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(platform::textFileBytes({QStringLiteral("300, \"Dritte\", 3"), QStringLiteral("18032, \"Kanal\", \"Grün\""),
-                                     QStringLiteral("200, \"Zweite\", 2"), QStringLiteral("100, \"Erste\", 1")}));
+    f.write(platform::textFileBytes(
+        {QStringLiteral("300, \"Dritte\", 3"), QStringLiteral("18032, \"Kanal\", \"Grün\""),
+         QStringLiteral("200, \"Zweite\", 2"), QStringLiteral("100, \"Erste\", 1")}));
     f.close();
 
     CParameterArray list;
@@ -213,7 +217,8 @@ TEST(DefinitionFile, NamedAfterModelAndFirmware)
 {
     EXPECT_EQ(model::definitionFileName(23, 743), QStringLiteral("ParaDefs\\ParaList_V743_Vantorix4.def"));
     EXPECT_EQ(model::definitionFileName(13, 650), QStringLiteral("ParaDefs\\ParaList_V650_Vantorix3A.def"));
-    EXPECT_EQ(model::definitionFileName(53, 140), QStringLiteral("ParaDefs\\ParaList_V140_QorDoserMaxi22.def"));
+    EXPECT_EQ(model::definitionFileName(53, 140),
+              QStringLiteral("ParaDefs\\ParaList_V140_QorDoserMaxi22.def"));
     EXPECT_EQ(model::definitionFileName(10, 100), std::nullopt); // a station has no settings of its own
     EXPECT_EQ(model::smsDefinitionFileName(301), QStringLiteral("ParaDefs\\ParaList_V301_SMS-Module.def"));
 }

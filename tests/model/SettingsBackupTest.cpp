@@ -7,13 +7,13 @@
 #include "model/Vantorix4.h"
 #include "platform/Folders.h"
 #include "platform/Progress.h"
-#include "platform/TransferLoop.h"
 #include "platform/Prompt.h"
+#include "platform/TransferLoop.h"
 #include "platform/Windows1252.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,14 +67,16 @@ public:
 // A Vantorix 4 on its simulator with a small definition file.
 struct Rig
 {
-    explicit Rig(const QStringList& extra = {}, int timeoutMs = 3000) : sim(QStringLiteral("vantorix4"), extra)
+    explicit Rig(const QStringList& extra = {}, int timeoutMs = 3000)
+        : sim(QStringLiteral("vantorix4"), extra)
     {
-        writeFile(QDir(platform::dataFolder()).filePath(QStringLiteral("ParaDefs/ParaList_V743_Vantorix4.def")),
-                  {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 0"), QStringLiteral("2, \"CODE_PRODUCTID\", 0"),
-                   QStringLiteral("6, \"CODE_SERIALNUMBER\", 0"), QStringLiteral("905, \"Uhrzeit\", 0"),
-                   QStringLiteral("907, \"Format\", 0"), QStringLiteral("18032, \"Kanal 1\", \"\""),
-                   QStringLiteral("[STARTBLOCK]"), QStringLiteral("BLOCKCOUNT=2"), QStringLiteral("BLOCKSIZE=22"),
-                   QStringLiteral("310, \"Timer\", 0"), QStringLiteral("[ENDBLOCK]")});
+        writeFile(
+            QDir(platform::dataFolder()).filePath(QStringLiteral("ParaDefs/ParaList_V743_Vantorix4.def")),
+            {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 0"), QStringLiteral("2, \"CODE_PRODUCTID\", 0"),
+             QStringLiteral("6, \"CODE_SERIALNUMBER\", 0"), QStringLiteral("905, \"Uhrzeit\", 0"),
+             QStringLiteral("907, \"Format\", 0"), QStringLiteral("18032, \"Kanal 1\", \"\""),
+             QStringLiteral("[STARTBLOCK]"), QStringLiteral("BLOCKCOUNT=2"), QStringLiteral("BLOCKSIZE=22"),
+             QStringLiteral("310, \"Timer\", 0"), QStringLiteral("[ENDBLOCK]")});
         if (!sim.ready())
             return;
         connection = sim.tcpConnection(timeoutMs);
@@ -95,8 +97,8 @@ struct Rig
     bool ok = false;
 };
 
-const QStringList kBackupReads = {QStringLiteral("R 0"),   QStringLiteral("R 2"),   QStringLiteral("R 6"),
-                                  QStringLiteral("R 310"), QStringLiteral("R 332"), QStringLiteral("R 905"),
+const QStringList kBackupReads = {QStringLiteral("R 0"),   QStringLiteral("R 2"),    QStringLiteral("R 6"),
+                                  QStringLiteral("R 310"), QStringLiteral("R 332"),  QStringLiteral("R 905"),
                                   QStringLiteral("R 907"), QStringLiteral("R 18032")};
 
 TEST(SettingsBackup, BackUpChangeRestoreBringsTheValuesBack)
@@ -118,17 +120,19 @@ TEST(SettingsBackup, BackUpChangeRestoreBringsTheValuesBack)
     EXPECT_FALSE(r.device.statusPollSuspended);
 
     ASSERT_EQ(r.device.write(model::Parameter::device(907), 0), devlink::BusCode::Ok);
-    ASSERT_EQ(r.device.writeText(model::Parameter::device(18032), QStringLiteral("Anders")), devlink::BusCode::Ok);
+    ASSERT_EQ(r.device.writeText(model::Parameter::device(18032), QStringLiteral("Anders")),
+              devlink::BusCode::Ok);
     r.sim.mark();
     r.prompt.clear();
     r.prompt.pickFile(saved);
     ASSERT_TRUE(model::RestoreSettingsFromFile(r.device));
     const QString clock = file.at(5).section(QStringLiteral(", "), -1);
-    EXPECT_TRACE(r.sim.writesSinceMark(),
-                 (QStringList{QStringLiteral("W 310 0"), QStringLiteral("W 332 0"), QStringLiteral("W 905 ") + clock,
-                              QStringLiteral("W 907 1"),
-                              QStringLiteral("B 18032 ") + QString::fromLatin1(QByteArray("Tageslicht").toHex()),
-                              QStringLiteral("W 10456 0")}));
+    EXPECT_TRACE(
+        r.sim.writesSinceMark(),
+        (QStringList{QStringLiteral("W 310 0"), QStringLiteral("W 332 0"), QStringLiteral("W 905 ") + clock,
+                     QStringLiteral("W 907 1"),
+                     QStringLiteral("B 18032 ") + QString::fromLatin1(QByteArray("Tageslicht").toHex()),
+                     QStringLiteral("W 10456 0")}));
     EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 184}));
     EXPECT_TRUE(r.device.settingsChanged);
     r.sim.mark();
@@ -141,8 +145,8 @@ TEST(SettingsBackup, AFileOfAnotherFamilyWritesNothing)
     Rig r;
     ASSERT_TRUE(r.ok);
     const QString raror = r.file("raror.par");
-    writeFile(raror, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 140"), QStringLiteral("2, \"CODE_PRODUCTID\", 50"),
-                      QStringLiteral("905, \"Dosis\", 12")});
+    writeFile(raror, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 140"),
+                      QStringLiteral("2, \"CODE_PRODUCTID\", 50"), QStringLiteral("905, \"Dosis\", 12")});
     r.prompt.pickFile(raror);
     EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
     EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 124}));
@@ -155,9 +159,9 @@ TEST(SettingsBackup, OlderFirmwareFilesAreRenumbered)
     Rig r;
     ASSERT_TRUE(r.ok);
     const QString old = r.file("old.par");
-    writeFile(old, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 720"), QStringLiteral("2, \"CODE_PRODUCTID\", 23"),
-                    QStringLiteral("4484, \"Dyn\", 3"), QStringLiteral("4500, \"Dyn\", 7"),
-                    QStringLiteral("4536, \"Danach\", 1")});
+    writeFile(old, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 720"),
+                    QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("4484, \"Dyn\", 3"),
+                    QStringLiteral("4500, \"Dyn\", 7"), QStringLiteral("4536, \"Danach\", 1")});
     r.prompt.pickFile(old);
     for (int i = 0; i < 3; ++i)
         r.prompt.answer(Answer::Ignore); // the simulator knows no 4800
@@ -165,8 +169,9 @@ TEST(SettingsBackup, OlderFirmwareFilesAreRenumbered)
     const QStringList trace = r.sim.traceSinceMark();
     ASSERT_FALSE(trace.isEmpty());
     EXPECT_EQ(trace.first(), QStringLiteral("R 0"));
-    EXPECT_TRACE(r.sim.writesSinceMark().mid(0, 3), (QStringList{QStringLiteral("W 4800 3"), QStringLiteral("W 4820 7"),
-                                                                QStringLiteral("W 4536 1")}));
+    EXPECT_TRACE(
+        r.sim.writesSinceMark().mid(0, 3),
+        (QStringList{QStringLiteral("W 4800 3"), QStringLiteral("W 4820 7"), QStringLiteral("W 4536 1")}));
 }
 
 TEST(SettingsBackup, EachEndOfAFailedReadEndsAsItShould)
@@ -244,8 +249,9 @@ TEST(SettingsBackup, AFailedWriteAbortRetryIgnore)
         Rig r({QStringLiteral("--fault"), QStringLiteral("refuse=905")});
         ASSERT_TRUE(r.ok);
         const QString file = r.file("in.par");
-        writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"), QStringLiteral("2, \"CODE_PRODUCTID\", 23"),
-                         QStringLiteral("905, \"Uhr\", 2"), QStringLiteral("961, \"Zone\", 3")});
+        writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                         QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("905, \"Uhr\", 2"),
+                         QStringLiteral("961, \"Zone\", 3")});
         r.prompt.pickFile(file);
         for (Answer a : c.answers)
             r.prompt.answer(a);
