@@ -254,8 +254,9 @@ std::optional<QByteArray> CSimulatedDevice::readMemory(const Request& request)
     if (!address)
         return std::nullopt;
     const qint64 at = static_cast<quint32>(address->value) - static_cast<qint64>(m_profile.memory.start);
-    if (at < 0 || at + kMemoryBlock > m_memory.size())
+    if (at < 0 || at >= m_memory.size())
         return std::nullopt;
+    // The last block of memory may be short.
     address->value += kMemoryBlock;
     return protocol::blockAnswer(request.senderByte, request.deviceByte, request.parameter,
                                  m_memory.mid(static_cast<int>(at), kMemoryBlock));
