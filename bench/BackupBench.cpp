@@ -33,7 +33,7 @@ constexpr int kAnswerBytes = 5 + 4 + 1 + 3;
 
 bool startSimulator(QProcess& sim)
 {
-    QStringList args = {QStringLiteral("--device"), QStringLiteral("vantorix4"), QStringLiteral("--com"),
+    QStringList args = {QStringLiteral("--device"), QStringLiteral("vantorix4"),   QStringLiteral("--com"),
                         QString::number(kCom),      QStringLiteral("--baud-pace"), QString::number(kBaud)};
     for (int i = 0; i < kEntries; ++i)
         args << QStringLiteral("--set") << QStringLiteral("%1=0").arg(kFirst + i);
@@ -101,8 +101,8 @@ int main(int argc, char** argv)
     const double wire = kEntries * (static_cast<double>(request) + kAnswerBytes) * 10.0 / kBaud;
     const double ratio = measured / wire;
     const bool complete = ok && platform::readTextFile(saved).value_or(QStringList()).size() == kEntries;
-    std::printf("backup of %d entries at %d baud: %.2f s, wire %.2f s, ratio %.3f (limit %.2f)%s\n", kEntries, kBaud,
-                measured, wire, ratio, kLimit, complete ? "" : " INCOMPLETE");
+    std::printf("backup of %d entries at %d baud: %.2f s, wire %.2f s, ratio %.3f (limit %.2f)%s\n", kEntries,
+                kBaud, measured, wire, ratio, kLimit, complete ? "" : " INCOMPLETE");
     std::fflush(stdout);
     return ratio <= kLimit && complete ? 0 : 1;
 }

@@ -13,17 +13,18 @@ struct Name
     const char* name;
 };
 
-constexpr Name kResources[] = {{0, "ILLUMINATION"},    {1, "TIMER"},  {2, "SPECIALFUNCTION"},
-                               {3, "SENSOR"},          {4, "SWITCHCHANNEL"}, {5, "DOSER"},
-                               {6, "FLOWSENSOR"},      {7, "LEVELSENSOR"}};
+constexpr Name kResources[] = {{0, "ILLUMINATION"}, {1, "TIMER"},         {2, "SPECIALFUNCTION"},
+                               {3, "SENSOR"},       {4, "SWITCHCHANNEL"}, {5, "DOSER"},
+                               {6, "FLOWSENSOR"},   {7, "LEVELSENSOR"}};
 
-constexpr Name kFeatures[] = {
-    {0, "BRIGHTNESS"},     {1, "TIME"},          {2, "PROPERTIES"},       {3, "WATERCHANGE"},
-    {4, "MAINTENANCE"},    {5, "FEEDPAUSE"},     {6, "THUNDERSTORM"},     {7, "KHMSTARTACTION"},
-    {8, "LIGHTSCENE"},     {9, "IONMSTARTACTION"}, {10, "ACTVALUE"},      {11, "DESVALUE"},
-    {12, "MASTERBRIGHTNESS"}, {13, "POINTCOUNT"}, {14, "ACTSTATE"},       {15, "ACTBRIGHTNESS"},
-    {16, "ACTCURRENT"},    {17, "DESCRIPTION"},  {18, "CAPACITY"},        {19, "FILLLEVEL"},
-    {20, "ACTFLOW"},       {21, "DATARECORD"}};
+constexpr Name kFeatures[] = {{0, "BRIGHTNESS"},        {1, "TIME"},           {2, "PROPERTIES"},
+                              {3, "WATERCHANGE"},       {4, "MAINTENANCE"},    {5, "FEEDPAUSE"},
+                              {6, "THUNDERSTORM"},      {7, "KHMSTARTACTION"}, {8, "LIGHTSCENE"},
+                              {9, "IONMSTARTACTION"},   {10, "ACTVALUE"},      {11, "DESVALUE"},
+                              {12, "MASTERBRIGHTNESS"}, {13, "POINTCOUNT"},    {14, "ACTSTATE"},
+                              {15, "ACTBRIGHTNESS"},    {16, "ACTCURRENT"},    {17, "DESCRIPTION"},
+                              {18, "CAPACITY"},         {19, "FILLLEVEL"},     {20, "ACTFLOW"},
+                              {21, "DATARECORD"}};
 
 constexpr Name kResults[] = {{0, "NOERROR"},
                              {-1, "PARSERERROR_MISSINGQUOTATIONMARK"},

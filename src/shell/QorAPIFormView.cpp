@@ -150,7 +150,8 @@ void CQorAPIFormView::OnSend()
 {
     CQorDevice* d = HasBus() ? device() : nullptr;
     const model::Parameter textInterface = model::Parameter::genericId(model::generic::textInterface);
-    if (d != nullptr && d->writeText(textInterface, m_command->text(), model::Access{true}) == devlink::BusCode::Ok) {
+    if (d != nullptr &&
+        d->writeText(textInterface, m_command->text(), model::Access{true}) == devlink::BusCode::Ok) {
         platform::pause(kAnswerTime);
         if (device() == d && d->bus() != nullptr) {
             const auto answer = d->readBytes(textInterface);

@@ -155,7 +155,8 @@ CSWMBusFormView::CSWMBusFormView(QWidget* parent) : CQorDeviceFormView(parent)
     showValues();
 }
 
-void CSWMBusFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title)
+void CSWMBusFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
+                                      const QString& title)
 {
     CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
     if (const devlink::CConnection* c = connection())
@@ -276,9 +277,10 @@ void CSWMBusFormView::WriteRow(int row)
         return;
     takeValues();
     CQorDevice* d = device();
-    const devlink::BusCode code = d != nullptr && d->bus() != nullptr
-                                      ? d->WriteParameter(m_v.numbers[row], false, busAddress(), m_v.values[row])
-                                      : devlink::BusCode::NoLink;
+    const devlink::BusCode code =
+        d != nullptr && d->bus() != nullptr
+            ? d->WriteParameter(m_v.numbers[row], false, busAddress(), m_v.values[row])
+            : devlink::BusCode::NoLink;
     if (code != devlink::BusCode::Ok)
         askAboutLink();
 }
@@ -321,7 +323,8 @@ void CSWMBusFormView::OnWriteText()
                 bytes.append(static_cast<char>(c.unicode() & 0xFF));
             code = d->WriteBlock(m_v.numbers[0], bytes, true, busAddress(), true);
         } else {
-            code = d->WriteBlock(m_v.numbers[0], platform::toWindows1252(m_text->text()), true, busAddress(), false);
+            code = d->WriteBlock(m_v.numbers[0], platform::toWindows1252(m_text->text()), true, busAddress(),
+                                 false);
         }
     }
     if (code != devlink::BusCode::Ok)
@@ -366,13 +369,14 @@ void CSWMBusFormView::OnDumpRead()
             }
             const QByteArray raw = d->GetRawAnswer();
             if (raw.size() != model::kDumpBlock) {
-                platform::tell(0,
-                               tr("Das Gerät hat bei Adresse %1 %2 statt %3 Bytes geliefert. Der Speicherauszug "
-                                  "endet dort.")
-                                   .arg(address, 0, 16)
-                                   .arg(raw.size())
-                                   .arg(model::kDumpBlock),
-                               platform::Icon::Warning);
+                platform::tell(
+                    0,
+                    tr("Das Gerät hat bei Adresse %1 %2 statt %3 Bytes geliefert. Der Speicherauszug "
+                       "endet dort.")
+                        .arg(address, 0, 16)
+                        .arg(raw.size())
+                        .arg(model::kDumpBlock),
+                    platform::Icon::Warning);
                 break;
             }
             lines << model::formatDumpLine(address, raw);
@@ -384,8 +388,9 @@ void CSWMBusFormView::OnDumpRead()
     }
     const platform::FileResult saved = platform::replaceFile(*path, platform::textFileBytes(lines));
     if (!saved)
-        platform::tell(0, tr("Die Datei \"%1\" konnte nicht geschrieben werden:\n%2")
-                              .arg(QDir::toNativeSeparators(*path), saved.error),
+        platform::tell(0,
+                       tr("Die Datei \"%1\" konnte nicht geschrieben werden:\n%2")
+                           .arg(QDir::toNativeSeparators(*path), saved.error),
                        platform::Icon::Error);
 }
 

@@ -113,8 +113,9 @@ TEST(BusTestPage, ADumpWrittenBackLeavesTheMemoryAsItWas)
     s.type(s.page->dumpEndEdit(), QStringLiteral("60000040"));
     s.harness.prompt().pickFile(first);
     QTest::mouseClick(s.page->dumpReadButton(), Qt::LeftButton);
-    EXPECT_EQ(lines(s.harness.simulator().traceSinceMark()),
-              lines({QStringLiteral("W 19010 1610612736"), QStringLiteral("R 19012"), QStringLiteral("R 19012")}));
+    EXPECT_EQ(
+        lines(s.harness.simulator().traceSinceMark()),
+        lines({QStringLiteral("W 19010 1610612736"), QStringLiteral("R 19012"), QStringLiteral("R 19012")}));
     const QStringList dump = platform::readTextFile(first).value_or(QStringList());
     ASSERT_EQ(dump.size(), 2);
     EXPECT_TRUE(dump.at(0).startsWith(QStringLiteral("60000000; 4; "))) << dump.at(0).toStdString();
@@ -124,7 +125,8 @@ TEST(BusTestPage, ADumpWrittenBackLeavesTheMemoryAsItWas)
     const QString other = dir.filePath(QStringLiteral("other.dump"));
     QStringList changed = dump;
     for (QString& line : changed)
-        line = line.section(QStringLiteral("; "), 0, 0) + QStringLiteral("; ") + QStringLiteral("aa; ").repeated(32);
+        line = line.section(QStringLiteral("; "), 0, 0) + QStringLiteral("; ") +
+               QStringLiteral("aa; ").repeated(32);
     QFile o(other);
     ASSERT_TRUE(o.open(QIODevice::WriteOnly));
     o.write(platform::textFileBytes(changed));

@@ -4,7 +4,9 @@
 
 #include "model/ParameterArray.h"
 #include "model/SettingsBackup.h"
+#include "model/Vantorix.h"
 #include "model/Vantorix4.h"
+#include "model/VantorixMini.h"
 #include "platform/Folders.h"
 #include "platform/Progress.h"
 #include "platform/Prompt.h"
@@ -278,3 +280,126 @@ TEST(SettingsBackup, SensorDataHoldsThePresentSensors)
 }
 
 } // namespace
+
+namespace {
+
+// A device of any family on its simulator, for restores.
+template <typename Device>
+struct Restore
+{
+    Restore(const char* name, int firmware)
+        : // Parameters 1834 and 4041 lie outside the simulated layout.
+          sim(QString::fromLatin1(name),
+              {QStringLiteral("--firmware"), QString::number(firmware), QStringLiteral("--set"),
+               QStringLiteral("1834=0"), QStringLiteral("--set"), QStringLiteral("4041=0")})
+    {
+        if (!sim.ready())
+            return;
+        connection = sim.tcpConnection();
+        connection.device = &device;
+        ok = device.Connect(&connection);
+        sim.mark();
+    }
+    QTemporaryDir dir;
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt scoped{prompt};
+    Simulator sim;
+    Device device;
+    devlink::CConnection connection;
+    bool ok = false;
+};
+
+struct VersionCase
+{
+    const char* device;
+    int deviceFirmware;
+    QStringList file;
+    std::vector<Answer> answers;
+    std::vector<int> ids;
+    QStringList writes;
+};
+
+template <typename Device>
+void runVersionCase(const VersionCase& c)
+{
+    SCOPED_TRACE(std::string(c.device) + " " + std::to_string(c.deviceFirmware) + " " +
+                 c.file.first().toStdString());
+    Restore<Device> r(c.device, c.deviceFirmware);
+    ASSERT_TRUE(r.ok);
+    const QString path = r.dir.filePath(QStringLiteral("in.par"));
+    writeFile(path, c.file);
+    r.prompt.pickFile(path);
+    for (Answer a : c.answers)
+        r.prompt.answer(a);
+    model::RestoreSettingsFromFile(r.device);
+    EXPECT_EQ(r.prompt.askedIds(), c.ids);
+    EXPECT_TRACE(r.sim.writesSinceMark(), c.writes);
+}
+
+QStringList vantorix3File(int version)
+{
+    return {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", %1").arg(version),
+            QStringLiteral("2, \"CODE_PRODUCTID\", 12"),
+            QStringLiteral("700, \"Zeitschaltuhr\", 1"),
+            QStringLiteral("1700, \"Zeitschaltuhr\", 1"),
+            QStringLiteral("1834, \"Dosierung\", 1"),
+            QStringLiteral("4041, \"Zeitschaltuhr\", 1"),
+            QStringLiteral("818, \"Logo\", 460")};
+}
+
+} // namespace
+
+TEST(SettingsRestore, FirmwareVersionsSkipAndWarn)
+{
+    const VersionCase cases[] = {
+        // Across 6.00 nothing fits: refused after the version question.
+        {"vantorix3", 612, vantorix3File(599), {Answer::Yes}, {243, 120, 216, 182}, {}},
+        // Across 6.08 the timers are left out, with a warning; across 6.15 nothing is said.
+        {"vantorix3",
+         612,
+         vantorix3File(605),
+         {Answer::Yes},
+         {243, 120, 699, 184},
+         {QStringLiteral("W 818 460"), QStringLiteral("W 1834 1")}},
+        // Across 6.15 and 6.28: the dosing entries and the timers' ranges are left out.
+        {"vantorix3",
+         650,
+         vantorix3File(612),
+         {Answer::Yes},
+         {243, 120, 763, 184},
+         {QStringLiteral("W 818 460"), QStringLiteral("W 4041 1")}},
+        {"vantorix3",
+         650,
+         vantorix3File(650),
+         {},
+         {243, 184},
+         {QStringLiteral("W 700 1"), QStringLiteral("W 818 460"), QStringLiteral("W 1700 1"),
+          QStringLiteral("W 1834 1"), QStringLiteral("W 4041 1")}},
+        // The version question answered No writes nothing.
+        {"vantorix3", 612, vantorix3File(605), {Answer::No}, {243, 120}, {}},
+    };
+    for (const VersionCase& c : cases)
+        runVersionCase<CVantorix>(c);
+}
+
+TEST(SettingsRestore, VazuChannelsAcross118LoseTheirLightSource)
+{
+    const QStringList file = {QStringLiteral("0, \"CODE_FIRMWAREVERSION\", 110"),
+                              QStringLiteral("2, \"CODE_PRODUCTID\", 24"), QStringLiteral("58, \"Kanal\", 3"),
+                              QStringLiteral("86, \"Kanal\", 2")};
+    runVersionCase<CVantorixMini>(
+        {"vazu", 120, file, {}, {243, 184}, {QStringLiteral("W 58 65283"), QStringLiteral("W 86 65282")}});
+    QStringList same = file;
+    same[0] = QStringLiteral("0, \"CODE_FIRMWAREVERSION\", 120");
+    runVersionCase<CVantorixMini>(
+        {"vazu", 120, same, {}, {243, 184}, {QStringLiteral("W 58 3"), QStringLiteral("W 86 2")}});
+}
+
+TEST(SettingsRestore, Vantorix4FilesOnTheSameSideOf724AreNotRenumbered)
+{
+    const QStringList file = {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 720"),
+                              QStringLiteral("2, \"CODE_PRODUCTID\", 23"),
+                              QStringLiteral("4500, \"Dyn\", 7")};
+    runVersionCase<CVantorix4>(
+        {"vantorix4", 723, file, {}, {243, 184}, {QStringLiteral("W 4500 7"), QStringLiteral("W 10456 0")}});
+}
