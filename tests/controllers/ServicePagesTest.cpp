@@ -6,6 +6,7 @@
 #include "shell/QorDeviceDoc.h"
 #include "shell/SWMBusFormView.h"
 
+#include "model/QorDevice.h"
 #include "platform/Windows1252.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,35 @@ TEST(BusTestPage, ABrokenDumpFileWritesNothingAndAShortAnswerIsReported)
     const auto messages = s.harness.prompt().messages();
     ASSERT_EQ(messages.size(), 1U);
     EXPECT_TRUE(messages.front().text.contains(QStringLiteral("16"))) << messages.front().text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(BackupCommands, ARestoreFromThePageRefreshesEveryPage)
+{
+    ServicePage<CSWMBusFormView> s;
+    ASSERT_TRUE(s.open()) << s.harness.simulator().error().toStdString();
+    EXPECT_TRUE(s.page->CanSaveSensorData());
+    EXPECT_TRUE(s.page->CanSaveSmsModule()); // the station at address 34
+    EXPECT_FALSE(s.page->CanRestoreSmsModule());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.par"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(platform::textFileBytes({QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                                     QStringLiteral("2, \"CODE_PRODUCTID\", 23"),
+                                     QStringLiteral("6, \"CODE_SERIALNUMBER\", 1"), QStringLiteral("907, \"Format\", 0")}));
+    f.close();
+    s.harness.prompt().pickFile(path);
+    s.page->OnExtrasFileToVantorix();
+    EXPECT_EQ(lines(s.harness.simulator().writesSinceMark()),
+              lines({QStringLiteral("W 907 0"), QStringLiteral("W 10456 0")}));
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{243, 184}));
+    EXPECT_TRUE(s.page->fullRefreshPending());
+    EXPECT_TRUE(s.page->device()->settingsChanged);
+    EXPECT_FALSE(s.page->device()->statusPollSuspended);
 }
 
 } // namespace

@@ -246,6 +246,7 @@ TEST(SettingsBackup, AFailedWriteAbortRetryIgnore)
     const Case cases[] = {
         {{Answer::Abort}, {QStringLiteral("W 905 2")}, {243, 121, 182}},
         {{Answer::Ignore}, {QStringLiteral("W 905 2"), QStringLiteral("W 961 3")}, {243, 121, 182}},
+        {{Answer::Retry, Answer::Abort}, {QStringLiteral("W 905 2"), QStringLiteral("W 905 2")}, {243, 121, 121, 182}},
     };
     for (const Case& c : cases) {
         Rig r({QStringLiteral("--fault"), QStringLiteral("refuse=905")});
@@ -261,6 +262,20 @@ TEST(SettingsBackup, AFailedWriteAbortRetryIgnore)
         EXPECT_TRACE(r.sim.writesSinceMark(), c.writes);
         EXPECT_EQ(r.prompt.askedIds(), c.ids);
     }
+}
+
+TEST(SettingsBackup, ACancelledRestoreStopsAndSaysSo)
+{
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    const QString file = r.file("in.par");
+    writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"), QStringLiteral("2, \"CODE_PRODUCTID\", 23"),
+                     QStringLiteral("905, \"Uhr\", 2"), QStringLiteral("961, \"Zone\", 3")});
+    r.prompt.pickFile(file);
+    r.progress.cancelAt = 3;
+    EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
+    EXPECT_TRACE(r.sim.writesSinceMark(), QStringList{QStringLiteral("W 905 2")});
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 182}));
 }
 
 TEST(SettingsBackup, SensorDataHoldsThePresentSensors)
