@@ -8,6 +8,7 @@ namespace {
 // The accessory-bus station at this address reports the type code 10.
 constexpr int kStationAddress = 34;
 constexpr int kStationTypeCode = 10;
+constexpr int kStationFirmware = 301;
 constexpr int kMemoryBlock = 32;
 
 // Memory that looks like a program: every fifth byte is 0x04, the byte that
@@ -36,6 +37,16 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
         type.kind = ParameterKind::Fixed;
         type.value = kStationTypeCode;
         m_station34.put(2, type);
+        // The SMS module's firmware and two of its settings (sending on, at most 10 a day).
+        Parameter firmware = type;
+        firmware.value = kStationFirmware;
+        m_station34.put(0, firmware);
+        for (const auto& [number, value] : {std::pair{86, 1}, std::pair{89, 10}}) {
+            Parameter setting;
+            setting.value = value;
+            setting.maximum = 2000;
+            m_station34.put(number, setting);
+        }
     }
 }
 

@@ -206,9 +206,9 @@ TEST(BackupCommands, ARestoreFromThePageRefreshesEveryPage)
     const QString path = dir.filePath(QStringLiteral("in.par"));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(platform::textFileBytes({QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
-                                     QStringLiteral("2, \"CODE_PRODUCTID\", 23"),
-                                     QStringLiteral("6, \"CODE_SERIALNUMBER\", 1"), QStringLiteral("907, \"Format\", 0")}));
+    f.write(platform::textFileBytes(
+        {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"), QStringLiteral("2, \"CODE_PRODUCTID\", 23"),
+         QStringLiteral("6, \"CODE_SERIALNUMBER\", 1"), QStringLiteral("907, \"Format\", 0")}));
     f.close();
     s.harness.prompt().pickFile(path);
     s.page->OnExtrasFileToVantorix();

@@ -246,7 +246,9 @@ TEST(SettingsBackup, AFailedWriteAbortRetryIgnore)
     const Case cases[] = {
         {{Answer::Abort}, {QStringLiteral("W 905 2")}, {243, 121, 182}},
         {{Answer::Ignore}, {QStringLiteral("W 905 2"), QStringLiteral("W 961 3")}, {243, 121, 182}},
-        {{Answer::Retry, Answer::Abort}, {QStringLiteral("W 905 2"), QStringLiteral("W 905 2")}, {243, 121, 121, 182}},
+        {{Answer::Retry, Answer::Abort},
+         {QStringLiteral("W 905 2"), QStringLiteral("W 905 2")},
+         {243, 121, 121, 182}},
     };
     for (const Case& c : cases) {
         Rig r({QStringLiteral("--fault"), QStringLiteral("refuse=905")});
@@ -269,8 +271,9 @@ TEST(SettingsBackup, ACancelledRestoreStopsAndSaysSo)
     Rig r;
     ASSERT_TRUE(r.ok);
     const QString file = r.file("in.par");
-    writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"), QStringLiteral("2, \"CODE_PRODUCTID\", 23"),
-                     QStringLiteral("905, \"Uhr\", 2"), QStringLiteral("961, \"Zone\", 3")});
+    writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                     QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("905, \"Uhr\", 2"),
+                     QStringLiteral("961, \"Zone\", 3")});
     r.prompt.pickFile(file);
     r.progress.cancelAt = 3;
     EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
@@ -417,4 +420,30 @@ TEST(SettingsRestore, Vantorix4FilesOnTheSameSideOf724AreNotRenumbered)
                               QStringLiteral("4500, \"Dyn\", 7")};
     runVersionCase<CVantorix4>(
         {"vantorix4", 723, file, {}, {243, 184}, {QStringLiteral("W 4500 7"), QStringLiteral("W 10456 0")}});
+}
+
+TEST(SettingsBackup, TheSmsModuleAtItsStationAddressIsSavedUnderItsOwnNumbers)
+{
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    ASSERT_TRUE(r.device.station34);
+    writeFile(QDir(platform::dataFolder()).filePath(QStringLiteral("ParaDefs/ParaList_V301_SMS-Module.def")),
+              {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 0"), QStringLiteral("2, \"CODE_PRODUCTID\", 0"),
+               QStringLiteral("86, \"SMS-Versand\", 0"), QStringLiteral("89, \"SMS pro Tag\", 0")});
+    const QString saved = r.file("SMS-Modul.par");
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSmsModuleToFile(r.device));
+    EXPECT_TRACE(r.sim.traceSinceMark(),
+                 (QStringList{QStringLiteral("R 0"), QStringLiteral("R 0"), QStringLiteral("R 2"),
+                              QStringLiteral("R 86"), QStringLiteral("R 89")}));
+    const auto& request = std::get<platform::FileRequest>(r.prompt.asked().back());
+    EXPECT_EQ(request.defaultName, QStringLiteral("SMS-Modul"));
+    EXPECT_EQ(readFile(saved), (QStringList{QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 301"),
+                                            QStringLiteral("2, \"CODE_PRODUCTID\", 10"),
+                                            QStringLiteral("86, \"SMS-Versand\", 1"),
+                                            QStringLiteral("89, \"SMS pro Tag\", 10")}));
+    // The controller's own address is back for everything else.
+    r.sim.mark();
+    ASSERT_TRUE(r.device.readValue(model::Parameter::device(2)));
+    EXPECT_EQ(r.device.GetValue(), 23);
 }
