@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kRarorMaxi = 51;
+
 // The picture of a page: its record's device kind, so that it follows the
 // record when records are deleted or moved.
 QString pictureOf(const devlink::CConnection& c)
@@ -21,7 +23,9 @@ QString pictureOf(const devlink::CConnection& c)
     case model::Family::Vantorix3:
         return QStringLiteral("devices/vantorix-3.svg");
     case model::Family::Raror2:
-        return QStringLiteral("devices/qordoser-2.svg");
+        // The Maxi (type code 51) has a picture of its own.
+        return c.deviceTypeCode == kRarorMaxi ? QStringLiteral("devices/raror-maxi.svg")
+                                              : QStringLiteral("devices/qordoser-2.svg");
     case model::Family::Vazu:
         return QStringLiteral("devices/vantorix-vazu.svg");
     case model::Family::KelvraKV7:

@@ -17,6 +17,8 @@
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
+#include "widgets/chart/ChartScale.h"
+#include "widgets/display/CIsiLcdDisplay.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -289,8 +291,17 @@ void CQorDeviceFormView::playLightning()
 
 double CQorDeviceFormView::RoundToDecimals(double value, int digits)
 {
-    const double scale = std::pow(10.0, digits);
-    return std::round(value * scale) / scale;
+    return widgets::RoundToDecimals(value, digits);
+}
+
+void CQorDeviceFormView::ApplyDisplaySettings(widgets::CIsiLcdDisplay& display)
+{
+    const CAppSettings& settings = CNerevoApp::instance().settings;
+    display.setStyle(widgets::CIsiLcdDisplay::styleFromSetting(settings.measurementDisplayStyle));
+    // The setting holds the colour as red, green and blue from the high byte down.
+    display.setOnColour(QColor(QRgb(settings.measurementDisplayColor & 0xFFFFFF)));
+    display.setOffColour(QColor());
+    display.setGlowColour(QColor());
 }
 
 // --- the shared device commands ---------------------------------------------------

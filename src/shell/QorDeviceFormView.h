@@ -19,6 +19,7 @@
 // and WriteToDevice run the binding; pages with records of their own override
 // them or add steps to the binding.
 
+#include "widgets/chart/ChartHost.h"
 #include "widgets/form/DevicePort.h"
 #include "widgets/form/FormBinding.h"
 
@@ -27,16 +28,18 @@
 
 #include <cstdint>
 
-class CChartPrint;
 class CChildFrame;
 class CQorDevice;
+namespace widgets {
+class CIsiLcdDisplay;
+}
 #include "shell/QorDeviceDoc.h"
 
 namespace devlink {
 class CConnection;
 }
 
-class CQorDeviceFormView : public QScrollArea
+class CQorDeviceFormView : public QScrollArea, public widgets::ChartHost
 {
     Q_OBJECT
 public:
@@ -68,7 +71,7 @@ public:
     // The measurement display's style or colour changed.
     virtual void ApplyDisplayStyle() {}
     // A chart's mouse button was released over it.
-    virtual void OnChartChanged(CChartPrint* chart) { Q_UNUSED(chart) }
+    void OnChartChanged(widgets::CChartPrint* chart) override { Q_UNUSED(chart) }
     // Ends a manual, test or calibration mode the page entered; called when the
     // page or its document closes.
     virtual void EndModes() {}
@@ -143,6 +146,10 @@ public:
 
     // Rounds halves away from zero.
     [[nodiscard]] static double RoundToDecimals(double value, int digits);
+
+    // Gives a display the program's measurement display style and text
+    // colour; the unlit and the glow colour follow from the text colour.
+    static void ApplyDisplaySettings(widgets::CIsiLcdDisplay& display);
 
 protected:
     [[nodiscard]] form::CFormBinding& form() { return m_form; }

@@ -36,6 +36,7 @@ EditState CEditEx::state() const
 
 void CEditEx::apply(const EditState& s)
 {
+    const bool changed = s.text != text();
     ++m_busy;
     QLineEdit::setText(s.text);
     if (s.hasSelection())
@@ -43,6 +44,12 @@ void CEditEx::apply(const EditState& s)
     else
         setCursorPosition(s.selectionStart);
     --m_busy;
+    if (!changed)
+        return;
+    // Undo, redo and word deletion are the user's changes: whoever listens for
+    // those (a form that flags its fields) must hear of them too.
+    setModified(true);
+    Q_EMIT textEdited(text());
 }
 
 template <class Change>

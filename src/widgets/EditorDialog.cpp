@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 CEditorDialog::CEditorDialog(QWidget* parent, const QString& title) : QDialog(parent)
 {
@@ -34,25 +35,52 @@ CEditorDialog::CEditorDialog(QWidget* parent, const QString& title) : QDialog(pa
     connect(m_buttons, &QDialogButtonBox::rejected, this, &CEditorDialog::reject);
 }
 
+namespace {
+
+// The last number the dialog (not the user) put into an edit: what text that is
+// no number falls back to.
+const char* const kHeldValue = "heldValue";
+
+std::optional<double> numberIn(const QLineEdit* edit)
+{
+    bool ok = false;
+    double v = QLocale().toDouble(edit->text().trimmed(), &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(edit->text().trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+void rememberHeld(QLineEdit* edit)
+{
+    if (const auto v = numberIn(edit))
+        edit->setProperty(kHeldValue, *v);
+}
+
+} // namespace
+
 void CEditorDialog::holdWithin(QWidget* control, double low, double high, int decimals)
 {
     const Hold h{control, low, high, decimals};
     m_holds.push_back(h);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        rememberHeld(edit);
+        connect(edit, &QLineEdit::textChanged, this, [edit] {
+            if (!edit->isModified())
+                rememberHeld(edit);
+        });
         connect(edit, &QLineEdit::editingFinished, this, [this, h] { hold(h); });
-    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
         connect(spin, &QAbstractSpinBox::editingFinished, this, [this, h] { hold(h); });
 }
 
 void CEditorDialog::hold(const Hold& h)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(h.control)) {
-        bool ok = false;
-        double v = QLocale().toDouble(edit->text().trimmed(), &ok);
-        if (!ok)
-            v = QLocale::c().toDouble(edit->text().trimmed(), &ok);
-        if (!ok || !std::isfinite(v))
-            v = h.low;
+        // Text that is no number keeps the value the edit had.
+        const QVariant held = edit->property(kHeldValue);
+        const double v = numberIn(edit).value_or(held.isValid() ? held.toDouble() : h.low);
         edit->setText(QLocale().toString(std::clamp(v, h.low, h.high), 'f', h.decimals));
     } else if (auto* spin = qobject_cast<QSpinBox*>(h.control)) {
         spin->setValue(static_cast<int>(std::clamp<double>(spin->value(), h.low, h.high)));

@@ -32,7 +32,8 @@ public:
     [[nodiscard]] QDialogButtonBox* buttons() const { return m_buttons; }
 
     // Holds a line edit's or spin box's number within [low, high] when it
-    // loses focus, takes Enter, and on OK. Text that is no number gets `low`.
+    // loses focus, takes Enter, and on OK. Text that is no number keeps the
+    // number the dialog last put there (`low` when it never had one).
     void holdWithin(QWidget* control, double low, double high, int decimals = 0);
 
 public Q_SLOTS:

@@ -91,6 +91,7 @@ bool PageHarness::open(const QString& simulatedDevice, model::Family family, con
     record->ipAddress = QStringLiteral("127.0.0.1");
     record->tcpPort = m_simulator.tcpPort();
     record->deviceFamily = static_cast<std::uint8_t>(family);
+    record->timeoutMs = m_timeoutMs;
     m_app->connections().Add(std::move(record));
     if (m_window) {
         m_window->navigation->Update();

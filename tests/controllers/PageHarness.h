@@ -54,6 +54,8 @@ public:
     // The connection's tree in that window, or null without one.
     [[nodiscard]] CNavTreeCtrl* tree() const;
     [[nodiscard]] QWidget* window() const;
+    // The connection's time-out for the next open() (a dead parameter then costs little).
+    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
     // Starts the simulator and opens the document on its start page.
     bool open(const QString& simulatedDevice, model::Family family, const QStringList& simulatorArgs = {});
     // Runs idle steps until `done` holds (at most `steps` of them).
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<CNerevoApp> m_app;
     std::unique_ptr<NavigationWindow> m_window;
     CQorDeviceDoc* m_document = nullptr;
+    int m_timeoutMs = 3000;
 };
 
 } // namespace test

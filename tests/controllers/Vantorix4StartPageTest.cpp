@@ -5,10 +5,16 @@
 #include "shell/QorDeviceDoc.h"
 
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
+
+#include <functional>
 
 namespace {
 
@@ -51,6 +57,50 @@ struct StartPage
                                  .toStdString();
         }
         return ok;
+    }
+
+    template <class T>
+    [[nodiscard]] T* control(const char* name) const
+    {
+        T* found = page->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The user picks entry `index` of a list with the keyboard.
+    static void pick(QComboBox* box, int index)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
+
+    // The user replaces an edit's text and leaves the field with Tab.
+    static void type(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    // The save command; the writes it caused.
+    QStringList save()
+    {
+        harness.simulator().mark();
+        harness.document()->OnSettingsSaveChanges();
+        harness.idle();
+        return harness.simulator().writesSinceMark();
+    }
+
+    // Idle ticks until the clock has been read once more; the reads of that refresh.
+    QStringList clockRefresh()
+    {
+        harness.simulator().mark();
+        harness.runUntil([this] { return harness.simulator().traceSinceMark().contains("R 10090"); });
+        const QStringList reads = harness.simulator().traceSinceMark();
+        return reads.mid(0, reads.indexOf("R 10090") + 1);
     }
 
     // The user types 33.9, picks "S" and presses "PC- Zeit".
@@ -124,4 +174,196 @@ TEST(Vantorix3StartPage, UsesItsOwnNumbers)
     EXPECT_EQ(s.harness.simulator().writesSinceMark(),
               (QStringList{QStringLiteral("W 822 %1").arg(kDay), QStringLiteral("W 821 %1").arg(kMinute),
                            QStringLiteral("W 829 -339")}));
+}
+
+TEST(Vantorix4StartPage, EditsAreWrittenInTheDeviceEncodings)
+{
+    StartPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 270));
+    auto* zone = s.control<QComboBox>("timeZone");
+    auto* brightness = s.control<QSpinBox>("logoBrightness");
+    auto* language = s.control<QComboBox>("language");
+    auto* longitude = s.control<QLineEdit>("longitude");
+    QLineEdit* latitude = s.page->latitudeEdit();
+    ASSERT_EQ(language->count(), 4);
+    ASSERT_TRUE(s.control<QCheckBox>("keySound")->isChecked());
+    ASSERT_EQ(s.control<QComboBox>("logoMode")->currentIndex(), 1);
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> edit;
+        QStringList writes;
+        QLineEdit* shows = nullptr;
+        QString text = {};
+    };
+    const Case cases[] = {
+        {"the first time zone", [&] { StartPage::pick(zone, 0); }, {"W 961 -12"}},
+        {"UTC +0 is the thirteenth item", [&] { StartPage::pick(zone, 12); }, {"W 961 0"}},
+        {"brightness 20 %", [&] { StartPage::type(brightness, "20"); }, {"W 903 307"}},
+        {"brightness 100 %", [&] { StartPage::type(brightness, "100"); }, {"W 903 511"}},
+        {"Spanish with the key sound", [&] { StartPage::pick(language, 3); }, {"W 911 7"}},
+        {"52.5 north",
+         [&] {
+             StartPage::type(latitude, QLocale().toString(52.5));
+             StartPage::pick(s.page->northSouthBox(), 0);
+         },
+         {"W 913 525"}},
+        {"13.4 west",
+         [&] {
+             StartPage::type(longitude, QLocale().toString(13.4));
+             StartPage::pick(s.control<QComboBox>("eastWest"), 1);
+         },
+         {"W 912 -134"}},
+        {"longitude 200 is held at 180",
+         [&] { StartPage::type(longitude, "200"); },
+         {"W 912 -1800"},
+         longitude,
+         "180"},
+        {"latitude -3 is held at 0", [&] { StartPage::type(latitude, "-3"); }, {"W 913 0"}, latitude, "0"},
+        {"text that is no number keeps the old value",
+         [&] { StartPage::type(longitude, "abc"); },
+         {"W 912 -1800"},
+         longitude,
+         "180"},
+    };
+    for (const Case& c : cases) {
+        c.edit();
+        if (c.shows != nullptr) {
+            EXPECT_EQ(c.shows->text(), c.text) << c.what;
+        }
+        EXPECT_EQ(s.save(), c.writes) << c.what;
+        EXPECT_FALSE(s.page->isModified()) << c.what;
+    }
+    EXPECT_TRUE(s.harness.prompt().asked().empty());
+}
+
+TEST(Vantorix4StartPage, UndoAfterASaveIsAChangeToWrite)
+{
+    StartPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 270));
+    auto* longitude = s.control<QLineEdit>("longitude");
+    ASSERT_EQ(longitude->text(), QLocale().toString(13.4));
+    longitude->setFocus();
+    QTest::keyClick(longitude, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(longitude, "12");
+    EXPECT_EQ(s.save(), QStringList{"W 912 120"});
+
+    QTest::keyClick(longitude, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(longitude, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(longitude->text(), QLocale().toString(13.4));
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(s.save(), QStringList{"W 912 134"});
+}
+
+TEST(Vantorix4StartPage, ShowsTheDevicesSignedAndPackedValues)
+{
+    StartPage s;
+    ASSERT_TRUE(
+        s.open("vantorix4", model::Family::Vantorix4, 270,
+               {"--set", "913=-525", "--set", "912=0", "--set", QStringLiteral("903=%1").arg((2 << 8) | 128),
+                "--set", "905=1500", "--set", "961=-12"}));
+    EXPECT_EQ(s.page->latitudeEdit()->text(), QLocale().toString(52.5));
+    EXPECT_EQ(s.page->northSouthBox()->currentText(), "S");
+    EXPECT_EQ(s.control<QLineEdit>("longitude")->text(), QLocale().toString(0.0, 'f', 1));
+    EXPECT_EQ(s.control<QComboBox>("eastWest")->currentText(), "E");
+    EXPECT_EQ(s.control<QComboBox>("timeZone")->currentIndex(), 0);
+    s.clockRefresh();
+    EXPECT_EQ(s.page->timeEdit()->time(), QTime(0, 0)) << "a minute of day above 23:59 shows 00:00";
+
+    // Text that is no number falls back to what was read, not to nothing.
+    StartPage::type(s.page->latitudeEdit(), "abc");
+    EXPECT_EQ(s.page->latitudeEdit()->text(), QLocale().toString(52.5));
+    EXPECT_EQ(s.save(), QStringList{"W 913 -525"});
+}
+
+TEST(Vantorix4StartPage, TheClockRunsUnlessTheUserHoldsIt)
+{
+    StartPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 270));
+    EXPECT_EQ(s.clockRefresh(), (QStringList{"R 905", "R 906", "R 10090"}));
+
+    // While the time picker has the focus, and after its change until the save, it is left alone.
+    QTimeEdit* time = s.page->timeEdit();
+    time->setFocus();
+    EXPECT_EQ(s.clockRefresh(), (QStringList{"R 906", "R 10090"}));
+    QTest::keyClick(time, time->time().hour() < 23 ? Qt::Key_Up : Qt::Key_Down);
+    s.page->latitudeEdit()->setFocus();
+    EXPECT_EQ(s.clockRefresh(), (QStringList{"R 906", "R 10090"}));
+    const QStringList writes = s.save();
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_TRUE(writes.front().startsWith("W 905 "));
+    EXPECT_EQ(s.clockRefresh(), (QStringList{"R 905", "R 906", "R 10090"}));
+}
+
+TEST(Vantorix4StartPage, ALostClockAsksAndYesClosesTheDocument)
+{
+    StartPage s;
+    s.harness.setTimeout(150);
+    s.harness.prompt().answer(platform::Answer::Yes);
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 270, {"--fault", "mute=905"}));
+    QPointer<CQorDeviceDoc> document = s.harness.document();
+    EXPECT_TRUE(s.harness.runUntil([&] { return document.isNull() || document->isClosed(); }));
+    // The device object reports the failed read, then the page asks.
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{381, 619}));
+}
+
+TEST(Vantorix4StartPage, FirmwareGatesTheAutomaticTime)
+{
+    struct Gate
+    {
+        int firmware;
+        bool enabled;
+        int entries;
+        QStringList unchangedSave; // what a save without edits sends
+    };
+    for (const Gate& g : {Gate{702, false, 2, {"W 907 0"}}, Gate{703, true, 2, {}}, Gate{706, true, 2, {}},
+                          Gate{707, true, 3, {}}}) {
+        StartPage s;
+        ASSERT_TRUE(
+            s.open("vantorix4", model::Family::Vantorix4, 270, {"--firmware", QString::number(g.firmware)}));
+        auto* autoTime = s.control<QComboBox>("autoTime");
+        EXPECT_EQ(autoTime->isEnabled(), g.enabled) << g.firmware;
+        EXPECT_EQ(autoTime->count(), g.entries) << g.firmware;
+        EXPECT_EQ(s.save(), g.unchangedSave) << g.firmware;
+        if (g.enabled) {
+            StartPage::pick(autoTime, 0);
+            EXPECT_EQ(s.save(), QStringList{"W 907 0"}) << g.firmware;
+        }
+    }
+}
+
+TEST(Vantorix3StartPage, FirmwareGatesTheLogoTheLanguagesAndNtp)
+{
+    struct Gate
+    {
+        int firmware;
+        bool logo;
+        int autoTimeEntries;
+        int languages;
+    };
+    for (const Gate& g : {Gate{604, false, 2, 2}, Gate{625, false, 2, 4}, Gate{626, true, 2, 4},
+                          Gate{631, true, 2, 4}, Gate{632, true, 3, 4}}) {
+        StartPage s;
+        ASSERT_TRUE(
+            s.open("vantorix3", model::Family::Vantorix3, 20, {"--firmware", QString::number(g.firmware)}));
+        auto* brightness = s.control<QSpinBox>("logoBrightness");
+        EXPECT_EQ(brightness->isEnabled(), g.logo) << g.firmware;
+        EXPECT_EQ(s.harness.simulator().trace().contains("R 818"), g.logo) << g.firmware;
+        EXPECT_EQ(s.control<QComboBox>("autoTime")->count(), g.autoTimeEntries) << g.firmware;
+        EXPECT_TRUE(s.control<QComboBox>("autoTime")->isEnabled()) << g.firmware;
+        EXPECT_EQ(s.control<QComboBox>("language")->count(), g.languages) << g.firmware;
+        if (g.logo) {
+            StartPage::type(brightness, "20");
+            EXPECT_EQ(s.save(), QStringList{"W 818 307"}) << g.firmware;
+        }
+    }
+}
+
+TEST(Vantorix3StartPage, TimeZoneGoesToItsOwnNumber)
+{
+    StartPage s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3, 20));
+    StartPage::pick(s.control<QComboBox>("timeZone"), 15);
+    EXPECT_EQ(s.save(), QStringList{"W 1840 3"});
 }

@@ -4,8 +4,10 @@
 #include "model/QorDevice.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
+#include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
+#include "widgets/CEditEx.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -118,6 +120,7 @@ void CVantorix4StartFormView::buildControls()
 
     auto* clock = new QGroupBox(tr("Datum und Uhrzeit"));
     auto* clockForm = new QFormLayout(clock);
+    clockForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_time = new QTimeEdit;
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_date = new QDateEdit;
@@ -146,6 +149,7 @@ void CVantorix4StartFormView::buildControls()
 
     auto* language = new QGroupBox(tr("Sprache"));
     auto* languageForm = new QFormLayout(language);
+    languageForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_language = new QComboBox;
     languageForm->addRow(tr("Sprache"), m_language);
     m_keySound = new QCheckBox(tr("Tastengeräusch"));
@@ -156,7 +160,7 @@ void CVantorix4StartFormView::buildControls()
     auto* placeForm = new QFormLayout(place);
     auto hemisphereRow = [](QLineEdit*& edit, QComboBox*& side, const QString& positive,
                             const QString& negative) {
-        edit = new QLineEdit;
+        edit = new widgets::CEditEx;
         edit->setMaximumWidth(90);
         side = new QComboBox;
         side->addItems({positive, negative});
@@ -181,6 +185,7 @@ void CVantorix4StartFormView::buildControls()
         buzzerLayout->addWidget(radio);
     }
     auto* times = new QFormLayout;
+    times->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_buzzerStart = new QTimeEdit;
     m_buzzerStart->setDisplayFormat(QStringLiteral("HH:mm"));
     m_buzzerEnd = new QTimeEdit;
@@ -192,6 +197,7 @@ void CVantorix4StartFormView::buildControls()
 
     auto* logo = new QGroupBox(tr("Qor-Logo Beleuchtung"));
     auto* logoForm = new QFormLayout(logo);
+    logoForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto* note =
         new QLabel(tr("(Einstellung für externe QSB-Geräte,  wie z.B. Rovovedav Avi 2, Qor Raror 2 Slave)"));
     note->setWordWrap(true);
@@ -213,6 +219,20 @@ void CVantorix4StartFormView::buildControls()
         page->addWidget(m_test, 0, Qt::AlignLeft);
     }
     page->addStretch();
+
+    // Names for tests and the screenshot run.
+    const std::pair<QWidget*, const char*> names[] = {{m_autoTime, "autoTime"},
+                                                      {m_timeZone, "timeZone"},
+                                                      {m_language, "language"},
+                                                      {m_keySound, "keySound"},
+                                                      {m_longitude, "longitude"},
+                                                      {m_eastWest, "eastWest"},
+                                                      {m_logoBrightness, "logoBrightness"},
+                                                      {m_logoMode, "logoMode"},
+                                                      {m_summerDays, "summerDays"},
+                                                      {m_alarmIcon, "alarmIcon"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(QLatin1String(name));
 
     connect(m_pcTime, &QPushButton::clicked, this, &CVantorix4StartFormView::takePcTime);
     connect(m_buzzer, &QButtonGroup::idClicked, this, [this] { ShowValues(); });
@@ -290,27 +310,30 @@ void CVantorix4StartFormView::bindControls()
         const int above = *n.logoAbove;
         logo.when([this, above] { return firmware() > above; });
     }
-    f.bind(
-         {}, form::device(n.alarm), Sign::Unsigned, [this](double v) { showAlarm(v != 0); },
-         [] { return std::optional<double>(); })
-        .live()
-        .readOnly();
+    Field& alarm = f.bind(
+                        {}, form::device(n.alarm), Sign::Unsigned, [this](double v) { showAlarm(v != 0); },
+                        [] { return std::optional<double>(); })
+                       .live()
+                       .readOnly();
 
+    // The settings, then - on idle ticks - the clock's time, its date and the alarm.
     f.readOrder({&autoTime, &summer, &days, &buzzerStart, &buzzerEnd, &buzzerMode, &language.field(),
-                 &longitude, &latitude, &logo.field(), &zone});
+                 &longitude, &latitude, &logo.field(), &zone, m_timeField, m_dateField, &alarm});
 }
 
 void CVantorix4StartFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
                                               const QString& title)
 {
     CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
-    CUpdate guard(m_updating);
-    fillIdentity();
-    m_autoTime->clear();
-    m_autoTime->addItems({tr("keine"), QStringLiteral("DCF")});
-    if (firmware() > m_numbers.ntpAbove)
-        m_autoTime->addItem(QStringLiteral("NTP"));
-    fillLanguages();
+    {
+        form::CFormBinding::Updating quiet(form());
+        fillIdentity();
+        m_autoTime->clear();
+        m_autoTime->addItems({tr("keine"), QStringLiteral("DCF")});
+        if (firmware() > m_numbers.ntpAbove)
+            m_autoTime->addItem(QStringLiteral("NTP"));
+        fillLanguages();
+    }
     // Neither clock picker holds the focus, or the clock would stop running.
     m_serial->setFocus();
     m_updating = true; // until the first read ends
@@ -422,8 +445,12 @@ CQorDeviceDoc* CVantorix4StartFormView::GetConnectedDoc()
                 platform::ask(619, tr("Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?"),
                               platform::Buttons::YesNo, platform::Icon::Error, platform::Answer::No);
             m_askingAboutLink = false;
-            if (answer == platform::Answer::Yes)
+            // Yes drops the failing link: the document closes once this tick has returned.
+            if (answer == platform::Answer::Yes) {
                 SetOrphaned();
+                if (CNerevoApp::exists() && document() != nullptr)
+                    CNerevoApp::instance().queueDocumentClose(document());
+            }
         }
     }
     return CQorDeviceFormView::GetConnectedDoc();

@@ -173,7 +173,17 @@ class NumberEditAdapter final : public ControlAdapter
 public:
     NumberEditAdapter(QLineEdit* e, int decimals) : m_e(e), m_decimals(decimals)
     {
+        if (const auto d = parse())
+            m_last = *d;
         // The adapter may go before the edit: connect through an object it owns.
+        // Text the program puts in (a value read, a limit held) is the value
+        // that text which is no number falls back to; the user's typing is not.
+        QObject::connect(m_e, &QLineEdit::textChanged, &m_context, [this] {
+            if (m_e->isModified())
+                return;
+            if (const auto d = parse())
+                m_last = *d;
+        });
         QObject::connect(m_e, &QLineEdit::editingFinished, &m_context, [this] {
             if (!parse())
                 show(m_last);
@@ -192,11 +202,7 @@ public:
     }
     void onChanged(QObject* context, std::function<void()> h) override
     {
-        QObject::connect(m_e, &QLineEdit::textEdited, context, [this, h] {
-            if (const auto d = parse())
-                m_last = *d;
-            h();
-        });
+        QObject::connect(m_e, &QLineEdit::textEdited, context, [h] { h(); });
     }
     QList<QWidget*> widgets() const override { return {m_e}; }
 

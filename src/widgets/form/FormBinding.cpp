@@ -376,24 +376,31 @@ BusCode CFormBinding::readAll()
 
 void CFormBinding::applyLimits()
 {
+    for (const auto& f : m_fields)
+        holdWithinLimits(*f);
+}
+
+void CFormBinding::holdWithinLimits(Field& field)
+{
+    if (!field.m_limits || field.m_controls.empty())
+        return;
     Updating guard(*this);
-    for (const auto& f : m_fields) {
-        if (f->m_limits && !f->m_controls.empty())
-            f->m_controls.front()->clamp(f->m_limits->first, f->m_limits->second);
-    }
+    field.m_controls.front()->clamp(field.m_limits->first, field.m_limits->second);
 }
 
 BusCode CFormBinding::writeChanged()
 {
     if (m_port == nullptr)
         return BusCode::NoLink;
-    applyLimits();
     for (const auto& fp : m_fields) {
         Field* f = fp.get();
         if (f->m_readOnly || !gateOpen(f->m_writeGate))
             continue;
         if (!f->m_always && !isFlagged(*f))
             continue;
+        // Only what is written is held within its limits: a value the user did
+        // not touch keeps showing what the device holds.
+        holdWithinLimits(*f);
         BusCode code = BusCode::Ok;
         switch (f->m_kind) {
         case Field::Kind::Step:
@@ -426,8 +433,7 @@ BusCode CFormBinding::refreshLive(const Field** failed)
 {
     if (m_port == nullptr)
         return BusCode::NoLink;
-    for (const auto& fp : m_fields) {
-        Field* f = fp.get();
+    for (Field* f : readSequence()) {
         if (!f->m_live || !gateOpen(f->m_readGate))
             continue;
         const bool editing = std::any_of(f->m_controls.begin(), f->m_controls.end(),

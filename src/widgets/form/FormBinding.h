@@ -162,8 +162,8 @@ public:
     devlink::BusCode readAll();
     // Writes the flagged fields in order. Clears the flags only when all succeeded.
     devlink::BusCode writeChanged();
-    // Reads the live fields that nobody is editing; the first failure stops
-    // it, and `failed` (when given) names the field.
+    // Reads the live fields that nobody is editing, in read order; the first
+    // failure stops it, and `failed` (when given) names the field.
     devlink::BusCode refreshLive(const Field** failed = nullptr);
     // Holds every field with limits within them.
     void applyLimits();
@@ -210,6 +210,7 @@ private:
     [[nodiscard]] static bool gateOpen(const std::function<bool()>& gate) { return !gate || gate(); }
     [[nodiscard]] std::vector<Field*> readSequence() const;
     void showValue(Field& field, double value);
+    void holdWithinLimits(Field& field);
 
     IParameterPort* m_port = nullptr;
     std::vector<std::unique_ptr<Field>> m_fields;
