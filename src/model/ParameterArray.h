@@ -130,6 +130,9 @@ public:
     int textOffset = 0;
     // The bus address the transfers use; -1 is the connection's.
     int busAddress = -1;
+    // False when the list addresses a module reached through the device or at
+    // an address of its own: its bus address entry then moves nothing.
+    bool addressesDevice = true;
 
     [[nodiscard]] CQorDevice* device() const { return m_device; }
 

@@ -237,7 +237,7 @@ int CParameterArray::WriteToDevice()
 
     // Only a write to the device itself moves its bus address, not one to an
     // accessory reached through it or a station of its own.
-    const bool toDevice = numberOffset == 0 && busAddress < 0;
+    const bool toDevice = addressesDevice && numberOffset == 0 && busAddress < 0;
     platform::TransferLoop loop(372, tr("Lade Einstellungen (PC -> Gerät) ..."), GetSize());
     for (int i = 0; i < GetSize(); ++i) {
         CParameter e = at(i);

@@ -94,6 +94,7 @@ void applyRoute(CParameterArray& list, const SmsModuleRoute& route)
     list.numberOffset = route.numberOffset;
     list.textOffset = route.textOffset;
     list.busAddress = route.busAddress;
+    list.addressesDevice = false;
 }
 
 } // namespace
