@@ -251,8 +251,9 @@ int CParameterArray::WriteToDevice()
             if (code == BusCode::Ok) {
                 if (retried)
                     device.communicationError = false;
-                if (toDevice && e.number == kBusAddress && !e.isIdentity() &&
-                    e.kind == CParameter::Kind::Number && device.connection() && device.bus()) {
+                // An identity entry succeeds without being sent.
+                if (toDevice && e.number == kBusAddress && e.kind == CParameter::Kind::Number &&
+                    !e.isIdentity() && device.connection() && device.bus()) {
                     const int address = static_cast<int>(std::lround(e.value));
                     device.connection()->busAddress = address;
                     device.bus()->SetDeviceAddress(static_cast<std::uint8_t>(address));

@@ -243,8 +243,6 @@ bool RestoreSettingsFromFile(CQorDevice& device)
     const int result = list.WriteToDevice();
     if (result != CParameterArray::kDone || list.ignoredCount() > 0) {
         tellWriteFailed();
-        // What was written stays written; the device keeps it when it disconnects.
-        device.settingsChanged = true;
         return false;
     }
     tellSuccess();
