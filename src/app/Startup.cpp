@@ -5,6 +5,7 @@
 #include "model/QorDevice.h"
 #include "platform/Folders.h"
 #include "platform/Prompt.h"
+#include "settings/notifications/MailService.h"
 #include "shell/AboutDlg.h"
 #include "shell/CommandLine.h"
 #include "shell/CommunicationMonitor.h"
@@ -94,6 +95,8 @@ int run(CNerevoApplication& qt)
     app.settings.loadFirst();
     loadLanguage(app.settings);
     app.settings.loadRest();
+    // The e-mail notifications live until exit, when their settings are saved.
+    CMailService mail(platform::dataFolder());
     app.setConnections(std::make_unique<devlink::CConnectionArray>(platform::dataFolder()));
 
     CMainFrame frame(app);

@@ -41,13 +41,13 @@ void refreshNextElement(CQorDevice& device, std::initializer_list<CResource::Kin
         device.refreshCursor = 0;
 }
 
-void countMailCheck(CQorDevice& device, MailCheckState& state)
+void countMailCheck(CQorDevice& device)
 {
-    if (++state.calls <= kMailCheckEvery)
+    if (++device.mailCheck.calls <= kMailCheckEvery)
         return;
-    state.calls = 0;
+    device.mailCheck.calls = 0;
     if (device.bus() && hook())
-        hook()(device, state.rememberedAlarm);
+        hook()(device);
 }
 
 } // namespace model

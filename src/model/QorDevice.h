@@ -22,6 +22,7 @@
 #include "model/DosingPumpPara.h"
 #include "model/Family.h"
 #include "model/IlluminationPara.h"
+#include "model/MailCheckState.h"
 #include "model/Parameter.h"
 #include "model/QSBDeviceEntry.h"
 #include "model/Read.h"
@@ -249,6 +250,7 @@ public:
     bool pinAccepted = false;
     std::uint32_t statusWord = 0;
     const ControllerModelRow* modelRow = nullptr;
+    model::MailCheckState mailCheck;
 
 protected:
     bool readDescriptorFromDevice(std::uint16_t blockNumber, std::uint8_t& perBank, std::uint8_t& banks,

@@ -7,7 +7,6 @@ namespace {
 // The Vantorix 3 is updated through its own boot loader: no flasher chip.
 constexpr model::FamilyData kData{600, 999, 32, 32, 12, 8, 650, "Vantorix3_V650.mhx", "Firmware\\Vantorix 3",
                                   ""};
-model::MailCheckState g_mail;
 } // namespace
 
 CVantorix::CVantorix()
@@ -34,6 +33,6 @@ bool CVantorix::ReadConfiguration()
 void CVantorix::Poll()
 {
     model::refreshNextElement(*this, {CResource::Kind::Sensor, CResource::Kind::DosingPump});
-    model::countMailCheck(*this, g_mail);
+    model::countMailCheck(*this);
     CQorDevice::Poll();
 }

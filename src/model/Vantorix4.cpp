@@ -6,7 +6,6 @@
 namespace {
 constexpr model::FamilyData kData{
     700, 999, 32, 32, 24, 8, 743, "Vantorix4_V743_rom.mhx", "Firmware\\Vantorix 4", "TQ3MA140M/N/R"};
-model::MailCheckState g_mail;
 } // namespace
 
 CVantorix4::CVantorix4()
@@ -31,6 +30,6 @@ bool CVantorix4::ReadConfiguration()
 void CVantorix4::Poll()
 {
     model::refreshNextElement(*this, {CResource::Kind::Sensor, CResource::Kind::DosingPump});
-    model::countMailCheck(*this, g_mail);
+    model::countMailCheck(*this);
     CQorDevice::Poll();
 }

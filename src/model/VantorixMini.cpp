@@ -15,7 +15,6 @@ constexpr const char* kHalvaroFolder = "Firmware\\Halvaro ZLC";
 constexpr int kHalvaroChannels = 4;
 constexpr int kHalvaroLightPoints = 8;
 constexpr int kNoLowestFirmware = 0; // the connect checks the supported range
-model::MailCheckState g_mail;
 } // namespace
 
 CVantorixMini::CVantorixMini()
@@ -47,6 +46,6 @@ bool CVantorixMini::ReadConfiguration()
 void CVantorixMini::Poll()
 {
     model::refreshNextElement(*this, {CResource::Kind::Sensor, CResource::Kind::DosingPump});
-    model::countMailCheck(*this, g_mail);
+    model::countMailCheck(*this);
     CQorDevice::Poll();
 }

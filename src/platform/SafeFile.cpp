@@ -7,12 +7,19 @@
 
 namespace platform {
 
-FileResult replaceFile(const QString& path, const QByteArray& bytes)
+FileResult replaceFile(const QString& path, const QByteArray& bytes, FileAccess access)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return FileResult::failure(QStringLiteral("%1: %2").arg(path, f.errorString()));
+    // The temporary file is restricted before anything is written into it.
+    if (access == FileAccess::OwnerOnly &&
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        return FileResult::failure(QStringLiteral("%1: %2").arg(path, why));
+    }
     if (f.write(bytes) != bytes.size()) {
         const QString why = f.errorString();
         f.cancelWriting();

@@ -21,8 +21,16 @@ struct FileResult
     explicit operator bool() const { return ok; }
 };
 
+// Who may read a replaced file: as the user's defaults allow, or its owner alone
+// (a file that holds what others must not read).
+enum class FileAccess
+{
+    Default,
+    OwnerOnly
+};
+
 // Writes the bytes to `path` by temporary file and rename.
-FileResult replaceFile(const QString& path, const QByteArray& bytes);
+FileResult replaceFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Default);
 
 // Renames `path` to "<path>.damaged" (or "<path>.damaged-2", ...) so that a
 // later save does not overwrite it. Succeeds at once when the file is gone.
