@@ -239,14 +239,15 @@ void CMainFrame::makeActions()
     add(Command::CapTouch, tr("Tasten..."));
     add(Command::WifiModuleUpdate, tr("WiFi-Modul updaten..."));
     add(Command::QsbFirmwareUpdate, tr("QSB Firmwareupdate..."));
-    add(Command::SettingsToFile, tr("Einstellungen in Datei..."), QStringLiteral("document-save-as"));
-    add(Command::SensorDataToFile, tr("Sensordaten in Datei..."));
-    add(Command::FileToDevice, tr("Datei zum Gerät..."), QStringLiteral("document-open"));
-    add(Command::SmsToFile, tr("SMS-Modul in Datei..."));
-    add(Command::FileToSms, tr("Datei zum SMS-Modul..."));
-    for (Command c :
-         {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate, Command::SettingsToFile,
-          Command::SensorDataToFile, Command::FileToDevice, Command::SmsToFile, Command::FileToSms})
+    device(Command::SettingsToFile, tr("Einstellungen in Datei..."),
+           &CQorDeviceFormView::OnExtrasSettingsToFile, QStringLiteral("document-save-as"));
+    device(Command::SensorDataToFile, tr("Sensordaten in Datei..."),
+           &CQorDeviceFormView::OnExtrasSensorDataToFile);
+    device(Command::FileToDevice, tr("Datei zum Gerät..."), &CQorDeviceFormView::OnExtrasFileToVantorix,
+           QStringLiteral("document-open"));
+    device(Command::SmsToFile, tr("SMS-Modul in Datei..."), &CQorDeviceFormView::OnExtrasSmsToFile);
+    device(Command::FileToSms, tr("Datei zum SMS-Modul..."), &CQorDeviceFormView::OnExtrasFileToSms);
+    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate})
         action(c)->setToolTip(notInThisVersion());
 
     for (widgets::ApplicationLook look : widgets::allLooks()) {
@@ -426,9 +427,21 @@ void CMainFrame::installRules()
         auto* monitor = dynamic_cast<QWidget*>(m_app.monitor());
         return monitor != nullptr && monitor->isVisible();
     });
-    for (Command c :
-         {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate, Command::SettingsToFile,
-          Command::SensorDataToFile, Command::FileToDevice, Command::SmsToFile, Command::FileToSms})
+    m_rules.enableWhen(action(Command::SettingsToFile), withBus);
+    m_rules.enableWhen(action(Command::FileToDevice), withBus);
+    m_rules.enableWhen(action(Command::SensorDataToFile), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanSaveSensorData();
+    });
+    m_rules.enableWhen(action(Command::SmsToFile), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanSaveSmsModule();
+    });
+    m_rules.enableWhen(action(Command::FileToSms), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanRestoreSmsModule();
+    });
+    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate})
         m_rules.enableWhen(action(c), [] { return false; });
     for (QAction* a : m_lookActions) {
         const QString name = a->text();
