@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
+
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -12,6 +16,31 @@ constexpr const char* kAcceptsInput = "nerevoAcceptsInputDuringWaits";
 
 int g_depth = 0;
 std::uint64_t g_started = 0;
+
+// Clicks and keys that arrived during a wait, delivered once the outermost
+// wait has ended, so that the user's input is held back, not lost.
+struct HeldInput
+{
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+};
+std::vector<HeldInput> g_held;
+constexpr std::size_t kMaxHeld = 64;
+
+bool isHeldBack(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool isUserInput(QEvent::Type type)
 {
@@ -47,15 +76,31 @@ bool acceptsInput(const QObject* receiver)
     return false;
 }
 
-// Drops user input aimed at windows that did not opt in, while a wait runs.
+// Holds back user input aimed at windows that did not opt in, while a wait
+// runs: clicks, keys and the wheel are delivered after the wait, the rest
+// (moves, shortcuts, drops) is dropped.
 class InputGate final : public QObject
 {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        return g_depth > 0 && isUserInput(event->type()) && !acceptsInput(receiver);
+        if (g_depth == 0 || !isUserInput(event->type()) || acceptsInput(receiver))
+            return false;
+        if (isHeldBack(event->type()) && g_held.size() < kMaxHeld && receiver->isWidgetType())
+            g_held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
+        return true;
     }
 };
+
+void deliverHeldInput()
+{
+    std::vector<HeldInput> held;
+    held.swap(g_held);
+    for (HeldInput& h : held) {
+        if (h.receiver)
+            QCoreApplication::postEvent(h.receiver, h.event.release());
+    }
+}
 
 void ensureGate()
 {
@@ -76,7 +121,11 @@ public:
         ++g_depth;
         ++g_started;
     }
-    ~DepthScope() { --g_depth; }
+    ~DepthScope()
+    {
+        if (--g_depth == 0 && !g_held.empty())
+            deliverHeldInput();
+    }
     DepthScope(const DepthScope&) = delete;
     DepthScope& operator=(const DepthScope&) = delete;
 };

@@ -5,8 +5,9 @@
 // Device traffic is synchronous on the user-interface thread, so every wait
 // keeps the event loop turning: windows repaint, socket and serial notifiers
 // fire, Qt's own timers run. While a wait is in progress, user input (mouse,
-// keys, wheel, shortcuts) is dropped, except for windows that opted in with
-// allowInputDuringWaits() - a progress window's Cancel button.
+// keys, wheel, shortcuts) does not reach windows, except those that opted in with
+// allowInputDuringWaits() - a progress window's Cancel button. Clicks, keys
+// and the wheel are held back and delivered once the outermost wait has ended.
 //
 // A wait sleeps in the event dispatcher until an event arrives or its deadline
 // passes; it never spins. Code that must not dispatch events at all (the bus

@@ -2,6 +2,8 @@
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -34,4 +36,25 @@ TEST(Wait, DepthCountsNestedWaits)
         10ms);
     EXPECT_EQ(seenDepth, 1);
     EXPECT_EQ(platform::waitDepth(), 0);
+}
+
+TEST(Wait, HoldsBackAClickUntilTheWaitHasEnded)
+{
+    QPushButton button(QStringLiteral("Trennen"));
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+
+    bool clickedDuringWait = false;
+    bool done = false;
+    QTimer::singleShot(10, [&] {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        clickedDuringWait = clicks > 0;
+        done = true;
+    });
+    ASSERT_TRUE(platform::waitUntil([&] { return done; }, 5000ms));
+    EXPECT_FALSE(clickedDuringWait) << "no click reaches a window during a wait";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1) << "the click arrives once the wait is over";
 }
