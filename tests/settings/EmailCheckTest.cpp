@@ -220,6 +220,9 @@ TEST(EmailCheck, UnknownValuesReadDashes)
     const QString vazuSensor = composed(*vazu.device, QStringLiteral("[SENSOR1]"));
     EXPECT_NE(vazuSensor, QStringLiteral("[SENSOR1]"));
     EXPECT_NE(vazuSensor, QStringLiteral("---")) << "the Vazu reads its sensor text";
+    // The Halvaro reads no sensor records; give its input a kind so that only
+    // the family decides.
+    halvaro.device->sensors[0].sensorKind = 1;
     halvaro.sim.mark();
     EXPECT_EQ(composed(*halvaro.device, QStringLiteral("[SENSOR1]")), QStringLiteral("---"));
     for (const QString& line : halvaro.sim.traceSinceMark())
