@@ -91,6 +91,19 @@ struct AccessoryRecord
     quint16 firmware = 0;
 };
 
+// A window onto the device's memory: writing the address parameter sets
+// where the next block is read or written; each read of the read parameter
+// answers 32 bytes and each block written to the write parameter stores 32
+// bytes, and both move the address on by 32.
+struct MemoryWindow
+{
+    int addressParameter = 0; // 0: the device has no window
+    int readParameter = 0;
+    int writeParameter = 0;
+    quint32 start = 0;
+    int size = 0;
+};
+
 struct DeviceProfile
 {
     QString name;
@@ -106,4 +119,5 @@ struct DeviceProfile
     QList<AccessoryRecord> accessories;
     bool hasAccessoryBus = false;
     bool hasStation34 = false; // an accessory-bus station answers at bus address 34
+    MemoryWindow memory;
 };

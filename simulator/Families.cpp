@@ -149,9 +149,9 @@ BlockSpec sensorLiveBlock(int perBank, int banks, const SensorSet& s)
 }
 
 // Each channel in use gets a day curve (see LightCurve).
-void addLightProgram(DeviceProfile& p, const LightProgramSpec& spec)
+void addLightProgram(DeviceProfile& p, const LightProgramSpec& item)
 {
-    p.lightPrograms.append(spec);
+    p.lightPrograms.append(item);
 }
 
 // The eight pump names and a few channel descriptions a keeper would type in.
@@ -183,18 +183,13 @@ DeviceProfile vantorix4()
     p.hasStation34 = true;
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
-    p.singles += {setting(906, deviceDay()),
-                  setting(960, 1, 0, 255),
-                  fixed(10626, 210),
-                  fixed(10089, 0x0003),
-                  live(10283, 0, 0, 0xFFFF),
-                  command(10406),
-                  setting(10419, 0),
-                  setting(10420, 0),
-                  block(10435),
-                  command(10455),
-                  block(10391),
-                  block(10342)};
+    p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
+                  live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0), setting(10420, 0),
+                  block(10435), command(10455), command(10456), block(10391), block(10342),
+                  // The first sensor's calibration, below the sensor block's first slot.
+                  setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0),
+                  command(19010), block(19014)};
+    p.memory = {19010, 19012, 19014, 0x60000000u, 0x10000};
     // Capacity counts, in agreement with the blocks below.
     const QList<QPair<int, int>> counts = {
         {10500, 32}, {10501, 16}, {10502, 6}, {10503, 4},  {10504, 0}, {10505, 4},  {10506, 4},

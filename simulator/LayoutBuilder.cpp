@@ -16,8 +16,8 @@ CParameterTable CLayoutBuilder::build()
         if (present(block))
             addBlock(table, block);
     }
-    for (const LightProgramSpec& spec : m_profile.lightPrograms)
-        addLightProgram(table, spec);
+    for (const LightProgramSpec& item : m_profile.lightPrograms)
+        addLightProgram(table, item);
     addTexts(table);
     if (m_profile.hasAccessoryBus)
         addAccessoryBus(table);
@@ -115,39 +115,39 @@ const BlockSpec* CLayoutBuilder::blockAt(int base) const
     return nullptr;
 }
 
-void CLayoutBuilder::addLightProgram(CParameterTable& table, const LightProgramSpec& spec) const
+void CLayoutBuilder::addLightProgram(CParameterTable& table, const LightProgramSpec& item) const
 {
-    const BlockSpec* block = blockAt(spec.blockBase);
+    const BlockSpec* block = blockAt(item.blockBase);
     if (!block)
         return;
     const Shape shape = shapeOf(*block);
     for (int i = 0; i < shape.perBank * shape.banks; ++i) {
         const int offset = (i % shape.perBank) * shape.stride + (i / shape.perBank) * 1000;
-        const int channel = spec.firstChannel + i;
+        const int channel = item.firstChannel + i;
         const int count = lightcurve::pointCount(channel);
         // Mode word: dimmable (bit 3) and the number of points (bits 4 to 8).
-        if (Parameter* mode = table.find(static_cast<quint16>(offset + spec.modeSlot)))
+        if (Parameter* mode = table.find(static_cast<quint16>(offset + item.modeSlot)))
             mode->value = mode->centre = 0x08 | (count << 4);
-        for (int n = 0; n < count && n < spec.maxPoints; ++n) {
+        for (int n = 0; n < count && n < item.maxPoints; ++n) {
             const lightcurve::Point point = lightcurve::point(channel, n);
-            if (Parameter* time = table.find(static_cast<quint16>(offset + spec.timeSlot + 2 * n)))
+            if (Parameter* time = table.find(static_cast<quint16>(offset + item.timeSlot + 2 * n)))
                 time->value = time->centre = point.minute;
-            if (Parameter* value = table.find(static_cast<quint16>(offset + spec.valueSlot + 2 * n)))
-                value->value = value->centre = point.percent * spec.valueScale;
+            if (Parameter* value = table.find(static_cast<quint16>(offset + item.valueSlot + 2 * n)))
+                value->value = value->centre = point.percent * item.valueScale;
         }
-        if (Parameter* source = table.find(static_cast<quint16>(offset + spec.copySourceSlot)))
+        if (Parameter* source = table.find(static_cast<quint16>(offset + item.copySourceSlot)))
             source->value = source->centre = 0;
     }
 }
 
 void CLayoutBuilder::addTexts(CParameterTable& table) const
 {
-    for (const TextSpec& spec : m_profile.texts) {
-        for (int n = 0; n < spec.count; ++n) {
+    for (const TextSpec& item : m_profile.texts) {
+        for (int n = 0; n < item.count; ++n) {
             Parameter p;
             p.kind = ParameterKind::Block;
-            p.data = spec.texts.value(n).toLatin1();
-            table.define(spec.first + n, p);
+            p.data = item.texts.value(n).toLatin1();
+            table.define(item.first + n, p);
         }
     }
 }

@@ -28,7 +28,7 @@ private:
     Shape shapeOf(const BlockSpec& block) const;
     void addSingles(CParameterTable& table) const;
     void addBlock(CParameterTable& table, const BlockSpec& block) const;
-    void addLightProgram(CParameterTable& table, const LightProgramSpec& spec) const;
+    void addLightProgram(CParameterTable& table, const LightProgramSpec& item) const;
     void addTexts(CParameterTable& table) const;
     void addAccessoryBus(CParameterTable& table) const;
     const BlockSpec* blockAt(int base) const;

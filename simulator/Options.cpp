@@ -25,7 +25,11 @@ QString helpText()
             "are writes of fixed values (identity, counts, layout) and values outside a parameter's"),
         QStringLiteral(
             "range. Written settings are kept; live values move with seeded noise or the day's light."),
-        QStringLiteral("Controllers also answer parameter 2 at bus address 34 (an accessory-bus station)."),
+        QStringLiteral(
+            "Controllers also answer parameters 0, 2, 86 and 89 at bus address 34 (an SMS module station)."),
+        QStringLiteral(
+            "The Vantorix 4 has a memory window: 19010 sets the address, each read of 19012 answers and"),
+        QStringLiteral("each block written to 19014 stores 32 bytes there, and both move the address on."),
         QString(),
         QStringLiteral(
             "--set VALUE may be a number (decimal, 0x hex, negative) or a text for a text parameter."),

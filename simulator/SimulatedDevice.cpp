@@ -8,6 +8,21 @@ namespace {
 // The accessory-bus station at this address reports the type code 10.
 constexpr int kStationAddress = 34;
 constexpr int kStationTypeCode = 10;
+constexpr int kStationFirmware = 301;
+constexpr int kMemoryBlock = 32;
+
+// Memory that looks like a program: every fifth byte is 0x04, the byte that
+// ends a frame on the bus.
+QByteArray memoryContents(int size, quint32 seed)
+{
+    QByteArray bytes(size, '\0');
+    quint32 x = seed * 2654435761u + 1;
+    for (int i = 0; i < size; ++i) {
+        x = x * 1103515245u + 12345u;
+        bytes[i] = static_cast<char>(i % 5 == 0 ? 0x04 : (x >> 16) & 0xFF);
+    }
+    return bytes;
+}
 } // namespace
 
 CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table, int busAddress, quint32 seed)
@@ -15,11 +30,23 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
       m_aquarium(seed)
 {
     m_faults.seed(seed + 1);
+    if (m_profile.memory.addressParameter != 0)
+        m_memory = memoryContents(m_profile.memory.size, seed);
     if (m_profile.hasStation34) {
         Parameter type;
         type.kind = ParameterKind::Fixed;
         type.value = kStationTypeCode;
         m_station34.put(2, type);
+        // The SMS module's firmware and two of its settings (sending on, at most 10 a day).
+        Parameter firmware = type;
+        firmware.value = kStationFirmware;
+        m_station34.put(0, firmware);
+        for (const auto& [number, value] : {std::pair{86, 1}, std::pair{89, 10}}) {
+            Parameter setting;
+            setting.value = value;
+            setting.maximum = 2000;
+            m_station34.put(number, setting);
+        }
     }
 }
 
@@ -114,6 +141,9 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
 {
     if (m_faults.mutes(request.parameter))
         return std::nullopt;
+    if (m_profile.memory.addressParameter != 0 && &table == &m_table &&
+        static_cast<int>(request.parameter) == m_profile.memory.readParameter)
+        return readMemory(request);
     Parameter* p = table.find(static_cast<int>(request.parameter));
     if (!p)
         return std::nullopt; // an unknown parameter is not answered
@@ -148,6 +178,9 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::applyWrite(const Requ
                                                                       CParameterTable& table)
 {
     const int number = static_cast<int>(request.parameter);
+    if (m_profile.memory.addressParameter != 0 && &table == &m_table &&
+        number == m_profile.memory.writeParameter)
+        return writeMemory(request);
     Parameter* p = table.find(number);
     if (!p)
         return Refusal::Unknown;
@@ -224,4 +257,40 @@ QByteArray CSimulatedDevice::accessoryRecord() const
     record.append(static_cast<char>(a.firmware >> 8));
     record.append(static_cast<char>(a.address >> 8));
     return record;
+}
+
+std::optional<QByteArray> CSimulatedDevice::readMemory(const Request& request)
+{
+    Parameter* address = m_table.find(m_profile.memory.addressParameter);
+    if (!address)
+        return std::nullopt;
+    const qint64 at = static_cast<quint32>(address->value) - static_cast<qint64>(m_profile.memory.start);
+    if (at < 0 || at >= m_memory.size())
+        return std::nullopt;
+    // The last block of memory may be short.
+    address->value += kMemoryBlock;
+    return protocol::blockAnswer(request.senderByte, request.deviceByte, request.parameter,
+                                 m_memory.mid(static_cast<int>(at), kMemoryBlock));
+}
+
+std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::writeMemory(const Request& request)
+{
+    Parameter* address = m_table.find(m_profile.memory.addressParameter);
+    if (!address)
+        return Refusal::Unknown;
+    QByteArray data = request.data;
+    if (request.type != Request::Type::RawBlock) {
+        if (request.valueNibbles.size() % 2 != 0)
+            return Refusal::WrongForm;
+        data.clear();
+        for (qsizetype i = 0; i + 1 < request.valueNibbles.size(); i += 2)
+            data.append(
+                static_cast<char>(request.valueNibbles.at(i) | (request.valueNibbles.at(i + 1) << 4)));
+    }
+    const qint64 at = static_cast<quint32>(address->value) - static_cast<qint64>(m_profile.memory.start);
+    if (data.size() != kMemoryBlock || at < 0 || at + kMemoryBlock > m_memory.size())
+        return Refusal::OutOfRange;
+    m_memory.replace(static_cast<int>(at), kMemoryBlock, data);
+    address->value += kMemoryBlock;
+    return std::nullopt;
 }

@@ -60,6 +60,8 @@ private:
     qint64 selectedAccessory() const; // -1: none
     void factoryReset();
     void traceRequest(const Request& request);
+    std::optional<QByteArray> readMemory(const Request& request);
+    std::optional<Refusal> writeMemory(const Request& request);
     static int minuteOfDay();
 
     DeviceProfile m_profile;
@@ -71,4 +73,5 @@ private:
     CFaultPlan m_faults;
     CTrace m_trace;
     QMap<QPair<qint64, quint32>, qint64> m_accessorySettings; // (accessory, parameter) -> value
+    QByteArray m_memory;
 };

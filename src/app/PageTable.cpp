@@ -12,6 +12,8 @@
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "shell/PageRegistry.h"
+#include "shell/QorAPIFormView.h"
+#include "shell/SWMBusFormView.h"
 #include "shell/UnavailableFormView.h"
 
 #include <algorithm>
@@ -41,6 +43,16 @@ CQorDeviceFormView* makeDoserSystem()
     return new CQorDoser2SystemFormView;
 }
 
+CQorDeviceFormView* makeBusTest()
+{
+    return new CSWMBusFormView;
+}
+
+CQorDeviceFormView* makeTextApiTester()
+{
+    return new CQorAPIFormView;
+}
+
 struct PageRow
 {
     int key;
@@ -52,7 +64,7 @@ struct PageRow
 // built opens the one page that says this version lacks the function.
 constexpr PageRow kPages[] = {
     // CQorDeviceDoc
-    {80, "CSWMBusFormView", nullptr},
+    {80, "CSWMBusFormView", makeBusTest},
     // CKelvraKV6Doc
     {1, "CKelvraKV6xxxStartFormView", nullptr},
     {2, "CIlluminationFormView", nullptr},
@@ -76,7 +88,7 @@ constexpr PageRow kPages[] = {
     {19, "CSeasonalLightingFormView", nullptr},
     {70, "CLightscenesFormView", nullptr},
     {71, "CMultichannelSetupFormView", nullptr},
-    {72, "CQorAPIFormView", nullptr},
+    {72, "CQorAPIFormView", makeTextApiTester},
     // CVantorixDoc
     {20, "CVantorixStartFormView", makeVantorixStart},
     {21, "CLightscenesFormView", nullptr},
@@ -201,7 +213,7 @@ constexpr PageRow kPages[] = {
     {311, "CKHMeterixFormView", nullptr},
     {312, "CMultichannelSetupFormView", nullptr},
     {313, "CIONMeterixFormView", nullptr},
-    {314, "CQorAPIFormView", nullptr},
+    {314, "CQorAPIFormView", makeTextApiTester},
     // CQorDoser3Doc
     {350, "CIONMeterixFormView", nullptr},
     {351, "CQorDoser2StartFormView", makeDoserStart},

@@ -16,6 +16,8 @@ public:
     // Shows the text (message `id` of the catalogue) with a bar from 0 to `maximum`.
     virtual void begin(int id, const QString& text, int maximum) = 0;
     virtual void setPosition(int position) = 0;
+    // Names the step now running (an entry of a long list).
+    virtual void setText(const QString& text) { Q_UNUSED(text) }
     virtual void end() = 0;
     // True once the user asked to stop.
     [[nodiscard]] virtual bool cancelled() const { return false; }
@@ -46,6 +48,7 @@ public:
     ProgressScope(const ProgressScope&) = delete;
     ProgressScope& operator=(const ProgressScope&) = delete;
     void setPosition(int position) { progress().setPosition(position); }
+    void setText(const QString& text) { progress().setText(text); }
 };
 
 } // namespace platform

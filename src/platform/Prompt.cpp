@@ -92,6 +92,16 @@ std::optional<QString> ScriptedPrompt::enterText(const TextRequest& request)
     return t;
 }
 
+std::optional<QString> ScriptedPrompt::chooseFile(const FileRequest& request)
+{
+    m_asked.emplace_back(request);
+    if (m_files.empty())
+        return std::nullopt;
+    auto f = m_files.front();
+    m_files.pop_front();
+    return f;
+}
+
 std::vector<int> ScriptedPrompt::askedIds() const
 {
     std::vector<int> ids;

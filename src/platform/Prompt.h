@@ -79,6 +79,18 @@ struct TextRequest
     int maxLength = 0;
 };
 
+// A file to open or to save. `filter` is "Text (*.ext)"; a chosen name
+// without an extension gets `defaultSuffix`.
+struct FileRequest
+{
+    int id = 0;
+    bool save = false;
+    QString title;
+    QString filter;
+    QString defaultSuffix;
+    QString defaultName;
+};
+
 class IPrompt
 {
 public:
@@ -88,6 +100,12 @@ public:
     virtual std::optional<int> choose(const Choice& choice) = 0;
     // The typed text, or nothing when the user cancelled.
     virtual std::optional<QString> enterText(const TextRequest& request) = 0;
+    // The chosen file's path, or nothing when the user cancelled.
+    virtual std::optional<QString> chooseFile(const FileRequest& request)
+    {
+        Q_UNUSED(request)
+        return std::nullopt;
+    }
 };
 
 // The prompt in use.
@@ -127,15 +145,17 @@ public:
 class ScriptedPrompt final : public IPrompt
 {
 public:
-    using Asked = std::variant<Message, Choice, TextRequest>;
+    using Asked = std::variant<Message, Choice, TextRequest, FileRequest>;
 
     void answer(Answer a) { m_answers.push_back(a); }
     void chooseItem(std::optional<int> index) { m_choices.push_back(index); }
     void typeText(std::optional<QString> text) { m_texts.push_back(std::move(text)); }
+    void pickFile(std::optional<QString> path) { m_files.push_back(std::move(path)); }
 
     Answer ask(const Message& message) override;
     std::optional<int> choose(const Choice& choice) override;
     std::optional<QString> enterText(const TextRequest& request) override;
+    std::optional<QString> chooseFile(const FileRequest& request) override;
 
     [[nodiscard]] const std::vector<Asked>& asked() const { return m_asked; }
     // The message ids in the order they were shown (choices and texts included).
@@ -147,6 +167,7 @@ private:
     std::deque<Answer> m_answers;
     std::deque<std::optional<int>> m_choices;
     std::deque<std::optional<QString>> m_texts;
+    std::deque<std::optional<QString>> m_files;
     std::vector<Asked> m_asked;
 };
 

@@ -20,11 +20,13 @@ void CChildFrame::closeNow()
 
 void CChildFrame::closeEvent(QCloseEvent* event)
 {
-    CQorDeviceDoc* doc = m_view ? m_view->document() : nullptr;
+    QPointer<CQorDeviceDoc> doc = m_view ? m_view->document() : nullptr;
     if (m_closingNow || doc == nullptr || doc->CanCloseFrame(this)) {
         if (m_view)
             m_view->EndModes();
         QMdiSubWindow::closeEvent(event);
+        if (event->isAccepted() && doc != nullptr)
+            doc->FrameClosed(this);
         return;
     }
     event->ignore();

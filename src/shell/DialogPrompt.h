@@ -3,7 +3,8 @@
 // The prompt that the running program installs: every question of the device
 // model and the link becomes a real window over the main window. Messages are
 // message boxes with German buttons, a choice is a list, and a text request is
-// a line edit that hides what is typed when it is a secret.
+// a line edit that hides what is typed when it is a secret, a file is
+// the desktop's file dialog.
 
 #include "platform/Prompt.h"
 
@@ -21,6 +22,7 @@ public:
     platform::Answer ask(const platform::Message& message) override;
     std::optional<int> choose(const platform::Choice& choice) override;
     std::optional<QString> enterText(const platform::TextRequest& request) override;
+    std::optional<QString> chooseFile(const platform::FileRequest& request) override;
 
 private:
     [[nodiscard]] QWidget* parentWindow() const;

@@ -126,6 +126,11 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
                 m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
         updateCommands();
         watchTabBars();
+        // The active page's document is named before the program.
+        const CQorDeviceFormView* view = activeView();
+        const CQorDeviceDoc* doc = view != nullptr ? view->document() : nullptr;
+        setWindowTitle(doc != nullptr ? doc->title() + QStringLiteral(" - Nerevo")
+                                      : QStringLiteral("Nerevo"));
     });
     qApp->installEventFilter(this);
     m_timer.setInterval(kTick);
@@ -139,6 +144,12 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+    // The pages and the trees are this window's: documents that are still
+    // open (the program ends on a fault) close while they exist.
+    for (CQorDeviceDoc* doc : m_app.GetAllDocuments())
+        doc->OnCloseDocument();
+    for (int i = 0; i < m_app.connections().GetCount(); ++i)
+        m_app.connections().GetAt(i)->navigationTree = nullptr;
     if (m_app.host() == this)
         m_app.setHost(nullptr);
 }
@@ -228,14 +239,15 @@ void CMainFrame::makeActions()
     add(Command::CapTouch, tr("Tasten..."));
     add(Command::WifiModuleUpdate, tr("WiFi-Modul updaten..."));
     add(Command::QsbFirmwareUpdate, tr("QSB Firmwareupdate..."));
-    add(Command::SettingsToFile, tr("Einstellungen in Datei..."), QStringLiteral("document-save-as"));
-    add(Command::SensorDataToFile, tr("Sensordaten in Datei..."));
-    add(Command::FileToDevice, tr("Datei zum Gerät..."), QStringLiteral("document-open"));
-    add(Command::SmsToFile, tr("SMS-Modul in Datei..."));
-    add(Command::FileToSms, tr("Datei zum SMS-Modul..."));
-    for (Command c :
-         {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate, Command::SettingsToFile,
-          Command::SensorDataToFile, Command::FileToDevice, Command::SmsToFile, Command::FileToSms})
+    device(Command::SettingsToFile, tr("Einstellungen in Datei..."),
+           &CQorDeviceFormView::OnExtrasSettingsToFile, QStringLiteral("document-save-as"));
+    device(Command::SensorDataToFile, tr("Sensordaten in Datei..."),
+           &CQorDeviceFormView::OnExtrasSensorDataToFile);
+    device(Command::FileToDevice, tr("Datei zum Gerät..."), &CQorDeviceFormView::OnExtrasFileToVantorix,
+           QStringLiteral("document-open"));
+    device(Command::SmsToFile, tr("SMS-Modul in Datei..."), &CQorDeviceFormView::OnExtrasSmsToFile);
+    device(Command::FileToSms, tr("Datei zum SMS-Modul..."), &CQorDeviceFormView::OnExtrasFileToSms);
+    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate})
         action(c)->setToolTip(notInThisVersion());
 
     for (widgets::ApplicationLook look : widgets::allLooks()) {
@@ -415,9 +427,21 @@ void CMainFrame::installRules()
         auto* monitor = dynamic_cast<QWidget*>(m_app.monitor());
         return monitor != nullptr && monitor->isVisible();
     });
-    for (Command c :
-         {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate, Command::SettingsToFile,
-          Command::SensorDataToFile, Command::FileToDevice, Command::SmsToFile, Command::FileToSms})
+    m_rules.enableWhen(action(Command::SettingsToFile), withBus);
+    m_rules.enableWhen(action(Command::FileToDevice), withBus);
+    m_rules.enableWhen(action(Command::SensorDataToFile), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanSaveSensorData();
+    });
+    m_rules.enableWhen(action(Command::SmsToFile), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanSaveSmsModule();
+    });
+    m_rules.enableWhen(action(Command::FileToSms), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanRestoreSmsModule();
+    });
+    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate})
         m_rules.enableWhen(action(c), [] { return false; });
     for (QAction* a : m_lookActions) {
         const QString name = a->text();

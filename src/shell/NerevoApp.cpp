@@ -12,6 +12,7 @@
 #include "model/VantorixMini.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
+#include "platform/TransferLoop.h"
 #include "platform/Wait.h"
 
 #include <QApplication>
@@ -31,10 +32,13 @@ CNerevoApp::CNerevoApp()
 {
     Q_ASSERT(g_app == nullptr);
     g_app = this;
+    // A long transfer stops when the program is asked to quit.
+    platform::TransferLoop::setQuitQuery([this] { return quitRequested; });
 }
 
 CNerevoApp::~CNerevoApp()
 {
+    platform::TransferLoop::setQuitQuery({});
     // Documents first: they disconnect their devices.
     for (auto& d : m_documents) {
         if (!d->isClosed())

@@ -114,6 +114,13 @@ void CQorDeviceDoc::addView(CQorDeviceFormView* view)
     m_views.append(view);
 }
 
+void CQorDeviceDoc::FrameClosed(CChildFrame* frame)
+{
+    m_views.removeIf([frame](const QPointer<CQorDeviceFormView>& v) { return !v || v->frame() == frame; });
+    if (!m_closed && m_views.isEmpty())
+        CNerevoApp::instance().queueDocumentClose(this);
+}
+
 CQorDeviceFormView* CQorDeviceDoc::OpenPage(int pageKey, int subIndex, const QString& caption)
 {
     if (m_connection == nullptr || m_closed)
@@ -136,11 +143,6 @@ CQorDeviceFormView* CQorDeviceDoc::OpenPage(int pageKey, int subIndex, const QSt
     auto* frame = new CChildFrame(view);
     area->addSubWindow(frame);
     addView(view);
-    // The document closes when its last page has gone.
-    connect(frame, &QObject::destroyed, this, [this] {
-        if (!m_closed && views().isEmpty())
-            CNerevoApp::instance().queueDocumentClose(this);
-    });
     view->OnInitialUpdate(this, pageKey, subIndex, m_title + QStringLiteral(" - ") + caption);
     frame->show();
     area->setActiveSubWindow(frame);

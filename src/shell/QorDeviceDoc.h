@@ -69,6 +69,10 @@ public:
     // Pages in the order they were opened; closed pages drop out.
     [[nodiscard]] QList<CQorDeviceFormView*> views() const;
     void addView(CQorDeviceFormView* view);
+    // A page's frame has closed: the page leaves the document, and the
+    // document closes on a later idle step when it was the last one. (The
+    // frame itself is deleted later, so its deletion cannot be what counts.)
+    void FrameClosed(CChildFrame* frame);
 
 Q_SIGNALS:
     void closed(CQorDeviceDoc* doc);

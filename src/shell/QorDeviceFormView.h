@@ -91,6 +91,15 @@ public:
     virtual void OnExtrasExpBoxCalibration();
     virtual void OnCommMonitor();
     virtual void OnCommAdjustAddress();
+    // Backup and restore of the device's settings, sensor data and SMS module.
+    virtual void OnExtrasSettingsToFile();
+    virtual void OnExtrasSensorDataToFile();
+    virtual void OnExtrasFileToVantorix();
+    virtual void OnExtrasSmsToFile();
+    virtual void OnExtrasFileToSms();
+    [[nodiscard]] bool CanSaveSensorData() const;
+    [[nodiscard]] bool CanSaveSmsModule() const;
+    [[nodiscard]] bool CanRestoreSmsModule() const;
     // The page of the SMS module: factory settings reset only the module.
     [[nodiscard]] virtual bool IsSmsModulePage() const { return false; }
     // "Werkseinstellungen..." or, on the SMS module page, its own label.

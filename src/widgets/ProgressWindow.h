@@ -26,6 +26,7 @@ public:
 
     void begin(int id, const QString& text, int maximum) override;
     void setPosition(int position) override;
+    void setText(const QString& text) override;
     void end() override;
     [[nodiscard]] bool cancelled() const override { return m_cancelled; }
 

@@ -9,11 +9,42 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <csignal>
+
 namespace {
 
+// An X server of the test's own, on a display number it chose itself.
+class XServer
+{
+public:
+    XServer()
+    {
+        m_process.start(QStringLiteral("Xvfb"),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
+        QByteArray line;
+        while (!line.contains('\n') && m_process.waitForReadyRead(20000))
+            line += m_process.readAllStandardOutput();
+        m_display = QStringLiteral(":") + QString::fromLatin1(line).trimmed();
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    [[nodiscard]] bool ready() const { return m_display.size() > 1; }
+    [[nodiscard]] const QString& display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
 // The real program under its own X server, driven by real mouse and key events.
-// Disabled: in this run the document stays open after "Trennen", which is not yet understood.
-TEST(NerevoProgram, DISABLED_ConnectsTheNamedConnectionAndEndsThroughItsMenu)
+TEST(NerevoProgram, ConnectsTheNamedConnectionDisconnectsReconnectsAndEndsThroughItsMenu)
 {
     test::Simulator sim;
     ASSERT_TRUE(sim.start(QStringLiteral("vantorix4"))) << sim.error().toStdString();
@@ -30,24 +61,37 @@ TEST(NerevoProgram, DISABLED_ConnectsTheNamedConnectionAndEndsThroughItsMenu)
     }
     platform::setSetting(QStringLiteral("Settings"), QStringLiteral("Language"), 0);
     platform::setSetting(QStringLiteral("Tip"), QStringLiteral("StartUp"), 1);
-    const QString bin = QCoreApplication::applicationDirPath();
+    XServer x;
+    ASSERT_TRUE(x.ready());
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("DISPLAY"), x.display());
+    // No session bus: nothing is started on the program's behalf.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     run.setProcessEnvironment(env);
-    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.setProcessChannelMode(QProcess::SeparateChannels);
+    run.setReadChannel(QProcess::StandardOutput);
+    const QString bin = QCoreApplication::applicationDirPath();
     // The trace file is the simulator's; the script watches it for the start page.
-    const QString trace = sim.traceFile();
-    run.start(QStringLiteral("xvfb-run"),
-              {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"),
-               QStringLiteral(NEREVO_SOURCE_DIR "/tests/app/drive-nerevo.sh"),
-               bin + QStringLiteral("/nerevo"), trace, QStringLiteral("Aquarium")});
-    ASSERT_TRUE(run.waitForFinished(60000));
+    run.start(QStringLiteral(NEREVO_SOURCE_DIR "/tests/app/drive-nerevo.sh"),
+              {bin + QStringLiteral("/nerevo"), sim.traceFile(), QStringLiteral("Aquarium")});
+    ASSERT_TRUE(run.waitForReadyRead(20000));
+    const qint64 program = run.readLine().trimmed().toLongLong();
+    ASSERT_GT(program, 0);
+    const bool finished = run.waitForFinished(60000);
+    if (!finished) {
+        ::kill(static_cast<pid_t>(program), SIGKILL);
+        run.kill();
+        run.waitForFinished(5000);
+    }
+    ASSERT_TRUE(finished) << run.readAllStandardError().toStdString();
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 0);
-    // It read the start page and wrote nothing it was not asked to.
-    EXPECT_TRUE(sim.trace().contains(QStringLiteral("R 906")));
-    EXPECT_TRUE(sim.trace().filter(QRegularExpression(QStringLiteral("^[WB] "))).isEmpty());
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    // It read the start page twice and wrote nothing but the accessory
+    // selections of reading the bus devices.
+    EXPECT_GE(sim.trace().filter(QRegularExpression(QStringLiteral("^R 906$"))).size(), 2);
+    EXPECT_EQ(sim.trace().filter(QRegularExpression(QStringLiteral("^[WB] (?!10805 )"))), QStringList());
     // The command line switched automatic connecting on for good.
     EXPECT_EQ(platform::setting(QStringLiteral("Settings"), QStringLiteral("AutoConnect")).toInt(), 1);
     devlink::CConnectionArray after(platform::dataFolder());

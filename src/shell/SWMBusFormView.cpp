@@ -1,0 +1,439 @@
+#include "shell/SWMBusFormView.h"
+
+#include "link/Connection.h"
+#include "model/MemoryDump.h"
+#include "model/QorDevice.h"
+#include "platform/Prompt.h"
+#include "platform/SafeFile.h"
+#include "platform/TransferLoop.h"
+#include "platform/Windows1252.h"
+#include "widgets/ProgressWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The memory window of the device: where the next block is, a block to read,
+// a block to write.
+constexpr std::uint16_t kDumpAddress = 19010;
+constexpr std::uint16_t kDumpRead = 19012;
+constexpr std::uint16_t kDumpWrite = 19014;
+constexpr std::uint32_t kDumpStart = 0x60000000;
+constexpr std::uint32_t kDumpEnd = 0x6000FFFF;
+
+QLineEdit* numberField(int width = 90)
+{
+    auto* e = new QLineEdit;
+    e->setMaximumWidth(width);
+    return e;
+}
+
+platform::FileRequest dumpFile(bool save)
+{
+    platform::FileRequest r;
+    r.save = save;
+    r.filter = QCoreApplication::translate("CSWMBusFormView", "Speicherauszug (*.dump)");
+    r.defaultSuffix = QStringLiteral("dump");
+    r.defaultName = save ? QStringLiteral("dump") : QString();
+    return r;
+}
+
+} // namespace
+
+CSWMBusFormView::CSWMBusFormView(QWidget* parent) : CQorDeviceFormView(parent)
+{
+    auto* page = new QVBoxLayout(formWidget());
+
+    auto* parameters = new QGroupBox(tr("Parameter"));
+    auto* grid = new QGridLayout(parameters);
+    grid->addWidget(new QLabel(tr("Nummer")), 0, 0);
+    grid->addWidget(new QLabel(tr("Wert")), 0, 1);
+    for (int row = 0; row < kRows; ++row) {
+        m_numbers[row] = numberField();
+        m_values[row] = numberField(120);
+        grid->addWidget(m_numbers[row], row + 1, 0);
+        grid->addWidget(m_values[row], row + 1, 1);
+        if (row == kSliderRow)
+            continue;
+        m_read[row] = new QPushButton(tr("&Enquiry"));
+        m_write[row] = new QPushButton(tr("&Select"));
+        grid->addWidget(m_read[row], row + 1, 2);
+        grid->addWidget(m_write[row], row + 1, 3);
+        connect(m_read[row], &QPushButton::clicked, this, [this, row] { ReadRow(row); });
+        connect(m_write[row], &QPushButton::clicked, this, [this, row] { WriteRow(row); });
+    }
+    m_autoRefresh = new QCheckBox(tr("View"));
+    m_signed = new QCheckBox(tr("Vorzeichen"));
+    grid->addWidget(m_autoRefresh, 1, 4);
+    grid->addWidget(m_signed, 1, 5);
+
+    m_slider = new QSlider(Qt::Horizontal);
+    m_slider->setRange(0, 100);
+    m_sliderMin = numberField(70);
+    m_sliderMax = numberField(70);
+    m_sliderMin->setText(QStringLiteral("0"));
+    m_sliderMax->setText(QStringLiteral("100"));
+    auto* sliderRow = new QHBoxLayout;
+    sliderRow->addWidget(m_slider, 1);
+    sliderRow->addWidget(new QLabel(tr("Min")));
+    sliderRow->addWidget(m_sliderMin);
+    sliderRow->addWidget(new QLabel(tr("Max")));
+    sliderRow->addWidget(m_sliderMax);
+    grid->addLayout(sliderRow, kSliderRow + 1, 2, 1, 4);
+    grid->setColumnStretch(6, 1);
+    page->addWidget(parameters);
+
+    auto* answer = new QGroupBox(tr("Antwort und Texte"));
+    auto* answerGrid = new QGridLayout(answer);
+    m_hex = numberField(120);
+    m_hex->setReadOnly(true);
+    m_binaryText = new QLineEdit;
+    m_binaryText->setReadOnly(true);
+    m_bytes = new QLineEdit;
+    m_bytes->setReadOnly(true);
+    m_text = new QLineEdit;
+    m_binary = new QCheckBox(tr("Binary"));
+    m_textWrite = new QPushButton(tr("&Select Str./Bin."));
+    answerGrid->addWidget(new QLabel(tr("Hex:")), 0, 0);
+    answerGrid->addWidget(m_hex, 0, 1);
+    answerGrid->addWidget(new QLabel(tr("Bin:")), 0, 2);
+    answerGrid->addWidget(m_binaryText, 0, 3, 1, 2);
+    answerGrid->addWidget(new QLabel(tr("Str./Bin.:")), 1, 0);
+    answerGrid->addWidget(m_text, 1, 1, 1, 3);
+    answerGrid->addWidget(m_binary, 1, 4);
+    answerGrid->addWidget(m_textWrite, 1, 5);
+    answerGrid->addWidget(new QLabel(tr("Bytes:")), 2, 0);
+    answerGrid->addWidget(m_bytes, 2, 1, 1, 5);
+    answerGrid->setColumnStretch(3, 1);
+    page->addWidget(answer);
+
+    auto* bus = new QGroupBox(tr("Bus"));
+    auto* busRow = new QHBoxLayout(bus);
+    m_address = numberField(60);
+    busRow->addWidget(new QLabel(tr("Adresse")));
+    busRow->addWidget(m_address);
+    busRow->addStretch();
+    page->addWidget(bus);
+
+    auto* dump = new QGroupBox(tr("Memory Dump"));
+    auto* dumpRow = new QHBoxLayout(dump);
+    m_dumpStart = numberField(100);
+    m_dumpEnd = numberField(100);
+    m_dumpStart->setText(QString::number(kDumpStart, 16).toUpper());
+    m_dumpEnd->setText(QString::number(kDumpEnd, 16).toUpper());
+    m_dumpRead = new QPushButton(tr("Lese jetzt Speicher ..."));
+    m_dumpWrite = new QPushButton(tr("Schreibe jetzt Speicher ..."));
+    dumpRow->addWidget(new QLabel(tr("Start (hex)")));
+    dumpRow->addWidget(m_dumpStart);
+    dumpRow->addWidget(new QLabel(tr("Ende (hex)")));
+    dumpRow->addWidget(m_dumpEnd);
+    dumpRow->addWidget(m_dumpRead);
+    dumpRow->addWidget(m_dumpWrite);
+    dumpRow->addStretch();
+    page->addWidget(dump);
+    page->addStretch();
+
+    connect(m_slider, &QSlider::sliderReleased, this, &CSWMBusFormView::OnSliderReleased);
+    connect(m_sliderMin, &QLineEdit::editingFinished, this, &CSWMBusFormView::OnMinChanged);
+    connect(m_sliderMax, &QLineEdit::editingFinished, this, &CSWMBusFormView::OnMaxChanged);
+    connect(m_textWrite, &QPushButton::clicked, this, &CSWMBusFormView::OnWriteText);
+    connect(m_dumpRead, &QPushButton::clicked, this, &CSWMBusFormView::OnDumpRead);
+    connect(m_dumpWrite, &QPushButton::clicked, this, &CSWMBusFormView::OnDumpWrite);
+    showValues();
+}
+
+void CSWMBusFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
+                                      const QString& title)
+{
+    CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
+    if (const devlink::CConnection* c = connection())
+        m_v.address = c->busAddress;
+    showValues();
+}
+
+bool CSWMBusFormView::UpdateFromDevice(bool full)
+{
+    Q_UNUSED(full)
+    m_loaded = true;
+    m_updating = false;
+    return true;
+}
+
+bool CSWMBusFormView::WriteToDevice()
+{
+    return true; // every write is a button of its own
+}
+
+CQorDeviceDoc* CSWMBusFormView::GetConnectedDoc()
+{
+    if (isVisibleTab() && m_autoRefresh->isChecked() && device() != nullptr && device()->bus() != nullptr)
+        ReadRow(0);
+    return CQorDeviceFormView::GetConnectedDoc();
+}
+
+void CSWMBusFormView::takeValues()
+{
+    for (int row = 0; row < kRows; ++row) {
+        bool ok = false;
+        const qulonglong n = m_numbers[row]->text().trimmed().toULongLong(&ok);
+        if (ok && n <= 0xFFFFFFFFULL)
+            m_v.numbers[row] = static_cast<std::uint32_t>(n);
+        const double v = QLocale().toDouble(m_values[row]->text().trimmed(), &ok);
+        if (ok && std::isfinite(v))
+            m_v.values[row] = v;
+    }
+    bool ok = false;
+    const int address = m_address->text().trimmed().toInt(&ok);
+    if (ok && address >= 0 && address <= 255)
+        m_v.address = address;
+}
+
+void CSWMBusFormView::showValues()
+{
+    for (int row = 0; row < kRows; ++row) {
+        m_numbers[row]->setText(QString::number(m_v.numbers[row]));
+        m_values[row]->setText(QLocale().toString(m_v.values[row], 'g', 12));
+    }
+    m_address->setText(m_v.address >= 0 ? QString::number(m_v.address) : QString());
+}
+
+int CSWMBusFormView::busAddress() const
+{
+    if (m_v.address >= 0)
+        return m_v.address;
+    const devlink::CConnection* c = connection();
+    return c != nullptr ? c->busAddress : -1;
+}
+
+void CSWMBusFormView::askAboutLink()
+{
+    if (platform::ask(619, tr("Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?"),
+                      platform::Buttons::YesNo, platform::Icon::Error,
+                      platform::Answer::No) == platform::Answer::Yes)
+        SetOrphaned();
+}
+
+QString CSWMBusFormView::binaryText(std::uint32_t value)
+{
+    QString text;
+    int bits = 0;
+    while (value != 0) {
+        text.prepend((value & 1U) != 0 ? u'1' : u'0');
+        value >>= 1;
+        if (++bits % 8 == 0)
+            text.prepend(u' ');
+    }
+    return text;
+}
+
+void CSWMBusFormView::ReadRow(int row)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    takeValues();
+    CQorDevice* d = device();
+    // The engine's own answer; the page asks about the link itself.
+    const devlink::BusCode code = d != nullptr && d->bus() != nullptr
+                                      ? d->ReadParameter(m_v.numbers[row], true, busAddress(), false)
+                                      : devlink::BusCode::NoLink;
+    if (code != devlink::BusCode::Ok) {
+        m_autoRefresh->setChecked(false);
+        showValues();
+        askAboutLink();
+        return;
+    }
+    const double unsignedValue = d->GetValue();
+    m_v.values[row] = row == 0 && m_signed->isChecked() ? d->GetSignedValue() : unsignedValue;
+    showValues();
+    if (row != 0)
+        return;
+    const auto word = static_cast<std::uint32_t>(static_cast<std::int64_t>(unsignedValue));
+    m_hex->setText(QString::number(word, 16));
+    const QByteArray raw = d->GetRawAnswer();
+    m_text->setText(platform::fromWindows1252(raw));
+    QStringList bytes;
+    for (const char b : raw)
+        bytes << QString::number(static_cast<std::uint8_t>(b));
+    m_bytes->setText(bytes.join(QStringLiteral(", ")));
+    m_binaryText->setText(binaryText(word));
+}
+
+void CSWMBusFormView::WriteRow(int row)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    takeValues();
+    CQorDevice* d = device();
+    const devlink::BusCode code =
+        d != nullptr && d->bus() != nullptr
+            ? d->WriteParameter(m_v.numbers[row], false, busAddress(), m_v.values[row])
+            : devlink::BusCode::NoLink;
+    if (code != devlink::BusCode::Ok)
+        askAboutLink();
+}
+
+void CSWMBusFormView::OnSliderReleased()
+{
+    takeValues();
+    m_v.values[kSliderRow] = m_slider->value();
+    showValues();
+    WriteRow(kSliderRow);
+}
+
+void CSWMBusFormView::OnMinChanged()
+{
+    bool ok = false;
+    const int v = m_sliderMin->text().trimmed().toInt(&ok);
+    if (ok)
+        m_slider->setMinimum(v);
+    m_sliderMin->setText(QString::number(m_slider->minimum()));
+}
+
+void CSWMBusFormView::OnMaxChanged()
+{
+    bool ok = false;
+    const int v = m_sliderMax->text().trimmed().toInt(&ok);
+    if (ok)
+        m_slider->setMaximum(v);
+    m_sliderMax->setText(QString::number(m_slider->maximum()));
+}
+
+void CSWMBusFormView::OnWriteText()
+{
+    takeValues();
+    CQorDevice* d = device();
+    devlink::BusCode code = devlink::BusCode::NoLink;
+    if (d != nullptr && d->bus() != nullptr) {
+        if (m_binary->isChecked()) {
+            QByteArray bytes;
+            for (const QChar c : m_text->text())
+                bytes.append(static_cast<char>(c.unicode() & 0xFF));
+            code = d->WriteBlock(m_v.numbers[0], bytes, true, busAddress(), true);
+        } else {
+            code = d->WriteBlock(m_v.numbers[0], platform::toWindows1252(m_text->text()), true, busAddress(),
+                                 false);
+        }
+    }
+    if (code != devlink::BusCode::Ok)
+        askAboutLink();
+}
+
+void CSWMBusFormView::OnDumpRead()
+{
+    takeValues();
+    bool ok = false;
+    const std::uint32_t start = m_dumpStart->text().trimmed().toUInt(&ok, 16);
+    bool ok2 = false;
+    const std::uint32_t end = m_dumpEnd->text().trimmed().toUInt(&ok2, 16);
+    if (!ok || !ok2 || start >= end)
+        return;
+    const auto path = platform::prompt().chooseFile(dumpFile(true));
+    if (!path)
+        return;
+    QPointer<CSWMBusFormView> self(this);
+    CQorDevice* d = device();
+    if (d == nullptr || d->bus() == nullptr ||
+        d->WriteParameter(kDumpAddress, false, busAddress(), start) != devlink::BusCode::Ok) {
+        askAboutLink();
+        return;
+    }
+    QStringList lines;
+    {
+        widgets::ProgressWindow window(QApplication::activeWindow());
+        platform::ScopedProgress use(window);
+        platform::TransferLoop loop(830, tr("Memory Dump - Lesen"),
+                                    static_cast<int>((end - start) / model::kDumpBlock));
+        std::uint32_t address = start;
+        int position = 0;
+        while (address < end) {
+            if (!loop.step(position, tr("%1 / %2").arg(address, 0, 16).arg(end, 0, 16)))
+                break;
+            if (!self || device() != d || d->bus() == nullptr ||
+                d->ReadParameter(kDumpRead, false, busAddress(), false) != devlink::BusCode::Ok) {
+                if (self)
+                    askAboutLink();
+                break;
+            }
+            const QByteArray raw = d->GetRawAnswer();
+            if (raw.size() != model::kDumpBlock) {
+                platform::tell(
+                    0,
+                    tr("Das Gerät hat bei Adresse %1 %2 statt %3 Bytes geliefert. Der Speicherauszug "
+                       "endet dort.")
+                        .arg(address, 0, 16)
+                        .arg(raw.size())
+                        .arg(model::kDumpBlock),
+                    platform::Icon::Warning);
+                break;
+            }
+            lines << model::formatDumpLine(address, raw);
+            ++position;
+            address += model::kDumpBlock;
+            if (address < model::kDumpBlock)
+                break; // the address ran past the end of memory
+        }
+    }
+    const platform::FileResult saved = platform::replaceFile(*path, platform::textFileBytes(lines));
+    if (!saved)
+        platform::tell(0,
+                       tr("Die Datei \"%1\" konnte nicht geschrieben werden:\n%2")
+                           .arg(QDir::toNativeSeparators(*path), saved.error),
+                       platform::Icon::Error);
+}
+
+void CSWMBusFormView::OnDumpWrite()
+{
+    takeValues();
+    const auto path = platform::prompt().chooseFile(dumpFile(false));
+    if (!path)
+        return;
+    const auto text = platform::readTextFile(*path);
+    if (!text)
+        return;
+    widgets::ProgressWindow window(QApplication::activeWindow());
+    platform::ScopedProgress use(window);
+    std::optional<std::vector<model::DumpLine>> dump;
+    {
+        platform::TransferLoop check(833, tr("Prüfe Datei ..."), static_cast<int>(text->size()));
+        if (!check.step(0, QString()))
+            return;
+        dump = model::parseDump(*text);
+    }
+    if (!dump) {
+        platform::tell(832, tr("Falsches Dateiformat!"), platform::Icon::Error);
+        return;
+    }
+    if (dump->empty())
+        return;
+    QPointer<CSWMBusFormView> self(this);
+    CQorDevice* d = device();
+    platform::TransferLoop loop(831, tr("Memory Dump - Schreiben"), static_cast<int>(dump->size()));
+    if (d == nullptr || d->bus() == nullptr ||
+        d->WriteParameter(kDumpAddress, false, busAddress(), dump->front().address) != devlink::BusCode::Ok) {
+        askAboutLink();
+        return;
+    }
+    for (std::size_t i = 0; i < dump->size(); ++i) {
+        if (!loop.step(static_cast<int>(i), tr("%1").arg((*dump)[i].address, 0, 16)))
+            return;
+        if (!self || device() != d || d->bus() == nullptr ||
+            d->WriteBlock(kDumpWrite, (*dump)[i].bytes, false, busAddress(), false) != devlink::BusCode::Ok) {
+            if (self)
+                askAboutLink();
+            return;
+        }
+    }
+}

@@ -1,0 +1,469 @@
+// Backup and restore over a real link to the simulated device: what is read,
+// what is written, in which order, and how each way of ending a run ends.
+#include "support/Simulator.h"
+
+#include "model/ParameterArray.h"
+#include "model/SettingsBackup.h"
+#include "model/Vantorix.h"
+#include "model/Vantorix4.h"
+#include "model/VantorixMini.h"
+#include "platform/Folders.h"
+#include "platform/Progress.h"
+#include "platform/Prompt.h"
+#include "platform/TransferLoop.h"
+#include "platform/Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::Answer;
+using test::Simulator;
+
+namespace {
+
+std::string lines(const QStringList& list)
+{
+    return list.join(QStringLiteral(", ")).toStdString();
+}
+
+#define EXPECT_TRACE(actual, expected) EXPECT_EQ(lines(actual), lines(expected))
+
+void writeFile(const QString& path, const QStringList& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(platform::textFileBytes(content));
+}
+
+QStringList readFile(const QString& path)
+{
+    return platform::readTextFile(path).value_or(QStringList());
+}
+
+// A progress display that the test can cancel after a number of steps.
+class CountingProgress final : public platform::IProgress
+{
+public:
+    void begin(int id, const QString&, int maximum) override
+    {
+        ids.push_back(id);
+        this->maximum = maximum;
+    }
+    void setPosition(int p) override { position = p; }
+    void setText(const QString& t) override { texts << t; }
+    void end() override {}
+    [[nodiscard]] bool cancelled() const override { return cancelAt >= 0 && position >= cancelAt; }
+
+    std::vector<int> ids;
+    QStringList texts;
+    int maximum = 0;
+    int position = 0;
+    int cancelAt = -1;
+};
+
+// A Vantorix 4 on its simulator with a small definition file.
+struct Rig
+{
+    explicit Rig(const QStringList& extra = {}, int timeoutMs = 3000)
+        : sim(QStringLiteral("vantorix4"), extra)
+    {
+        writeFile(
+            QDir(platform::dataFolder()).filePath(QStringLiteral("ParaDefs/ParaList_V743_Vantorix4.def")),
+            {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 0"), QStringLiteral("2, \"CODE_PRODUCTID\", 0"),
+             QStringLiteral("6, \"CODE_SERIALNUMBER\", 0"), QStringLiteral("905, \"Uhrzeit\", 0"),
+             QStringLiteral("907, \"Format\", 0"), QStringLiteral("18032, \"Kanal 1\", \"\""),
+             QStringLiteral("[STARTBLOCK]"), QStringLiteral("BLOCKCOUNT=2"), QStringLiteral("BLOCKSIZE=22"),
+             QStringLiteral("310, \"Timer\", 0"), QStringLiteral("[ENDBLOCK]")});
+        if (!sim.ready())
+            return;
+        connection = sim.tcpConnection(timeoutMs);
+        connection.device = &device;
+        ok = device.Connect(&connection);
+        sim.mark();
+    }
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt scoped{prompt};
+    CountingProgress progress;
+    platform::ScopedProgress scopedProgress{progress};
+    Simulator sim;
+    CVantorix4 device;
+    devlink::CConnection connection;
+    bool ok = false;
+};
+
+const QStringList kBackupReads = {QStringLiteral("R 0"),   QStringLiteral("R 2"),    QStringLiteral("R 6"),
+                                  QStringLiteral("R 310"), QStringLiteral("R 332"),  QStringLiteral("R 905"),
+                                  QStringLiteral("R 907"), QStringLiteral("R 18032")};
+
+TEST(SettingsBackup, BackUpChangeRestoreBringsTheValuesBack)
+{
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    const QString saved = r.file("Einstellungen.par");
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSettingsToFile(r.device));
+    EXPECT_TRACE(r.sim.traceSinceMark(), kBackupReads);
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{184, 243}));
+    EXPECT_EQ(r.progress.ids, std::vector<int>{371});
+    EXPECT_EQ(r.progress.texts.first(), QStringLiteral("CODE_SOFTWAREVERSION"));
+    const QStringList file = readFile(saved);
+    ASSERT_EQ(file.size(), 8);
+    EXPECT_EQ(file.at(0), QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"));
+    EXPECT_EQ(file.at(3), QStringLiteral("310, \"Timer - 0 - 0\", 0"));
+    EXPECT_EQ(file.at(7), QStringLiteral("18032, \"Kanal 1\", \"Tageslicht\""));
+    EXPECT_FALSE(r.device.statusPollSuspended);
+
+    ASSERT_EQ(r.device.write(model::Parameter::device(907), 0), devlink::BusCode::Ok);
+    ASSERT_EQ(r.device.writeText(model::Parameter::device(18032), QStringLiteral("Anders")),
+              devlink::BusCode::Ok);
+    r.sim.mark();
+    r.prompt.clear();
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::RestoreSettingsFromFile(r.device));
+    const QString clock = file.at(5).section(QStringLiteral(", "), -1);
+    EXPECT_TRACE(
+        r.sim.writesSinceMark(),
+        (QStringList{QStringLiteral("W 310 0"), QStringLiteral("W 332 0"), QStringLiteral("W 905 ") + clock,
+                     QStringLiteral("W 907 1"),
+                     QStringLiteral("B 18032 ") + QString::fromLatin1(QByteArray("Tageslicht").toHex()),
+                     QStringLiteral("W 10456 0")}));
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 184}));
+    EXPECT_TRUE(r.device.settingsChanged);
+    r.sim.mark();
+    r.device.Disconnect();
+    EXPECT_TRACE(r.sim.writesSinceMark(), QStringList{QStringLiteral("W 10455 0")});
+}
+
+TEST(SettingsBackup, AFileOfAnotherFamilyWritesNothing)
+{
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    const QString raror = r.file("raror.par");
+    writeFile(raror, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 140"),
+                      QStringLiteral("2, \"CODE_PRODUCTID\", 50"), QStringLiteral("905, \"Dosis\", 12")});
+    r.prompt.pickFile(raror);
+    EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 124}));
+    EXPECT_TRUE(r.sim.traceSinceMark().isEmpty());
+}
+
+TEST(SettingsBackup, OlderFirmwareFilesAreRenumbered)
+{
+    // The dynamic set-points moved at 7.24: the file's 4500 and 4484 land at 4820 and 4800.
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    const QString old = r.file("old.par");
+    writeFile(old, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 720"),
+                    QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("4484, \"Dyn\", 3"),
+                    QStringLiteral("4500, \"Dyn\", 7"), QStringLiteral("4536, \"Danach\", 1")});
+    r.prompt.pickFile(old);
+    for (int i = 0; i < 3; ++i)
+        r.prompt.answer(Answer::Ignore); // the simulator knows no 4800
+    model::RestoreSettingsFromFile(r.device);
+    const QStringList trace = r.sim.traceSinceMark();
+    ASSERT_FALSE(trace.isEmpty());
+    EXPECT_EQ(trace.first(), QStringLiteral("R 0"));
+    EXPECT_TRACE(
+        r.sim.writesSinceMark().mid(0, 3),
+        (QStringList{QStringLiteral("W 4800 3"), QStringLiteral("W 4820 7"), QStringLiteral("W 4536 1")}));
+}
+
+TEST(SettingsBackup, EachEndOfAFailedReadEndsAsItShould)
+{
+    // Parameter 907 is refused by the simulator's fault plan.
+    struct Case
+    {
+        std::vector<Answer> answers;
+        bool saved;
+        std::vector<int> ids;
+        int reads907; // the bus tries six times a read
+    };
+    const Case cases[] = {
+        {{Answer::Ok, Answer::Abort}, false, {127}, 6},
+        {{Answer::Ok, Answer::Retry, Answer::Ok, Answer::Ignore}, true, {127, 127, 183, 243}, 12},
+    };
+    for (const Case& c : cases) {
+        Rig r({QStringLiteral("--fault"), QStringLiteral("mute=907")}, 100);
+        ASSERT_TRUE(r.ok);
+        for (Answer a : c.answers)
+            r.prompt.answer(a);
+        const QString saved = r.file("x.par");
+        r.prompt.pickFile(saved);
+        EXPECT_EQ(model::SaveSettingsToFile(r.device), c.saved);
+        std::vector<int> ids;
+        for (int id : r.prompt.askedIds()) {
+            if (id != 381) // the device's own report of the failed exchange
+                ids.push_back(id);
+        }
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(r.sim.trace().filter(QRegularExpression(QStringLiteral("^R 907$"))).size(), c.reads907);
+        EXPECT_EQ(QFile::exists(saved), c.saved);
+        if (c.saved) {
+            // The ignored entry is left out, not saved with a default.
+            for (const QString& line : readFile(saved))
+                EXPECT_FALSE(line.startsWith(QStringLiteral("907,")));
+            EXPECT_EQ(readFile(saved).size(), 7);
+        }
+    }
+}
+
+TEST(SettingsBackup, CancelAndQuitSaveNothing)
+{
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    r.progress.cancelAt = 3;
+    r.prompt.pickFile(r.file("x.par"));
+    EXPECT_FALSE(model::SaveSettingsToFile(r.device));
+    EXPECT_TRUE(r.prompt.asked().empty());
+    EXPECT_EQ(r.sim.traceSinceMark().size(), 3);
+
+    r.sim.mark();
+    bool quitting = true;
+    platform::TransferLoop::setQuitQuery([&] { return quitting; });
+    r.progress.cancelAt = -1;
+    EXPECT_FALSE(model::SaveSettingsToFile(r.device));
+    platform::TransferLoop::setQuitQuery({});
+    EXPECT_TRUE(r.sim.traceSinceMark().isEmpty());
+    EXPECT_FALSE(QFile::exists(r.file("x.par")));
+}
+
+TEST(SettingsBackup, AFailedWriteAbortRetryIgnore)
+{
+    struct Case
+    {
+        std::vector<Answer> answers;
+        QStringList writes;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {{Answer::Abort}, {QStringLiteral("W 905 2")}, {243, 121, 182}},
+        {{Answer::Ignore}, {QStringLiteral("W 905 2"), QStringLiteral("W 961 3")}, {243, 121, 182}},
+        {{Answer::Retry, Answer::Abort},
+         {QStringLiteral("W 905 2"), QStringLiteral("W 905 2")},
+         {243, 121, 121, 182}},
+    };
+    for (const Case& c : cases) {
+        Rig r({QStringLiteral("--fault"), QStringLiteral("refuse=905")});
+        ASSERT_TRUE(r.ok);
+        const QString file = r.file("in.par");
+        writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                         QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("905, \"Uhr\", 2"),
+                         QStringLiteral("961, \"Zone\", 3")});
+        r.prompt.pickFile(file);
+        for (Answer a : c.answers)
+            r.prompt.answer(a);
+        EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
+        EXPECT_TRACE(r.sim.writesSinceMark(), c.writes);
+        EXPECT_EQ(r.prompt.askedIds(), c.ids);
+    }
+}
+
+TEST(SettingsBackup, ACancelledRestoreStopsAndSaysSo)
+{
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    const QString file = r.file("in.par");
+    writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                     QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("905, \"Uhr\", 2"),
+                     QStringLiteral("961, \"Zone\", 3")});
+    r.prompt.pickFile(file);
+    r.progress.cancelAt = 3;
+    EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
+    EXPECT_TRACE(r.sim.writesSinceMark(), QStringList{QStringLiteral("W 905 2")});
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 182}));
+}
+
+TEST(SettingsBackup, ANewBusAddressHoldsOnlyOnceTheDeviceTookIt)
+{
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "acknowledged" : "refused");
+        Rig r(known ? QStringList{QStringLiteral("--set"), QStringLiteral("5=1")} : QStringList{}, 300);
+        ASSERT_TRUE(r.ok);
+        const QString file = r.file("in.par");
+        writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                         QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("5, \"Adresse\", 7"),
+                         QStringLiteral("905, \"Uhr\", 2")});
+        r.prompt.pickFile(file);
+        r.prompt.answer(known ? Answer::Ok : Answer::Ignore); // 381 for the unanswered write, or 121
+        r.prompt.answer(Answer::Abort);
+        model::RestoreSettingsFromFile(r.device);
+        EXPECT_EQ(r.connection.busAddress, known ? 7 : 1);
+        // At the new address the simulated device (still at 1) no longer answers.
+        EXPECT_EQ(r.sim.writesSinceMark().contains(QStringLiteral("W 905 2")), !known);
+    }
+}
+
+TEST(SettingsBackup, SensorDataHoldsThePresentSensors)
+{
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    CParameterArray list(&r.device);
+    list.BuildSensorList();
+    // Five sensors in use; each brings stride - 1 settings and its resistance.
+    const int stride = r.device.block(model::Block::Sensors).stride;
+    EXPECT_EQ(list.GetSize(), 3 + 5 * stride);
+    ASSERT_TRUE(list.FindParameter(10));
+    EXPECT_EQ(list.FindParameter(10)->name, QStringLiteral("CODE_SENSORPARA0ITEM0"));
+    EXPECT_FALSE(list.FindParameter(25)); // the kind itself is not a setting
+    EXPECT_EQ(list.FindParameter(10010)->name, QStringLiteral("CODE_SENSORPARA1_OHM1"));
+    EXPECT_TRUE(list.HasSensorParameters());
+}
+
+} // namespace
+
+namespace {
+
+// A device of any family on its simulator, for restores.
+template <typename Device>
+struct Restore
+{
+    Restore(const char* name, int firmware)
+        : // Parameters 1834 and 4041 lie outside the simulated layout.
+          sim(QString::fromLatin1(name),
+              {QStringLiteral("--firmware"), QString::number(firmware), QStringLiteral("--set"),
+               QStringLiteral("1834=0"), QStringLiteral("--set"), QStringLiteral("4041=0")})
+    {
+        if (!sim.ready())
+            return;
+        connection = sim.tcpConnection();
+        connection.device = &device;
+        ok = device.Connect(&connection);
+        sim.mark();
+    }
+    QTemporaryDir dir;
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt scoped{prompt};
+    Simulator sim;
+    Device device;
+    devlink::CConnection connection;
+    bool ok = false;
+};
+
+struct VersionCase
+{
+    const char* device;
+    int deviceFirmware;
+    QStringList file;
+    std::vector<Answer> answers;
+    std::vector<int> ids;
+    QStringList writes;
+};
+
+template <typename Device>
+void runVersionCase(const VersionCase& c)
+{
+    SCOPED_TRACE(std::string(c.device) + " " + std::to_string(c.deviceFirmware) + " " +
+                 c.file.first().toStdString());
+    Restore<Device> r(c.device, c.deviceFirmware);
+    ASSERT_TRUE(r.ok);
+    const QString path = r.dir.filePath(QStringLiteral("in.par"));
+    writeFile(path, c.file);
+    r.prompt.pickFile(path);
+    for (Answer a : c.answers)
+        r.prompt.answer(a);
+    model::RestoreSettingsFromFile(r.device);
+    EXPECT_EQ(r.prompt.askedIds(), c.ids);
+    EXPECT_TRACE(r.sim.writesSinceMark(), c.writes);
+}
+
+QStringList vantorix3File(int version)
+{
+    return {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", %1").arg(version),
+            QStringLiteral("2, \"CODE_PRODUCTID\", 12"),
+            QStringLiteral("700, \"Zeitschaltuhr\", 1"),
+            QStringLiteral("1700, \"Zeitschaltuhr\", 1"),
+            QStringLiteral("1834, \"Dosierung\", 1"),
+            QStringLiteral("4041, \"Zeitschaltuhr\", 1"),
+            QStringLiteral("818, \"Logo\", 460")};
+}
+
+} // namespace
+
+TEST(SettingsRestore, FirmwareVersionsSkipAndWarn)
+{
+    const VersionCase cases[] = {
+        // Across 6.00 nothing fits: refused after the version question.
+        {"vantorix3", 612, vantorix3File(599), {Answer::Yes}, {243, 120, 216, 182}, {}},
+        // Across 6.08 the timers are left out, with a warning; across 6.15 nothing is said.
+        {"vantorix3",
+         612,
+         vantorix3File(605),
+         {Answer::Yes},
+         {243, 120, 699, 184},
+         {QStringLiteral("W 818 460"), QStringLiteral("W 1834 1")}},
+        // Across 6.15 and 6.28: the dosing entries and the timers' ranges are left out.
+        {"vantorix3",
+         650,
+         vantorix3File(612),
+         {Answer::Yes},
+         {243, 120, 763, 184},
+         {QStringLiteral("W 818 460"), QStringLiteral("W 4041 1")}},
+        {"vantorix3",
+         650,
+         vantorix3File(650),
+         {},
+         {243, 184},
+         {QStringLiteral("W 700 1"), QStringLiteral("W 818 460"), QStringLiteral("W 1700 1"),
+          QStringLiteral("W 1834 1"), QStringLiteral("W 4041 1")}},
+        // The version question answered No writes nothing.
+        {"vantorix3", 612, vantorix3File(605), {Answer::No}, {243, 120}, {}},
+    };
+    for (const VersionCase& c : cases)
+        runVersionCase<CVantorix>(c);
+}
+
+TEST(SettingsRestore, VazuChannelsAcross118LoseTheirLightSource)
+{
+    const QStringList file = {QStringLiteral("0, \"CODE_FIRMWAREVERSION\", 110"),
+                              QStringLiteral("2, \"CODE_PRODUCTID\", 24"), QStringLiteral("58, \"Kanal\", 3"),
+                              QStringLiteral("86, \"Kanal\", 2")};
+    runVersionCase<CVantorixMini>(
+        {"vazu", 120, file, {}, {243, 184}, {QStringLiteral("W 58 65283"), QStringLiteral("W 86 65282")}});
+    QStringList same = file;
+    same[0] = QStringLiteral("0, \"CODE_FIRMWAREVERSION\", 120");
+    runVersionCase<CVantorixMini>(
+        {"vazu", 120, same, {}, {243, 184}, {QStringLiteral("W 58 3"), QStringLiteral("W 86 2")}});
+}
+
+TEST(SettingsRestore, Vantorix4FilesOnTheSameSideOf724AreNotRenumbered)
+{
+    const QStringList file = {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 720"),
+                              QStringLiteral("2, \"CODE_PRODUCTID\", 23"),
+                              QStringLiteral("4500, \"Dyn\", 7")};
+    runVersionCase<CVantorix4>(
+        {"vantorix4", 723, file, {}, {243, 184}, {QStringLiteral("W 4500 7"), QStringLiteral("W 10456 0")}});
+}
+
+TEST(SettingsBackup, TheSmsModuleAtItsStationAddressIsSavedUnderItsOwnNumbers)
+{
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    ASSERT_TRUE(r.device.station34);
+    writeFile(QDir(platform::dataFolder()).filePath(QStringLiteral("ParaDefs/ParaList_V301_SMS-Module.def")),
+              {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 0"), QStringLiteral("2, \"CODE_PRODUCTID\", 0"),
+               QStringLiteral("86, \"SMS-Versand\", 0"), QStringLiteral("89, \"SMS pro Tag\", 0")});
+    const QString saved = r.file("SMS-Modul.par");
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSmsModuleToFile(r.device));
+    EXPECT_TRACE(r.sim.traceSinceMark(),
+                 (QStringList{QStringLiteral("R 0"), QStringLiteral("R 0"), QStringLiteral("R 2"),
+                              QStringLiteral("R 86"), QStringLiteral("R 89")}));
+    const auto& request = std::get<platform::FileRequest>(r.prompt.asked().back());
+    EXPECT_EQ(request.defaultName, QStringLiteral("SMS-Modul"));
+    EXPECT_EQ(readFile(saved), (QStringList{QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 301"),
+                                            QStringLiteral("2, \"CODE_PRODUCTID\", 10"),
+                                            QStringLiteral("86, \"SMS-Versand\", 1"),
+                                            QStringLiteral("89, \"SMS pro Tag\", 10")}));
+    // The controller's own address is back for everything else.
+    r.sim.mark();
+    ASSERT_TRUE(r.device.readValue(model::Parameter::device(2)));
+    EXPECT_EQ(r.device.GetValue(), 23);
+}
