@@ -153,6 +153,39 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
                                                 : harness.prompt().messages().front().text.toStdString());
 }
 
+// A light's tree has one light program item for each channel that carries an
+// LED colour, named by number and colour, with the channel as its sub-index.
+TEST(PageTable, KelvraTreesListTheColouredChannels)
+{
+    for (const Device& d : {kDevices[4], kDevices[5]}) {
+        test::PageHarness harness;
+        RegisterPages(harness.app().pages());
+        harness.showNavigation();
+        ASSERT_TRUE(harness.open(QLatin1String(d.simulated), d.family)) << d.simulated;
+        const CQorDevice* device = harness.document()->device();
+        ASSERT_NE(device, nullptr);
+        CNavTreeCtrl* tree = harness.tree();
+        const int key = d.family == model::Family::KelvraKV6 ? 2 : 12;
+        const int channels = std::min<int>(device->capacity.illuminationChannels, device->channels.size());
+        int listed = 0;
+        for (int n = 0; n < channels; ++n) {
+            unsigned colour = 0;
+            QTreeWidgetItem* item = tree->FindItemByKey(key, n);
+            if (!device->GetChannelColourType(n, colour)) {
+                EXPECT_EQ(item, nullptr) << d.simulated << " channel " << n;
+                continue;
+            }
+            ASSERT_NE(item, nullptr) << d.simulated << " channel " << n;
+            ++listed;
+            EXPECT_EQ(item->text(0),
+                      QStringLiteral("Beleuchtung %1 (%2)").arg(n + 1).arg(device->GetChannelColourName(n)));
+            ASSERT_NE(item->parent(), nullptr);
+            EXPECT_EQ(item->parent()->text(0), "Beleuchtung");
+        }
+        EXPECT_GT(listed, 0) << d.simulated;
+    }
+}
+
 TEST(PageTable, ExpertModeRefillsTheTreeAndKeepsThePageSelected)
 {
     test::PageHarness harness;

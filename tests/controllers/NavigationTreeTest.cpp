@@ -268,6 +268,90 @@ TEST(NavigationTree, KelvraChannelsWithoutColourHaveNoPage)
     EXPECT_EQ(channels[1], (nav::Item{"Kanal 3/5", "Beleuchtung", 2, 2}));
 }
 
+TEST(NavigationTree, KelvraTreesListTheirPagesInOrder)
+{
+    using V = std::vector<nav::Item>;
+    const QString light = QStringLiteral("Beleuchtung");
+    const QString system = QStringLiteral("System");
+    const auto channels = [&](int key) {
+        return V{{"Kanal 1/5", light, key, 0}, {"Kanal 2/5", light, key, 1}};
+    };
+    const auto join = [](V a, const V& b, const V& c) {
+        a.insert(a.end(), b.begin(), b.end());
+        a.insert(a.end(), c.begin(), c.end());
+        return a;
+    };
+    struct Case
+    {
+        const char* what;
+        std::span<const nav::Row> rows;
+        Family family;
+        int firmware;
+        V expected;
+    };
+    const Case cases[] = {
+        {"KV6 1.19", CKelvraKV6Doc::navigationRows(), Family::KelvraKV6, 119,
+         join({{"Allgemein", "", 1, 0}, {"Lumenweave", light, 3, 0}}, channels(2),
+              {{"Simulation", light, 5, 0},
+               {"Gewitter", light, 6, 0},
+               {"Akklimatisierung", light, 8, 0},
+               {"Saisonale Beleuchtung", light, 9, 0},
+               {"Energieoptionen", "", 4, 0},
+               {"Wartung", "", 7, 0},
+               {"SWM-Bus", "", 80, 0}})},
+        {"KV6 1.17", CKelvraKV6Doc::navigationRows(), Family::KelvraKV6, 117,
+         join({{"Allgemein", "", 1, 0}, {"Lumenweave", light, 3, 0}}, channels(2),
+              {{"Simulation", light, 5, 0},
+               {"Gewitter", light, 6, 0},
+               {"Energieoptionen", "", 4, 0},
+               {"SWM-Bus", "", 80, 0}})},
+        {"KV7 1.13", CKelvraKV7Doc::navigationRows(), Family::KelvraKV7, 113,
+         join({{"Allgemein", "", 10, 0}, {"Multichannel Setup", light, 71, 0}, {"Lumenweave", light, 13, 0}},
+              channels(12),
+              {{"Licht-Szenarien", light, 70, 0},
+               {"Simulation", light, 15, 0},
+               {"Gewitter", light, 16, 0},
+               {"Akklimatisierung", light, 18, 0},
+               {"Saisonale Beleuchtung", light, 19, 0},
+               {"Wartung", "", 17, 0},
+               {"Kommunikation", system, 11, 0},
+               {"Energieoptionen", system, 14, 0},
+               {"Qor API", system, 72, 0},
+               {"SWM-Bus", "", 80, 0}})},
+        // Acclimation, seasonal lighting and maintenance have no firmware gate on the KV7.
+        {"KV7 1.00", CKelvraKV7Doc::navigationRows(), Family::KelvraKV7, 100,
+         join({{"Allgemein", "", 10, 0}, {"Lumenweave", light, 13, 0}}, channels(12),
+              {{"Simulation", light, 15, 0},
+               {"Gewitter", light, 16, 0},
+               {"Akklimatisierung", light, 18, 0},
+               {"Saisonale Beleuchtung", light, 19, 0},
+               {"Wartung", "", 17, 0},
+               {"Kommunikation", system, 11, 0},
+               {"Energieoptionen", system, 14, 0},
+               {"SWM-Bus", "", 80, 0}})},
+    };
+    for (const Case& k : cases) {
+        nav::Context c = context(k.family, k.firmware);
+        c.illuminationChannels = 2;
+        c.serviceMode = true;
+        EXPECT_EQ(items(k.rows, c), k.expected) << k.what;
+    }
+
+    // The groups stand where their first item goes.
+    nav::Context c = context(Family::KelvraKV7, 113);
+    c.illuminationChannels = 2;
+    c.serviceMode = true;
+    CNavTreeCtrl tree;
+    nav::FillTree(tree, items(CKelvraKV7Doc::navigationRows(), c));
+    QStringList roots;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        roots << tree.topLevelItem(i)->text(0);
+    EXPECT_EQ(roots, (QStringList{"Allgemein", "Beleuchtung", "Wartung", "System", "SWM-Bus"}));
+    QTreeWidgetItem* channel = tree.FindItemByKey(12, 1);
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(channel->parent()->text(0), "Beleuchtung");
+}
+
 TEST(NavigationTree, CountsFromTheDeviceAreBounded)
 {
     nav::Context c = context(Family::Vantorix4, 743);
