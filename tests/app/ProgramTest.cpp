@@ -50,6 +50,9 @@ TEST(NerevoProgram, ConnectsTheNamedConnectionDisconnectsReconnectsAndEndsThroug
     ASSERT_TRUE(sim.start(QStringLiteral("vantorix4"))) << sim.error().toStdString();
     {
         devlink::CConnectionArray list(platform::dataFolder());
+        // The program starts on this one connection, whatever an earlier test saved.
+        while (list.GetCount() > 0)
+            list.RemoveAt(0);
         auto c = std::make_unique<devlink::CConnection>();
         c->name = QStringLiteral("Aquarium");
         c->interfaceKind = static_cast<int>(devlink::Interface::Tcp);
