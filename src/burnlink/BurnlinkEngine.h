@@ -91,6 +91,8 @@ public:
     int Erase(bool inFull);
     int BlankCheck(bool inFull);
     int ProbeBlank();
+    // The blank check of one window: command 0x48 with its bounds.
+    [[nodiscard]] QByteArray blankCheckCommand(const FlashWindow& w) const;
     int ReadCr();
     int ProgramAndVerify(bool inFull);
     void ReadAndCompare();

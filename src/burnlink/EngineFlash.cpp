@@ -240,11 +240,7 @@ int CBurnlinkEngine::BlankCheck(bool inFull)
     const int limit = int(limitsOf(m_chip.isLinear()).blankCheck.count());
     for (std::size_t i = 0; i < m_chip.windows.size(); ++i) {
         const FlashWindow& w = m_chip.windows[i];
-        QByteArray command(1, '\x48');
-        if (!m_quirks.threeByteAddress)
-            command += wireAddress(w.start - w.base);
-        command += wireAddress(w.end - w.base + 1);
-        if (!send(command))
+        if (!send(blankCheckCommand(w)))
             return 1;
         const TimePoint deadline = wholeSeconds(platform::clock().now(), limit);
         const Outcome o = waitWhileBusy(deadline, false);
@@ -285,17 +281,22 @@ int CBurnlinkEngine::BlankCheck(bool inFull)
     return 0;
 }
 
+QByteArray CBurnlinkEngine::blankCheckCommand(const FlashWindow& w) const
+{
+    QByteArray command(1, '\x48');
+    if (!m_quirks.threeByteAddress)
+        command += wireAddress(w.start - w.base);
+    command += wireAddress(w.end - w.base + 1);
+    return command;
+}
+
 int CBurnlinkEngine::ProbeBlank()
 {
     // Nothing is shown, but a failure here must not be told as one of the download.
     m_operation = QStringLiteral("Full Operation - ") + message(msg::StepBlankChecking);
     const int limit = int(limitsOf(m_chip.isLinear()).blankCheck.count());
     for (const FlashWindow& w : m_chip.windows) {
-        QByteArray command(1, '\x48');
-        if (!m_quirks.threeByteAddress)
-            command += wireAddress(w.start - w.base);
-        command += wireAddress(w.end - w.base + 1);
-        if (!send(command))
+        if (!send(blankCheckCommand(w)))
             return 2;
         const TimePoint deadline = wholeSeconds(platform::clock().now(), limit);
         const Outcome o = waitWhileBusy(deadline, false);
