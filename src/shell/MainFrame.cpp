@@ -144,6 +144,10 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+    // The docks hide while the window's widget part is torn down, after this
+    // part is gone: nothing of theirs may reach this window any more.
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        dock->disconnect(this);
     // The pages and the trees are this window's: documents that are still
     // open (the program ends on a fault) close while they exist.
     for (CQorDeviceDoc* doc : m_app.GetAllDocuments())
