@@ -64,6 +64,11 @@ inline constexpr std::uint8_t endpointIn = 0x80; // direction bit of an endpoint
 // Port status bits.
 inline constexpr std::uint32_t portEnabled = 0x1;
 inline constexpr std::uint32_t portConnected = 0x2;
+
+// Fills the class codes and pipes of one interface from a configuration
+// descriptor; false when the configuration does not hold that interface.
+bool describeInterface(std::span<const std::uint8_t> configuration, const InterfaceChoice& choice,
+                       InterfaceInfo& info);
 } // namespace usb
 
 class IUsbBus
