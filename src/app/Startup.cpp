@@ -84,7 +84,9 @@ void loadLanguage(CAppSettings& settings)
     }
 }
 
-int run(CNerevoApplication& qt)
+} // namespace
+
+int RunNerevoLoop(const QStringList& arguments)
 {
     CNerevoApp app;
     RegisterPages(app.pages());
@@ -105,7 +107,7 @@ int run(CNerevoApplication& qt)
     app.setMonitor(&monitor);
 
     const CStartupCommandLine line =
-        CStartupCommandLine::Parse(qt.arguments().mid(1), app.settings.serviceToken, app.connections());
+        CStartupCommandLine::Parse(arguments, app.settings.serviceToken, app.connections());
     if (line.serviceMode) {
         app.serviceMode = true;
         model::setServiceMode(true);
@@ -147,15 +149,13 @@ int run(CNerevoApplication& qt)
     return code;
 }
 
-} // namespace
-
 int RunNerevo(int argc, char** argv)
 {
     CNerevoApplication qt(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Qor"));
     QCoreApplication::setApplicationName(QStringLiteral("Nerevo"));
     try {
-        return run(qt);
+        return RunNerevoLoop(qt.arguments().mid(1));
     } catch (const std::exception& e) {
         reportFault(e.what());
     } catch (...) {
