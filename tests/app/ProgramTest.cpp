@@ -1,4 +1,5 @@
 #include "support/Simulator.h"
+#include "support/XServer.h"
 
 #include "link/ConnectionArray.h"
 #include "platform/Folders.h"
@@ -12,36 +13,6 @@
 #include <csignal>
 
 namespace {
-
-// An X server of the test's own, on a display number it chose itself.
-class XServer
-{
-public:
-    XServer()
-    {
-        m_process.start(QStringLiteral("Xvfb"),
-                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp")});
-        QByteArray line;
-        while (!line.contains('\n') && m_process.waitForReadyRead(20000))
-            line += m_process.readAllStandardOutput();
-        m_display = QStringLiteral(":") + QString::fromLatin1(line).trimmed();
-    }
-    ~XServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    [[nodiscard]] bool ready() const { return m_display.size() > 1; }
-    [[nodiscard]] const QString& display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QString m_display;
-};
 
 // The real program under its own X server, driven by real mouse and key events.
 TEST(NerevoProgram, ConnectsTheNamedConnectionDisconnectsReconnectsAndEndsThroughItsMenu)
@@ -64,15 +35,10 @@ TEST(NerevoProgram, ConnectsTheNamedConnectionDisconnectsReconnectsAndEndsThroug
     }
     platform::setSetting(QStringLiteral("Settings"), QStringLiteral("Language"), 0);
     platform::setSetting(QStringLiteral("Tip"), QStringLiteral("StartUp"), 1);
-    XServer x;
+    test::XServer x;
     ASSERT_TRUE(x.ready());
     QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    // No session bus: nothing is started on the program's behalf.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
-    run.setProcessEnvironment(env);
+    run.setProcessEnvironment(x.environment());
     run.setProcessChannelMode(QProcess::SeparateChannels);
     run.setReadChannel(QProcess::StandardOutput);
     const QString bin = QCoreApplication::applicationDirPath();

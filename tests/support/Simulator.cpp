@@ -2,6 +2,8 @@
 
 #include "support/TestEnvironment.h"
 
+#include <csignal>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -65,6 +67,7 @@ bool Simulator::start(const QString& device, const QStringList& extra, int com)
 void Simulator::stop()
 {
     if (m_process && m_process->state() != QProcess::NotRunning) {
+        resume();
         m_process->terminate();
         if (!m_process->waitForFinished(5000))
             m_process->kill();
@@ -79,6 +82,18 @@ void Simulator::kill()
         m_process->kill();
         m_process->waitForFinished(5000);
     }
+}
+
+void Simulator::pause()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(m_process->processId()), SIGSTOP);
+}
+
+void Simulator::resume()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(m_process->processId()), SIGCONT);
 }
 
 QStringList Simulator::trace() const

@@ -32,6 +32,10 @@ public:
     void stop();
     // Ends the process at once, as a dropped device would.
     void kill();
+    // Stops the process without closing its link, as a device that hangs
+    // would, and lets it go on.
+    void pause();
+    void resume();
 
     [[nodiscard]] bool ready() const { return m_ready; }
     [[nodiscard]] int tcpPort() const { return m_tcpPort; }
