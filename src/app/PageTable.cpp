@@ -11,6 +11,7 @@
 #include "dosing/system/QorDoser2SystemFormView.h"
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
+#include "measurement/charts/MeasDataFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -41,6 +42,11 @@ CQorDeviceFormView* makeDoserStart()
 CQorDeviceFormView* makeDoserSystem()
 {
     return new CQorDoser2SystemFormView;
+}
+
+CQorDeviceFormView* makeMeasurementData()
+{
+    return new CMeasDataFormView;
 }
 
 CQorDeviceFormView* makeBusTest()
@@ -138,7 +144,7 @@ constexpr PageRow kPages[] = {
     {65, "CMeasurementV2FormView", nullptr},
     {66, "CIONMeterixFormView", nullptr},
     // CMeasDataDoc
-    {100, "CMeasDataFormView", nullptr},
+    {100, "CMeasDataFormView", makeMeasurementData},
     // CQorDoser2Doc
     {199, "CIONMeterixFormView", nullptr},
     {200, "CQorDoser2StartFormView", makeDoserStart},

@@ -5,6 +5,7 @@
 #include "shell/ConnectionsDlg.h"
 #include "shell/ConnectionServices.h"
 #include "shell/IsConnectingDialog.h"
+#include "shell/MeasDataDoc.h"
 #include "shell/NavigationBarManager.h"
 #include "shell/NavTreeCtrl.h"
 #include "shell/NRVStartDialog.h"
@@ -43,7 +44,6 @@ namespace {
 
 constexpr auto kTick = 100ms;
 constexpr auto kBeforeProbe = 100ms;
-constexpr int kMeasurementDataPage = 100;
 
 // The ribbon context of each family's pages.
 QString contextOf(model::Family f)
@@ -400,7 +400,7 @@ void CMainFrame::installRules()
     m_rules.enableWhen(action(Command::SupportForum),
                        [this] { return !m_app.settings.supportForumAddress.isEmpty(); });
     m_rules.enableWhen(action(Command::MeasurementData),
-                       [this] { return m_app.pages().hasPage(kMeasurementDataPage); });
+                       [this] { return m_app.pages().hasPage(CMeasDataDoc::kPageKey); });
     m_rules.enableWhen(action(Command::Defaults), [=] {
         const CQorDeviceFormView* v = view();
         return v != nullptr && v->CanResetToDefaults();
@@ -666,10 +666,8 @@ void CMainFrame::OnMeasurementDisplayTextColor(const QColor& colour)
 
 void CMainFrame::OnMeasDataShowGraph()
 {
-    // The measurement data open in a document of their own, which this
-    // version does not have yet; the command is disabled without its page.
-    if (!m_app.pages().hasPage(kMeasurementDataPage))
-        return;
+    m_app.ShowMeasurementData();
+    updateCommands();
 }
 
 void CMainFrame::OnApplicationLook(int lookId)

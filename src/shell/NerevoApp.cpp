@@ -1,6 +1,7 @@
 #include "shell/NerevoApp.h"
 
 #include "shell/ChildFrame.h"
+#include "shell/MeasDataDoc.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
 
@@ -135,6 +136,20 @@ CQorDeviceDoc* CNerevoApp::OpenDocument(const QString& connectionName, model::Fa
     CQorDeviceDoc* raw = doc.get();
     m_documents.push_back(std::move(doc));
     raw->OpenPage(startPage, 0, caption);
+    if (m_host != nullptr)
+        m_host->placeStartDialog();
+    return raw;
+}
+
+CQorDeviceDoc* CNerevoApp::ShowMeasurementData()
+{
+    if (!m_pages.hasPage(CMeasDataDoc::kPageKey))
+        return nullptr;
+    auto doc = std::make_unique<CMeasDataDoc>();
+    doc->OnOpenDocument(QStringLiteral("Graphdata"));
+    CQorDeviceDoc* raw = doc.get();
+    m_documents.push_back(std::move(doc));
+    raw->OpenPage(CMeasDataDoc::kPageKey, 0, tr("Messdaten"));
     if (m_host != nullptr)
         m_host->placeStartDialog();
     return raw;

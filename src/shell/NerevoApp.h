@@ -92,6 +92,13 @@ public:
     [[nodiscard]] QList<CQorDeviceFormView*> GetVisibleDeviceViews() const;
     [[nodiscard]] CQorDeviceDoc* FindDocument(const devlink::CConnection* connection) const;
 
+    // The measurement file that the charts show: set by the memory read-outs
+    // (the last one saved and shown), read but never cleared by the charts.
+    QString measurementFile;
+    // Opens a new measurement data document on its one page, which shows the
+    // measurement file or asks for one.
+    CQorDeviceDoc* ShowMeasurementData();
+
     // --- deferred work ------------------------------------------------------------
     void queueFrameClose(CChildFrame* frame);
     [[nodiscard]] bool isQueued(const CChildFrame* frame) const;

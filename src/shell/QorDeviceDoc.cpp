@@ -121,9 +121,15 @@ void CQorDeviceDoc::FrameClosed(CChildFrame* frame)
         CNerevoApp::instance().queueDocumentClose(this);
 }
 
+void CQorDeviceDoc::OpenWithoutDevice(const QString& title)
+{
+    m_title = title;
+    m_noDevice = true;
+}
+
 CQorDeviceFormView* CQorDeviceDoc::OpenPage(int pageKey, int subIndex, const QString& caption)
 {
-    if (m_connection == nullptr || m_closed)
+    if ((m_connection == nullptr && !m_noDevice) || m_closed)
         return nullptr;
     CNerevoApp& app = CNerevoApp::instance();
     QMdiArea* area = app.pageArea();
@@ -143,7 +149,8 @@ CQorDeviceFormView* CQorDeviceDoc::OpenPage(int pageKey, int subIndex, const QSt
     auto* frame = new CChildFrame(view);
     area->addSubWindow(frame);
     addView(view);
-    view->OnInitialUpdate(this, pageKey, subIndex, m_title + QStringLiteral(" - ") + caption);
+    view->OnInitialUpdate(this, pageKey, subIndex,
+                          m_noDevice ? caption : m_title + QStringLiteral(" - ") + caption);
     frame->show();
     area->setActiveSubWindow(frame);
     return view;

@@ -65,6 +65,8 @@ public:
     [[nodiscard]] model::Family family() const { return m_family; }
     [[nodiscard]] CNavTreeCtrl* tree() const;
     [[nodiscard]] bool isClosed() const { return m_closed; }
+    // A document of stored data: it has no connection and no device.
+    [[nodiscard]] bool hasNoDevice() const { return m_noDevice; }
 
     // Pages in the order they were opened; closed pages drop out.
     [[nodiscard]] QList<CQorDeviceFormView*> views() const;
@@ -77,10 +79,15 @@ public:
 Q_SIGNALS:
     void closed(CQorDeviceDoc* doc);
 
+protected:
+    // Opens the document on nothing: its pages' tabs carry only their caption.
+    void OpenWithoutDevice(const QString& title);
+
 private:
     model::Family m_family;
     devlink::CConnection* m_connection = nullptr;
     QString m_title;
     QList<QPointer<CQorDeviceFormView>> m_views;
     bool m_closed = false;
+    bool m_noDevice = false;
 };
