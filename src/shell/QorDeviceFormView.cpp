@@ -466,8 +466,8 @@ void CQorDeviceFormView::OnExtrasDefaults()
     CQorDevice* d = device();
     const model::Family family = d->family();
     if (platform::ask(163,
-                      tr("Sie sind dabei die Werkseinstellungen wieder herzustellen. \\nAlle von Ihnen "
-                         "vorgenommenen Änderungen werden dabei gelöscht!\\nJetzt ausführen?"),
+                      tr("Sie sind dabei die Werkseinstellungen wieder herzustellen. \nAlle von Ihnen "
+                         "vorgenommenen Änderungen werden dabei gelöscht!\nJetzt ausführen?"),
                       platform::Buttons::OkCancel, platform::Icon::Error,
                       platform::Answer::Cancel) != platform::Answer::Ok)
         return;

@@ -19,7 +19,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -113,13 +117,53 @@ TEST(MainFrame, DisconnectClosesTheDocumentOnceItsTabHasGone)
     EXPECT_FALSE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());
     QPointer<CQorDeviceFormView> page = doc->views().first();
 
-    p.frame->action(CMainFrame::Command::Disconnect)->trigger();
+    // "Trennen" from the application menu.
+    auto* appButton = p.frame->findChild<QToolButton*>(QStringLiteral("applicationButton"));
+    ASSERT_NE(appButton, nullptr);
+    QAction* disconnect = nullptr;
+    for (QAction* a : appButton->menu()->actions())
+        disconnect = a->text() == QStringLiteral("&Trennen") ? a : disconnect;
+    ASSERT_NE(disconnect, nullptr);
+    ASSERT_TRUE(disconnect->isEnabled());
+    disconnect->trigger();
     EXPECT_TRUE(p.runUntil([&] { return p.app.GetAllDocuments().isEmpty(); }, 20));
     EXPECT_TRUE(p.pageTitles().isEmpty());
     EXPECT_TRUE(page.isNull());
+    EXPECT_FALSE(disconnect->isEnabled());
     EXPECT_EQ(p.frame->windowTitle(), QStringLiteral("Nerevo"));
     EXPECT_TRUE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());
     EXPECT_FALSE(p.frame->action(CMainFrame::Command::Disconnect)->isEnabled());
+    EXPECT_TRUE(p.prompt.asked().empty());
+}
+
+TEST(MainFrame, AMiddleClickOnATabClosesItsPageAndTheClickGoesOn)
+{
+    test::Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    p.add(QStringLiteral("Aquarium"), sim);
+    ASSERT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+    auto* bar = p.frame->pageArea()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->count(), 1);
+
+    // Whatever else watches the tab bar still sees the click.
+    struct Watcher : QObject
+    {
+        int middlePresses = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress &&
+                static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton)
+                ++middlePresses;
+            return false;
+        }
+    } watcher;
+    bar->installEventFilter(&watcher);
+    QTest::mouseClick(bar, Qt::MiddleButton, {}, bar->tabRect(0).center());
+    EXPECT_EQ(watcher.middlePresses, 1);
+    EXPECT_TRUE(p.runUntil([&] { return p.app.GetAllDocuments().isEmpty(); }, 20));
+    EXPECT_TRUE(p.pageTitles().isEmpty());
     EXPECT_TRUE(p.prompt.asked().empty());
 }
 
