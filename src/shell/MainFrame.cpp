@@ -28,6 +28,7 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -822,6 +823,17 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
                 frames.at(index)->close();
             if (!bar)
                 return true;
+        }
+    }
+    if (type == QEvent::KeyPress) {
+        // A page sees its keys before its controls do.
+        for (auto* w = qobject_cast<QWidget*>(watched); w != nullptr;
+             w = w->isWindow() ? nullptr : w->parentWidget()) {
+            if (auto* view = qobject_cast<CQorDeviceFormView*>(w)) {
+                if (view->PreTranslateKey(*static_cast<QKeyEvent*>(event)))
+                    return true;
+                break;
+            }
         }
     }
     if (type == QEvent::Resize && watched == m_pageArea->viewport())

@@ -288,6 +288,16 @@ devlink::BusCode CQorDeviceFormView::RefreshLiveValues(const form::Field** faile
     return code;
 }
 
+bool CQorDeviceFormView::PreTranslateKey(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_PageDown && key.key() != Qt::Key_PageUp)
+        return false;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(key.key() == Qt::Key_PageDown ? bar->maximum() : bar->minimum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    return true;
+}
+
 bool CQorDeviceFormView::LinkFailed() const
 {
     const CQorDevice* d = device();
@@ -592,13 +602,13 @@ void CQorDeviceFormView::OnCommAdjustAddress()
         return;
     devlink::BusCode code = d->WriteParameter(kBusAddressParameter, false, current, target);
     bool moved = code == devlink::BusCode::Ok;
-    if (!moved) {
+    if (!moved && code != devlink::BusCode::Refused) {
         // The device may have moved before its answer was lost: it counts when it answers there.
         moved = static_cast<bool>(
             d->readValue(model::Parameter::device(kTypeCodeParameter), {.silent = true, .address = target}));
-        if (!moved)
-            tellRefused(code);
     }
+    if (!moved)
+        tellRefused(code);
     if (moved) {
         c->busAddress = target;
         if (CNerevoApp::exists())

@@ -30,6 +30,7 @@
 
 class CChildFrame;
 class CQorDevice;
+class QKeyEvent;
 namespace widgets {
 class CIsiLcdDisplay;
 }
@@ -80,6 +81,10 @@ public:
 
     // One tick of the idle work.
     void OnPollTick();
+    // A key meant for one of the page's controls, before the control sees it:
+    // Page Down scrolls the page to its bottom and Page Up to its top, and
+    // neither reaches the control. True when the key was taken.
+    bool PreTranslateKey(const QKeyEvent& key);
 
     // --- the shared device commands of the ribbon's device contexts -----------
     // Each acts on this page's device; the main window offers it only while
