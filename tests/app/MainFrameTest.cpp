@@ -10,6 +10,7 @@
 #include "platform/Prompt.h"
 #include "shell/ChildFrame.h"
 #include "shell/DeviceAddressDlg.h"
+#include "shell/IsConnectingDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigationBarManager.h"
 #include "shell/NerevoApp.h"
@@ -314,6 +315,34 @@ TEST(MainFrame, ANewPinIsAskedForOnTheNextConnectAndAWrongOneFreesThePort)
     // The port is free: the right PIN connects at once.
     p.prompt.typeText(QStringLiteral("1234"));
     EXPECT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+}
+
+TEST(MainFrame, AConnectionThatDoesNotAnswerOrAnswersAsAnotherDeviceOpensNothing)
+{
+    test::Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    p.add(QStringLiteral("Aquarium"), sim);
+    devlink::CConnection* c = p.app.connections().FindByName(QStringLiteral("Aquarium"));
+
+    // Recorded as a Vantorix 3: the record stays, the user is told.
+    c->deviceFamily = static_cast<std::uint8_t>(model::Family::Vantorix3);
+    EXPECT_EQ(p.connect(QStringLiteral("Aquarium")), nullptr);
+    EXPECT_TRUE(p.app.GetAllDocuments().isEmpty());
+    EXPECT_EQ(c->deviceFamily, static_cast<std::uint8_t>(model::Family::Vantorix3));
+    EXPECT_EQ(p.told(QStringLiteral("eingerichtet")), 1);
+    EXPECT_FALSE(p.frame->connectingBox()->isVisible());
+
+    // Nobody answers: 431, and No leaves it there.
+    c->deviceFamily = static_cast<std::uint8_t>(model::Family::Vantorix4);
+    sim.kill();
+    p.prompt.clear();
+    p.prompt.answer(platform::Answer::No);
+    EXPECT_EQ(p.connect(QStringLiteral("Aquarium")), nullptr);
+    EXPECT_EQ(p.prompt.askedIds(), std::vector<int>{431});
+    EXPECT_TRUE(p.app.GetAllDocuments().isEmpty());
+    EXPECT_FALSE(p.frame->connectingBox()->isVisible());
+    EXPECT_TRUE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());
 }
 
 TEST(MainFrame, FactorySettingsResetTheDeviceAndCloseItsPagesWithoutTheirEdits)
