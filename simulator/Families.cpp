@@ -107,10 +107,17 @@ QList<SingleSpec> generalSettings(const QList<int>& n)
 
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
-    return {
-        fixed(0, p.firmware), fixed(1, p.productionDate), fixed(2, p.typeCode),     fixed(6, p.serial),
-        command(3),           setting(5, 1, 1, 175), // the bus address: a write moves the device there
-        command(65001),       setting(8, 0, 0, 1),        setting(pin, 0, 0, 9999), setting(10097, 0, 0, 15)};
+    // Parameter 5 is the bus address: a write of it moves the device there.
+    return {fixed(0, p.firmware),
+            fixed(1, p.productionDate),
+            fixed(2, p.typeCode),
+            fixed(6, p.serial),
+            command(3),
+            setting(5, 1, 1, 175),
+            command(65001),
+            setting(8, 0, 0, 1),
+            setting(pin, 0, 0, 9999),
+            setting(10097, 0, 0, 15)};
 }
 
 // Sensor settings and readings of a controller. `kinds` lists the sensors in use.
