@@ -107,11 +107,13 @@ QList<SingleSpec> generalSettings(const QList<int>& n)
 
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
+    // Parameter 5 is the bus address: a write of it moves the device there.
     return {fixed(0, p.firmware),
             fixed(1, p.productionDate),
             fixed(2, p.typeCode),
             fixed(6, p.serial),
             command(3),
+            setting(5, 1, 1, 175),
             command(65001),
             setting(8, 0, 0, 1),
             setting(pin, 0, 0, 9999),

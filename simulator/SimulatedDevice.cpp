@@ -30,6 +30,8 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
       m_aquarium(seed)
 {
     m_faults.seed(seed + 1);
+    if (Parameter* address = m_table.find(5))
+        address->value = busAddress;
     if (m_profile.memory.addressParameter != 0)
         m_memory = memoryContents(m_profile.memory.size, seed);
     if (m_profile.hasStation34) {
@@ -67,9 +69,8 @@ CParameterTable* CSimulatedDevice::tableFor(int address)
 
 QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& session)
 {
-    CParameterTable* table = tableFor(request.address());
-    if (!table)
-        return {}; // another station's frame
+    // The poll after a write fetches its answer, also when the write moved
+    // the device to another address.
     if (request.type == Request::Type::Poll) {
         if (!session.pendingAnswer || session.pendingAddress != request.address())
             return {};
@@ -77,6 +78,9 @@ QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& se
         session.pendingAnswer.reset();
         return {out};
     }
+    CParameterTable* table = tableFor(request.address());
+    if (!table)
+        return {}; // another station's frame
     session.pendingAnswer.reset();
     traceRequest(request);
     const CFaultPlan::Draw fault = m_faults.next();
@@ -225,6 +229,8 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
     p.value = inRange ? value : unsignedValue;
     if (p.kind == ParameterKind::Command && number == 3 && value == 0)
         factoryReset();
+    if (number == 5 && &p == m_table.find(5))
+        m_busAddress = static_cast<int>(p.value);
     return std::nullopt;
 }
 

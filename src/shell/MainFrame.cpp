@@ -29,6 +29,7 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -125,7 +126,6 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
             for (const ContextRow& row : kContexts)
                 m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
         updateCommands();
-        watchTabBars();
         // The active page's document is named before the program.
         const CQorDeviceFormView* view = activeView();
         const CQorDeviceDoc* doc = view != nullptr ? view->document() : nullptr;
@@ -268,8 +268,19 @@ void CMainFrame::makeRibbon()
     using widgets::RibbonElement;
     widgets::RibbonContent content;
     content.applicationButtonText = tr("Datei");
-    content.applicationMenu = {action(Command::Connect), action(Command::Disconnect),
-                               action(Command::Connections), nullptr, action(Command::Exit)};
+    // The application menu names the connection commands in its own words.
+    auto menuItem = [this](Command c, const QString& text) {
+        QAction* command = action(c);
+        auto* item = new QAction(command->icon(), text, this);
+        item->setEnabled(command->isEnabled());
+        connect(item, &QAction::triggered, command, &QAction::trigger);
+        connect(command, &QAction::changed, item,
+                [item, command] { item->setEnabled(command->isEnabled()); });
+        return item;
+    };
+    content.applicationMenu = {
+        menuItem(Command::Connect, tr("&Verbinden")), menuItem(Command::Disconnect, tr("&Trennen")),
+        menuItem(Command::Connections, tr("V&erbindungen verwalten ...")), nullptr, action(Command::Exit)};
     content.looks = m_lookActions;
     content.about = action(Command::About);
     content.categories = {
@@ -786,12 +797,6 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
     placeStartDialog();
 }
 
-void CMainFrame::watchTabBars()
-{
-    for (QTabBar* bar : m_pageArea->findChildren<QTabBar*>())
-        bar->installEventFilter(this);
-}
-
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -808,13 +813,25 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     }
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
-        // A middle click on a page's tab closes it.
-        if (auto* bar = qobject_cast<QTabBar*>(watched); bar != nullptr && m_pageArea->isAncestorOf(bar)) {
+        // A middle click on a page's tab closes it; the click then goes on as usual.
+        if (QPointer<QTabBar> bar = qobject_cast<QTabBar*>(watched); bar && m_pageArea->isAncestorOf(bar)) {
             const int index = bar->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
             const auto frames = m_pageArea->subWindowList();
             if (index >= 0 && index < frames.size())
                 frames.at(index)->close();
-            return true;
+            if (!bar)
+                return true;
+        }
+    }
+    if (type == QEvent::KeyPress) {
+        // A page sees its keys before its controls do.
+        for (auto* w = qobject_cast<QWidget*>(watched); w != nullptr;
+             w = w->isWindow() ? nullptr : w->parentWidget()) {
+            if (auto* view = qobject_cast<CQorDeviceFormView*>(w)) {
+                if (view->PreTranslateKey(*static_cast<QKeyEvent*>(event)))
+                    return true;
+                break;
+            }
         }
     }
     if (type == QEvent::Resize && watched == m_pageArea->viewport())

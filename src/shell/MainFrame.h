@@ -131,7 +131,6 @@ private:
     QAction* add(Command c, const QString& text, const QString& icon = {});
     void onDeviceCommand(void (CQorDeviceFormView::*handler)());
     bool probe(devlink::CConnection& c, model::Family& family);
-    void watchTabBars();
 
     CNerevoApp& m_app;
     std::map<Command, QAction*> m_actions;

@@ -270,14 +270,15 @@ void CNerevoApp::DoIdleWork()
     }
     if (m_pendingFirmware) {
         QPointer<CQorDeviceFormView> view = m_pendingFirmware;
-        if (runFirmwareUpdate)
+        // A job whose page has closed is dropped.
+        if (view && runFirmwareUpdate)
             runFirmwareUpdate(*view);
         m_pendingFirmware = nullptr;
         return;
     }
     if (m_pendingQsbFirmware) {
         QPointer<CQorDeviceFormView> view = m_pendingQsbFirmware;
-        if (runQsbFirmwareUpdate)
+        if (view && runQsbFirmwareUpdate)
             runQsbFirmwareUpdate(*view);
         m_pendingQsbFirmware = nullptr;
         return;

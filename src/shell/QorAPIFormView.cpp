@@ -163,8 +163,7 @@ void CQorAPIFormView::OnSend()
             }
         }
     }
-    if (platform::ask(619, tr("Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?"),
-                      platform::Buttons::YesNo, platform::Icon::Error,
-                      platform::Answer::No) == platform::Answer::Yes)
-        SetOrphaned();
+    // A failure the device reported closes the document already.
+    if (!LinkFailed())
+        AskToDropLink();
 }

@@ -42,6 +42,10 @@ CQorDeviceFormView::CQorDeviceFormView(QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     m_form.setPort(&m_port);
+    m_form.setFailureHandler([this](const form::Field& field, devlink::BusCode code) {
+        if (!m_quietRead)
+            form::CFormBinding::tellFailure(field, code);
+    });
     connect(&m_form, &form::CFormBinding::changed, this, &CQorDeviceFormView::onUserChange);
 }
 
@@ -231,20 +235,29 @@ void CQorDeviceFormView::OnPollTick()
         m_visible = visible.contains(this);
     }
 
-    if (m_writePending) {
-        m_writePending = m_refreshPending = m_fullRefreshPending = false;
-        WriteToDevice();
-        return;
-    }
-    if (m_fullRefreshPending) {
-        m_refreshPending = m_fullRefreshPending = false;
-        UpdateFromDevice(true);
-        return;
-    }
-    if (m_refreshPending) {
-        m_refreshPending = false;
-        UpdateFromDevice(false);
-        return;
+    // After a reported failure the document closes; another exchange would
+    // only fail and be reported again.
+    if (!LinkFailed()) {
+        if (m_writePending) {
+            m_writePending = m_refreshPending = m_fullRefreshPending = false;
+            WriteToDevice();
+            return;
+        }
+        if (m_fullRefreshPending || m_refreshPending) {
+            const bool full = m_fullRefreshPending;
+            m_refreshPending = m_fullRefreshPending = false;
+            // A page that was not completely read keeps its read pending; a
+            // retry does not tell the user the same failure again.
+            m_quietRead = m_readFailed;
+            const bool read = UpdateFromDevice(full);
+            if (!self)
+                return;
+            m_quietRead = false;
+            m_readFailed = !read;
+            if (!read && !LinkFailed())
+                m_fullRefreshPending = true;
+            return;
+        }
     }
 
     CQorDeviceDoc* doc = m_document;
@@ -262,8 +275,48 @@ void CQorDeviceFormView::OnPollTick()
             return;
         playLightning();
     }
-    if (self)
+    if (self && !LinkFailed())
         GetConnectedDoc();
+}
+
+devlink::BusCode CQorDeviceFormView::RefreshLiveValues(const form::Field** failed)
+{
+    m_port.setDevice(device());
+    m_port.setQuiet(true);
+    const devlink::BusCode code = m_form.refreshLive(failed);
+    m_port.setQuiet(false);
+    return code;
+}
+
+bool CQorDeviceFormView::PreTranslateKey(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_PageDown && key.key() != Qt::Key_PageUp)
+        return false;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(key.key() == Qt::Key_PageDown ? bar->maximum() : bar->minimum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    return true;
+}
+
+bool CQorDeviceFormView::LinkFailed() const
+{
+    const CQorDevice* d = device();
+    return d != nullptr && d->communicationError;
+}
+
+bool CQorDeviceFormView::AskToDropLink()
+{
+    QPointer<CQorDeviceFormView> self(this);
+    if (platform::ask(619, tr("Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?"),
+                      platform::Buttons::YesNo, platform::Icon::Error,
+                      platform::Answer::No) != platform::Answer::Yes)
+        return false;
+    if (!self)
+        return true;
+    SetOrphaned();
+    if (CNerevoApp::exists() && document() != nullptr)
+        CNerevoApp::instance().queueDocumentClose(document());
+    return true;
 }
 
 void CQorDeviceFormView::playLightning()
@@ -423,8 +476,8 @@ void CQorDeviceFormView::OnExtrasDefaults()
     CQorDevice* d = device();
     const model::Family family = d->family();
     if (platform::ask(163,
-                      tr("Sie sind dabei die Werkseinstellungen wieder herzustellen. \\nAlle von Ihnen "
-                         "vorgenommenen Änderungen werden dabei gelöscht!\\nJetzt ausführen?"),
+                      tr("Sie sind dabei die Werkseinstellungen wieder herzustellen. \nAlle von Ihnen "
+                         "vorgenommenen Änderungen werden dabei gelöscht!\nJetzt ausführen?"),
                       platform::Buttons::OkCancel, platform::Icon::Error,
                       platform::Answer::Cancel) != platform::Answer::Ok)
         return;
@@ -549,13 +602,13 @@ void CQorDeviceFormView::OnCommAdjustAddress()
         return;
     devlink::BusCode code = d->WriteParameter(kBusAddressParameter, false, current, target);
     bool moved = code == devlink::BusCode::Ok;
-    if (!moved) {
+    if (!moved && code != devlink::BusCode::Refused) {
         // The device may have moved before its answer was lost: it counts when it answers there.
         moved = static_cast<bool>(
             d->readValue(model::Parameter::device(kTypeCodeParameter), {.silent = true, .address = target}));
-        if (!moved)
-            tellRefused(code);
     }
+    if (!moved)
+        tellRefused(code);
     if (moved) {
         c->busAddress = target;
         if (CNerevoApp::exists())

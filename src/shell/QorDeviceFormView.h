@@ -30,6 +30,7 @@
 
 class CChildFrame;
 class CQorDevice;
+class QKeyEvent;
 namespace widgets {
 class CIsiLcdDisplay;
 }
@@ -80,6 +81,10 @@ public:
 
     // One tick of the idle work.
     void OnPollTick();
+    // A key meant for one of the page's controls, before the control sees it:
+    // Page Down scrolls the page to its bottom and Page Up to its top, and
+    // neither reaches the control. True when the key was taken.
+    bool PreTranslateKey(const QKeyEvent& key);
 
     // --- the shared device commands of the ribbon's device contexts -----------
     // Each acts on this page's device; the main window offers it only while
@@ -140,6 +145,13 @@ public:
     // Marks the page as orphaned: its document lost its device, or the user
     // chose to drop a failing link.
     void SetOrphaned() { m_orphaned = true; }
+    // Asks whether to drop the link after a failure the device did not report
+    // itself; Yes orphans the page and closes its document once the running
+    // handler has returned. True on Yes.
+    bool AskToDropLink();
+    // The device has reported a failed exchange to the user: its document
+    // closes on the next tick, and no page sends anything more.
+    [[nodiscard]] bool LinkFailed() const;
 
     // The widget that holds the page's controls (inside the scroll area).
     [[nodiscard]] QWidget* formWidget() const { return m_formWidget; }
@@ -153,6 +165,9 @@ public:
 
 protected:
     [[nodiscard]] form::CFormBinding& form() { return m_form; }
+    // Reads the live values of the form without the device reporting a
+    // failure: the page asks about the link itself (AskToDropLink).
+    devlink::BusCode RefreshLiveValues(const form::Field** failed);
     // The service mode and the expert mode of the program.
     [[nodiscard]] static bool serviceMode();
     [[nodiscard]] static bool expertMode();
@@ -179,6 +194,8 @@ private:
     bool m_writePending = false;
     bool m_refreshPending = false;
     bool m_fullRefreshPending = false;
+    bool m_readFailed = false; // the last read failed and its failure was told
+    bool m_quietRead = false;  // a retried read does not tell the same failure again
     bool m_visible = false;
     bool m_modified = false;
 };

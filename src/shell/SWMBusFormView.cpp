@@ -220,10 +220,8 @@ int CSWMBusFormView::busAddress() const
 
 void CSWMBusFormView::askAboutLink()
 {
-    if (platform::ask(619, tr("Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?"),
-                      platform::Buttons::YesNo, platform::Icon::Error,
-                      platform::Answer::No) == platform::Answer::Yes)
-        SetOrphaned();
+    if (!LinkFailed())
+        AskToDropLink();
 }
 
 QString CSWMBusFormView::binaryText(std::uint32_t value)

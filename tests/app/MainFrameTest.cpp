@@ -9,6 +9,8 @@
 #include "platform/Folders.h"
 #include "platform/Prompt.h"
 #include "shell/ChildFrame.h"
+#include "shell/DeviceAddressDlg.h"
+#include "shell/IsConnectingDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigationBarManager.h"
 #include "shell/NerevoApp.h"
@@ -19,7 +21,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -113,14 +121,80 @@ TEST(MainFrame, DisconnectClosesTheDocumentOnceItsTabHasGone)
     EXPECT_FALSE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());
     QPointer<CQorDeviceFormView> page = doc->views().first();
 
-    p.frame->action(CMainFrame::Command::Disconnect)->trigger();
+    // "Trennen" from the application menu.
+    auto* appButton = p.frame->findChild<QToolButton*>(QStringLiteral("applicationButton"));
+    ASSERT_NE(appButton, nullptr);
+    QAction* disconnect = nullptr;
+    for (QAction* a : appButton->menu()->actions())
+        disconnect = a->text() == QStringLiteral("&Trennen") ? a : disconnect;
+    ASSERT_NE(disconnect, nullptr);
+    ASSERT_TRUE(disconnect->isEnabled());
+    disconnect->trigger();
     EXPECT_TRUE(p.runUntil([&] { return p.app.GetAllDocuments().isEmpty(); }, 20));
     EXPECT_TRUE(p.pageTitles().isEmpty());
     EXPECT_TRUE(page.isNull());
+    EXPECT_FALSE(disconnect->isEnabled());
     EXPECT_EQ(p.frame->windowTitle(), QStringLiteral("Nerevo"));
     EXPECT_TRUE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());
     EXPECT_FALSE(p.frame->action(CMainFrame::Command::Disconnect)->isEnabled());
     EXPECT_TRUE(p.prompt.asked().empty());
+}
+
+TEST(MainFrame, AMiddleClickOnATabClosesItsPageAndTheClickGoesOn)
+{
+    test::Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    p.add(QStringLiteral("Aquarium"), sim);
+    ASSERT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+    auto* bar = p.frame->pageArea()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->count(), 1);
+
+    // Whatever else watches the tab bar still sees the click.
+    struct Watcher : QObject
+    {
+        int middlePresses = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress &&
+                static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton)
+                ++middlePresses;
+            return false;
+        }
+    } watcher;
+    bar->installEventFilter(&watcher);
+    QTest::mouseClick(bar, Qt::MiddleButton, {}, bar->tabRect(0).center());
+    EXPECT_EQ(watcher.middlePresses, 1);
+    EXPECT_TRUE(p.runUntil([&] { return p.app.GetAllDocuments().isEmpty(); }, 20));
+    EXPECT_TRUE(p.pageTitles().isEmpty());
+    EXPECT_TRUE(p.prompt.asked().empty());
+}
+
+TEST(MainFrame, PageDownAndUpScrollThePageAndNeverReachItsControls)
+{
+    test::Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    p.add(QStringLiteral("Aquarium"), sim);
+    CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
+    ASSERT_NE(doc, nullptr);
+    p.frame->resize(900, 420);
+    QCoreApplication::processEvents();
+    CQorDeviceFormView* page = doc->views().first();
+    QScrollBar* scroll = page->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "the page must be taller than its window";
+    auto* spin = page->findChild<QSpinBox*>();
+    ASSERT_NE(spin, nullptr);
+    spin->setFocus();
+    const int value = spin->value();
+
+    QTest::keyClick(spin, Qt::Key_PageDown);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    QTest::keyClick(spin, Qt::Key_PageUp);
+    EXPECT_EQ(scroll->value(), 0);
+    EXPECT_EQ(spin->value(), value);
+    EXPECT_FALSE(page->isModified());
 }
 
 // The user types a latitude on the start page and leaves the field.
@@ -241,6 +315,99 @@ TEST(MainFrame, ANewPinIsAskedForOnTheNextConnectAndAWrongOneFreesThePort)
     // The port is free: the right PIN connects at once.
     p.prompt.typeText(QStringLiteral("1234"));
     EXPECT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+}
+
+TEST(MainFrame, AConnectionThatDoesNotAnswerOrAnswersAsAnotherDeviceOpensNothing)
+{
+    test::Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    p.add(QStringLiteral("Aquarium"), sim);
+    devlink::CConnection* c = p.app.connections().FindByName(QStringLiteral("Aquarium"));
+
+    // Recorded as a Vantorix 3: the record stays, the user is told.
+    c->deviceFamily = static_cast<std::uint8_t>(model::Family::Vantorix3);
+    EXPECT_EQ(p.connect(QStringLiteral("Aquarium")), nullptr);
+    EXPECT_TRUE(p.app.GetAllDocuments().isEmpty());
+    EXPECT_EQ(c->deviceFamily, static_cast<std::uint8_t>(model::Family::Vantorix3));
+    EXPECT_EQ(p.told(QStringLiteral("eingerichtet")), 1);
+    EXPECT_FALSE(p.frame->connectingBox()->isVisible());
+
+    // Nobody answers: 431, and No leaves it there.
+    c->deviceFamily = static_cast<std::uint8_t>(model::Family::Vantorix4);
+    sim.kill();
+    p.prompt.clear();
+    p.prompt.answer(platform::Answer::No);
+    EXPECT_EQ(p.connect(QStringLiteral("Aquarium")), nullptr);
+    EXPECT_EQ(p.prompt.askedIds(), std::vector<int>{431});
+    EXPECT_TRUE(p.app.GetAllDocuments().isEmpty());
+    EXPECT_FALSE(p.frame->connectingBox()->isVisible());
+    EXPECT_TRUE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());
+}
+
+TEST(MainFrame, FactorySettingsResetTheDeviceAndCloseItsPagesWithoutTheirEdits)
+{
+    test::Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    p.add(QStringLiteral("Aquarium"), sim);
+    CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
+    ASSERT_NE(doc, nullptr);
+    editLatitude(doc, QStringLiteral("12,5"));
+    p.frame->updateCommands();
+    QAction* defaults = p.frame->action(CMainFrame::Command::Defaults);
+    ASSERT_TRUE(defaults->isEnabled());
+
+    // Cancel changes nothing.
+    p.prompt.answer(platform::Answer::Cancel);
+    sim.mark();
+    defaults->trigger();
+    EXPECT_TRUE(sim.writesSinceMark().isEmpty());
+    EXPECT_EQ(p.app.GetAllDocuments().size(), 1);
+
+    p.prompt.clear();
+    p.prompt.answer(platform::Answer::Ok);
+    defaults->trigger();
+    EXPECT_TRUE(p.runUntil([&] { return p.app.GetAllDocuments().isEmpty(); }, 20));
+    EXPECT_EQ(sim.writesSinceMark(), QStringList{QStringLiteral("W 3 0")});
+    // Only the warning, with its line breaks; no save question for the dropped edit.
+    ASSERT_EQ(p.prompt.askedIds(), std::vector<int>{163});
+    EXPECT_TRUE(p.prompt.messages().front().text.contains(QStringLiteral("herzustellen. \nAlle")));
+    EXPECT_TRUE(p.pageTitles().isEmpty());
+}
+
+TEST(MainFrame, TheDeviceAddressIsKeptOnlyWhereTheDeviceAnswers)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "taken");
+        test::Simulator sim(QStringLiteral("vantorix4"),
+                            refused ? QStringList{"--fault", "refuse=5"} : QStringList{});
+        ASSERT_TRUE(sim.ready());
+        Program p;
+        p.add(QStringLiteral("Aquarium"), sim);
+        CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
+        ASSERT_NE(doc, nullptr);
+        devlink::CConnection* c = p.app.connections().FindByName(QStringLiteral("Aquarium"));
+        const int before = c->busAddress;
+        test::onNextModal<CDeviceAddressDlg>([](CDeviceAddressDlg* dialog) {
+            auto* spin = dialog->findChild<QSpinBox*>();
+            ASSERT_NE(spin, nullptr);
+            spin->setFocus();
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, QStringLiteral("7"));
+            QTest::keyClick(spin, Qt::Key_Return);
+        });
+        sim.mark();
+        p.frame->action(CMainFrame::Command::DeviceAddress)->trigger();
+        EXPECT_EQ(sim.writesSinceMark().filter(QStringLiteral("W 5 ")), QStringList{QStringLiteral("W 5 7")});
+        EXPECT_EQ(c->busAddress, refused ? before : 7);
+        EXPECT_EQ(p.told(QStringLiteral("abgelehnt")), refused ? 1 : 0);
+        // The page goes on talking to the device where it now is.
+        sim.mark();
+        p.runUntil([&] { return sim.traceSinceMark().size() >= 3; }, 50);
+        EXPECT_EQ(p.told(QStringLiteral("Kommunikationsfehler")), 0);
+        EXPECT_EQ(p.app.GetAllDocuments().size(), 1);
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QTimeEdit>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -296,16 +297,42 @@ TEST(Vantorix4StartPage, TheClockRunsUnlessTheUserHoldsIt)
     EXPECT_EQ(s.clockRefresh(), (QStringList{"R 905", "R 906", "R 10090"}));
 }
 
-TEST(Vantorix4StartPage, ALostClockAsksAndYesClosesTheDocument)
+TEST(Vantorix4StartPage, AFailedClockReadIsToldOnceAndOnlyYesDropsAWorkingLink)
 {
-    StartPage s;
-    s.harness.setTimeout(150);
-    s.harness.prompt().answer(platform::Answer::Yes);
-    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 270, {"--fault", "mute=905"}));
-    QPointer<CQorDeviceDoc> document = s.harness.document();
-    EXPECT_TRUE(s.harness.runUntil([&] { return document.isNull() || document->isClosed(); }));
-    // The device object reports the failed read, then the page asks.
-    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{381, 619}));
+    struct Case
+    {
+        const char* fault;
+        platform::Answer answer;
+        std::vector<int> told; // message ids, in order
+        bool closes;
+    };
+    // The page asks instead of the device; only Yes closes the document, and
+    // No is asked again while the clock keeps failing. A link that is gone
+    // altogether is the device's to report, once.
+    for (const Case& c : {Case{"mute=905", platform::Answer::Yes, {619}, true},
+                          Case{"mute=906", platform::Answer::No, {619, 619}, false},
+                          Case{"kill", platform::Answer::No, {381}, true}}) {
+        SCOPED_TRACE(c.fault);
+        StartPage s;
+        s.harness.setTimeout(150);
+        for (int i = 0; i < 3; ++i)
+            s.harness.prompt().answer(c.answer);
+        const bool kill = std::string_view(c.fault) == "kill";
+        ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 270,
+                           kill ? QStringList{} : QStringList{"--fault", c.fault}));
+        if (kill)
+            s.harness.simulator().kill();
+        QPointer<CQorDeviceDoc> document = s.harness.document();
+        const auto gone = [&] { return document.isNull() || document->isClosed(); };
+        if (c.closes) {
+            EXPECT_TRUE(s.harness.runUntil(gone));
+            s.harness.idle(3);
+        } else {
+            EXPECT_TRUE(s.harness.runUntil([&] { return s.harness.prompt().askedIds().size() == 2; }));
+            EXPECT_FALSE(gone());
+        }
+        EXPECT_EQ(s.harness.prompt().askedIds(), c.told);
+    }
 }
 
 TEST(Vantorix4StartPage, FirmwareGatesTheAutomaticTime)

@@ -285,19 +285,21 @@ TEST(SettingsBackup, ANewBusAddressHoldsOnlyOnceTheDeviceTookIt)
 {
     for (const bool known : {false, true}) {
         SCOPED_TRACE(known ? "acknowledged" : "refused");
-        Rig r(known ? QStringList{QStringLiteral("--set"), QStringLiteral("5=1")} : QStringList{}, 300);
+        Rig r(known ? QStringList{} : QStringList{QStringLiteral("--fault"), QStringLiteral("refuse=5")},
+              300);
         ASSERT_TRUE(r.ok);
         const QString file = r.file("in.par");
         writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
                          QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("5, \"Adresse\", 7"),
                          QStringLiteral("905, \"Uhr\", 2")});
         r.prompt.pickFile(file);
-        r.prompt.answer(known ? Answer::Ok : Answer::Ignore); // 381 for the unanswered write, or 121
-        r.prompt.answer(Answer::Abort);
+        r.prompt.answer(Answer::Ignore); // 121 for the refused address
         model::RestoreSettingsFromFile(r.device);
         EXPECT_EQ(r.connection.busAddress, known ? 7 : 1);
-        // At the new address the simulated device (still at 1) no longer answers.
-        EXPECT_EQ(r.sim.writesSinceMark().contains(QStringLiteral("W 905 2")), !known);
+        // The device is where the program now looks for it: the restore goes on.
+        EXPECT_TRUE(r.sim.writesSinceMark().contains(QStringLiteral("W 905 2")));
+        const std::vector<int> asked = r.prompt.askedIds();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), 121), known ? 0 : 1);
     }
 }
 

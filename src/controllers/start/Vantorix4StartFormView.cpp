@@ -438,19 +438,15 @@ CQorDeviceDoc* CVantorix4StartFormView::GetConnectedDoc()
     CQorDevice* d = device();
     if (d != nullptr && d->bus() != nullptr && !m_askingAboutLink && m_loaded) {
         const form::Field* failed = nullptr;
-        if (form().refreshLive(&failed) != devlink::BusCode::Ok &&
-            (failed == m_timeField || failed == m_dateField)) {
+        // The clock reads quietly: the user decides whether its failure drops the link.
+        if (RefreshLiveValues(&failed) != devlink::BusCode::Ok &&
+            (failed == m_timeField || failed == m_dateField) && !LinkFailed()) {
             m_askingAboutLink = true;
-            const auto answer =
-                platform::ask(619, tr("Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?"),
-                              platform::Buttons::YesNo, platform::Icon::Error, platform::Answer::No);
+            QPointer<CVantorix4StartFormView> self(this);
+            AskToDropLink();
+            if (!self)
+                return nullptr;
             m_askingAboutLink = false;
-            // Yes drops the failing link: the document closes once this tick has returned.
-            if (answer == platform::Answer::Yes) {
-                SetOrphaned();
-                if (CNerevoApp::exists() && document() != nullptr)
-                    CNerevoApp::instance().queueDocumentClose(document());
-            }
         }
     }
     return CQorDeviceFormView::GetConnectedDoc();

@@ -10,7 +10,17 @@ model::Read<double> CDevicePort::read(Parameter parameter, Sign sign)
 {
     if (m_device == nullptr)
         return model::Read<double>::failure(BusCode::NoLink);
-    return sign == Sign::Signed ? m_device->readSigned(parameter) : m_device->readValue(parameter);
+    auto read = [&](bool silent) {
+        const model::Access access{.silent = silent};
+        return sign == Sign::Signed ? m_device->readSigned(parameter, access)
+                                    : m_device->readValue(parameter, access);
+    };
+    auto answer = read(m_quiet);
+    // A link that is gone is the device's to report, quiet or not; nothing
+    // reaches the wire without one.
+    if (m_quiet && answer.code == BusCode::NoLink)
+        answer = read(false);
+    return answer;
 }
 
 BusCode CDevicePort::write(Parameter parameter, double value)
@@ -22,7 +32,7 @@ model::Read<QString> CDevicePort::readText(Parameter parameter)
 {
     if (m_device == nullptr)
         return model::Read<QString>::failure(BusCode::NoLink);
-    return m_device->readText(parameter);
+    return m_device->readText(parameter, model::Access{.silent = m_quiet});
 }
 
 BusCode CDevicePort::writeText(Parameter parameter, const QString& text)
@@ -32,7 +42,7 @@ BusCode CDevicePort::writeText(Parameter parameter, const QString& text)
 
 bool CDevicePort::reportsFailure(BusCode code) const
 {
-    return code != BusCode::Refused && code != BusCode::NotAvailable && code != BusCode::TooLong;
+    return !m_quiet && code != BusCode::Refused && code != BusCode::NotAvailable && code != BusCode::TooLong;
 }
 
 } // namespace form

@@ -90,17 +90,16 @@ Word& Word::when(std::function<bool()> gate)
 
 // ---- CFormBinding ---------------------------------------------------------
 
-CFormBinding::CFormBinding(QObject* parent) : QObject(parent)
+CFormBinding::CFormBinding(QObject* parent) : QObject(parent), m_onFailure(&CFormBinding::tellFailure) {}
+
+void CFormBinding::tellFailure(const Field&, BusCode code)
 {
-    m_onFailure = [](const Field&, BusCode code) {
-        const QString text =
-            code == BusCode::Refused
-                ? QCoreApplication::translate("CFormBinding",
-                                              "Das Gerät hat die Einstellung nicht übernommen.")
-                : QCoreApplication::translate(
-                      "CFormBinding", "Diese Einstellung kann mit diesem Gerät nicht übertragen werden.");
-        platform::tell(0, text, platform::Icon::Error);
-    };
+    const QString text =
+        code == BusCode::Refused
+            ? QCoreApplication::translate("CFormBinding", "Das Gerät hat die Einstellung nicht übernommen.")
+            : QCoreApplication::translate("CFormBinding",
+                                          "Diese Einstellung kann mit diesem Gerät nicht übertragen werden.");
+    platform::tell(0, text, platform::Icon::Error);
 }
 
 CFormBinding::~CFormBinding() = default;

@@ -177,7 +177,9 @@ public:
     // True while the binding or the page fills controls.
     [[nodiscard]] bool isUpdating() const { return m_updating > 0; }
 
-    // What to do with a failure the device did not already report to the user.
+    // What to do with a failure the device did not already report to the user;
+    // by default tellFailure().
+    static void tellFailure(const Field& field, devlink::BusCode code);
     void setFailureHandler(std::function<void(const Field&, devlink::BusCode)> handler)
     {
         m_onFailure = std::move(handler);
