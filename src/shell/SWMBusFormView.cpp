@@ -86,6 +86,8 @@ CSWMBusFormView::CSWMBusFormView(QWidget* parent) : CQorDeviceFormView(parent)
     m_sliderMax = numberField(70);
     m_sliderMin->setText(QStringLiteral("0"));
     m_sliderMax->setText(QStringLiteral("100"));
+    m_sliderMin->setObjectName(QStringLiteral("sliderMin"));
+    m_sliderMax->setObjectName(QStringLiteral("sliderMax"));
     auto* sliderRow = new QHBoxLayout;
     sliderRow->addWidget(m_slider, 1);
     sliderRow->addWidget(new QLabel(tr("Min")));
@@ -323,7 +325,8 @@ void CSWMBusFormView::OnWriteText()
                 bytes.append(static_cast<char>(c.unicode() & 0xFF));
             code = d->WriteBlock(m_v.numbers[0], bytes, true, busAddress(), true);
         } else {
-            code = d->WriteBlock(m_v.numbers[0], platform::toWindows1252(m_text->text()), true, busAddress(),
+            // A text reports a failure like the other writes; only the raw block is silent.
+            code = d->WriteBlock(m_v.numbers[0], platform::toWindows1252(m_text->text()), false, busAddress(),
                                  false);
         }
     }
