@@ -1,5 +1,7 @@
 #include "FaultPlan.h"
 
+#include <QMap>
+
 namespace {
 bool probability(const QString& text, double& out)
 {
@@ -16,7 +18,10 @@ QStringList CFaultPlan::help()
                        "is not kept)"),
         QStringLiteral(
             "  refuse=N        every write of parameter N is refused (NAK); may be given more than once"),
-        QStringLiteral("  mute=N          reads of parameter N are never answered (e.g. a block descriptor)"),
+        QStringLiteral(
+            "  mute=N[@K]      reads of parameter N are never answered (e.g. a block descriptor),"),
+        QStringLiteral("                  or only the first K of them"),
+        QStringLiteral("  refuse-once=N   the first write of parameter N is refused, later ones are not"),
         QStringLiteral("  damage=P        each answer has one bit flipped with probability P"),
         QStringLiteral(
             "  late=P[@MS]     each answer is held back MS milliseconds (default 3500) with probability P"),
@@ -47,10 +52,23 @@ QString CFaultPlan::add(const QString& argument)
         if (probability(value.section(QLatin1Char('@'), 0, 0), m_late))
             return {};
     }
-    if (kind == QLatin1String("refuse") || kind == QLatin1String("mute")) {
+    const QMap<QString, QSet<quint32>*> byNumber = {{QStringLiteral("refuse"), &m_refused},
+                                                    {QStringLiteral("mute"), &m_muted},
+                                                    {QStringLiteral("refuse-once"), &m_refusedOnce}};
+    if (kind == QLatin1String("mute") && value.contains(QLatin1Char('@'))) {
+        const uint number = value.section(QLatin1Char('@'), 0, 0).toUInt(&ok);
+        bool countOk = false;
+        const int count = value.section(QLatin1Char('@'), 1).toInt(&countOk);
+        if (ok && countOk && count >= 0) {
+            m_mutedReads.insert(number, count);
+            return {};
+        }
+        return QStringLiteral("unknown or malformed fault: ") + argument;
+    }
+    if (byNumber.contains(kind)) {
         const uint number = value.toUInt(&ok);
         if (ok) {
-            (kind == QLatin1String("refuse") ? m_refused : m_muted).insert(number);
+            byNumber.value(kind)->insert(number);
             return {};
         }
     }

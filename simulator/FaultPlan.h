@@ -1,4 +1,5 @@
 #pragma once
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QString>
@@ -26,8 +27,22 @@ public:
     // The faults for the next request the device takes.
     Draw next();
 
-    bool refuses(quint32 parameter) const { return m_refused.contains(parameter); }
-    bool mutes(quint32 parameter) const { return m_muted.contains(parameter); }
+    // Whether this write is refused; a refusal meant for one write is used up by it.
+    bool refuses(quint32 parameter)
+    {
+        return m_refused.contains(parameter) || m_refusedOnce.remove(parameter);
+    }
+    // Whether this read goes unanswered; a count of unanswered reads is used up by them.
+    bool mutes(quint32 parameter)
+    {
+        if (m_muted.contains(parameter))
+            return true;
+        const auto left = m_mutedReads.find(parameter);
+        if (left == m_mutedReads.end() || *left <= 0)
+            return false;
+        --*left;
+        return true;
+    }
     int lateDelayMs() const { return m_lateDelayMs; }
 
     static QStringList help();
@@ -43,4 +58,6 @@ private:
     int m_requests = 0;
     QSet<quint32> m_refused;
     QSet<quint32> m_muted;
+    QSet<quint32> m_refusedOnce;
+    QMap<quint32, int> m_mutedReads; // mute=N@K: reads of N left unanswered
 };

@@ -28,6 +28,10 @@ QString helpText()
         QStringLiteral(
             "Controllers also answer parameters 0, 2, 86 and 89 at bus address 34 (an SMS module station)."),
         QStringLiteral(
+            "With --sms-module an SMS module (type 4) joins the accessory bus: the controllers pass its"),
+        QStringLiteral(
+            "parameters on as 60000 + n, a pump's module answers 0, 2, 86 and 89 at bus address 34."),
+        QStringLiteral(
             "The Vantorix 4 has a memory window: 19010 sets the address, each read of 19012 answers and"),
         QStringLiteral("each block written to 19014 stores 32 bytes there, and both move the address on."),
         QString(),
@@ -102,7 +106,9 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
                                    QStringLiteral("KIND[=ARG]"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the noise and the faults."),
                                   QStringLiteral("n"));
-    parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, fault, seed});
+    const QCommandLineOption sms(QStringLiteral("sms-module"),
+                                 QStringLiteral("An SMS module hangs on the accessory bus."));
+    parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, fault, seed, sms});
 
     auto fail = [&](const QString& message) {
         std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
@@ -154,5 +160,6 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
             options.texts.insert(number, valueText.toLatin1());
     }
     options.faults = parser.values(fault);
+    options.smsModule = parser.isSet(sms);
     return true;
 }

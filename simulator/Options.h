@@ -18,6 +18,7 @@ struct Options
     QMap<int, qint64> values;    // --set NUMBER=VALUE
     QMap<int, QByteArray> texts; // --set NUMBER=TEXT
     QStringList faults;
+    bool smsModule = false; // an SMS module hangs on the accessory bus
 };
 
 // Parses the arguments; on a fault prints the reason (or the help) and returns false

@@ -79,6 +79,18 @@ int main(int argc, char** argv)
         profile.firmware = options.firmware;
     if (options.values.contains(0))
         profile.firmware = static_cast<int>(options.values.value(0));
+    if (options.smsModule) {
+        // The module's firmware, type code and two of its settings (sending on, at most 10 a day).
+        profile.accessories.append(AccessoryRecord{4120512, 34, 4, 301});
+        if (profile.name == QLatin1String("vantorix3") || profile.name == QLatin1String("vantorix4")) {
+            profile.singles += {SingleSpec{60000, 301, ParameterKind::Fixed, 0, 0xFFFFFFFF},
+                                SingleSpec{60002, 10, ParameterKind::Fixed, 0, 0xFFFFFFFF},
+                                SingleSpec{60086, 1, ParameterKind::Setting, 0, 2000},
+                                SingleSpec{60089, 10, ParameterKind::Setting, 0, 2000}};
+        } else {
+            profile.hasStation34 = true;
+        }
+    }
     // Parameter 0 reports the firmware whose layout is built.
     for (SingleSpec& single : profile.singles) {
         if (single.number == 0)

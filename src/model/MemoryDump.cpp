@@ -34,18 +34,4 @@ std::optional<DumpLine> parseDumpLine(const QString& line)
     return d;
 }
 
-std::optional<std::vector<DumpLine>> parseDump(const QStringList& lines)
-{
-    std::vector<DumpLine> result;
-    for (const QString& text : lines) {
-        const auto line = parseDumpLine(text);
-        if (!line || line->bytes.size() != kDumpBlock)
-            return std::nullopt;
-        if (!result.empty() && line->address != result.back().address + kDumpBlock)
-            return std::nullopt;
-        result.push_back(*line);
-    }
-    return result;
-}
-
 } // namespace model

@@ -28,8 +28,5 @@ struct DumpLine
 // One line, without checking its length or address; nothing when a field is no
 // hexadecimal number of its width.
 [[nodiscard]] std::optional<DumpLine> parseDumpLine(const QString& line);
-// A whole file: every line 32 bytes, each 32 addresses after the one before.
-// Nothing when a line breaks the form.
-[[nodiscard]] std::optional<std::vector<DumpLine>> parseDump(const QStringList& lines);
 
 } // namespace model

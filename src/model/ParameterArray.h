@@ -117,8 +117,9 @@ public:
     // between the file's and the device's firmware. kDone, kRefused,
     // kCancelled, or the failing write's code when the user chose Abort.
     int WriteToDevice();
-    // Replaces the list by the sensor data of the device.
-    void BuildSensorList();
+    // Replaces the list by the sensor data of the device. False when the
+    // device has no sensor data or did not describe its sensor block.
+    bool BuildSensorList();
     // Removes the calibration entries of every sensor.
     void RemoveCalibrationParameters();
     // Entries that failed and were ignored in the last transfer. A backup

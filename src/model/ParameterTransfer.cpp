@@ -288,15 +288,15 @@ void CParameterArray::RemoveIgnored()
     m_ignored.clear();
 }
 
-void CParameterArray::BuildSensorList()
+bool CParameterArray::BuildSensorList()
 {
     RemoveAll();
     if (!m_device)
-        return;
+        return false;
     CQorDevice& device = *m_device;
     const Family f = device.family();
     if (f != Family::Vantorix3 && f != Family::Vazu && f != Family::Vantorix4)
-        return;
+        return false;
     auto add = [this](std::uint16_t number, const QString& name) {
         CParameter e;
         e.number = number;
@@ -308,17 +308,25 @@ void CParameterArray::BuildSensorList()
     add(2, QStringLiteral("CODE_PRODUCTID"));
     add(6, QStringLiteral("CODE_SERIALNUMBER"));
 
-    // The sensor block as the device described it when it connected.
-    const BlockDescriptor& layout = device.block(model::Block::Sensors);
-    if (!layout.valid)
-        return;
-    const int perBank = layout.perBank;
-    const int banks = layout.banks;
-    const int stride = layout.stride;
+    // The sensor block as the device describes it now, asked under the
+    // number the family describes it by when it connects.
+    const BlockDescriptor& known = device.block(model::Block::Sensors);
+    std::uint8_t perBankByte = known.perBank;
+    std::uint8_t banksByte = known.banks;
+    std::uint8_t strideByte = known.stride;
+    if (known.baseParameter == 0 ||
+        !device.ReadBlockDescriptor(known.baseParameter, perBankByte, banksByte, strideByte))
+        return false;
+    const int perBank = perBankByte;
+    const int banks = banksByte;
+    const int stride = strideByte;
     for (int b = 0; b < banks; ++b) {
         for (int d = 0; d < perBank; ++d) {
             const int base = b * 1000 + d * stride;
             const int sensor = b * perBank + d;
+            // No device has more sensors than the program keeps.
+            if (sensor >= CQorDevice::kSensors)
+                return true;
             const auto present = onBus(static_cast<std::uint16_t>(base + kSensorPresent), numberOffset);
             if (!present || base + 10 + stride > 0xFFFF)
                 continue;
@@ -336,6 +344,7 @@ void CParameterArray::BuildSensorList()
                 add(static_cast<std::uint16_t>(ohm), QStringLiteral("CODE_SENSORPARA%1_OHM%1").arg(sensor));
         }
     }
+    return true;
 }
 
 void CParameterArray::RemoveCalibrationParameters()

@@ -27,6 +27,8 @@ constexpr std::uint16_t kTypeCode = 2;
 constexpr std::uint16_t kSerialNumber = 6;
 constexpr int kSmsModuleType = 4;
 constexpr int kSmsModule3Type = 16;
+// The type code that an SMS module itself reports.
+constexpr int kSmsModuleTypeCode = 10;
 constexpr int kSmsStationAddress = 34;
 constexpr int kSmsNumberOffset = 60000;
 constexpr int kSmsTextOffset = 63000;
@@ -44,6 +46,12 @@ void tellDefinitionMissing(const QString& path)
                    tr("Parameter-Definitions-Datei \"%1\"\n konnte nicht geöffnet werden!")
                        .arg(QDir::toNativeSeparators(path)),
                    platform::Icon::Error);
+}
+
+QString typeMismatchText()
+{
+    return tr("Gerätetyp der Datei und des Gerätes stimmen nicht überein! Die Einstellungen können nicht "
+              "übertragen werden!");
 }
 
 void tellReadFailed()
@@ -64,11 +72,14 @@ void tellSuccess()
 }
 
 // Reads the list and saves it. Cancel saves nothing; ignored entries are
-// left out of the file.
-bool readAndSave(CParameterArray& list)
+// left out of the file. The SMS module's backup says that it did not finish.
+bool readAndSave(CParameterArray& list, bool tellCancel = false)
 {
-    if (list.ReadFromDevice() != CParameterArray::kDone)
+    if (list.ReadFromDevice() != CParameterArray::kDone) {
+        if (tellCancel)
+            tellReadFailed();
         return false;
+    }
     if (list.ignoredCount() > 0) {
         tellReadFailed();
         list.RemoveIgnored();
@@ -108,10 +119,15 @@ std::optional<SmsModuleRoute> smsModuleRoute(const CQorDevice& device, bool forR
             route.accessoryIndex = device.FindQSBDevice(kSmsModule3Type);
     }
     if (route.accessoryIndex >= 0) {
+        // The controllers pass the module's parameters on under numbers of
+        // their own; on other devices the selected module answers at its
+        // station address, never under the device's own numbers.
         const Family f = device.family();
         if (f == Family::Vantorix3 || f == Family::Vantorix4) {
             route.numberOffset = kSmsNumberOffset;
             route.textOffset = kSmsTextOffset;
+        } else {
+            route.busAddress = kSmsStationAddress;
         }
         return route;
     }
@@ -147,9 +163,11 @@ bool SaveSensorDataToFile(CQorDevice& device)
         return false;
     CParameterArray list(&device);
     device.statusPollSuspended = true;
-    list.BuildSensorList();
-    if (list.GetSize() == 0)
+    if (!list.BuildSensorList()) {
+        if (list.GetSize() > 0) // the device did not describe its sensors
+            tellReadFailed();
         return false;
+    }
     return readAndSave(list);
 }
 
@@ -163,8 +181,7 @@ bool CheckSettingsFile(CParameterArray& list, bool isSensorData)
         f == Family::KelvraKV6 || f == Family::Vantorix3 || f == Family::Raror2 || f == Family::Raror3;
     const auto version = list.FindParameter(kVersion);
     const auto type = list.FindParameter(kTypeCode);
-    const QString typeMismatch = tr("Gerätetyp der Datei und des Gerätes stimmen nicht überein! Die "
-                                    "Einstellungen können nicht übertragen werden!");
+    const QString typeMismatch = typeMismatchText();
     if (!fullCheck) {
         // A file of another family is never written into this device.
         if (type && familyFromType(whole(type->value)) != f) {
@@ -265,7 +282,7 @@ bool SaveSmsModuleToFile(CQorDevice& device)
     if (!reach(device, *route))
         return false;
     const auto version = device.readValue(Parameter::device(static_cast<std::uint16_t>(route->numberOffset)),
-                                          Access{false, route->busAddress, route->accessoryIndex < 0});
+                                          Access{false, route->busAddress, route->busAddress >= 0});
     if (!version)
         return false;
     const QString path = definitionFilePath(smsDefinitionFileName(whole(version.value)));
@@ -273,7 +290,7 @@ bool SaveSmsModuleToFile(CQorDevice& device)
         tellDefinitionMissing(path);
         return false;
     }
-    return readAndSave(list);
+    return readAndSave(list, true);
 }
 
 bool RestoreSmsModuleFromFile(CQorDevice& device)
@@ -287,6 +304,12 @@ bool RestoreSmsModuleFromFile(CQorDevice& device)
     device.statusPollSuspended = true;
     if (!list.LoadFromFile(QString()))
         return false;
+    // The settings of a controller or a pump never go into the module.
+    if (const auto type = list.FindParameter(kTypeCode);
+        type && (type->kind != CParameter::Kind::Number || whole(type->value) != kSmsModuleTypeCode)) {
+        platform::tell(124, typeMismatchText(), platform::Icon::Error);
+        return false;
+    }
     applyRoute(list, *route);
     if (!reach(device, *route)) {
         tellWriteFailed();

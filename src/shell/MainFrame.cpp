@@ -243,14 +243,17 @@ void CMainFrame::makeActions()
     add(Command::CapTouch, tr("Tasten..."));
     add(Command::WifiModuleUpdate, tr("WiFi-Modul updaten..."));
     add(Command::QsbFirmwareUpdate, tr("QSB Firmwareupdate..."));
-    device(Command::SettingsToFile, tr("Einstellungen in Datei..."),
-           &CQorDeviceFormView::OnExtrasSettingsToFile, QStringLiteral("document-save-as"));
-    device(Command::SensorDataToFile, tr("Sensordaten in Datei..."),
-           &CQorDeviceFormView::OnExtrasSensorDataToFile);
-    device(Command::FileToDevice, tr("Datei zum Gerät..."), &CQorDeviceFormView::OnExtrasFileToVantorix,
+    // The backup commands name the kind of device (nameBackupCommands).
+    device(Command::SettingsToFile, QString(), &CQorDeviceFormView::OnExtrasSettingsToFile,
+           QStringLiteral("document-save-as"));
+    device(Command::SensorDataToFile, QString(), &CQorDeviceFormView::OnExtrasSensorDataToFile);
+    device(Command::FileToDevice, QString(), &CQorDeviceFormView::OnExtrasFileToVantorix,
            QStringLiteral("document-open"));
-    device(Command::SmsToFile, tr("SMS-Modul in Datei..."), &CQorDeviceFormView::OnExtrasSmsToFile);
-    device(Command::FileToSms, tr("Datei zum SMS-Modul..."), &CQorDeviceFormView::OnExtrasFileToSms);
+    device(Command::SmsToFile, tr("Alle Einstellungen übertragen von SMS-Modul zu Datei"),
+           &CQorDeviceFormView::OnExtrasSmsToFile);
+    device(Command::FileToSms, tr("Übertragen von Datei zu SMS-Modul"),
+           &CQorDeviceFormView::OnExtrasFileToSms);
+    nameBackupCommands(model::Family::None);
     for (Command c : {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate})
         action(c)->setToolTip(notInThisVersion());
 
@@ -721,11 +724,39 @@ void CMainFrame::OnAppAbout()
     about.exec();
 }
 
+void CMainFrame::nameBackupCommands(model::Family family)
+{
+    QString kind;
+    switch (family) {
+    case model::Family::Vantorix3:
+    case model::Family::Vantorix4:
+    case model::Family::Vazu:
+        kind = tr("Vantorix");
+        break;
+    case model::Family::KelvraKV6:
+    case model::Family::KelvraKV7:
+        kind = tr("Kelvra KV");
+        break;
+    case model::Family::Raror2:
+    case model::Family::Raror3:
+        kind = tr("Qor Raror");
+        break;
+    default:
+        kind = tr("Gerät");
+        break;
+    }
+    action(Command::SettingsToFile)->setText(tr("Alle Einstellungen übertragen von %1 zu Datei").arg(kind));
+    action(Command::SensorDataToFile)->setText(tr("Alle Sensordaten übertragen von %1 zu Datei").arg(kind));
+    action(Command::FileToDevice)->setText(tr("Übertragen von Datei zu %1").arg(kind));
+}
+
 void CMainFrame::updateRibbonContexts(CQorDeviceFormView* view)
 {
     if (view == nullptr || view->device() == nullptr)
         return;
-    const QString wanted = contextOf(model::familyFromType(view->device()->typeCode));
+    const model::Family family = model::familyFromType(view->device()->typeCode);
+    nameBackupCommands(family);
+    const QString wanted = contextOf(family);
     if (!wanted.isEmpty()) {
         for (const ContextRow& row : kContexts)
             m_ribbon->setContextVisible(QString::fromLatin1(row.key), QString::fromLatin1(row.key) == wanted);

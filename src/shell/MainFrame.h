@@ -131,6 +131,8 @@ private:
     QAction* add(Command c, const QString& text, const QString& icon = {});
     void onDeviceCommand(void (CQorDeviceFormView::*handler)());
     bool probe(devlink::CConnection& c, model::Family& family);
+    // The backup commands' texts name the kind of device whose page is shown.
+    void nameBackupCommands(model::Family family);
 
     CNerevoApp& m_app;
     std::map<Command, QAction*> m_actions;

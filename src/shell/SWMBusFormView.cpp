@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -86,6 +88,8 @@ CSWMBusFormView::CSWMBusFormView(QWidget* parent) : CQorDeviceFormView(parent)
     m_sliderMax = numberField(70);
     m_sliderMin->setText(QStringLiteral("0"));
     m_sliderMax->setText(QStringLiteral("100"));
+    m_sliderMin->setObjectName(QStringLiteral("sliderMin"));
+    m_sliderMax->setObjectName(QStringLiteral("sliderMax"));
     auto* sliderRow = new QHBoxLayout;
     sliderRow->addWidget(m_slider, 1);
     sliderRow->addWidget(new QLabel(tr("Min")));
@@ -321,7 +325,8 @@ void CSWMBusFormView::OnWriteText()
                 bytes.append(static_cast<char>(c.unicode() & 0xFF));
             code = d->WriteBlock(m_v.numbers[0], bytes, true, busAddress(), true);
         } else {
-            code = d->WriteBlock(m_v.numbers[0], platform::toWindows1252(m_text->text()), true, busAddress(),
+            // A text reports a failure like the other writes; only the raw block is silent.
+            code = d->WriteBlock(m_v.numbers[0], platform::toWindows1252(m_text->text()), false, busAddress(),
                                  false);
         }
     }
@@ -398,37 +403,60 @@ void CSWMBusFormView::OnDumpWrite()
     const auto path = platform::prompt().chooseFile(dumpFile(false));
     if (!path)
         return;
-    const auto text = platform::readTextFile(*path);
-    if (!text)
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
         return;
+    const QByteArray all = file.readAll();
+    file.close();
+    // The lines and where each ends in the file: the progress follows the file.
+    QStringList lines;
+    std::vector<int> ends;
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype end = all.indexOf('\n', start);
+        if (end < 0)
+            end = all.size();
+        const qsizetype stop = end > start && all.at(end - 1) == '\r' ? end - 1 : end;
+        lines << platform::fromWindows1252(all.mid(start, stop - start));
+        ends.push_back(static_cast<int>(std::min<qsizetype>(end + 1, all.size())));
+        start = end + 1;
+    }
+    const int size = static_cast<int>(std::min<qsizetype>(all.size(), INT_MAX));
     widgets::ProgressWindow window(QApplication::activeWindow());
     platform::ScopedProgress use(window);
-    std::optional<std::vector<model::DumpLine>> dump;
+
+    // The whole file is checked before anything is written.
+    std::vector<model::DumpLine> dump;
     {
-        platform::TransferLoop check(833, tr("Prüfe Datei ..."), static_cast<int>(text->size()));
-        if (!check.step(0, QString()))
-            return;
-        dump = model::parseDump(*text);
+        const QString checking = tr("Prüfe Datei ...");
+        platform::TransferLoop check(833, checking, size);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!check.step(ends[static_cast<std::size_t>(i)], checking))
+                return;
+            const auto line = model::parseDumpLine(lines.at(i));
+            if (!line || line->bytes.size() != model::kDumpBlock ||
+                (!dump.empty() && line->address != dump.back().address + model::kDumpBlock)) {
+                platform::tell(832, tr("Falsches Dateiformat!"), platform::Icon::Error);
+                return;
+            }
+            dump.push_back(*line);
+        }
     }
-    if (!dump) {
-        platform::tell(832, tr("Falsches Dateiformat!"), platform::Icon::Error);
-        return;
-    }
-    if (dump->empty())
+    if (dump.empty())
         return;
     QPointer<CSWMBusFormView> self(this);
     CQorDevice* d = device();
-    platform::TransferLoop loop(831, tr("Memory Dump - Schreiben"), static_cast<int>(dump->size()));
+    const QString writing = tr("Memory Dump - Schreiben");
+    platform::TransferLoop loop(831, writing, size);
     if (d == nullptr || d->bus() == nullptr ||
-        d->WriteParameter(kDumpAddress, false, busAddress(), dump->front().address) != devlink::BusCode::Ok) {
+        d->WriteParameter(kDumpAddress, false, busAddress(), dump.front().address) != devlink::BusCode::Ok) {
         askAboutLink();
         return;
     }
-    for (std::size_t i = 0; i < dump->size(); ++i) {
-        if (!loop.step(static_cast<int>(i), tr("%1").arg((*dump)[i].address, 0, 16)))
+    for (std::size_t i = 0; i < dump.size(); ++i) {
+        if (!loop.step(ends[i], writing))
             return;
         if (!self || device() != d || d->bus() == nullptr ||
-            d->WriteBlock(kDumpWrite, (*dump)[i].bytes, false, busAddress(), false) != devlink::BusCode::Ok) {
+            d->WriteBlock(kDumpWrite, dump[i].bytes, false, busAddress(), false) != devlink::BusCode::Ok) {
             if (self)
                 askAboutLink();
             return;

@@ -411,3 +411,23 @@ TEST(MainFrame, TheDeviceAddressIsKeptOnlyWhereTheDeviceAnswers)
 }
 
 } // namespace
+
+TEST(MainFrame, TheBackupCommandsNameTheKindOfDevice)
+{
+    test::Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    p.add(QStringLiteral("Aquarium"), sim);
+    ASSERT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+    using Command = CMainFrame::Command;
+    EXPECT_EQ(p.frame->action(Command::SettingsToFile)->text(),
+              QStringLiteral("Alle Einstellungen übertragen von Vantorix zu Datei"));
+    EXPECT_EQ(p.frame->action(Command::SensorDataToFile)->text(),
+              QStringLiteral("Alle Sensordaten übertragen von Vantorix zu Datei"));
+    EXPECT_EQ(p.frame->action(Command::FileToDevice)->text(),
+              QStringLiteral("Übertragen von Datei zu Vantorix"));
+    EXPECT_EQ(p.frame->action(Command::SmsToFile)->text(),
+              QStringLiteral("Alle Einstellungen übertragen von SMS-Modul zu Datei"));
+    EXPECT_EQ(p.frame->action(Command::FileToSms)->text(),
+              QStringLiteral("Übertragen von Datei zu SMS-Modul"));
+}

@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +104,81 @@ TEST(BusTestPage, BinaryText)
     EXPECT_EQ(CSWMBusFormView::binaryText(255), QStringLiteral(" 11111111"));
     EXPECT_EQ(CSWMBusFormView::binaryText(256), QStringLiteral("1 00000000"));
     EXPECT_EQ(CSWMBusFormView::binaryText(5), QStringLiteral("101"));
+}
+
+TEST(BusTestPage, ViewReadsRowZeroOnEveryTickUntilAReadFails)
+{
+    ServicePage<CSWMBusFormView> s;
+    s.harness.setTimeout(100);
+    ASSERT_TRUE(s.open()) << s.harness.simulator().error().toStdString();
+    s.type(s.page->numberEdit(0), QStringLiteral("903"));
+    QTest::mouseClick(s.page->autoRefreshBox(), Qt::LeftButton);
+    ASSERT_TRUE(s.page->autoRefreshBox()->isChecked());
+    s.harness.idle(3);
+    EXPECT_GE(s.harness.simulator().traceSinceMark().count(QStringLiteral("R 903")), 3);
+    EXPECT_EQ(s.page->valueEdit(0)->text(), QStringLiteral("460"));
+    EXPECT_EQ(s.page->hexEdit()->text(), QStringLiteral("1cc"));
+
+    // A parameter the device does not know: the watch stops and the link question comes once.
+    s.type(s.page->numberEdit(0), QStringLiteral("12345"));
+    s.harness.idle(3);
+    EXPECT_FALSE(s.page->autoRefreshBox()->isChecked());
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{619}));
+    s.harness.simulator().mark();
+    s.harness.idle(3);
+    EXPECT_TRUE(s.harness.simulator().traceSinceMark().filter(QStringLiteral("R 12345")).isEmpty());
+}
+
+TEST(BusTestPage, TheSliderWritesItsPositionWhenLetGo)
+{
+    ServicePage<CSWMBusFormView> s;
+    ASSERT_TRUE(s.open()) << s.harness.simulator().error().toStdString();
+    s.type(s.page->numberEdit(CSWMBusFormView::kSliderRow), QStringLiteral("903"));
+    QLineEdit* maximum = s.page->findChild<QLineEdit*>(QStringLiteral("sliderMax"));
+    ASSERT_NE(maximum, nullptr);
+    s.type(maximum, QStringLiteral("300"));
+    QTest::keyClick(maximum, Qt::Key_Tab); // the maximum is taken when the field is left
+    QSlider* slider = s.page->slider();
+    ASSERT_EQ(slider->maximum(), 300);
+
+    // Drag the handle from the left end to the right end.
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    const QRect handle =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
+    QMouseEvent move(QEvent::MouseMove, QPointF(slider->width() + 20, handle.center().y()),
+                     slider->mapToGlobal(QPointF(slider->width() + 20, handle.center().y())), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(slider, &move);
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty()); // nothing while it moves
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 1, handle.center().y()));
+    EXPECT_EQ(lines(s.harness.simulator().writesSinceMark()), lines({QStringLiteral("W 903 300")}));
+    EXPECT_EQ(s.page->valueEdit(CSWMBusFormView::kSliderRow)->text(), QStringLiteral("300"));
+}
+
+TEST(BusTestPage, TextsAndByteBlocksGoToRowZerosParameter)
+{
+    ServicePage<CSWMBusFormView> s;
+    ASSERT_TRUE(s.open()) << s.harness.simulator().error().toStdString();
+    s.type(s.page->numberEdit(0), QStringLiteral("10435"));
+    s.type(s.page->textEdit(), QStringLiteral("Hallo"));
+    QTest::mouseClick(s.page->textWriteButton(), Qt::LeftButton);
+    QTest::mouseClick(s.page->binaryBox(), Qt::LeftButton);
+    s.type(s.page->textEdit(), QStringLiteral("AB"));
+    QTest::mouseClick(s.page->textWriteButton(), Qt::LeftButton);
+    EXPECT_EQ(lines(s.harness.simulator().writesSinceMark()),
+              lines({QStringLiteral("B 10435 ") + hex("Hallo"), QStringLiteral("B 10435 ") + hex("AB")}));
+    EXPECT_TRUE(s.harness.prompt().asked().empty());
+
+    // The type code takes no text: the device refuses and the link question follows.
+    s.type(s.page->numberEdit(0), QStringLiteral("2"));
+    QTest::mouseClick(s.page->textWriteButton(), Qt::LeftButton);
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{619}));
 }
 
 TEST(BusTestPage, ADumpWrittenBackLeavesTheMemoryAsItWas)

@@ -3,6 +3,7 @@
 #include "support/Simulator.h"
 
 #include "model/ParameterArray.h"
+#include "model/QorDoser3.h"
 #include "model/SettingsBackup.h"
 #include "model/Vantorix.h"
 #include "model/Vantorix4.h"
@@ -281,6 +282,41 @@ TEST(SettingsBackup, ACancelledRestoreStopsAndSaysSo)
     EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 182}));
 }
 
+TEST(SettingsBackup, ARetryThatSucceedsCarriesOnAndEndsInSuccess)
+{
+    // The first read of 907 goes unanswered through all six tries; the retry is answered.
+    {
+        Rig r({QStringLiteral("--fault"), QStringLiteral("mute=907@6")}, 100);
+        ASSERT_TRUE(r.ok);
+        r.prompt.answer(Answer::Ok); // 381, the device's report
+        r.prompt.answer(Answer::Retry);
+        const QString saved = r.file("x.par");
+        r.prompt.pickFile(saved);
+        EXPECT_TRUE(model::SaveSettingsToFile(r.device));
+        EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{381, 127, 184, 243}));
+        EXPECT_FALSE(r.device.communicationError);
+        EXPECT_EQ(r.sim.trace().filter(QRegularExpression(QStringLiteral("^R 907$"))).size(), 7);
+        EXPECT_EQ(readFile(saved).size(), 8);
+    }
+    // A write refused once and then taken.
+    {
+        Rig r({QStringLiteral("--fault"), QStringLiteral("refuse-once=905")});
+        ASSERT_TRUE(r.ok);
+        const QString file = r.file("in.par");
+        writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                         QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("905, \"Uhr\", 2"),
+                         QStringLiteral("961, \"Zone\", 3")});
+        r.prompt.pickFile(file);
+        r.prompt.answer(Answer::Retry);
+        EXPECT_TRUE(model::RestoreSettingsFromFile(r.device));
+        EXPECT_TRACE(r.sim.writesSinceMark(),
+                     (QStringList{QStringLiteral("W 905 2"), QStringLiteral("W 905 2"),
+                                  QStringLiteral("W 961 3"), QStringLiteral("W 10456 0")}));
+        EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 121, 184}));
+        EXPECT_TRUE(r.device.settingsChanged);
+    }
+}
+
 TEST(SettingsBackup, ANewBusAddressHoldsOnlyOnceTheDeviceTookIt)
 {
     for (const bool known : {false, true}) {
@@ -308,7 +344,12 @@ TEST(SettingsBackup, SensorDataHoldsThePresentSensors)
     Rig r;
     ASSERT_TRUE(r.ok);
     CParameterArray list(&r.device);
-    list.BuildSensorList();
+    ASSERT_TRUE(list.BuildSensorList());
+    // The device describes its sensor block first, then says which sensors are in use.
+    const QStringList trace = r.sim.traceSinceMark();
+    ASSERT_FALSE(trace.isEmpty());
+    EXPECT_EQ(trace.first(), QStringLiteral("R 20025"));
+    EXPECT_EQ(trace.mid(1, 2), (QStringList{QStringLiteral("R 25"), QStringLiteral("R 45")}));
     // Five sensors in use; each brings stride - 1 settings and its resistance.
     const int stride = r.device.block(model::Block::Sensors).stride;
     EXPECT_EQ(list.GetSize(), 3 + 5 * stride);
@@ -327,11 +368,12 @@ namespace {
 template <typename Device>
 struct Restore
 {
-    Restore(const char* name, int firmware)
+    Restore(const char* name, int firmware, const QStringList& extra = {})
         : // Parameters 1834 and 4041 lie outside the simulated layout.
           sim(QString::fromLatin1(name),
-              {QStringLiteral("--firmware"), QString::number(firmware), QStringLiteral("--set"),
-               QStringLiteral("1834=0"), QStringLiteral("--set"), QStringLiteral("4041=0")})
+              QStringList{QStringLiteral("--firmware"), QString::number(firmware), QStringLiteral("--set"),
+                          QStringLiteral("1834=0"), QStringLiteral("--set"), QStringLiteral("4041=0")} +
+                  extra)
     {
         if (!sim.ready())
             return;
@@ -468,4 +510,118 @@ TEST(SettingsBackup, TheSmsModuleAtItsStationAddressIsSavedUnderItsOwnNumbers)
     r.sim.mark();
     ASSERT_TRUE(r.device.readValue(model::Parameter::device(2)));
     EXPECT_EQ(r.device.GetValue(), 23);
+}
+
+namespace {
+
+void writeSmsDefinition()
+{
+    writeFile(QDir(platform::dataFolder()).filePath(QStringLiteral("ParaDefs/ParaList_V301_SMS-Module.def")),
+              {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 0"), QStringLiteral("2, \"CODE_PRODUCTID\", 0"),
+               QStringLiteral("86, \"SMS-Versand\", 0"), QStringLiteral("89, \"SMS pro Tag\", 0")});
+}
+
+const QStringList kSmsFile = {
+    QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 301"), QStringLiteral("2, \"CODE_PRODUCTID\", 10"),
+    QStringLiteral("86, \"SMS-Versand\", 1"), QStringLiteral("89, \"SMS pro Tag\", 10")};
+
+} // namespace
+
+TEST(SettingsBackup, AnSmsModuleOnTheControllersBusIsReachedThroughItsNumbers)
+{
+    Rig r({QStringLiteral("--sms-module")});
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.device.FindQSBDevice(4), 3);
+    writeSmsDefinition();
+    const QString saved = r.file("SMS-Modul.par");
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSmsModuleToFile(r.device));
+    // Selected first; the module's version, then its list under the controller's numbers.
+    EXPECT_TRACE(r.sim.traceSinceMark(), (QStringList{QStringLiteral("W 10805 3"), QStringLiteral("R 60000"),
+                                                      QStringLiteral("R 60000"), QStringLiteral("R 60002"),
+                                                      QStringLiteral("R 60086"), QStringLiteral("R 60089")}));
+    EXPECT_EQ(readFile(saved), kSmsFile);
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{184, 243}));
+
+    // Back, with other values; the identity stays unwritten and nothing is announced.
+    r.sim.mark();
+    r.prompt.clear();
+    const QString changed = r.file("changed.par");
+    writeFile(changed, {kSmsFile[0], kSmsFile[1], QStringLiteral("86, \"SMS-Versand\", 0"),
+                        QStringLiteral("89, \"SMS pro Tag\", 5")});
+    r.prompt.pickFile(changed);
+    EXPECT_TRUE(model::RestoreSmsModuleFromFile(r.device));
+    EXPECT_TRACE(
+        r.sim.writesSinceMark(),
+        (QStringList{QStringLiteral("W 10805 3"), QStringLiteral("W 60086 0"), QStringLiteral("W 60089 5")}));
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243}));
+
+    // The controller's own settings never go into the module.
+    r.sim.mark();
+    r.prompt.clear();
+    const QString controller = r.file("controller.par");
+    writeFile(controller, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                           QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("905, \"Uhr\", 2")});
+    r.prompt.pickFile(controller);
+    EXPECT_FALSE(model::RestoreSmsModuleFromFile(r.device));
+    EXPECT_TRUE(r.sim.traceSinceMark().isEmpty());
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 124}));
+}
+
+TEST(SettingsBackup, APumpsSmsModuleAnswersAtItsStationAddress)
+{
+    Restore<CQorDoser2> r("raror2", 154, {QStringLiteral("--sms-module")});
+    ASSERT_TRUE(r.ok);
+    ASSERT_GE(r.device.FindQSBDevice(4), 0);
+    writeSmsDefinition();
+    const QString saved = r.dir.filePath(QStringLiteral("SMS-Modul.par"));
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSmsModuleToFile(r.device));
+    // The module's own values (its firmware 3.01, type 10), not the pump's 1.54 and 52.
+    EXPECT_EQ(readFile(saved), kSmsFile);
+
+    r.sim.mark();
+    const QString changed = r.dir.filePath(QStringLiteral("changed.par"));
+    writeFile(changed, {kSmsFile[0], kSmsFile[1], QStringLiteral("89, \"SMS pro Tag\", 5")});
+    r.prompt.pickFile(changed);
+    EXPECT_TRUE(model::RestoreSmsModuleFromFile(r.device));
+    // The pump has no parameter 89: it was the module that took the write.
+    const QStringList writes = r.sim.writesSinceMark();
+    ASSERT_FALSE(writes.isEmpty());
+    EXPECT_EQ(writes.back(), QStringLiteral("W 89 5"));
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{184, 243, 243}));
+}
+
+TEST(SettingsBackup, ACancelledSmsBackupSaysSoAndSavesNothing)
+{
+    Rig r({QStringLiteral("--sms-module")});
+    ASSERT_TRUE(r.ok);
+    writeSmsDefinition();
+    r.progress.cancelAt = 2;
+    r.prompt.pickFile(r.file("x.par"));
+    EXPECT_FALSE(model::SaveSmsModuleToFile(r.device));
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{183}));
+    EXPECT_FALSE(QFile::exists(r.file("x.par")));
+}
+
+TEST(SettingsRestore, SensorDataOfAnotherUnitLeaveTheCalibrationOut)
+{
+    // Sensor 0 of the Vazu: 11 is part of its calibration, 15 and 21 are settings.
+    const QStringList file = {QStringLiteral("0, \"CODE_FIRMWAREVERSION\", 120"),
+                              QStringLiteral("2, \"CODE_PRODUCTID\", 24"),
+                              QStringLiteral("6, \"CODE_SERIALNUMBER\", 9127999"),
+                              QStringLiteral("11, \"CODE_SENSORPARA0ITEM1\", 5"),
+                              QStringLiteral("15, \"CODE_SENSORPARA0ITEM5\", 250"),
+                              QStringLiteral("21, \"CODE_SENSORPARA0ITEM11\", 3")};
+    runVersionCase<CVantorixMini>({"vazu",
+                                   120,
+                                   file,
+                                   {Answer::Ok},
+                                   {243, 186, 184},
+                                   {QStringLiteral("W 15 250"), QStringLiteral("W 21 3")}});
+    runVersionCase<CVantorixMini>({"vazu", 120, file, {Answer::Cancel}, {243, 186}, {}});
+    // A file without a serial number is refused.
+    QStringList unnamed = file;
+    unnamed.removeAt(2);
+    runVersionCase<CVantorixMini>({"vazu", 120, unnamed, {}, {243, 185}, {}});
 }

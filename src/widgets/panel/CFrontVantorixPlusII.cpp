@@ -31,7 +31,8 @@ void CFrontVantorixPlusII::paintEvent(QPaintEvent*)
     }
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    // A lit lamp is red all over; an unlit one shows the grey of the case.
+    painter.setPen(QPen(isLampOn() ? QColor(255, 0, 0) : QColor(128, 128, 128), 1));
     painter.setBrush(isLampOn() ? QColor(255, 0, 0) : QColor(0x70, 0x70, 0x70));
     painter.drawEllipse(kLamp);
 }
