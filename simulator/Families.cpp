@@ -105,6 +105,68 @@ QList<SingleSpec> generalSettings(const QList<int>& n)
             live(10090, 0, 0, 1)};
 }
 
+// The WLAN module's settings and status, for the families that carry one.
+// `cloud` holds the cloud ID, security key and access mode; `push` the four
+// push values (empty: none); `base` the first of the module's own run of
+// numbers (10630 on most devices, the KV7 has its own).
+struct WlanNumbers
+{
+    int cloudId, securityKey, cloudMode; // 0: the profile's own layout has other values there
+    QList<int> push;
+    bool kelvra = false;
+};
+
+QList<SingleSpec> wlanModule(const WlanNumbers& n)
+{
+    QList<SingleSpec> list;
+    if (n.cloudId != 0)
+        list += {setting(n.cloudId, 40112233, 0, 0xFFFFFFFFLL), live(n.securityKey, 918273, 0, 0xFFFFFFFFLL),
+                 setting(n.cloudMode, 1, 0, 3)};
+    for (int number : n.push)
+        list.append(setting(number, 0, 0, 0xFFFFFFFFLL));
+    // Mode, address mode, encryption, addresses, texts, access point, radio.
+    const QList<int> numbers =
+        n.kelvra ? QList<int>{1010, 1011, 1012, 1014, 1016, 1018, 1020, 1022, 1038,
+                              1054, 1039, 1040, 1056, 1072, 1074, 1075, 1076, 1077}
+                 : QList<int>{10630, 10631, 10632, 10633, 10634, 10635, 10636, 10637, 10638,
+                              10639, 10640, 10641, 10642, 10643, 10644, 10645, 10646, 10647};
+    list += {setting(numbers[0], 1, 0, 3),
+             setting(numbers[1], 1, 0, 1),
+             setting(numbers[2], 4, 0, 4),
+             setting(numbers[3], 0xC0A8010AU, 0, 0xFFFFFFFFLL), // 192.168.1.10
+             setting(numbers[4], 0xFFFFFF00U, 0, 0xFFFFFFFFLL),
+             setting(numbers[5], 0xC0A80101U, 0, 0xFFFFFFFFLL),
+             setting(numbers[6], 0xC0A80101U, 0, 0xFFFFFFFFLL),
+             block(numbers[7]),
+             block(numbers[8]),
+             setting(numbers[9], 4, 0, 4),
+             setting(numbers[10], 0, 0, 1),
+             block(numbers[11]),
+             block(numbers[12]),
+             setting(numbers[13], 0xC0A80401U, 0, 0xFFFFFFFFLL),
+             setting(numbers[14], 0xFFFFFF00U, 0, 0xFFFFFFFFLL),
+             setting(numbers[15], 3, 1, 3),
+             setting(numbers[16], 6, 1, 11),
+             block(numbers[17])};
+    if (n.kelvra) {
+        list += {fixed(10112, 1), live(10114, 0xC0A8010AU, 0, 0xFFFFFFFFLL), fixed(10117, 0x0F),
+                 live(10118, -62, -120, 0), command(10113)};
+        return list;
+    }
+    list += {setting(10648, 0, 0, 0xFFFFFFFFLL),
+             fixed(10622, 1),
+             live(10624, 0xC0A8010AU, 0, 0xFFFFFFFFLL),
+             fixed(10627, 0x8F),
+             live(10628, -62, -120, 0),
+             command(10623),
+             setting(10650, 1, 0, 1),
+             setting(10651, 1, 0, 1)};
+    for (int number = 10652; number <= 10656; ++number)
+        list.append(setting(number, 0, 0, 0xFFFFFFFFLL));
+    list.append(live(10658, 0xC0A8010BU, 0, 0xFFFFFFFFLL));
+    return list;
+}
+
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
     // Parameter 5 is the bus address: a write of it moves the device there.
@@ -185,6 +247,8 @@ DeviceProfile vantorix4()
     p.hasStation34 = true;
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
+    // The push values (4796-4799) lie in this profile's e-mail block.
+    p.singles += wlanModule({3910, 3912, 3914, {}});
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
                   live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0), setting(10420, 0),
                   block(10435), command(10455), command(10456), block(10391), block(10342),
@@ -394,8 +458,11 @@ DeviceProfile vazuFamily(bool halvaro)
     p.singles = identity(p, 820);
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
-    if (!halvaro)
+    if (!halvaro) {
         p.singles += {fixed(10626, 118), fixed(10503, 2, 115), fixed(10508, 2, 115)};
+        // The cloud and push values lie in this profile's current pump block.
+        p.singles += wlanModule({0, 0, 0, {}});
+    }
     const QList<QPair<int, int>> counts = {{10500, halvaro ? 1 : 2},
                                            {10501, 8},
                                            {10502, 2},
@@ -474,8 +541,9 @@ DeviceProfile kelvra(bool kv7)
     p.singles = identity(p, 4);
     p.singles += {setting(822, deviceDay()), live(10403, 0, 0, 0xFFFF, 0, kv7 ? 0 : 117), command(10406),
                   block(10399), block(10435)};
-    if (kv7)
+    if (kv7) {
         p.singles += {fixed(10116, 105), command(10120)};
+    }
     // The KV6, and the KV7 before firmware 109, have one fixed layout and report no descriptors.
     BlockSpec channels =
         kv7 ? blk("illumination channels", 10, 3, 3, 54, 109) : blk("illumination channels", 10, 9, 1, 54);
@@ -523,6 +591,8 @@ DeviceProfile raror(bool third)
                   fixed(10503, 2),
                   fixed(10508, 2),
                   fixed(10512, third ? 8 : 4)};
+    p.singles += third ? wlanModule({1164, 1165, 1166, {1167, 1168, 1169, 1170}})
+                       : wlanModule({845, 847, 849, {912, 913, 914, 915}});
     if (!third)
         p.singles += {setting(582, 0x0001, 0, 0x0F03, 135), setting(583, 0x01, 0, 255, 135), command(10004)};
     // Pump slots: word A, value 1, value 2, mode byte, word B.

@@ -12,6 +12,7 @@
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "measurement/charts/MeasDataFormView.h"
+#include "settings/network/CommunicationFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -49,6 +50,11 @@ CQorDeviceFormView* makeMeasurementData()
     return new CMeasDataFormView;
 }
 
+CQorDeviceFormView* makeCommunication()
+{
+    return new CCommunicationFormView;
+}
+
 CQorDeviceFormView* makeBusTest()
 {
     return new CSWMBusFormView;
@@ -83,7 +89,7 @@ constexpr PageRow kPages[] = {
     {9, "CSeasonalLightingFormView", nullptr},
     // CKelvraKV7Doc
     {10, "CKelvraKV7xxxStartFormView", nullptr},
-    {11, "CCommunicationFormView", nullptr},
+    {11, "CCommunicationFormView", makeCommunication},
     {12, "CIlluminationFormView", nullptr},
     {13, "CLumenweaveFormView", nullptr},
     {14, "CKelvraKV7EnergyOptions", nullptr},
@@ -156,7 +162,7 @@ constexpr PageRow kPages[] = {
     {206, "CStirrersFormView", nullptr},
     {207, "CKHMeterixFormView", nullptr},
     {208, "CMeasurementV2FormView", nullptr},
-    {209, "CCommunicationFormView", nullptr},
+    {209, "CCommunicationFormView", makeCommunication},
     // CVantorixMiniDoc
     {210, "CVantorixMiniStartFormView", nullptr},
     {211, "CVantorixMiniIlluminationFormView", nullptr},
@@ -171,7 +177,7 @@ constexpr PageRow kPages[] = {
     {220, "CVantorixMiniTempDepLightRedFormView", nullptr},
     {221, "CLumenweaveFormView", nullptr},
     {222, "CMultichannelSetupFormView", nullptr},
-    {223, "CCommunicationFormView", nullptr},
+    {223, "CCommunicationFormView", makeCommunication},
     {224, "CMeasurementV2FormView", nullptr},
     {225, "CLevel513FormView", nullptr},
     {226, "CFeedPauseFormView", nullptr},
@@ -180,7 +186,7 @@ constexpr PageRow kPages[] = {
     {252, "CMoltraneKLCIlluminationFormView", nullptr},
     // CVantorix4Doc
     {270, "CVantorix4StartFormView", makeVantorix4Start},
-    {271, "CCommunicationFormView", nullptr},
+    {271, "CCommunicationFormView", makeCommunication},
     {272, "CVantorix4IlluminationFormView", nullptr},
     {273, "CLumenweaveFormView", nullptr},
     {274, "CThunderstormFormView", nullptr},
@@ -231,7 +237,7 @@ constexpr PageRow kPages[] = {
     {357, "CStirrersFormView", nullptr},
     {358, "CKHMeterixFormView", nullptr},
     {359, "CMeasurementV2FormView", nullptr},
-    {360, "CCommunicationFormView", nullptr},
+    {360, "CCommunicationFormView", makeCommunication},
 };
 
 // Pages that open in a document of their own, which this version does not

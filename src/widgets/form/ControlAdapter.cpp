@@ -1,5 +1,7 @@
 #include "widgets/form/ControlAdapter.h"
 
+#include "widgets/IpAddressEdit.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
@@ -230,6 +232,31 @@ private:
     double m_last = 0;
 };
 
+// An IPv4 address: its 32-bit number, or nothing while the text is no address.
+class IpAddressAdapter final : public ControlAdapter
+{
+public:
+    explicit IpAddressAdapter(widgets::CIpAddressEdit* e) : m_e(e) {}
+    QVariant value() const override
+    {
+        if (const auto a = m_e->address())
+            return static_cast<double>(*a);
+        return {};
+    }
+    void setValue(const QVariant& v) override
+    {
+        m_e->setAddress(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v.toDouble()) & 0xFFFFFFFFU));
+    }
+    void onChanged(QObject* context, std::function<void()> h) override
+    {
+        QObject::connect(m_e, &QLineEdit::textEdited, context, [h] { h(); });
+    }
+    QList<QWidget*> widgets() const override { return {m_e}; }
+
+private:
+    QPointer<widgets::CIpAddressEdit> m_e;
+};
+
 } // namespace
 
 std::unique_ptr<ControlAdapter> ControlAdapter::make(QObject* control, int decimals)
@@ -246,6 +273,8 @@ std::unique_ptr<ControlAdapter> ControlAdapter::make(QObject* control, int decim
         return std::make_unique<DoubleSpinAdapter>(dspin);
     if (auto* picker = qobject_cast<QDateTimeEdit*>(control))
         return std::make_unique<DateTimeAdapter>(picker);
+    if (auto* address = qobject_cast<widgets::CIpAddressEdit*>(control))
+        return std::make_unique<IpAddressAdapter>(address);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         return std::make_unique<NumberEditAdapter>(edit, decimals);
     qFatal("form binding: no adapter for a control of class %s",
