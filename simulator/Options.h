@@ -18,6 +18,8 @@ struct Options
     QMap<int, qint64> values;    // --set NUMBER=VALUE
     QMap<int, QByteArray> texts; // --set NUMBER=TEXT
     QStringList faults;
+    QByteArray bootToken;
+    QStringList bootFaults;
 };
 
 // Parses the arguments; on a fault prints the reason (or the help) and returns false
