@@ -40,8 +40,9 @@ QString fileNamePart(const QString& path)
 
 QString transferErrorText(const QString& detail, int code)
 {
-    QString text = QCoreApplication::translate("CControllerTransfer", "Fehler beim Übertragen der Firmware!") +
-                   QStringLiteral(": ") + detail;
+    QString text =
+        QCoreApplication::translate("CControllerTransfer", "Fehler beim Übertragen der Firmware!") +
+        QStringLiteral(": ") + detail;
     if (code != 0)
         text += QStringLiteral(" - ") + QString::number(code);
     text += QStringLiteral("\nPlease help us to improve this software and give us the complete and exact "
@@ -76,7 +77,8 @@ bool CControllerTransfer::checkName(const QString& path) const
 {
     const QString name = fileNamePart(path).toUpper();
     if (!name.contains(QLatin1String(m_bootLoader.modelWord))) {
-        platform::tell(211, tr("Diese Datei ist nicht zum Update dieses Gerätes geeignet!"), platform::Icon::Error);
+        platform::tell(211, tr("Diese Datei ist nicht zum Update dieses Gerätes geeignet!"),
+                       platform::Icon::Error);
         return false;
     }
     if (firmwareVersionInName(name) < m_bootLoader.minimumFirmware) {
@@ -124,8 +126,8 @@ bool CControllerTransfer::transfer(const QString& path, bool waitForPowerStrips)
             platform::tell(137, transferErrorText(QStringLiteral("File Checksum"), 0), platform::Icon::Error);
             break;
         case PassEnd::NotAcknowledged:
-            fail(QStringLiteral("FLASHWRITE") +
-                     (r.wrongResponse ? QStringLiteral(" - Wrong response") : QStringLiteral(" - No response")),
+            fail(QStringLiteral("FLASHWRITE") + (r.wrongResponse ? QStringLiteral(" - Wrong response")
+                                                                 : QStringLiteral(" - No response")),
                  r.code);
             break;
         case PassEnd::Done:
@@ -159,8 +161,9 @@ bool CControllerTransfer::startUp(CBootLink& link, bool waitForPowerStrips)
     link.release();
     if (m_device.settingsChanged) {
         if (!m_device.CommitSettings()) {
-            platform::tell(0, tr("Die geänderten Einstellungen konnten nicht gespeichert werden. Die Firmware "
-                                 "wird nicht übertragen."),
+            platform::tell(0,
+                           tr("Die geänderten Einstellungen konnten nicht gespeichert werden. Die Firmware "
+                              "wird nicht übertragen."),
                            platform::Icon::Error);
             return false;
         }
@@ -252,7 +255,8 @@ bool CControllerTransfer::erase(CBootLink& link)
     QByteArray answer;
     int last = 0;
     const auto complete = [&] {
-        return m_bootLoader.linkTest ? answer == m_token.toLatin1() : answer.size() == m_bootLoader.tokenLength;
+        return m_bootLoader.linkTest ? answer == m_token.toLatin1()
+                                     : answer.size() == m_bootLoader.tokenLength;
     };
     while (!complete()) {
         m_progress.setPosition(m_progress.position() + 1);

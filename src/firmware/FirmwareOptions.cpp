@@ -10,10 +10,13 @@ FirmwareOptions FirmwareOptions::load()
 {
     const QString section = QStringLiteral("Firmware");
     FirmwareOptions options;
-    options.eraseTokenVantorix3 = platform::setting(section, QStringLiteral("EraseTokenVantorix3")).toString();
-    options.eraseTokenVantorix4 = platform::setting(section, QStringLiteral("EraseTokenVantorix4")).toString();
+    options.eraseTokenVantorix3 =
+        platform::setting(section, QStringLiteral("EraseTokenVantorix3")).toString();
+    options.eraseTokenVantorix4 =
+        platform::setting(section, QStringLiteral("EraseTokenVantorix4")).toString();
     options.linkTestExchanges = std::max(
-        1, platform::setting(section, QStringLiteral("LinkTestExchanges"), options.linkTestExchanges).toInt());
+        1,
+        platform::setting(section, QStringLiteral("LinkTestExchanges"), options.linkTestExchanges).toInt());
     return options;
 }
 

@@ -39,16 +39,18 @@ struct Identifier
 
 // Searched in this order: the first contained decides.
 constexpr Identifier kIdentifiers[] = {
-    {"ION-METERIX", 811, QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen ION Meterix updaten?"), false},
-    {"KH-METERIX", 812, QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen KH Meterix updaten?"), false},
-    {"PLUGRAIL6E-QSB", 808, QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt eine Plugrail6E-QSB updaten?"),
+    {"ION-METERIX", 811, QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen ION Meterix updaten?"),
      false},
-    {"PLUGRAIL6D-QSB", 213, QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt eine Plugrail6D-QSB updaten?"),
+    {"KH-METERIX", 812, QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen KH Meterix updaten?"),
      false},
+    {"PLUGRAIL6E-QSB", 808,
+     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt eine Plugrail6E-QSB updaten?"), false},
+    {"PLUGRAIL6D-QSB", 213,
+     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt eine Plugrail6D-QSB updaten?"), false},
     {"PLUGRAIL5.1-QSB", 717,
      QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt eine Plugrail5.1-QSB updaten?"), false},
-    {"ROVOVEDAVAVI2", 746, QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt eine Rovovedav Avi 2 updaten?"),
-     false},
+    {"ROVOVEDAVAVI2", 746,
+     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt eine Rovovedav Avi 2 updaten?"), false},
     {"ROVOVEDAVAVI", 212, QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt eine Rovovedav Avi updaten?"),
      false},
     {"VORTECH-CONTROLLER", 223,
@@ -58,15 +60,19 @@ constexpr Identifier kIdentifiers[] = {
     {"VANTORIXSMS", 548,
      QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt ein SMS-Modul mit QSB-Anschluss updaten?"), false},
     {"QOR-DOSER-SLAVE", 722,
-     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen Qor Raror 2/2.1/2.2 (Maxi) EXT updaten?"), false},
-    {"QOR-DOSER-EXT", 722,
-     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen Qor Raror 2/2.1/2.2 (Maxi) EXT updaten?"), false},
-    {"QOR-DOSER2-SLAVE", 722,
-     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen Qor Raror 2/2.1/2.2 (Maxi) EXT updaten?"), false},
-    {"QOR-DOSER2-EXT", 722,
-     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen Qor Raror 2/2.1/2.2 (Maxi) EXT updaten?"), false},
-    {"ONDARA-CONTROLLER", 813, QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen Ondara-Controller updaten?"),
+     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen Qor Raror 2/2.1/2.2 (Maxi) EXT updaten?"),
      false},
+    {"QOR-DOSER-EXT", 722,
+     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen Qor Raror 2/2.1/2.2 (Maxi) EXT updaten?"),
+     false},
+    {"QOR-DOSER2-SLAVE", 722,
+     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen Qor Raror 2/2.1/2.2 (Maxi) EXT updaten?"),
+     false},
+    {"QOR-DOSER2-EXT", 722,
+     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen Qor Raror 2/2.1/2.2 (Maxi) EXT updaten?"),
+     false},
+    {"ONDARA-CONTROLLER", 813,
+     QT_TRANSLATE_NOOP("CQsbTransfer", "Möchten Sie jetzt einen Ondara-Controller updaten?"), false},
 };
 
 } // namespace
@@ -100,7 +106,8 @@ std::optional<AccessoryFile> identifyAccessoryFile(const QString& fileName)
     return std::nullopt;
 }
 
-CQsbTransfer::CQsbTransfer(CQorDevice& device, IFirmwareProgress& progress) : m_device(device), m_progress(progress)
+CQsbTransfer::CQsbTransfer(CQorDevice& device, IFirmwareProgress& progress)
+    : m_device(device), m_progress(progress)
 {}
 
 CQsbTransfer::Presence CQsbTransfer::checkPresence(bool touchModuleFile)
@@ -134,7 +141,8 @@ CQsbTransfer::Presence CQsbTransfer::checkPresence(bool touchModuleFile)
     }
     if (accessories == 0 &&
         platform::ask(529, tr("Fehler! Kein QSB-Gerät angeschlossen! Trotzdem Update versuchen?"),
-                      platform::Buttons::YesNo, platform::Icon::Error, platform::Answer::No) != platform::Answer::Yes)
+                      platform::Buttons::YesNo, platform::Icon::Error,
+                      platform::Answer::No) != platform::Answer::Yes)
         return Presence::Stop;
     return Presence::GoOn;
 }

@@ -39,7 +39,7 @@ enum class PassEnd
     CannotOpen,
     Corrupt,
     Checksum,
-    NoData, // the file holds no firmware at all
+    NoData,  // the file holds no firmware at all
     Stopped, // the step before the records failed; it has told the user
     NotAcknowledged
 };
