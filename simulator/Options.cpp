@@ -47,8 +47,9 @@ QString helpText()
         QStringLiteral("to an accessory's boot loader after 10415 = 0 and 10416 = 0x1000A + 256 x target."),
         QStringLiteral(
             "Trace lines of the boot loaders: SYNC, LINKTEST <n>, TOKEN <text>, ERASE, REC <hex>,"),
-        QStringLiteral("QSB <frame hex>. --boot-fault: erase-silent, erase-wrong, nak=N (record N answered"),
-        QStringLiteral("wrongly), drop=EVENT (request, sync, linktest, erase, record, open, block, close)."),
+        QStringLiteral("QSB <frame hex>. --boot-fault: erase-silent, erase-wrong, nak=N (record N and its"),
+        QStringLiteral("repeats answered wrongly), drop=EVENT (request, sync, linktest, erase, record, open, "
+                       "block, close)."),
         QString(),
         QStringLiteral("Faults (--fault KIND[=ARG], seeded by --seed, repeatable for the same traffic):"),
     };

@@ -59,7 +59,9 @@ BootAnswer CBootLoader::record(int recordLength, const QByteArray& okAnswer)
     m_trace.text("REC " + rec.toHex());
     if (dropsAt(QStringLiteral("record")))
         return {{}, true};
-    if (m_recordCount == nakRecord() || !checksumHolds(rec))
+    if (m_recordCount == nakRecord())
+        m_refused = rec; // and every copy of it that follows
+    if (rec == m_refused || !checksumHolds(rec))
         return {QByteArray(1, okAnswer.at(0)) + 'X'};
     m_records.append(rec);
     return {okAnswer};

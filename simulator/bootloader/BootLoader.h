@@ -20,7 +20,7 @@ struct BootLoaderOptions
 {
     QByteArray token;
     bool linkTest = false;
-    // erase-silent, erase-wrong, nak=N (record N answered wrongly), drop=EVENT
+    // erase-silent, erase-wrong, nak=N (record N and its repeats answered wrongly), drop=EVENT
     // (request, sync, linktest, erase, record, open, block, close).
     QStringList faults;
 };
@@ -61,5 +61,6 @@ private:
     QByteArray m_buffer;
     QList<QByteArray> m_records;
     int m_recordCount = 0;
+    QByteArray m_refused;
     bool m_echoBlock = false;
 };

@@ -182,3 +182,91 @@ TEST_F(ControllerTransfer, AVantorix4OnTcpSynchronisesTestsTheLinkAndErases)
     expected += f.records;
     EXPECT_EQ(bootTrace(), expected);
 }
+
+// Whatever goes wrong once the boot loader has the link, the user reads a
+// clear failure, never success, and the link is closed.
+TEST_F(ControllerTransfer, EveryBrokenStepEndsInAClearFailure)
+{
+    struct Case
+    {
+        const char* device;
+        const char* fault;
+        std::vector<int> messages;
+        QString detail; // what message 137 names
+    } cases[] = {
+        {"vantorix3", "erase-wrong", {137}, QStringLiteral("FLASHERASE - Wrong response - 63")},
+        {"vantorix3", "erase-silent", {137}, QStringLiteral("FLASHERASE - No response\n")},
+        {"vantorix3", "nak=2", {137}, QStringLiteral("FLASHWRITE - Wrong response - 88")},
+        {"vantorix4", "drop=request", {381, 499}, {}},
+        {"vantorix4", "drop=sync", {137}, QStringLiteral("SYNC - No response")},
+        {"vantorix4", "drop=linktest", {137}, QStringLiteral("SYNC - No response")},
+        {"vantorix4", "drop=erase", {137}, QStringLiteral("FLASHERASE - No response")},
+        {"vantorix4", "drop=record", {137}, QStringLiteral("FLASHWRITE - No response")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " " + c.fault);
+        prompt.clear();
+        sim.stop();
+        const bool v4 = QLatin1String(c.device) == QLatin1String("vantorix4");
+        const QStringList args = {QStringLiteral("--boot-token"), v4 ? kToken4 : kToken3,
+                                  QStringLiteral("--boot-fault"), QLatin1String(c.fault)};
+        CQorDevice fresh;
+        devlink::CConnection link;
+        ASSERT_TRUE(sim.start(QLatin1String(c.device), args)) << sim.error().toStdString();
+        link = sim.tcpConnection();
+        ASSERT_TRUE(fresh.Connect(&link));
+        Firmware f{test::FirmwareFile(v4 ? QStringLiteral("Vantorix4_V743.mhx")
+                                         : QStringLiteral("Vantorix3_V650.mhx")),
+                   {}};
+        fill(f);
+        firmware::CControllerTransfer transfer(
+            fresh, v4 ? firmware::kVantorix4BootLoader : firmware::kVantorix3BootLoader, options(3),
+            progress);
+        EXPECT_FALSE(transfer.run(f.file.path(), false));
+        EXPECT_EQ(prompt.askedIds(), c.messages);
+        if (!c.detail.isEmpty()) {
+            ASSERT_FALSE(messageTexts().isEmpty());
+            EXPECT_TRUE(messageTexts().last().contains(c.detail)) << messageTexts().last().toStdString();
+        }
+        EXPECT_FALSE(fresh.isConnected());
+    }
+}
+
+TEST_F(ControllerTransfer, ARecordIsTriedThreeTimes)
+{
+    ASSERT_TRUE(
+        connectSerial(QStringLiteral("vantorix3"), {QStringLiteral("--boot-token"), kToken3,
+                                                    QStringLiteral("--boot-fault"), QStringLiteral("nak=1")}))
+        << sim.error().toStdString();
+    Firmware f{test::FirmwareFile(QStringLiteral("Vantorix3_V650.mhx")), {}};
+    fill(f);
+    firmware::CControllerTransfer transfer(device, firmware::kVantorix3BootLoader, options(), progress);
+    EXPECT_FALSE(transfer.run(f.file.path(), false));
+    // The simulator answers the first record "ZX", and every copy of it.
+    const QStringList expected = {QStringLiteral("W 65001 1"),
+                                  QStringLiteral("TOKEN ") + kToken3,
+                                  QStringLiteral("ERASE"),
+                                  f.records.at(0),
+                                  f.records.at(0),
+                                  f.records.at(0)};
+    EXPECT_EQ(bootTrace().mid(0, 6), expected);
+}
+
+TEST_F(ControllerTransfer, ChangedSettingsAreCommittedBeforeTheRequestAndNothingFramedFollows)
+{
+    ASSERT_TRUE(connectTcp(QStringLiteral("vantorix4"), {QStringLiteral("--boot-token"), kToken4}))
+        << sim.error().toStdString();
+    device.settingsChanged = true;
+    Firmware f{test::FirmwareFile(QStringLiteral("Vantorix4_V743_rom.mhx")), {}};
+    fill(f);
+    sim.mark();
+    firmware::CControllerTransfer transfer(device, firmware::kVantorix4BootLoader, options(2), progress);
+    EXPECT_TRUE(transfer.run(f.file.path(), false));
+    const QStringList trace = sim.traceSinceMark();
+    ASSERT_GE(trace.size(), 2);
+    EXPECT_TRUE(trace.at(0).startsWith(QStringLiteral("W ")));
+    EXPECT_EQ(trace.at(1), QStringLiteral("W 65001 1"));
+    for (const QString& line : trace.mid(2))
+        EXPECT_FALSE(line.startsWith(QStringLiteral("W ")) || line.startsWith(QStringLiteral("R ")))
+            << line.toStdString();
+}
