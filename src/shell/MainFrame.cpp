@@ -231,6 +231,8 @@ void CMainFrame::makeActions()
            QStringLiteral("edit-undo"));
     device(Command::FirmwareUpdate, tr("Firmwareupdate..."), &CQorDeviceFormView::OnExtrasFirmwareUpdate,
            QStringLiteral("system-software-update"));
+    device(Command::QsbFirmwareUpdate, tr("QSB Firmwareupdate..."),
+           &CQorDeviceFormView::OnExtrasQsbFirmwareUpdate);
     device(Command::Pin, tr("PIN..."), &CQorDeviceFormView::OnExtrasPin, QStringLiteral("dialog-password"));
     device(Command::ExpansionBoxCalibration, tr("Kalibrierung..."),
            &CQorDeviceFormView::OnExtrasExpBoxCalibration);
@@ -242,7 +244,6 @@ void CMainFrame::makeActions()
     // Their dialogs come in a later version.
     add(Command::CapTouch, tr("Tasten..."));
     add(Command::WifiModuleUpdate, tr("WiFi-Modul updaten..."));
-    add(Command::QsbFirmwareUpdate, tr("QSB Firmwareupdate..."));
     device(Command::SettingsToFile, tr("Einstellungen in Datei..."),
            &CQorDeviceFormView::OnExtrasSettingsToFile, QStringLiteral("document-save-as"));
     device(Command::SensorDataToFile, tr("Sensordaten in Datei..."),
@@ -251,7 +252,7 @@ void CMainFrame::makeActions()
            QStringLiteral("document-open"));
     device(Command::SmsToFile, tr("SMS-Modul in Datei..."), &CQorDeviceFormView::OnExtrasSmsToFile);
     device(Command::FileToSms, tr("Datei zum SMS-Modul..."), &CQorDeviceFormView::OnExtrasFileToSms);
-    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate})
+    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate})
         action(c)->setToolTip(notInThisVersion());
 
     for (widgets::ApplicationLook look : widgets::allLooks()) {
@@ -445,7 +446,11 @@ void CMainFrame::installRules()
         const CQorDeviceFormView* v = view();
         return v != nullptr && v->CanRestoreSmsModule();
     });
-    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate})
+    m_rules.enableWhen(action(Command::QsbFirmwareUpdate), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanUpdateQsbFirmware();
+    });
+    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate})
         m_rules.enableWhen(action(c), [] { return false; });
     for (QAction* a : m_lookActions) {
         const QString name = a->text();
