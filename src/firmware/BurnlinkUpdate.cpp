@@ -441,7 +441,11 @@ CBurnlinkUpdate::CBurnlinkUpdate(QWidget* parent)
     setButtonText(QWizard::NextButton, tr("&Weiter >"));
     setButtonText(QWizard::FinishButton, tr("Fertig stellen"));
     setButtonText(QWizard::CancelButton, tr("Abbrechen"));
-    connect(this, &QWizard::currentIdChanged, this, [this](int id) { setWindowTitle(page(id)->title()); });
+    // Each step's caption is the window title; a closed wizard has no step.
+    connect(this, &QWizard::currentIdChanged, this, [this](int id) {
+        if (const QWizardPage* p = page(id))
+            setWindowTitle(p->title());
+    });
     setMinimumSize(600, 440);
 }
 

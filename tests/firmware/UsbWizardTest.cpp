@@ -15,12 +15,15 @@
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -48,6 +51,9 @@ void supplyProgrammerFiles()
     test::writeChipFolder(folder);
     QFile chips(QDir(folder).filePath(QStringLiteral("CHIPDEF.INI")));
     ASSERT_TRUE(chips.open(QIODevice::Append));
+    chips.write("[TQ3MA130K/L/M]\r\nDownloadFile=mctl_sim_w.bin\r\nLoadAddress=0x00800000\r\n"
+                "StartAddress=00000000,00400000\r\nEndAddress=0001FFFF,00400FFF\r\nFlashSize=132K\r\n"
+                "Clock=16MHz\r\nBaud=38400\r\n");
     chips.write("[TQ3MA140M/N/R]\r\nDownloadFile=mctl_sim_w.bin\r\nLoadAddress=0x00800000\r\n"
                 "StartAddress=00000000,00400000\r\nEndAddress=0001FFFF,00400FFF\r\nFlashSize=132K\r\n"
                 "Clock=16MHz\r\nBaud=38400\r\n");
@@ -200,4 +206,84 @@ TEST_F(UsbWizard, WithoutTheProgrammersChipDefinitionNothingIsSent)
     EXPECT_EQ(prompt.askedIds(), std::vector<int>{0});
     EXPECT_TRUE(sim.traceSinceMark().isEmpty());
     EXPECT_TRUE(device->isConnected());
+}
+
+TEST_F(UsbWizard, OnRs232WithoutTheDriversPortTheDevicesOwnLineIsOffered)
+{
+    CBurnlinkUpdate wizard;
+    wizard.setDevice(device, nullptr);
+    wizard.show();
+    test::saveScreenshot(&wizard, QStringLiteral("usb-wizard-step1"));
+    {
+        test::JumpingClock clock;
+        platform::ScopedClock use(clock);
+        click(wizard.button(QWizard::NextButton));
+    }
+    ASSERT_EQ(wizard.currentId(), CBurnlinkUpdate::Step2);
+    EXPECT_EQ(wizard.step2()->foundPort(), -1);
+    EXPECT_EQ(wizard.step2()->comNumber()->value(), kDeviceCom);
+    // Nerevo let the line go: the programmer can open it.
+    EXPECT_FALSE(device->isConnected());
+    EXPECT_EQ(wizard.step2()->comNumber()->maximum(), 256);
+    EXPECT_EQ(wizard.step2()->comNumber()->minimum(), 1);
+}
+
+TEST(UsbWizardNotice, OkFollowsTheCheckBox)
+{
+    CBurnlinkResetMessage notice(nullptr);
+    notice.show();
+    auto* ok = notice.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(ok->isEnabled());
+    click(notice.agreement());
+    EXPECT_TRUE(ok->isEnabled());
+    test::saveScreenshot(&notice, QStringLiteral("usb-wizard-reset-notice"));
+    click(notice.agreement());
+    EXPECT_FALSE(ok->isEnabled());
+}
+
+// A Vazu up to firmware 1.02 enters its download mode by hand: nothing is
+// written, the document still closes, and the reset notice comes before the programmer.
+TEST(UsbWizardVazu, UpToFirmware102TheDownloadModeIsEnteredByHand)
+{
+    for (int version : {102, 103}) {
+        SCOPED_TRACE(version);
+        supplyProgrammerFiles();
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt usePrompt(prompt);
+        CNerevoApp app;
+        test::Simulator sim;
+        ASSERT_TRUE(
+            sim.start(QStringLiteral("vazu"), {QStringLiteral("--firmware"), QString::number(version)}, 22))
+            << sim.error().toStdString();
+        devlink::CConnection connection = test::Simulator::serialConnection(22);
+        connection.deviceFamily = static_cast<std::uint8_t>(model::Family::Vazu);
+        CQorDevice* device = app.CreateDevice(model::Family::Vazu);
+        ASSERT_TRUE(device->Connect(&connection));
+        CBurnlinkUpdate wizard;
+        wizard.setDevice(device, nullptr);
+        wizard.show();
+        EXPECT_EQ(wizard.step1()->manual(), version <= 102);
+        if (version <= 102)
+            test::saveScreenshot(&wizard, QStringLiteral("usb-wizard-step1-manual"));
+        sim.mark();
+        {
+            test::JumpingClock clock;
+            platform::ScopedClock use(clock);
+            click(wizard.button(QWizard::NextButton));
+        }
+        EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step2);
+        EXPECT_EQ(sim.writesSinceMark().contains(QStringLiteral("W 65001 0")), version > 102);
+        EXPECT_FALSE(device->isConnected());
+        click(wizard.button(QWizard::NextButton));
+        bool noticeShown = false;
+        test::onNextModal<CBurnlinkResetMessage>([&](CBurnlinkResetMessage* notice) {
+            noticeShown = true;
+            click(notice->agreement());
+            click(notice->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        click(wizard.button(QWizard::NextButton));
+        EXPECT_TRUE(noticeShown);
+        EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step4);
+        wizard.reject();
+    }
 }
