@@ -10,13 +10,13 @@
 
 namespace serlane {
 
-CSimulatedBus::CSimulatedBus(Options options)
+CSimulatedBus::CSimulatedBus(Options options, const std::string& relayPath)
     : m_options(std::move(options)), m_configuration(configuration(m_options.remoteWakeup))
 {
     if (!m_options.tracePath.empty())
         m_trace.open(m_options.tracePath, std::ios::app);
-    if (m_options.behaviour == Behaviour::Relay && !m_options.relayPath.empty()) {
-        m_relayFd = ::open(m_options.relayPath.c_str(), O_RDWR | O_NOCTTY);
+    if (m_options.behaviour == Behaviour::Relay && !relayPath.empty()) {
+        m_relayFd = ::open(relayPath.c_str(), O_RDWR | O_NOCTTY);
         if (m_relayFd >= 0 && ::pipe(m_relayStop) == 0) {
             termios raw{};
             if (::tcgetattr(m_relayFd, &raw) == 0) {

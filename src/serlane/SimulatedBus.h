@@ -34,10 +34,10 @@ public:
         Behaviour behaviour = Behaviour::Echo;
         bool remoteWakeup = false;
         std::string tracePath;
-        std::string relayPath; // the terminal that Relay passes the data to and from
     };
 
-    explicit CSimulatedBus(Options options);
+    // `relayPath`: the terminal that Relay passes the data to and from.
+    explicit CSimulatedBus(Options options, const std::string& relayPath = {});
     ~CSimulatedBus() override;
 
     // The configuration descriptor the device reports.

@@ -156,8 +156,7 @@ int main(int argc, char** argv)
         options.behaviour = *behaviour;
         options.remoteWakeup = parser.isSet(wakeup);
         options.tracePath = parser.value(trace).toStdString();
-        options.relayPath = parser.value(relay).toStdString();
-        auto made = std::make_unique<CSimulatedHost>(options);
+        auto made = std::make_unique<CSimulatedHost>(options, true, parser.value(relay).toStdString());
         simulated = made.get();
         host = std::move(made);
     } else {
