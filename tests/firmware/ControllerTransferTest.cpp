@@ -270,3 +270,15 @@ TEST_F(ControllerTransfer, ChangedSettingsAreCommittedBeforeTheRequestAndNothing
         EXPECT_FALSE(line.startsWith(QStringLiteral("W ")) || line.startsWith(QStringLiteral("R ")))
             << line.toStdString();
 }
+
+TEST_F(ControllerTransfer, WaitingForThePowerStripsCountsToFortyAfterTheRequest)
+{
+    ASSERT_TRUE(connectSerial(QStringLiteral("vantorix3"), {QStringLiteral("--boot-token"), kToken3}))
+        << sim.error().toStdString();
+    Firmware f{test::FirmwareFile(QStringLiteral("Vantorix3_V650.mhx")), {}};
+    fill(f);
+    firmware::CControllerTransfer transfer(device, firmware::kVantorix3BootLoader, options(), progress);
+    EXPECT_TRUE(transfer.run(f.file.path(), true));
+    EXPECT_TRUE(progress.ranges.contains(40));
+    EXPECT_TRUE(progress.texts.contains(QStringLiteral("Warten bis Plugrails geschaltet haben ...")));
+}

@@ -145,3 +145,29 @@ TEST_F(QsbTransfer, AFileWithoutFirmwareSendsNothingToTheAccessory)
     EXPECT_EQ(prompt.askedIds(), std::vector<int>{137});
     EXPECT_FALSE(sim.trace().join(QLatin1Char('|')).contains(QStringLiteral("10415")));
 }
+
+// A controller of type code 17 carries its touch module on a connector of its
+// own: the file for it goes there when the user says so, whatever the count.
+TEST_F(QsbTransfer, TheTouchModuleInsideAType17ControllerIsTheTargetWhenChosen)
+{
+    ASSERT_TRUE(sim.start(QStringLiteral("vantorix3"), {QStringLiteral("--set"), QStringLiteral("2=17"),
+                                                        QStringLiteral("--set"), QStringLiteral("10820=2")}))
+        << sim.error().toStdString();
+    connection = sim.tcpConnection();
+    ASSERT_TRUE(device.Connect(&connection));
+    ASSERT_EQ(device.typeCode, 17);
+    writeFile();
+    for (const auto& [answer, value, messages] :
+         {std::tuple{platform::Answer::Yes, QStringLiteral("W 10416 66058"), std::vector<int>{760, 677, 138}},
+          std::tuple{platform::Answer::No, QStringLiteral("W 10416 65802"),
+                     std::vector<int>{760, 761, 677, 138}}}) {
+        prompt.clear();
+        prompt.answer(answer);
+        sim.mark();
+        firmware::CQsbTransfer transfer(device, progress);
+        EXPECT_TRUE(transfer.run(file.path(), true));
+        EXPECT_TRUE(sim.writesSinceMark().contains(value))
+            << sim.writesSinceMark().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(prompt.askedIds(), messages);
+    }
+}
