@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -286,4 +287,58 @@ TEST(UsbWizardVazu, UpToFirmware102TheDownloadModeIsEnteredByHand)
         EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step4);
         wizard.reject();
     }
+}
+
+TEST(UsbWizardPorts, TheLastPortDescribedExactlySerlaneIsOffered)
+{
+    const QDir ports(QString::fromLocal8Bit(qgetenv("QOR_PORTS_DIR")));
+    const struct
+    {
+        int number;
+        const char* description;
+    } entries[] = {{5, "SERLANE"}, {6, "SERLANE 2"}, {7, "SERLANE"}, {8, "serlane"}, {11, " SERLANE-X"}};
+    for (const auto& e : entries) {
+        const QString name = QStringLiteral("COM%1").arg(e.number);
+        QFile::link(QStringLiteral("/dev/null"), ports.filePath(name));
+        QFile text(ports.filePath(name + QStringLiteral(".description")));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(e.description);
+    }
+    CBurnlinkUpdate wizard;
+    wizard.step2()->initializePage();
+    EXPECT_EQ(wizard.step2()->foundPort(), 7);
+    EXPECT_EQ(wizard.step2()->comNumber()->value(), 7);
+    for (const auto& e : entries) {
+        const QString name = QStringLiteral("COM%1").arg(e.number);
+        QFile::remove(ports.filePath(name));
+        QFile::remove(ports.filePath(name + QStringLiteral(".description")));
+    }
+}
+
+TEST_F(UsbWizard, ClosingTheWizardLetsTheProgrammerFinish)
+{
+    test::BootRomSim chip(QStringLiteral("windowed"), kChipCom, {QStringLiteral("--usb")});
+    plugBootLoader(chip);
+    const QByteArray code = test::pattern(0x0800, 16);
+    const QString image = test::writeImage(
+        QDir(test::TestEnvironment::root()).filePath(QStringLiteral("Vantorix4_V744_rom.mhx")), code, 0,
+        QStringLiteral("-motorola"));
+    QPointer<QProcess> programmer;
+    {
+        CBurnlinkUpdate wizard;
+        walkToTheProgrammer(wizard, image);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return wizard.programmer() != nullptr && wizard.programmer()->state() == QProcess::Running;
+            },
+            30000));
+        programmer = wizard.programmer();
+        click(wizard.button(QWizard::CancelButton));
+        EXPECT_FALSE(wizard.isVisible());
+    }
+    ASSERT_TRUE(programmer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programmer.isNull(); }, 120000));
+    EXPECT_TRUE(prompt.asked().empty());
+    chip.stop();
+    EXPECT_EQ(chip.flash().left(code.size()), code);
 }
