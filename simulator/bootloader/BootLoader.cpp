@@ -51,6 +51,24 @@ BootAnswer CBootLoader::feed(const QByteArray& bytes)
     }
 }
 
+bool CBootLoader::startsRecord() const
+{
+    const auto first = static_cast<quint8>(m_buffer.at(0));
+    return first >= 1 && first <= 15;
+}
+
+BootAnswer CBootLoader::takeRecord(bool& consumed, const QByteArray& okAnswer)
+{
+    // The type byte, the count, and the bytes it counts.
+    if (m_buffer.size() < 2)
+        return {};
+    const int length = 2 + static_cast<quint8>(m_buffer.at(1));
+    if (m_buffer.size() < length)
+        return {};
+    consumed = true;
+    return record(length, okAnswer);
+}
+
 BootAnswer CBootLoader::record(int recordLength, const QByteArray& okAnswer)
 {
     const QByteArray rec = m_buffer.left(recordLength);
@@ -99,16 +117,8 @@ BootAnswer CBootLoader::controllerStep(bool& consumed)
             return {{}, true};
         return {block};
     }
-    const auto first = static_cast<quint8>(m_buffer.at(0));
-    if (first >= 1 && first <= 15) {
-        if (m_buffer.size() < 2)
-            return {};
-        const int length = 2 + static_cast<quint8>(m_buffer.at(1));
-        if (m_buffer.size() < length)
-            return {};
-        consumed = true;
-        return record(length, QByteArrayLiteral("ZW"));
-    }
+    if (startsRecord())
+        return takeRecord(consumed, QByteArrayLiteral("ZW"));
     if (m_options.linkTest && m_buffer.startsWith("SYNC")) {
         m_buffer.remove(0, 4);
         consumed = true;
@@ -143,16 +153,8 @@ BootAnswer CBootLoader::relayStep(bool& consumed)
     dropPadding();
     if (m_buffer.isEmpty())
         return {};
-    const auto first = static_cast<quint8>(m_buffer.at(0));
-    if (first >= 1 && first <= 15) {
-        if (m_buffer.size() < 2)
-            return {};
-        const int length = 2 + static_cast<quint8>(m_buffer.at(1));
-        if (m_buffer.size() < length)
-            return {};
-        consumed = true;
-        return record(length, QByteArrayLiteral("FW"));
-    }
+    if (startsRecord())
+        return takeRecord(consumed, QByteArrayLiteral("FW"));
     if (m_buffer.size() < kCommandFrame)
         return {};
     const QByteArray frame = m_buffer.left(kCommandFrame);

@@ -51,6 +51,8 @@ public:
 private:
     BootAnswer controllerStep(bool& consumed);
     BootAnswer relayStep(bool& consumed);
+    bool startsRecord() const;
+    BootAnswer takeRecord(bool& consumed, const QByteArray& okAnswer);
     BootAnswer record(int recordLength, const QByteArray& okAnswer);
     int nakRecord() const;
     void dropPadding();

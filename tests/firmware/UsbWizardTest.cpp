@@ -63,6 +63,14 @@ void supplyProgrammerFiles()
     ASSERT_TRUE(result.open(QIODevice::WriteOnly));
 }
 
+// The image as a file of the Vantorix 4's name, made by another program than the readers.
+QString firmwareImage(const QByteArray& code)
+{
+    return test::writeImage(
+        QDir(test::TestEnvironment::root()).filePath(QStringLiteral("Vantorix4_V744_rom.mhx")), code, 0,
+        QStringLiteral("-motorola"));
+}
+
 class UsbWizard : public ::testing::Test
 {
 protected:
@@ -147,9 +155,7 @@ TEST_F(UsbWizard, TheProgrammerWritesTheFileIntoTheChipBehindTheDriversPort)
     test::BootRomSim chip(QStringLiteral("windowed"), kChipCom, {QStringLiteral("--usb")});
     plugBootLoader(chip);
     const QByteArray code = test::pattern(0x1234, 15);
-    const QString image = test::writeImage(
-        QDir(test::TestEnvironment::root()).filePath(QStringLiteral("Vantorix4_V744_rom.mhx")), code, 0,
-        QStringLiteral("-motorola"));
+    const QString image = firmwareImage(code);
     CBurnlinkUpdate wizard;
     walkToTheProgrammer(wizard, image);
 
@@ -181,9 +187,7 @@ TEST_F(UsbWizard, AProgramErrorIsShownAndThereIsNoNext)
         QStringLiteral("windowed"), kChipCom,
         {QStringLiteral("--usb"), QStringLiteral("--fault"), QStringLiteral("program-error=write-block@2")});
     plugBootLoader(chip);
-    const QString image = test::writeImage(
-        QDir(test::TestEnvironment::root()).filePath(QStringLiteral("Vantorix4_V744_rom.mhx")),
-        test::pattern(0x1800, 32), 0, QStringLiteral("-motorola"));
+    const QString image = firmwareImage(test::pattern(0x1800, 32));
     CBurnlinkUpdate wizard;
     walkToTheProgrammer(wizard, image);
 
@@ -320,9 +324,7 @@ TEST_F(UsbWizard, ClosingTheWizardLetsTheProgrammerFinish)
     test::BootRomSim chip(QStringLiteral("windowed"), kChipCom, {QStringLiteral("--usb")});
     plugBootLoader(chip);
     const QByteArray code = test::pattern(0x0800, 16);
-    const QString image = test::writeImage(
-        QDir(test::TestEnvironment::root()).filePath(QStringLiteral("Vantorix4_V744_rom.mhx")), code, 0,
-        QStringLiteral("-motorola"));
+    const QString image = firmwareImage(code);
     QPointer<QProcess> programmer;
     {
         CBurnlinkUpdate wizard;
