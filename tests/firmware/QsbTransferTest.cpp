@@ -1,6 +1,7 @@
 // An accessory's firmware through the controller, over TCP to the simulator.
 #include "FirmwareRig.h"
 
+#include "firmware/BootLink.h"
 #include "firmware/QsbTransfer.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
@@ -170,4 +171,21 @@ TEST_F(QsbTransfer, TheTouchModuleInsideAType17ControllerIsTheTargetWhenChosen)
             << sim.writesSinceMark().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(prompt.askedIds(), messages);
     }
+}
+
+// While a boot loader has the stream, nothing framed reaches the link.
+TEST_F(QsbTransfer, WhileTheBootLoaderHasTheLinkFramedExchangesAreRefusedUnsent)
+{
+    ASSERT_TRUE(connect()) << sim.error().toStdString();
+    sim.mark();
+    {
+        firmware::CBootLink link(device);
+        const model::Read<double> read = device.readValue(model::Parameter::device(0), {true});
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.code, devlink::BusCode::Busy);
+        EXPECT_NE(device.write(model::Parameter::device(8), 1, {true}), devlink::BusCode::Ok);
+    }
+    EXPECT_TRUE(sim.traceSinceMark().isEmpty());
+    EXPECT_TRUE(device.readValue(model::Parameter::device(0)));
+    EXPECT_EQ(sim.traceSinceMark(), QStringList{QStringLiteral("R 0")});
 }

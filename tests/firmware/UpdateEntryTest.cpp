@@ -5,6 +5,7 @@
 #include "controllers/PageHarness.h"
 #include "firmware/DownloadDefaultWarning.h"
 #include "firmware/DownloadWarning.h"
+#include "firmware/FirmwareProgressWindow.h"
 #include "firmware/FirmwareService.h"
 #include "firmware/RtfText.h"
 #include "firmware/UpdateRoad.h"
@@ -14,6 +15,7 @@
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
 #include "support/DialogDriver.h"
+#include "widgets/CProgressDialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -109,6 +111,14 @@ TEST(Warnings, OkFollowsTheAgreementAndTheFileTheLanguage)
     test::saveScreenshot(&terms, QStringLiteral("download-warning"));
     click(terms.okButton());
     EXPECT_TRUE(wait);
+
+    firmware::CFirmwareProgressWindow progress(nullptr);
+    progress.setTitle(QStringLiteral("Übertrage Firmwaredatei ..."));
+    progress.setRange(64);
+    progress.setPosition(40);
+    progress.setText(QStringLiteral("1a2b00 - 4096/65536"));
+    test::saveScreenshot(progress.dialog(), QStringLiteral("firmware-progress"));
+    EXPECT_EQ(progress.position(), 40);
 
     using K = CDownloadWarning::Kind;
     EXPECT_EQ(CDownloadWarning::fileName(K::Device, 0), QStringLiteral("DLWarningVantorixGerman.rtf"));
