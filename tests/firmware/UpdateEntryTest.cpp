@@ -3,6 +3,7 @@
 #include "FirmwareRig.h"
 
 #include "controllers/PageHarness.h"
+#include "firmware/BurnlinkUpdate.h"
 #include "firmware/DownloadDefaultWarning.h"
 #include "firmware/DownloadWarning.h"
 #include "firmware/FirmwareProgressWindow.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -237,4 +239,31 @@ TEST_F(UpdateEntry, AnAccessoryIsUpdatedThroughTheControllerAndPollingResumes)
     harness.idle(20);
     EXPECT_FALSE(harness.simulator().traceSinceMark().isEmpty());
     EXPECT_FALSE(harness.app().GetAllDocuments().isEmpty());
+}
+
+// A device on a serial or USB link takes the wizard, after the warning without options.
+TEST_F(UpdateEntry, ASerialLinkLeadsToTheUsbWizard)
+{
+    ASSERT_TRUE(open(QStringLiteral("vantorix4"), Family::Vantorix4, {}))
+        << harness.simulator().error().toStdString();
+    CQorDeviceFormView* page = harness.page();
+    page->device()->connection()->interfaceKind = static_cast<int>(devlink::Interface::Serial);
+    bool optionsShown = true;
+    test::onNextModal<CDownloadWarning>([&](CDownloadWarning* w) {
+        optionsShown = !w->options()->isHidden();
+        click(w->agreement());
+        click(w->okButton());
+    });
+    bool wizardShown = false;
+    QTimer::singleShot(0, [&] {
+        test::onNextModal<CBurnlinkUpdate>([&](CBurnlinkUpdate* wizard) {
+            wizardShown = wizard->currentId() == CBurnlinkUpdate::Step1;
+            click(wizard->button(QWizard::CancelButton));
+        });
+    });
+    harness.simulator().mark();
+    EXPECT_TRUE(firmware::CFirmwareService::RunFirmwareUpdate(*page));
+    EXPECT_FALSE(optionsShown);
+    EXPECT_TRUE(wizardShown);
+    EXPECT_TRUE(harness.simulator().writesSinceMark().isEmpty());
 }
