@@ -40,6 +40,12 @@ void CFdLink::onReadable()
     if (n < 0)
         return;
     const auto now = COutputPacer::Clock::now();
+    if (m_device.restartedIntoBootRom())
+        return; // the device went away from this link
+    if (m_device.bootLoader() != nullptr) {
+        feedBootLoader(QByteArray(buffer, static_cast<qsizetype>(n)), now);
+        return;
+    }
     if (m_parser.idle())
         m_frameStart = now;
     m_parser.feed(QByteArray(buffer, static_cast<qsizetype>(n)));
@@ -56,7 +62,27 @@ void CFdLink::onReadable()
             const auto notBefore = std::max(now, requestDone) + std::chrono::milliseconds(out.delayMs);
             m_output->send(out.bytes, notBefore);
         }
+        if (m_device.bootLoader() != nullptr) {
+            feedBootLoader(m_parser.takeRest(), now);
+            return;
+        }
     }
     if (m_parser.idle())
         m_frameStart = {};
+}
+
+void CFdLink::feedBootLoader(const QByteArray& bytes, COutputPacer::Clock::time_point now)
+{
+    if (bytes.isEmpty())
+        return;
+    const BootAnswer answer = m_device.bootLoader()->feed(bytes);
+    if (answer.drop) {
+        close();
+        Q_EMIT closed(true);
+        return;
+    }
+    if (!answer.bytes.isEmpty())
+        m_output->send(answer.bytes, now);
+    if (answer.done)
+        m_device.leaveBootLoader();
 }

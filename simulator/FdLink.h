@@ -25,6 +25,7 @@ Q_SIGNALS:
 
 private:
     void onReadable();
+    void feedBootLoader(const QByteArray& bytes, COutputPacer::Clock::time_point now);
 
     int m_fd;
     CSimulatedDevice& m_device;

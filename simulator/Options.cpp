@@ -42,6 +42,19 @@ QString helpText()
         QStringLiteral("The trace has one line per request addressed to the device, before any fault:"),
         QStringLiteral("  R <number>   W <number> <signed value>   B <number> <data bytes in hex>"),
         QString(),
+        QStringLiteral(
+            "The Vantorix 3 and 4 start their boot loader on 65001 = 1: it echoes the --boot-token and"),
+        QStringLiteral(
+            "erases, answers each record ZW; the Vantorix 4 also echoes SYNC and the link test behind it."),
+        QStringLiteral(
+            "65001 = 0 restarts a device into its chip's boot ROM: the link goes quiet. Controllers relay"),
+        QStringLiteral("to an accessory's boot loader after 10415 = 0 and 10416 = 0x1000A + 256 x target."),
+        QStringLiteral(
+            "Trace lines of the boot loaders: SYNC, LINKTEST <n>, TOKEN <text>, ERASE, REC <hex>,"),
+        QStringLiteral("QSB <frame hex>. --boot-fault: erase-silent, erase-wrong, nak=N (record N and its"),
+        QStringLiteral("repeats answered wrongly), drop=EVENT (request, sync, linktest, erase, record, open, "
+                       "block, close)."),
+        QString(),
         QStringLiteral("Faults (--fault KIND[=ARG], seeded by --seed, repeatable for the same traffic):"),
     };
     lines += CFaultPlan::help();
@@ -108,7 +121,14 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
                                   QStringLiteral("n"));
     const QCommandLineOption sms(QStringLiteral("sms-module"),
                                  QStringLiteral("An SMS module hangs on the accessory bus."));
-    parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, fault, seed, sms});
+    const QCommandLineOption bootToken(QStringLiteral("boot-token"),
+                                       QStringLiteral("The erase token of the controller's boot loader."),
+                                       QStringLiteral("text"));
+    const QCommandLineOption bootFault(QStringLiteral("boot-fault"),
+                                       QStringLiteral("A fault of the boot loaders (see above)."),
+                                       QStringLiteral("KIND[=ARG]"));
+    parser.addOptions(
+        {device, firmware, tcp, com, search, pace, address, set, trace, fault, seed, sms, bootToken, bootFault});
 
     auto fail = [&](const QString& message) {
         std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
@@ -161,5 +181,7 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     }
     options.faults = parser.values(fault);
     options.smsModule = parser.isSet(sms);
+    options.bootToken = parser.value(bootToken).toLatin1();
+    options.bootFaults = parser.values(bootFault);
     return true;
 }

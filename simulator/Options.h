@@ -19,6 +19,8 @@ struct Options
     QMap<int, QByteArray> texts; // --set NUMBER=TEXT
     QStringList faults;
     bool smsModule = false; // an SMS module hangs on the accessory bus
+    QByteArray bootToken;
+    QStringList bootFaults;
 };
 
 // Parses the arguments; on a fault prints the reason (or the help) and returns false

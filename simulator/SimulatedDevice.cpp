@@ -10,6 +10,10 @@ constexpr int kStationAddress = 34;
 constexpr int kStationTypeCode = 10;
 constexpr int kStationFirmware = 301;
 constexpr int kMemoryBlock = 32;
+constexpr quint32 kBootLoaderRequest = 65001;
+constexpr quint32 kPassThroughFirst = 10415;
+constexpr quint32 kPassThroughSecond = 10416;
+constexpr quint32 kAccessoryCount = 10820;
 
 // Memory that looks like a program: every fifth byte is 0x04, the byte that
 // ends a frame on the bus.
@@ -32,6 +36,13 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
     m_faults.seed(seed + 1);
     if (Parameter* address = m_table.find(5))
         address->value = busAddress;
+    // The accessory count is recounted on request; it answers the accessories present.
+    if (m_profile.hasAccessoryBus && !m_table.find(kAccessoryCount)) {
+        Parameter count;
+        count.kind = ParameterKind::Fixed;
+        count.value = m_profile.accessories.size();
+        m_table.put(kAccessoryCount, count);
+    }
     if (m_profile.memory.addressParameter != 0)
         m_memory = memoryContents(m_profile.memory.size, seed);
     if (m_profile.hasStation34) {
@@ -76,6 +87,24 @@ QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& se
             return {};
         Outgoing out{*session.pendingAnswer, session.pendingLate ? m_faults.lateDelayMs() : 0};
         session.pendingAnswer.reset();
+        // The answer goes out first; then the link belongs to the boot loader.
+        switch (std::exchange(m_entry, Entry::None)) {
+        case Entry::Controller:
+            m_bootLoader =
+                std::make_unique<CBootLoader>(CBootLoader::Kind::Controller, m_bootOptions, m_trace);
+            break;
+        case Entry::Relay: {
+            BootLoaderOptions relay = m_bootOptions;
+            relay.linkTest = false;
+            m_bootLoader = std::make_unique<CBootLoader>(CBootLoader::Kind::AccessoryRelay, relay, m_trace);
+            break;
+        }
+        case Entry::BootRom:
+            m_restarted = true;
+            break;
+        case Entry::None:
+            break;
+        }
         return {out};
     }
     CParameterTable* table = tableFor(request.address());
@@ -83,6 +112,8 @@ QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& se
         return {}; // another station's frame
     session.pendingAnswer.reset();
     traceRequest(request);
+    if (std::optional<QList<Outgoing>> boot = bootRequest(request, session))
+        return *boot;
     const CFaultPlan::Draw fault = m_faults.next();
     if (fault.drop)
         return {Outgoing{{}, 0, true}};
@@ -113,6 +144,50 @@ QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& se
         return {};
     }
     return {Outgoing{*answer, fault.late ? m_faults.lateDelayMs() : 0}};
+}
+
+std::optional<QList<Outgoing>> CSimulatedDevice::bootRequest(const Request& request, LinkSession& session)
+{
+    if (request.type != Request::Type::Write || request.address() != m_busAddress)
+        return std::nullopt;
+    const bool controller =
+        m_profile.name == QLatin1String("vantorix3") || m_profile.name == QLatin1String("vantorix4");
+    Entry entry = Entry::None;
+    switch (request.parameter) {
+    case kBootLoaderRequest:
+        entry = request.value == 1 && controller ? Entry::Controller
+                : request.value == 0             ? Entry::BootRom
+                                                 : Entry::None;
+        if (entry == Entry::None)
+            return std::nullopt;
+        break;
+    case kPassThroughFirst:
+        if (!m_profile.hasAccessoryBus)
+            return std::nullopt;
+        m_relayArmed = request.value == 0;
+        break;
+    case kPassThroughSecond:
+        if (!m_profile.hasAccessoryBus)
+            return std::nullopt;
+        if (!m_relayArmed || (request.value & 0xFFFF00FF) != 0x1000A)
+            return std::nullopt;
+        m_relayArmed = false;
+        entry = Entry::Relay;
+        break;
+    case kAccessoryCount:
+        if (!m_profile.hasAccessoryBus)
+            return std::nullopt;
+        break; // a recount: the read answers the accessories present
+    default:
+        return std::nullopt;
+    }
+    if (entry != Entry::None && m_bootOptions.faults.contains(QStringLiteral("drop=request")))
+        return QList<Outgoing>{Outgoing{{}, 0, true}};
+    m_entry = entry;
+    session.pendingAnswer = protocol::acknowledgement(request.senderByte, request.deviceByte);
+    session.pendingAddress = request.address();
+    session.pendingLate = false;
+    return QList<Outgoing>{};
 }
 
 void CSimulatedDevice::traceRequest(const Request& request)

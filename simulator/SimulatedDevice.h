@@ -2,12 +2,14 @@
 // The device behind every link: takes the program's frames, keeps its parameters
 // and decides what goes back, with the seeded faults applied.
 #include "Aquarium.h"
+#include "bootloader/BootLoader.h"
 #include "DeviceProfile.h"
 #include "FaultPlan.h"
 #include "ParameterTable.h"
 #include "Request.h"
 #include "Trace.h"
 
+#include <memory>
 #include <optional>
 #include <QByteArray>
 #include <QList>
@@ -41,6 +43,15 @@ public:
 
     QList<Outgoing> handle(const Request& request, LinkSession& session);
 
+    // The boot loaders: what the controller's own loader expects, and the one
+    // running now (after its request was answered), if any.
+    void setBootOptions(BootLoaderOptions options) { m_bootOptions = std::move(options); }
+    CBootLoader* bootLoader() { return m_bootLoader.get(); }
+    // The accessory relay ended: the bus protocol has the link again.
+    void leaveBootLoader() { m_bootLoader.reset(); }
+    // The device restarted into its chip's boot ROM (65001 = 0): this link is dead.
+    bool restartedIntoBootRom() const { return m_restarted; }
+
     // Why the device refuses a write (the reason byte of its refusal).
     enum class Refusal : quint8
     {
@@ -64,6 +75,21 @@ private:
     std::optional<Refusal> writeMemory(const Request& request);
     static int minuteOfDay();
 
+    // Writes that hand the link to a boot loader once they are answered.
+    std::optional<QList<Outgoing>> bootRequest(const Request& request, LinkSession& session);
+
+    enum class Entry
+    {
+        None,
+        Controller,
+        Relay,
+        BootRom
+    };
+    BootLoaderOptions m_bootOptions;
+    std::unique_ptr<CBootLoader> m_bootLoader;
+    Entry m_entry = Entry::None;
+    bool m_relayArmed = false;
+    bool m_restarted = false;
     DeviceProfile m_profile;
     CParameterTable m_table;
     CParameterTable m_initial;

@@ -12,6 +12,8 @@ public:
     void read(quint32 parameter);
     void write(quint32 parameter, qint64 value);
     void block(quint32 parameter, const QByteArray& data);
+    // A boot loader's event: SYNC, LINKTEST, TOKEN <text>, ERASE, REC <hex>, QSB <hex>.
+    void text(const QByteArray& line) { this->line(line); }
 
 private:
     void line(const QByteArray& text);

@@ -120,6 +120,8 @@ int main(int argc, char** argv)
     }
 
     CSimulatedDevice device(profile, std::move(table), options.busAddress, options.seed);
+    device.setBootOptions(
+        {options.bootToken, profile.name == QLatin1String("vantorix4"), options.bootFaults});
     for (const QString& fault : options.faults) {
         const QString error = device.faults().add(fault);
         if (!error.isEmpty())

@@ -42,6 +42,7 @@ struct Options
     QString traceFile;
     std::vector<Fault> faults;
     unsigned seed = 0;
+    bool usb = false; // behind a USB interface: the data arrive at no line speed
 };
 
 void say(const char* line)
@@ -100,6 +101,8 @@ bool parse(const QStringList& args, Options& o)
             faults.push_back(next());
         else if (a == QLatin1String("--seed"))
             o.seed = next().toUInt();
+        else if (a == QLatin1String("--usb"))
+            o.usb = true;
         else
             return false;
     }
@@ -239,7 +242,7 @@ private:
         if (n <= 0)
             return;
         // At the wrong line speed a UART sees only noise.
-        if (lineSpeed(m_master) != expectedSpeed()) {
+        if (!m_options.usb && lineSpeed(m_master) != expectedSpeed()) {
             traceLine(QStringLiteral("noise %1 at %2").arg(n).arg(lineSpeed(m_master)));
             return;
         }
@@ -298,7 +301,8 @@ int run(const QStringList& arguments)
     Options options;
     if (!parse(arguments, options) || !isBootRomDevice(options.device)) {
         std::fprintf(
-            stderr, "qorsim: usage: --device bootrom-windowed|bootrom-linear|bootrom-linear24 --com N ...\n");
+            stderr,
+            "qorsim: usage: --device bootrom-windowed|bootrom-linear|bootrom-linear24 --com N [--usb] ...\n");
         return 2;
     }
     Device device(options);

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/PageTable.h"
+#include "firmware/FirmwareService.h"
 #include "link/ConnectionArray.h"
 #include "model/QorDevice.h"
 #include "platform/Folders.h"
@@ -90,6 +91,7 @@ int RunNerevoLoop(const QStringList& arguments)
 {
     CNerevoApp app;
     RegisterPages(app.pages());
+    firmware::CFirmwareService::install(app);
 
     CDialogPrompt dialogs;
     platform::ScopedPrompt promptScope(dialogs);

@@ -119,6 +119,8 @@ BusCode CSWMBus::TakeBus(std::uint32_t gapMs)
     // Sleeps on the clock without delivering events: a call that arrives
     // while another one waits cannot run the other one to its end, so it
     // gives up after 10 s.
+    if (m_rawTraffic)
+        return BusCode::Busy;
     platform::IClock& clock = platform::clock();
     const platform::TimePoint start = clock.now();
     const platform::TimePoint gapEnd = start + platform::Millis(gapMs);
@@ -195,6 +197,24 @@ BusCode CSWMBus::SendText(const QString& text)
     for (const QChar c : text)
         bytes.append(static_cast<char>(c.unicode() & 0xFF));
     return Send(bytes);
+}
+
+QByteArray CSWMBus::ReceiveRaw(int count, platform::Millis limit)
+{
+    QByteArray received;
+    if (count <= 0)
+        return received;
+    const platform::TimePoint deadline = platform::clock().now() + limit;
+    for (;;) {
+        if (BytesWaiting() > 0)
+            received.append(TakeBytes(count - received.size()));
+        if (received.size() >= count || !LinkUp())
+            return received;
+        const auto left = std::chrono::duration_cast<platform::Millis>(deadline - platform::clock().now());
+        if (left.count() <= 0)
+            return received;
+        platform::waitUntil([this] { return BytesWaiting() > 0 || !LinkUp(); }, left);
+    }
 }
 
 bool CSWMBus::SetBaudRate(int baud)

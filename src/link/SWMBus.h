@@ -75,6 +75,15 @@ public:
     [[nodiscard]] BusCode Send(const QByteArray& bytes);
     [[nodiscard]] BusCode SendSync();
     [[nodiscard]] BusCode SendText(const QString& text);
+    // Collects up to `count` raw bytes, waiting at most `limit` for all of them;
+    // returns what came (empty when nothing did or no link is open).
+    [[nodiscard]] QByteArray ReceiveRaw(int count, platform::Millis limit);
+    // Throws away whatever the device sent that nobody has read.
+    void DiscardInput() { DrainTransports(); }
+    // While raw traffic is on, the byte stream belongs to a boot loader:
+    // every framed exchange fails at once with Busy and sends nothing.
+    void SetRawTraffic(bool on) { m_rawTraffic = on; }
+    [[nodiscard]] bool RawTraffic() const { return m_rawTraffic; }
     bool SetBaudRate(int baud);
 
     // The answer time-out of every try from now on, for the port and the socket too.
@@ -113,6 +122,7 @@ private:
     void ClearLastValues();
 
     bool m_busy = false;
+    bool m_rawTraffic = false;
     CConnection m_connection;
     std::unique_ptr<CSerialComm> m_serial;
     std::unique_ptr<CMyAsyncSocket> m_socket;

@@ -3,16 +3,59 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace serlane {
 
-CSimulatedBus::CSimulatedBus(Options options)
+CSimulatedBus::CSimulatedBus(Options options, const std::string& relayPath)
     : m_options(std::move(options)), m_configuration(configuration(m_options.remoteWakeup))
 {
     if (!m_options.tracePath.empty())
         m_trace.open(m_options.tracePath, std::ios::app);
+    if (m_options.behaviour == Behaviour::Relay && !relayPath.empty()) {
+        m_relayFd = ::open(relayPath.c_str(), O_RDWR | O_NOCTTY);
+        if (m_relayFd >= 0 && ::pipe(m_relayStop) == 0) {
+            termios raw{};
+            if (::tcgetattr(m_relayFd, &raw) == 0) {
+                ::cfmakeraw(&raw);
+                ::tcsetattr(m_relayFd, TCSANOW, &raw);
+            }
+            m_relayThread = std::thread([this] { relayFromTerminal(); });
+        }
+    }
 }
 
-CSimulatedBus::~CSimulatedBus() = default;
+CSimulatedBus::~CSimulatedBus()
+{
+    if (m_relayThread.joinable()) {
+        const char stop = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_relayStop[1], &stop, 1);
+        m_relayThread.join();
+    }
+    for (int fd : {m_relayFd, m_relayStop[0], m_relayStop[1]}) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+void CSimulatedBus::relayFromTerminal()
+{
+    std::uint8_t buffer[1024];
+    for (;;) {
+        pollfd fds[2] = {{m_relayFd, POLLIN, 0}, {m_relayStop[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0)
+            continue;
+        if (fds[1].revents != 0)
+            return;
+        const ssize_t n = ::read(m_relayFd, buffer, sizeof buffer);
+        if (n <= 0)
+            return;
+        send(std::vector<std::uint8_t>(buffer, buffer + n));
+    }
+}
 
 std::vector<std::uint8_t> CSimulatedBus::configuration(bool remoteWakeup)
 {
@@ -174,6 +217,15 @@ void CSimulatedBus::takeOut(OutTransfer transfer, Completions& out)
     m_counters.bytesOut += transfer.length;
     if (m_options.behaviour == Behaviour::Echo)
         m_toHost.insert(m_toHost.end(), transfer.data, transfer.data + transfer.length);
+    if (m_options.behaviour == Behaviour::Relay && m_relayFd >= 0) {
+        std::size_t written = 0;
+        while (written < transfer.length) {
+            const ssize_t n = ::write(m_relayFd, transfer.data + written, transfer.length - written);
+            if (n <= 0)
+                break;
+            written += static_cast<std::size_t>(n);
+        }
+    }
     out.push_back({std::move(transfer.done), {Status::Success, transfer.length}});
     serveIn(out);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A USB device in software with one interface, a bulk-out and a bulk-in
-// endpoint. It echoes, stays silent, or sends an endless counting pattern;
+// endpoint. It echoes, stays silent, sends an endless counting pattern, or
+// relays its data to a terminal (a simulated chip behind a pseudo-terminal);
 // its endpoints can stall, it can drop off the bus, and it records every
 // transfer so that tests can see what the driver asked for.
 
@@ -10,6 +11,7 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 namespace serlane {
 
@@ -20,7 +22,8 @@ public:
     {
         Echo,
         Silent,
-        Source
+        Source,
+        Relay
     };
 
     static constexpr std::uint8_t outEndpoint = 0x01;
@@ -33,7 +36,8 @@ public:
         std::string tracePath;
     };
 
-    explicit CSimulatedBus(Options options);
+    // `relayPath`: the terminal that Relay passes the data to and from.
+    explicit CSimulatedBus(Options options, const std::string& relayPath = {});
     ~CSimulatedBus() override;
 
     // The configuration descriptor the device reports.
@@ -104,6 +108,7 @@ private:
     void produce();
     void trace(const char* direction, std::size_t length);
     static void run(Completions& completions);
+    void relayFromTerminal();
 
     mutable std::mutex m_mutex;
     Options m_options;
@@ -126,6 +131,9 @@ private:
     std::function<void(Status)> m_waitWakeDone;
     Counters m_counters;
     std::ofstream m_trace;
+    int m_relayFd = -1;
+    int m_relayStop[2] = {-1, -1};
+    std::thread m_relayThread;
 };
 
 } // namespace serlane

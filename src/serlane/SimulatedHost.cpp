@@ -2,8 +2,8 @@
 
 namespace serlane {
 
-CSimulatedHost::CSimulatedHost(CSimulatedBus::Options options, bool pluggedAtStart)
-    : m_options(std::move(options)), m_pluggedAtStart(pluggedAtStart)
+CSimulatedHost::CSimulatedHost(CSimulatedBus::Options options, bool pluggedAtStart, std::string relayPath)
+    : m_options(std::move(options)), m_relayPath(std::move(relayPath)), m_pluggedAtStart(pluggedAtStart)
 {}
 
 Status CSimulatedHost::start(Listener listener)
@@ -31,7 +31,7 @@ void CSimulatedHost::plug()
         const std::lock_guard lock(m_mutex);
         if (m_device)
             return;
-        m_device = std::make_shared<CSimulatedBus>(m_options);
+        m_device = std::make_shared<CSimulatedBus>(m_options, m_relayPath);
         device = m_device;
         listener = m_listener;
     }

@@ -6,13 +6,15 @@
 #include "serlane/UsbHost.h"
 
 #include <mutex>
+#include <string>
 
 namespace serlane {
 
 class CSimulatedHost final : public IUsbHost
 {
 public:
-    explicit CSimulatedHost(CSimulatedBus::Options options, bool pluggedAtStart = true);
+    explicit CSimulatedHost(CSimulatedBus::Options options, bool pluggedAtStart = true,
+                            std::string relayPath = {});
 
     Status start(Listener listener) override;
     void stop() override;
@@ -24,6 +26,7 @@ public:
 
 private:
     CSimulatedBus::Options m_options;
+    std::string m_relayPath;
     bool m_pluggedAtStart;
     mutable std::mutex m_mutex;
     Listener m_listener;

@@ -1,7 +1,7 @@
 // serlane: presents a USB device's bulk interface as a serial port.
 //
 //   serlane --vendor VID --product PID        serve the device with these ids
-//   serlane --simulate echo|silent|source     serve a device in software; its
+//   serlane --simulate echo|silent|source|relay [--relay PATH]  serve a device in software; its
 //                                             commands come on standard input
 //
 // The port is published in the port directory under the "PortName" setting
@@ -52,6 +52,8 @@ std::optional<CSimulatedBus::Behaviour> behaviourNamed(const std::string& name)
         return CSimulatedBus::Behaviour::Silent;
     if (name == "source")
         return CSimulatedBus::Behaviour::Source;
+    if (name == "relay")
+        return CSimulatedBus::Behaviour::Relay;
     return std::nullopt;
 }
 
@@ -126,15 +128,20 @@ int main(int argc, char** argv)
                                     QStringLiteral("id"));
     const QCommandLineOption product(QStringLiteral("product"), QStringLiteral("USB product id (hex)."),
                                      QStringLiteral("id"));
-    const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                      QStringLiteral("Serve a simulated device: echo, silent or source."),
-                                      QStringLiteral("behaviour"));
+    const QCommandLineOption simulate(
+        QStringLiteral("simulate"),
+        QStringLiteral("Serve a simulated device: echo, silent, source or relay."),
+        QStringLiteral("behaviour"));
     const QCommandLineOption trace(QStringLiteral("trace"),
                                    QStringLiteral("Write the simulated device's transfers to a file."),
                                    QStringLiteral("file"));
     const QCommandLineOption wakeup(QStringLiteral("remote-wakeup"),
                                     QStringLiteral("The simulated device declares remote wakeup."));
-    parser.addOptions({vendor, product, simulate, trace, wakeup});
+    const QCommandLineOption relay(
+        QStringLiteral("relay"),
+        QStringLiteral("The terminal a relaying simulated device passes its data to."),
+        QStringLiteral("path"));
+    parser.addOptions({vendor, product, simulate, trace, wakeup, relay});
     parser.process(app);
 
     std::unique_ptr<IUsbHost> host;
@@ -149,7 +156,7 @@ int main(int argc, char** argv)
         options.behaviour = *behaviour;
         options.remoteWakeup = parser.isSet(wakeup);
         options.tracePath = parser.value(trace).toStdString();
-        auto made = std::make_unique<CSimulatedHost>(options);
+        auto made = std::make_unique<CSimulatedHost>(options, true, parser.value(relay).toStdString());
         simulated = made.get();
         host = std::move(made);
     } else {

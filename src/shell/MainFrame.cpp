@@ -231,6 +231,8 @@ void CMainFrame::makeActions()
            QStringLiteral("edit-undo"));
     device(Command::FirmwareUpdate, tr("Firmwareupdate..."), &CQorDeviceFormView::OnExtrasFirmwareUpdate,
            QStringLiteral("system-software-update"));
+    device(Command::QsbFirmwareUpdate, tr("QSB Firmwareupdate..."),
+           &CQorDeviceFormView::OnExtrasQsbFirmwareUpdate);
     device(Command::Pin, tr("PIN..."), &CQorDeviceFormView::OnExtrasPin, QStringLiteral("dialog-password"));
     device(Command::ExpansionBoxCalibration, tr("Kalibrierung..."),
            &CQorDeviceFormView::OnExtrasExpBoxCalibration);
@@ -242,7 +244,6 @@ void CMainFrame::makeActions()
     // Their dialogs come in a later version.
     add(Command::CapTouch, tr("Tasten..."));
     add(Command::WifiModuleUpdate, tr("WiFi-Modul updaten..."));
-    add(Command::QsbFirmwareUpdate, tr("QSB Firmwareupdate..."));
     // The backup commands name the kind of device (nameBackupCommands).
     device(Command::SettingsToFile, QString(), &CQorDeviceFormView::OnExtrasSettingsToFile,
            QStringLiteral("document-save-as"));
@@ -254,7 +255,7 @@ void CMainFrame::makeActions()
     device(Command::FileToSms, tr("Übertragen von Datei zu SMS-Modul"),
            &CQorDeviceFormView::OnExtrasFileToSms);
     nameBackupCommands(model::Family::None);
-    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate})
+    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate})
         action(c)->setToolTip(notInThisVersion());
 
     for (widgets::ApplicationLook look : widgets::allLooks()) {
@@ -459,7 +460,11 @@ void CMainFrame::installRules()
         const CQorDeviceFormView* v = view();
         return v != nullptr && v->CanRestoreSmsModule();
     });
-    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate, Command::QsbFirmwareUpdate})
+    m_rules.enableWhen(action(Command::QsbFirmwareUpdate), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanUpdateQsbFirmware();
+    });
+    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate})
         m_rules.enableWhen(action(c), [] { return false; });
     for (QAction* a : m_lookActions) {
         const QString name = a->text();

@@ -108,11 +108,13 @@ public:
     void setPendingFirmwareUpdate(CQorDeviceFormView* view) { m_pendingFirmware = view; }
     void setPendingQsbFirmwareUpdate(CQorDeviceFormView* view) { m_pendingQsbFirmware = view; }
     [[nodiscard]] CQorDeviceFormView* pendingFirmwareUpdate() const { return m_pendingFirmware; }
-    // The firmware services, handed over by the program (firmware/ is built later).
+    [[nodiscard]] CQorDeviceFormView* pendingQsbFirmwareUpdate() const { return m_pendingQsbFirmware; }
+    // The firmware services, handed over by the program.
     std::function<bool(CQorDeviceFormView&)> runFirmwareUpdate;
     std::function<bool(CQorDeviceFormView&)> runQsbFirmwareUpdate;
-    // The firmware service's warning before an update is queued; false cancels.
+    // The firmware service's warnings before an update is queued; false cancels.
     std::function<bool(CQorDeviceFormView&)> confirmFirmwareUpdate;
+    std::function<bool(CQorDeviceFormView&)> confirmQsbFirmwareUpdate;
     // The editor of an expansion box's two calibration counts; false cancels.
     std::function<bool(QWidget* parent, std::uint32_t& adc1, std::uint32_t& adc2)> editTemperatureCalibration;
 

@@ -532,6 +532,35 @@ void CQorDeviceFormView::OnExtrasFirmwareUpdate()
     app.setPendingFirmwareUpdate(this);
 }
 
+bool CQorDeviceFormView::CanUpdateQsbFirmware() const
+{
+    if (!HasConnectedDevice() || !CNerevoApp::exists() || !CNerevoApp::instance().runQsbFirmwareUpdate)
+        return false;
+    // Controllers and dosers that relay their link to the accessory bus.
+    constexpr int kVantorix4RelaysAbove = 703;
+    const CQorDevice* d = device();
+    switch (d->family()) {
+    case model::Family::Vantorix3:
+    case model::Family::Raror2:
+    case model::Family::Raror3:
+        return d->bus() != nullptr;
+    case model::Family::Vantorix4:
+        return d->firmware > kVantorix4RelaysAbove;
+    default:
+        return false;
+    }
+}
+
+void CQorDeviceFormView::OnExtrasQsbFirmwareUpdate()
+{
+    if (!CanUpdateQsbFirmware())
+        return;
+    CNerevoApp& app = CNerevoApp::instance();
+    if (app.confirmQsbFirmwareUpdate && !app.confirmQsbFirmwareUpdate(*this))
+        return;
+    app.setPendingQsbFirmwareUpdate(this);
+}
+
 void CQorDeviceFormView::OnExtrasPin()
 {
     if (!HasBus())

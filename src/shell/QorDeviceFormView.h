@@ -92,6 +92,8 @@ public:
     virtual void OnSettingsUpdateView();
     virtual void OnExtrasDefaults();
     virtual void OnExtrasFirmwareUpdate();
+    // The firmware of a device on the accessory bus, through this page's device.
+    virtual void OnExtrasQsbFirmwareUpdate();
     virtual void OnExtrasPin();
     virtual void OnExtrasExpBoxCalibration();
     virtual void OnCommMonitor();
@@ -116,6 +118,7 @@ public:
     [[nodiscard]] bool CanResetToDefaults() const;
     [[nodiscard]] bool CanCalibrateExpansionBox() const;
     [[nodiscard]] bool CanUpdateFirmware() const;
+    [[nodiscard]] bool CanUpdateQsbFirmware() const;
     // Forgets the page's edits: after a factory reset they describe settings
     // the device no longer has.
     void DropEdits();

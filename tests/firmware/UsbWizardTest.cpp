@@ -1,0 +1,346 @@
+// The USB update with the real programs: the device asked into its boot
+// loader over its serial link, the driver's port found by its description,
+// and the flash programmer run on it against the simulated chip behind the
+// driver's simulated USB device.
+#include "FirmwareRig.h"
+
+#include "burnlink/BootRomSim.h"
+#include "firmware/BurnlinkUpdate.h"
+#include "model/QorDevice.h"
+#include "platform/Prompt.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceFormView.h"
+#include "support/DialogDriver.h"
+#include "support/Simulator.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kDeviceCom = 21;
+constexpr int kChipCom = 41;
+constexpr int kSerlaneCom = 9;
+const QString kChip = QStringLiteral("TQ3MA140M/N/R");
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+// The flash programmer's files in its data folder: the simulated chip under
+// the Vantorix 4's chip name, and a result file for it to write into.
+void supplyProgrammerFiles()
+{
+    const QString folder =
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))).filePath(QStringLiteral("Burnlink"));
+    test::writeChipFolder(folder);
+    QFile chips(QDir(folder).filePath(QStringLiteral("CHIPDEF.INI")));
+    ASSERT_TRUE(chips.open(QIODevice::Append));
+    chips.write("[TQ3MA130K/L/M]\r\nDownloadFile=mctl_sim_w.bin\r\nLoadAddress=0x00800000\r\n"
+                "StartAddress=00000000,00400000\r\nEndAddress=0001FFFF,00400FFF\r\nFlashSize=132K\r\n"
+                "Clock=16MHz\r\nBaud=38400\r\n");
+    chips.write("[TQ3MA140M/N/R]\r\nDownloadFile=mctl_sim_w.bin\r\nLoadAddress=0x00800000\r\n"
+                "StartAddress=00000000,00400000\r\nEndAddress=0001FFFF,00400FFF\r\nFlashSize=132K\r\n"
+                "Clock=16MHz\r\nBaud=38400\r\n");
+    chips.close();
+    QFile result(QDir(folder).filePath(QStringLiteral("MESSFILE.TXT")));
+    ASSERT_TRUE(result.open(QIODevice::WriteOnly));
+}
+
+// The image as a file of the Vantorix 4's name, made by another program than the readers.
+QString firmwareImage(const QByteArray& code)
+{
+    return test::writeImage(
+        QDir(test::TestEnvironment::root()).filePath(QStringLiteral("Vantorix4_V744_rom.mhx")), code, 0,
+        QStringLiteral("-motorola"));
+}
+
+class UsbWizard : public ::testing::Test
+{
+protected:
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt usePrompt{prompt};
+    CNerevoApp app;
+    test::Simulator sim;
+    devlink::CConnection connection;
+    CQorDevice* device = nullptr;
+    QProcess serlane;
+
+    void SetUp() override
+    {
+        supplyProgrammerFiles();
+        ASSERT_TRUE(sim.start(QStringLiteral("vantorix4"), {}, kDeviceCom)) << sim.error().toStdString();
+        connection = test::Simulator::serialConnection(kDeviceCom);
+        connection.deviceFamily = static_cast<std::uint8_t>(model::Family::Vantorix4);
+        device = app.CreateDevice(model::Family::Vantorix4);
+        ASSERT_NE(device, nullptr);
+        ASSERT_TRUE(device->Connect(&connection));
+        app.settings.lastFirmwareUpdatePort = 3;
+    }
+    void TearDown() override
+    {
+        if (serlane.state() == QProcess::Running) {
+            serlane.write("quit\n");
+            serlane.waitForFinished(30000);
+        }
+    }
+
+    // The boot loader's USB device as the driver presents it: the simulated chip behind it.
+    void plugBootLoader(test::BootRomSim& chip)
+    {
+        ASSERT_TRUE(chip.started());
+        const QString ports = QString::fromLocal8Bit(qgetenv("QOR_PORTS_DIR"));
+        const QString terminal =
+            QFileInfo(QDir(ports).filePath(QStringLiteral("COM%1").arg(kChipCom))).symLinkTarget();
+        QSettings(QStringLiteral("Qor"), QStringLiteral("Serlane"))
+            .setValue(QStringLiteral("PortName"), QStringLiteral("COM%1").arg(kSerlaneCom));
+        serlane.start(
+            test::TestEnvironment::program(QStringLiteral("serlane")),
+            {QStringLiteral("--simulate"), QStringLiteral("relay"), QStringLiteral("--relay"), terminal});
+        ASSERT_TRUE(serlane.waitForStarted());
+        QByteArray out;
+        while (!out.contains("published COM9") && serlane.waitForReadyRead(10000))
+            out += serlane.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("published COM9")) << out.constData();
+    }
+
+    // Steps 1 to 3 with real clicks; the wait after the request passes at once.
+    void walkToTheProgrammer(CBurnlinkUpdate& wizard, const QString& image)
+    {
+        wizard.setDevice(device, nullptr);
+        wizard.show();
+        ASSERT_EQ(wizard.currentId(), CBurnlinkUpdate::Step1);
+        {
+            test::JumpingClock clock;
+            platform::ScopedClock use(clock);
+            click(wizard.button(QWizard::NextButton));
+        }
+        ASSERT_EQ(wizard.currentId(), CBurnlinkUpdate::Step2);
+        EXPECT_EQ(wizard.step2()->foundPort(), kSerlaneCom);
+        EXPECT_EQ(wizard.step2()->comNumber()->value(), kSerlaneCom);
+        test::saveScreenshot(&wizard, QStringLiteral("usb-wizard-step2"));
+        click(wizard.button(QWizard::NextButton));
+        EXPECT_EQ(app.settings.lastFirmwareUpdatePort, kSerlaneCom);
+        ASSERT_EQ(wizard.currentId(), CBurnlinkUpdate::Step3);
+        QLineEdit* path = wizard.step3()->path();
+        path->selectAll();
+        QTest::keyClick(path, Qt::Key_Delete);
+        QTest::keyClicks(path, image);
+        test::saveScreenshot(&wizard, QStringLiteral("usb-wizard-step3"));
+        click(wizard.button(QWizard::NextButton));
+        ASSERT_EQ(wizard.currentId(), CBurnlinkUpdate::Step4);
+    }
+};
+
+} // namespace
+
+TEST_F(UsbWizard, TheProgrammerWritesTheFileIntoTheChipBehindTheDriversPort)
+{
+    test::BootRomSim chip(QStringLiteral("windowed"), kChipCom, {QStringLiteral("--usb")});
+    plugBootLoader(chip);
+    const QByteArray code = test::pattern(0x1234, 15);
+    const QString image = firmwareImage(code);
+    CBurnlinkUpdate wizard;
+    walkToTheProgrammer(wizard, image);
+
+    EXPECT_EQ(wizard.programmerArguments(),
+              (QStringList{kChip, QDir::toNativeSeparators(image), QStringLiteral("com9"),
+                           QStringLiteral("no_dialog")}));
+    // The device was asked into its boot loader, and its link was let go.
+    EXPECT_TRUE(sim.trace().contains(QStringLiteral("W 65001 0")));
+    EXPECT_FALSE(device->isConnected());
+
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wizard.step4()->isComplete() || !prompt.asked().empty(); }, 120000));
+    EXPECT_TRUE(prompt.asked().empty())
+        << (prompt.messages().empty() ? std::string() : prompt.messages().front().text.toStdString());
+    EXPECT_TRUE(wizard.step4()->doneText()->isVisible());
+    test::saveScreenshot(&wizard, QStringLiteral("usb-wizard-step4"));
+    click(wizard.button(QWizard::NextButton));
+    EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step5);
+    EXPECT_TRUE(wizard.button(QWizard::FinishButton)->isVisible());
+
+    chip.stop();
+    ASSERT_GE(chip.flash().size(), code.size());
+    EXPECT_EQ(chip.flash().left(code.size()), code);
+}
+
+TEST_F(UsbWizard, AProgramErrorIsShownAndThereIsNoNext)
+{
+    test::BootRomSim chip(
+        QStringLiteral("windowed"), kChipCom,
+        {QStringLiteral("--usb"), QStringLiteral("--fault"), QStringLiteral("program-error=write-block@2")});
+    plugBootLoader(chip);
+    const QString image = firmwareImage(test::pattern(0x1800, 32));
+    CBurnlinkUpdate wizard;
+    walkToTheProgrammer(wizard, image);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompt.asked().empty(); }, 120000));
+    ASSERT_EQ(prompt.askedIds(), std::vector<int>{600});
+    EXPECT_TRUE(prompt.messages().front().text.contains(QStringLiteral("Program error")))
+        << prompt.messages().front().text.toStdString();
+    EXPECT_FALSE(wizard.step4()->isComplete());
+    EXPECT_FALSE(wizard.button(QWizard::NextButton)->isEnabled());
+}
+
+TEST_F(UsbWizard, WithoutTheProgrammersChipDefinitionNothingIsSent)
+{
+    CBurnlinkUpdate wizard;
+    device->flasherChip = QStringLiteral("UNKNOWN-CHIP");
+    wizard.setDevice(device, nullptr);
+    wizard.show();
+    sim.mark();
+    click(wizard.button(QWizard::NextButton));
+    EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step1);
+    EXPECT_EQ(prompt.askedIds(), std::vector<int>{0});
+    EXPECT_TRUE(sim.traceSinceMark().isEmpty());
+    EXPECT_TRUE(device->isConnected());
+}
+
+TEST_F(UsbWizard, OnRs232WithoutTheDriversPortTheDevicesOwnLineIsOffered)
+{
+    CBurnlinkUpdate wizard;
+    wizard.setDevice(device, nullptr);
+    wizard.show();
+    test::saveScreenshot(&wizard, QStringLiteral("usb-wizard-step1"));
+    {
+        test::JumpingClock clock;
+        platform::ScopedClock use(clock);
+        click(wizard.button(QWizard::NextButton));
+    }
+    ASSERT_EQ(wizard.currentId(), CBurnlinkUpdate::Step2);
+    EXPECT_EQ(wizard.step2()->foundPort(), -1);
+    EXPECT_EQ(wizard.step2()->comNumber()->value(), kDeviceCom);
+    // Nerevo let the line go: the programmer can open it.
+    EXPECT_FALSE(device->isConnected());
+    EXPECT_EQ(wizard.step2()->comNumber()->maximum(), 256);
+    EXPECT_EQ(wizard.step2()->comNumber()->minimum(), 1);
+}
+
+TEST(UsbWizardNotice, OkFollowsTheCheckBox)
+{
+    CBurnlinkResetMessage notice(nullptr);
+    notice.show();
+    auto* ok = notice.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(ok->isEnabled());
+    click(notice.agreement());
+    EXPECT_TRUE(ok->isEnabled());
+    test::saveScreenshot(&notice, QStringLiteral("usb-wizard-reset-notice"));
+    click(notice.agreement());
+    EXPECT_FALSE(ok->isEnabled());
+}
+
+// A Vazu up to firmware 1.02 enters its download mode by hand: nothing is
+// written, the document still closes, and the reset notice comes before the programmer.
+TEST(UsbWizardVazu, UpToFirmware102TheDownloadModeIsEnteredByHand)
+{
+    for (int version : {102, 103}) {
+        SCOPED_TRACE(version);
+        supplyProgrammerFiles();
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt usePrompt(prompt);
+        CNerevoApp app;
+        test::Simulator sim;
+        ASSERT_TRUE(
+            sim.start(QStringLiteral("vazu"), {QStringLiteral("--firmware"), QString::number(version)}, 22))
+            << sim.error().toStdString();
+        devlink::CConnection connection = test::Simulator::serialConnection(22);
+        connection.deviceFamily = static_cast<std::uint8_t>(model::Family::Vazu);
+        CQorDevice* device = app.CreateDevice(model::Family::Vazu);
+        ASSERT_TRUE(device->Connect(&connection));
+        CBurnlinkUpdate wizard;
+        wizard.setDevice(device, nullptr);
+        wizard.show();
+        EXPECT_EQ(wizard.step1()->manual(), version <= 102);
+        if (version <= 102)
+            test::saveScreenshot(&wizard, QStringLiteral("usb-wizard-step1-manual"));
+        sim.mark();
+        {
+            test::JumpingClock clock;
+            platform::ScopedClock use(clock);
+            click(wizard.button(QWizard::NextButton));
+        }
+        EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step2);
+        EXPECT_EQ(sim.writesSinceMark().contains(QStringLiteral("W 65001 0")), version > 102);
+        EXPECT_FALSE(device->isConnected());
+        click(wizard.button(QWizard::NextButton));
+        bool noticeShown = false;
+        test::onNextModal<CBurnlinkResetMessage>([&](CBurnlinkResetMessage* notice) {
+            noticeShown = true;
+            click(notice->agreement());
+            click(notice->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        click(wizard.button(QWizard::NextButton));
+        EXPECT_TRUE(noticeShown);
+        EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step4);
+        wizard.reject();
+    }
+}
+
+TEST(UsbWizardPorts, TheLastPortDescribedExactlySerlaneIsOffered)
+{
+    const QDir ports(QString::fromLocal8Bit(qgetenv("QOR_PORTS_DIR")));
+    const struct
+    {
+        int number;
+        const char* description;
+    } entries[] = {{5, "SERLANE"}, {6, "SERLANE 2"}, {7, "SERLANE"}, {8, "serlane"}, {11, " SERLANE-X"}};
+    for (const auto& e : entries) {
+        const QString name = QStringLiteral("COM%1").arg(e.number);
+        QFile::link(QStringLiteral("/dev/null"), ports.filePath(name));
+        QFile text(ports.filePath(name + QStringLiteral(".description")));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(e.description);
+    }
+    CBurnlinkUpdate wizard;
+    wizard.step2()->initializePage();
+    EXPECT_EQ(wizard.step2()->foundPort(), 7);
+    EXPECT_EQ(wizard.step2()->comNumber()->value(), 7);
+    for (const auto& e : entries) {
+        const QString name = QStringLiteral("COM%1").arg(e.number);
+        QFile::remove(ports.filePath(name));
+        QFile::remove(ports.filePath(name + QStringLiteral(".description")));
+    }
+}
+
+TEST_F(UsbWizard, ClosingTheWizardLetsTheProgrammerFinish)
+{
+    test::BootRomSim chip(QStringLiteral("windowed"), kChipCom, {QStringLiteral("--usb")});
+    plugBootLoader(chip);
+    const QByteArray code = test::pattern(0x0800, 16);
+    const QString image = firmwareImage(code);
+    QPointer<QProcess> programmer;
+    {
+        CBurnlinkUpdate wizard;
+        walkToTheProgrammer(wizard, image);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return wizard.programmer() != nullptr && wizard.programmer()->state() == QProcess::Running;
+            },
+            30000));
+        programmer = wizard.programmer();
+        click(wizard.button(QWizard::CancelButton));
+        EXPECT_FALSE(wizard.isVisible());
+    }
+    ASSERT_TRUE(programmer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return programmer.isNull(); }, 120000));
+    EXPECT_TRUE(prompt.asked().empty());
+    chip.stop();
+    EXPECT_EQ(chip.flash().left(code.size()), code);
+}
