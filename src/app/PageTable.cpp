@@ -89,7 +89,7 @@ constexpr PageRow kPages[] = {
     {9, "CSeasonalLightingFormView", nullptr},
     // CKelvraKV7Doc
     {10, "CKelvraKV7xxxStartFormView", nullptr},
-    {11, "CCommunicationFormView", makeCommunication},
+    {11, "CCommunicationFormView", nullptr},
     {12, "CIlluminationFormView", nullptr},
     {13, "CLumenweaveFormView", nullptr},
     {14, "CKelvraKV7EnergyOptions", nullptr},
