@@ -5,6 +5,8 @@
 #include "controllers/documents/VantorixMiniDoc.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
+#include "controllers/switching/SwitchPlugFunctions300FormView.h"
+#include "controllers/switching/VantorixMiniSwitchPlugFunctionsFormView.h"
 #include "dosing/documents/QorDoser2Doc.h"
 #include "dosing/documents/QorDoser3Doc.h"
 #include "dosing/start/QorDoser2StartFormView.h"
@@ -22,6 +24,12 @@
 namespace {
 
 using Make = CQorDeviceFormView* (*)();
+
+template <class Page>
+CQorDeviceFormView* makePage()
+{
+    return new Page;
+}
 
 CQorDeviceFormView* makeVantorixStart()
 {
@@ -118,7 +126,7 @@ constexpr PageRow kPages[] = {
     {44, "CRemoteFormView", nullptr},
     {45, "CProgLogicFormView", nullptr},
     {46, "CDigitalInputFormView", nullptr},
-    {47, "CSwitchPlugFunctions300FormView", nullptr},
+    {47, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {48, "COneToTenInterfaceFormView", nullptr},
     {49, "CEmailVantorixFormView", nullptr},
     {50, "CEmailFormView", nullptr},
@@ -155,7 +163,7 @@ constexpr PageRow kPages[] = {
     {210, "CVantorixMiniStartFormView", nullptr},
     {211, "CVantorixMiniIlluminationFormView", nullptr},
     {212, "CVantorixMiniSensorFormView", nullptr},
-    {213, "CVantorixMiniSwitchPlugFunctionsFormView", nullptr},
+    {213, "CVantorixMiniSwitchPlugFunctionsFormView", makePage<CVantorixMiniSwitchPlugFunctionsFormView>},
     {214, "CVantorixMiniOneToTenInterfaceFormView", nullptr},
     {215, "CSimulationFormView", nullptr},
     {216, "CVariableIlluminationFormView", nullptr},
@@ -197,7 +205,7 @@ constexpr PageRow kPages[] = {
     {294, "CDisplayFormView", nullptr},
     {295, "CProgLogicFormView", nullptr},
     {296, "CDigitalInputFormView", nullptr},
-    {297, "CSwitchPlugFunctions300FormView", nullptr},
+    {297, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {298, "COneToTenInterfaceFormView", nullptr},
     {299, "CVantorix4EmailFormView", nullptr},
     {300, "CVortechOverViewFormView", nullptr},

@@ -1,0 +1,648 @@
+#include "controllers/switching/SwitchPlugFunctions300FormView.h"
+
+#include "controllers/switching/DescriptionList.h"
+#include "controllers/switching/SwitchStateImages.h"
+#include "editors/switching/EditSPF.h"
+#include "editors/switching/OutputFunctionNames.h"
+#include "editors/switching/SwitchFunctionWord.h"
+#include "model/QorDevice.h"
+#include "platform/Prompt.h"
+#include "shell/Update.h"
+#include "widgets/CGridListCtrlEx.h"
+#include "widgets/EditorDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using model::Block;
+using model::Family;
+
+namespace {
+
+constexpr std::uint16_t kSecondWord = 4930;
+constexpr std::uint16_t kDeviceText = 18064;
+constexpr std::uint16_t kManualMask = 10125;
+constexpr std::uint16_t kSwitchMask = 10126;
+constexpr std::uint16_t kCurrents = 10128;
+constexpr int kBankStep = 1000;
+constexpr std::uint16_t kHoursGeneric = 53;
+constexpr int kManualMode = 5;
+constexpr int kNormalMode = 0;
+// Manual operation takes over every output of a bank.
+constexpr std::uint32_t kAllOutputs = 0xFFFFFF;
+constexpr int kLiveSteps = 10;
+constexpr int kHoursSteps = 8;
+constexpr int kMaskStep = 8;
+
+constexpr SocketPageTraits kVantorix3Sockets{false, true, true, false, 0, 780, "S %1"};
+constexpr SocketPageTraits kVantorix4Sockets{false, true, true, true, 739, 900, "S %1"};
+constexpr SocketPageTraits kVazuSockets{true, false, false, false, 0, 0, "S%1"};
+
+const SocketPageTraits& traitsFor(Family family)
+{
+    switch (family) {
+    case Family::Vantorix3:
+        return kVantorix3Sockets;
+    case Family::Vazu:
+        return kVazuSockets;
+    default:
+        return kVantorix4Sockets;
+    }
+}
+
+// Which power-strip boxes a model offers: both, only S1-S4, or none.
+int powerStripBoxes(int typeCode)
+{
+    if ((typeCode >= 11 && typeCode <= 19) || typeCode == 23)
+        return 2;
+    if (typeCode >= 24 && typeCode <= 26)
+        return 1;
+    return 0;
+}
+
+QString oneDecimal(double value, const char* unit)
+{
+    return QLocale().toString(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit);
+}
+
+} // namespace
+
+CSwitchPlugFunctions300FormView::CSwitchPlugFunctions300FormView(QWidget* parent) : CQorDeviceFormView(parent)
+{
+    buildControls();
+}
+
+void CSwitchPlugFunctions300FormView::buildControls()
+{
+    auto* page = new QVBoxLayout(formWidget());
+    auto* top = new QHBoxLayout;
+    m_edit = new QPushButton(tr("&Bearbeiten..."));
+    m_edit->setObjectName(QStringLiteral("edit"));
+    top->addWidget(m_edit);
+    top->addStretch();
+    m_hoursLabel = new QLabel(tr("Betriebsstundenzähler:"));
+    m_hoursReset = new QPushButton(tr("&Rücksetzen"));
+    m_hoursSet = new QPushButton(tr("&Setzen..."));
+    top->addWidget(m_hoursLabel);
+    top->addWidget(m_hoursReset);
+    top->addWidget(m_hoursSet);
+    page->addLayout(top);
+
+    m_list = new widgets::CGridListCtrlEx;
+    m_list->setObjectName(QStringLiteral("channels"));
+    m_list->setGridLines(true);
+    m_list->setStripes(true);
+    m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
+    m_list->setStateImages(switching::switchStateImages());
+    m_list->setMinimumHeight(360);
+    page->addWidget(m_list, 1);
+
+    m_manual = new QCheckBox(tr("Manuelle Betätigung aktivieren"));
+    m_manual->setObjectName(QStringLiteral("manual"));
+    page->addWidget(m_manual);
+    m_currentNote = new QLabel(
+        tr("Ströme werden nur für Schaltkanäle angezeigt, denen eine QSB-Steckdosenleiste zugeordnet ist."));
+    m_currentNote->setWordWrap(true);
+    page->addWidget(m_currentNote);
+    m_stripA = new QCheckBox(tr("Digitale Schaltsteckdosenleisten an S1-S4 angeschlossen (Ausgänge 1 - 24)"));
+    m_stripA->setObjectName(QStringLiteral("stripS1to4"));
+    m_stripB =
+        new QCheckBox(tr("Digitale Schaltsteckdosenleisten an S5-S8 angeschlossen (Ausgänge 25 - 48)"));
+    m_stripB->setObjectName(QStringLiteral("stripS5to8"));
+    page->addWidget(m_stripA);
+    page->addWidget(m_stripB);
+    auto* programRow = new QHBoxLayout;
+    m_program = new QPushButton(tr("Digitale Steckdosenleiste oder Dosierpumpenstation &programmieren..."));
+    m_program->setEnabled(false);
+    m_program->setToolTip(tr("Diese Version kann Steckdosenleisten noch nicht programmieren."));
+    programRow->addWidget(m_program);
+    programRow->addStretch();
+    page->addLayout(programRow);
+
+    connect(m_edit, &QPushButton::clicked, this, &CSwitchPlugFunctions300FormView::OnEdit);
+    connect(m_list, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEdit(); });
+    connect(m_list, &widgets::CGridListCtrlEx::cellClicked, this,
+            &CSwitchPlugFunctions300FormView::OnClickChannelList);
+    connect(m_list, &widgets::CGridListCtrlEx::rowSelected, this, [this] { ShowValues(); });
+    connect(m_manual, &QCheckBox::clicked, this, &CSwitchPlugFunctions300FormView::OnManualOperation);
+    connect(m_stripA, &QCheckBox::clicked, this, [this] { onPowerStripClicked(m_stripA, true); });
+    connect(m_stripB, &QCheckBox::clicked, this, [this] { onPowerStripClicked(m_stripB, false); });
+    connect(m_hoursReset, &QPushButton::clicked, this, &CSwitchPlugFunctions300FormView::resetHours);
+    connect(m_hoursSet, &QPushButton::clicked, this, &CSwitchPlugFunctions300FormView::setHours);
+}
+
+void CSwitchPlugFunctions300FormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
+                                                      const QString& title)
+{
+    CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
+    CQorDevice* d = device();
+    m_traits = &traitsFor(d != nullptr ? d->family() : Family::Vantorix4);
+    if (d != nullptr) {
+        const BlockDescriptor& block = d->block(Block::SwitchOutputs);
+        m_count = std::min({d->capacity.switchOutputs, block.elementCount(), kMaxOutputs});
+        m_hasSecondWord = m_traits->secondWordSince > 0 && d->firmware >= m_traits->secondWordSince;
+    }
+    CUpdate guard(m_updating);
+    m_hoursLabel->setVisible(m_traits->operatingHours);
+    m_hoursReset->setVisible(m_traits->operatingHours);
+    m_hoursSet->setVisible(m_traits->operatingHours);
+    const bool strips = m_traits->powerStrip != 0;
+    m_stripA->setVisible(strips);
+    m_stripB->setVisible(strips);
+    m_program->setVisible(strips);
+    m_currentNote->setVisible(m_traits->currents);
+
+    QStringList titles{tr("Schaltkanal"), tr("Funktion"), tr("Blackout-Verz.[Min]")};
+    if (m_traits->currents)
+        titles << tr("Aktueller Strom");
+    titles << tr("Beschreibung in NRV");
+    if (m_traits->deviceTexts)
+        titles << tr("Beschreibung in Vantorix");
+    if (m_traits->operatingHours)
+        titles << tr("Betriebsstundenzähler");
+    for (const QString& t : titles)
+        m_list->addColumn({t, widgets::ColumnWidth::percent(100 / static_cast<int>(titles.size()))});
+    FillChannelList();
+    ShowValues();
+}
+
+int CSwitchPlugFunctions300FormView::perBank() const
+{
+    if (m_traits->oneMask)
+        return 32;
+    const CQorDevice* d = device();
+    return d != nullptr ? std::max<int>(1, d->block(Block::SwitchOutputs).perBank) : 1;
+}
+
+int CSwitchPlugFunctions300FormView::banks() const
+{
+    const int d = perBank();
+    return std::min(static_cast<int>(m_banks.size()),
+                    (std::min(m_count, m_traits->oneMask ? 32 : m_count) + d - 1) / d);
+}
+
+std::pair<int, int> CSwitchPlugFunctions300FormView::bitOf(int n) const
+{
+    return {n / perBank(), n % perBank()};
+}
+
+bool CSwitchPlugFunctions300FormView::isOn(int n) const
+{
+    const auto [bank, bit] = bitOf(n);
+    return bank < banks() && ((m_banks[static_cast<std::size_t>(bank)].mask >> bit) & 1U) != 0;
+}
+
+std::optional<std::uint16_t> CSwitchPlugFunctions300FormView::offsetOf(int n) const
+{
+    const CQorDevice* d = device();
+    return d != nullptr ? d->elementOffset(Block::SwitchOutputs, n) : std::nullopt;
+}
+
+void CSwitchPlugFunctions300FormView::SetModified(bool modified)
+{
+    CQorDeviceFormView::SetModified(modified);
+    if (!modified) {
+        m_changed.fill(false);
+        m_powerStripChanged = false;
+    }
+}
+
+bool CSwitchPlugFunctions300FormView::UpdateFromDevice(bool full)
+{
+    if (!full && m_loaded)
+        return true;
+    CQorDevice* d = device();
+    if (d == nullptr)
+        return false;
+    CUpdate guard(m_updating);
+    m_loaded = false;
+    // All or nothing: a read that stops half-way leaves the page as it was.
+    auto records = m_records;
+    const std::uint16_t base = d->block(Block::SwitchOutputs).baseParameter;
+    const QStringList& texts = d->descriptions(model::DescriptionKind::SwitchOutputs);
+    for (int n = 0; n < m_count; ++n) {
+        const auto offset = offsetOf(n);
+        if (!offset)
+            return false;
+        CSPFPara& r = records[static_cast<std::size_t>(n)];
+        const auto word = d->readValue(form::device(base, *offset));
+        if (!word)
+            return false;
+        r.function = switching::socketWordFromDevice(static_cast<std::uint16_t>(word.value));
+        if (m_traits->deviceTexts) {
+            const auto text = d->readText(form::device(kDeviceText + n));
+            if (!text)
+                return false;
+            r.deviceDescription = text.value;
+        }
+        if (m_hasSecondWord) {
+            const auto second = d->readValue(form::device(kSecondWord, *offset));
+            if (!second)
+                return false;
+            r.second = switching::secondWordFromDevice(static_cast<std::uint16_t>(second.value));
+        }
+        r.programDescription = switching::descriptionAt(texts, n);
+    }
+    bool stripA = false;
+    bool stripB = false;
+    if (m_traits->powerStrip != 0) {
+        const auto strips = d->readValue(form::device(m_traits->powerStrip));
+        if (!strips)
+            return false;
+        stripA = (static_cast<int>(strips.value) & 1) != 0;
+        stripB = (static_cast<int>(strips.value) & 2) != 0;
+    }
+    m_records = records;
+    m_stripS1to4 = stripA;
+    m_stripS5to8 = stripB;
+    m_loaded = true;
+    FillChannelList();
+    SetModified(false);
+    ShowValues();
+    return true;
+}
+
+bool CSwitchPlugFunctions300FormView::WriteToDevice()
+{
+    CQorDevice* d = device();
+    if (!m_loaded || d == nullptr) {
+        RequestFullRefresh();
+        return false;
+    }
+    const std::uint16_t base = d->block(Block::SwitchOutputs).baseParameter;
+    for (int n = 0; n < m_count; ++n) {
+        if (!m_changed[static_cast<std::size_t>(n)])
+            continue;
+        const auto offset = offsetOf(n);
+        if (!offset)
+            return false;
+        const CSPFPara& r = m_records[static_cast<std::size_t>(n)];
+        if (d->write(form::device(base, *offset), switching::socketWordToDevice(r.function)) !=
+            devlink::BusCode::Ok)
+            return false;
+        if (m_traits->deviceTexts &&
+            d->writeText(form::device(kDeviceText + n), r.deviceDescription) != devlink::BusCode::Ok)
+            return false;
+        if (m_hasSecondWord && d->write(form::device(kSecondWord, *offset),
+                                        switching::secondWordToDevice(r.second)) != devlink::BusCode::Ok)
+            return false;
+    }
+    if (m_powerStripChanged &&
+        d->write(form::device(m_traits->powerStrip), (m_stripS5to8 ? 2 : 0) + (m_stripS1to4 ? 1 : 0)) !=
+            devlink::BusCode::Ok)
+        return false;
+    QStringList& texts = d->descriptions(model::DescriptionKind::SwitchOutputs);
+    for (int n = 0; n < m_count; ++n)
+        switching::setDescriptionAt(texts, n, m_records[static_cast<std::size_t>(n)].programDescription);
+    SetModified(false);
+    ShowValues();
+    return true;
+}
+
+void CSwitchPlugFunctions300FormView::ShowValues()
+{
+    const CQorDevice* d = device();
+    const bool selected = m_list->selectedRow() >= 0;
+    m_edit->setEnabled(selected && !m_manualOn);
+    m_hoursReset->setEnabled(selected && m_traits != nullptr && m_traits->operatingHours);
+    m_hoursSet->setEnabled(selected && m_traits != nullptr && m_traits->operatingHours);
+    const int boxes = d != nullptr ? powerStripBoxes(d->typeCode) : 0;
+    {
+        const QSignalBlocker a(m_stripA);
+        const QSignalBlocker b(m_stripB);
+        m_stripA->setChecked(m_stripS1to4);
+        m_stripB->setChecked(m_stripS5to8);
+    }
+    m_stripA->setEnabled(boxes >= 1);
+    m_stripB->setEnabled(boxes >= 2);
+    const QString lacking = tr("Dieses Modell hat keine digitalen Steckdosenleisten.");
+    m_stripA->setToolTip(boxes >= 1 ? QString() : lacking);
+    m_stripB->setToolTip(boxes >= 2 ? QString() : lacking);
+    const QSignalBlocker m(m_manual);
+    m_manual->setChecked(m_manualOn);
+}
+
+void CSwitchPlugFunctions300FormView::FillChannelList()
+{
+    const CQorDevice* d = device();
+    const int selected = m_list->selectedRow();
+    m_list->removeAllRows();
+    if (d == nullptr)
+        return;
+    for (int n = 0; n < m_count; ++n) {
+        const CSPFPara& r = m_records[static_cast<std::size_t>(n)];
+        const int row = m_list->appendRow(QString::fromLatin1(m_traits->rowLabel).arg(n + 1), n);
+        int column = 1;
+        m_list->setCell(row, column++,
+                        switching::GetOutputFunctionText(switching::functionType(r.function),
+                                                         switching::functionIndex(r.function),
+                                                         switching::isInverted(r.function), *d));
+        m_list->setCell(row, column++, QString::number(switching::blackoutDelay(r.function)));
+        if (m_traits->currents)
+            m_list->setCell(row, column++, oneDecimal(m_current[static_cast<std::size_t>(n)], "A"));
+        m_list->setCell(row, column++, r.programDescription);
+        if (m_traits->deviceTexts)
+            m_list->setCell(row, column++, r.deviceDescription);
+        if (m_traits->operatingHours)
+            m_list->setCell(row, column++, oneDecimal(m_hours[static_cast<std::size_t>(n)] / 60.0, "h"));
+    }
+    if (selected >= 0 && selected < m_list->rowCount())
+        m_list->selectRow(selected);
+    // The states stay as last read or switched: a refill never shows an output off that is on.
+    ShowOutputStates();
+}
+
+void CSwitchPlugFunctions300FormView::ShowOutputStates()
+{
+    for (int n = 0; n < m_list->rowCount() && n < m_count; ++n) {
+        m_list->setStateImage(n, switching::switchState(m_manualOn, isOn(n)));
+        int column = 3;
+        if (m_traits->currents)
+            m_list->setCell(n, column++, oneDecimal(m_current[static_cast<std::size_t>(n)], "A"));
+        if (m_traits->operatingHours)
+            m_list->setCell(n, column + 1 + (m_traits->deviceTexts ? 1 : 0),
+                            oneDecimal(m_hours[static_cast<std::size_t>(n)] / 60.0, "h"));
+    }
+}
+
+void CSwitchPlugFunctions300FormView::OnEdit()
+{
+    const int row = m_list->selectedRow();
+    CQorDevice* d = device();
+    if (row < 0 || m_manualOn || d == nullptr || !m_loaded)
+        return;
+    const int n = m_list->rowData(row).toInt();
+    if (n < 0 || n >= m_count)
+        return;
+    CSPFPara copy = m_records[static_cast<std::size_t>(n)];
+    CEditSPF editor(this, copy, n, *d);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    m_records[static_cast<std::size_t>(n)] = copy;
+    SetModified(true);
+    m_changed[static_cast<std::size_t>(n)] = true;
+    FillChannelList();
+    ShowValues();
+}
+
+bool CSwitchPlugFunctions300FormView::readMasks()
+{
+    CQorDevice* d = device();
+    for (int b = 0; b < banks(); ++b) {
+        const auto mask = d->readValue(form::device(kSwitchMask + kBankStep * b));
+        if (!mask)
+            return false;
+        m_banks[static_cast<std::size_t>(b)].mask = static_cast<std::uint32_t>(mask.value);
+        m_banks[static_cast<std::size_t>(b)].lastSeen = m_banks[static_cast<std::size_t>(b)].mask;
+    }
+    return true;
+}
+
+void CSwitchPlugFunctions300FormView::OnManualOperation()
+{
+    CQorDevice* d = device();
+    const bool wanted = m_manual->isChecked();
+    if (d == nullptr || wanted == m_manualOn) {
+        ShowValues();
+        return;
+    }
+    if (wanted) {
+        const bool modeSet = d->SetOperatingMode(kManualMode) == 0;
+        // The device takes every output of a bank over from its functions.
+        if (m_traits->oneMask) {
+            (void)d->write(form::device(kManualMask), 16777215);
+        } else {
+            for (int b = 0; b < banks(); ++b)
+                (void)d->write(form::device(kManualMask + kBankStep * b), kAllOutputs);
+        }
+        bool on = modeSet;
+        // Switching starts from what the outputs are now; without that the
+        // first click would switch every other output off.
+        if (on && !readMasks()) {
+            (void)d->SetOperatingMode(kNormalMode);
+            on = false;
+        }
+        m_manualOn = on;
+    } else if (d->SetOperatingMode(kNormalMode) == 0) {
+        m_manualOn = false;
+    }
+    ShowOutputStates();
+    ShowValues();
+}
+
+void CSwitchPlugFunctions300FormView::OnClickChannelList(int row, int column)
+{
+    CQorDevice* d = device();
+    if (!m_manualOn || row < 0 || column != 0 || d == nullptr)
+        return;
+    const int n = m_list->rowData(row).toInt();
+    if (n < 0 || n >= m_count || (m_traits->oneMask && n >= 32))
+        return;
+    const auto [bank, bit] = bitOf(n);
+    Bank& b = m_banks[static_cast<std::size_t>(bank)];
+    const std::uint32_t before = b.mask;
+    b.mask ^= 1U << bit;
+    if (b.mask != b.lastSeen) {
+        if (d->write(form::device(kSwitchMask + kBankStep * bank), b.mask) == devlink::BusCode::Ok)
+            b.lastSeen = b.mask;
+        else
+            b.mask = before; // the output did not switch
+    }
+    ShowOutputStates();
+}
+
+void CSwitchPlugFunctions300FormView::onPowerStripClicked(QCheckBox* box, bool s1to4)
+{
+    if (box->isChecked()) {
+        const QString group = s1to4 ? QStringLiteral("S1-S4") : QStringLiteral("S5-S8");
+        platform::Message m;
+        m.id = s1to4 ? 208 : 217;
+        m.text =
+            tr("Warnung: Sie möchten %1 auf digitale Kommunikation umstellen. Dies ist nur für digitale "
+               "Steckdosenleisten bzw. Dosierpumpen notwendig.\nDiese Einstellung darf jedoch auf keinen "
+               "Fall gemacht werden wenn eine konventionelle Steckdosenleiste an %1 angeschlossen ist - "
+               "diese wird sonst zerstört!\nSind Sie sicher dass Sie jetzt auf digitale Kommunikation "
+               "umstellen möchten? Dann \"Ja\" anklicken.")
+                .arg(group);
+        m.icon = platform::Icon::Warning;
+        m.buttons = platform::Buttons::YesNo;
+        m.defaultAnswer = platform::Answer::No;
+        if (platform::prompt().ask(m) != platform::Answer::Yes)
+            box->setChecked(false);
+    }
+    (s1to4 ? m_stripS1to4 : m_stripS5to8) = box->isChecked();
+    SetModified(true);
+    m_powerStripChanged = true;
+    ShowValues();
+}
+
+void CSwitchPlugFunctions300FormView::resetHours()
+{
+    CQorDevice* d = device();
+    const int row = m_list->selectedRow();
+    if (d == nullptr || row < 0 || !m_traits->operatingHours)
+        return;
+    const int n = m_list->rowData(row).toInt();
+    const auto offset = d->elementOffset(Block::SwitchOutputStates, n);
+    if (!offset)
+        return;
+    platform::Message m;
+    m.id = 126;
+    m.text = tr("Möchten Sie wirklich diesen Betriebsstundenzähler zurücksetzen?");
+    m.icon = platform::Icon::Warning;
+    m.buttons = platform::Buttons::YesNo;
+    m.defaultAnswer = platform::Answer::No;
+    if (platform::prompt().ask(m) != platform::Answer::Yes)
+        return;
+    if (d->write(form::generic(kHoursGeneric, *offset), 0) == devlink::BusCode::Ok)
+        m_hours[static_cast<std::size_t>(n)] = 0;
+    ShowOutputStates();
+}
+
+void CSwitchPlugFunctions300FormView::setHours()
+{
+    CQorDevice* d = device();
+    const int row = m_list->selectedRow();
+    if (d == nullptr || row < 0 || !m_traits->operatingHours)
+        return;
+    const int n = m_list->rowData(row).toInt();
+    const auto offset = d->elementOffset(Block::SwitchOutputStates, n);
+    if (!offset)
+        return;
+    CEditorDialog dialog(this, tr("Betriebsstundenzähler setzen"));
+    dialog.buttons()->button(QDialogButtonBox::Ok)->setText(tr("Jetzt &setzen"));
+    auto* hours = new QDoubleSpinBox(&dialog);
+    hours->setObjectName(QStringLiteral("hours"));
+    hours->setDecimals(2);
+    // The counter holds minutes; negative hours make no sense.
+    hours->setRange(0, 999999);
+    hours->setSuffix(QStringLiteral(" h"));
+    hours->setValue(RoundToDecimals(m_hours[static_cast<std::size_t>(n)] / 60.0, 2));
+    auto* form = new QFormLayout;
+    form->addRow(tr("Betriebsstunden"), hours);
+    dialog.contentLayout()->addLayout(form);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const double minutes = hours->value() * 60.0;
+    if (d->write(form::generic(kHoursGeneric, *offset), minutes) == devlink::BusCode::Ok)
+        m_hours[static_cast<std::size_t>(n)] = minutes;
+    ShowOutputStates();
+}
+
+bool CSwitchPlugFunctions300FormView::OnViewActivated()
+{
+    RequestRefresh();
+    return CQorDeviceFormView::OnViewActivated();
+}
+
+void CSwitchPlugFunctions300FormView::leaveManual(bool writeMode)
+{
+    m_manualOn = false;
+    if (writeMode) {
+        CQorDevice* d = device();
+        if (d != nullptr && d->isConnected() && d->bus() != nullptr)
+            (void)d->SetOperatingMode(kNormalMode);
+    }
+    ShowOutputStates();
+    ShowValues();
+}
+
+void CSwitchPlugFunctions300FormView::EndModes()
+{
+    if (m_manualOn)
+        leaveManual(true);
+}
+
+bool CSwitchPlugFunctions300FormView::QuerySaveChanges()
+{
+    // Manual operation ends first; then the edited functions are saved or dropped as the user says.
+    EndModes();
+    return CQorDeviceFormView::QuerySaveChanges();
+}
+
+CQorDeviceDoc* CSwitchPlugFunctions300FormView::GetConnectedDoc()
+{
+    CQorDevice* d = device();
+    if (d != nullptr && m_manualOn) {
+        if (d->operatingMode == kManualMode)
+            (void)d->SetOperatingMode(kManualMode); // the device leaves manual operation without it
+        else
+            leaveManual(false);
+    }
+    if (d != nullptr && m_loaded && isVisibleTab())
+        livePoll();
+    return CQorDeviceFormView::GetConnectedDoc();
+}
+
+void CSwitchPlugFunctions300FormView::livePoll()
+{
+    CQorDevice* d = device();
+    const int step = m_step;
+    m_step = (m_step + 1) % kLiveSteps;
+    bool changed = false;
+    if (m_traits->oneMask) {
+        if (step == 1 && !m_manualOn) {
+            const auto mask = d->readValue(form::device(kSwitchMask));
+            if (mask && static_cast<std::uint32_t>(mask.value) != m_banks[0].lastSeen) {
+                m_banks[0].mask = m_banks[0].lastSeen = static_cast<std::uint32_t>(mask.value);
+                changed = true;
+            }
+        }
+    } else if (step < kHoursSteps) {
+        if (m_traits->operatingHours && m_count > 0) {
+            const int n = m_hoursOutput;
+            m_hoursOutput = (m_hoursOutput + 1) % m_count;
+            if (const auto offset = d->elementOffset(Block::SwitchOutputStates, n)) {
+                const auto hours = d->readValue(form::generic(kHoursGeneric, *offset));
+                if (hours && hours.value != m_hours[static_cast<std::size_t>(n)]) {
+                    m_hours[static_cast<std::size_t>(n)] = hours.value;
+                    changed = true;
+                }
+            }
+        }
+    } else if (step == kMaskStep) {
+        if (!m_manualOn) {
+            for (int b = 0; b < banks(); ++b) {
+                const auto mask = d->readValue(form::device(kSwitchMask + kBankStep * b));
+                Bank& bank = m_banks[static_cast<std::size_t>(b)];
+                if (mask) {
+                    bank.mask = static_cast<std::uint32_t>(mask.value);
+                    if (bank.mask != bank.lastSeen) {
+                        bank.lastSeen = bank.mask;
+                        changed = true;
+                    }
+                }
+            }
+        }
+    } else if (m_traits->currents) {
+        for (int b = 0; b < banks(); ++b) {
+            const auto bytes = d->readBytes(form::device(kCurrents + kBankStep * b));
+            if (!bytes)
+                continue;
+            for (int j = 0; j < perBank(); ++j) {
+                const int n = b * perBank() + j;
+                if (n >= m_count || bytes.value.size() < 2 * j + 2)
+                    break;
+                const auto lo = static_cast<std::uint8_t>(bytes.value.at(2 * j));
+                const auto hi = static_cast<std::uint8_t>(bytes.value.at(2 * j + 1));
+                const double amps = (lo | (hi << 8)) / 1000.0;
+                if (amps != m_current[static_cast<std::size_t>(n)]) {
+                    m_current[static_cast<std::size_t>(n)] = amps;
+                    changed = true;
+                }
+            }
+        }
+    }
+    if (changed)
+        ShowOutputStates();
+}
