@@ -6,6 +6,7 @@
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
 #include "controllers/switching/SwitchPlugFunctions300FormView.h"
+#include "controllers/switching/Timers305FormView.h"
 #include "controllers/switching/VantorixMiniSwitchPlugFunctionsFormView.h"
 #include "dosing/documents/QorDoser2Doc.h"
 #include "dosing/documents/QorDoser3Doc.h"
@@ -115,7 +116,7 @@ constexpr PageRow kPages[] = {
     {34, "CFlowSensorsFormView", nullptr},
     {35, "CMeasurementFormView", nullptr},
     {36, "CDynamicNominalValue", nullptr},
-    {37, "CTimers305FormView", nullptr},
+    {37, "CTimers305FormView", makePage<CTimers305FormView>},
     {38, "CReminderFormView", nullptr},
     // The flow pumps of firmware 6.10 and older: no page describes them.
     {39, "", nullptr},
@@ -168,7 +169,7 @@ constexpr PageRow kPages[] = {
     {215, "CSimulationFormView", nullptr},
     {216, "CVariableIlluminationFormView", nullptr},
     {217, "CVantorixMiniPumpFormView", nullptr},
-    {218, "CTimers305FormView", nullptr},
+    {218, "CTimers305FormView", makePage<CTimers305FormView>},
     {219, "CReminderFormView", nullptr},
     {220, "CVantorixMiniTempDepLightRedFormView", nullptr},
     {221, "CLumenweaveFormView", nullptr},
@@ -198,7 +199,7 @@ constexpr PageRow kPages[] = {
     {284, "CLevel513FormView", nullptr},
     {285, "CFlowSensorsFormView", nullptr},
     {286, "CMeasurementFormView", nullptr},
-    {288, "CTimers305FormView", nullptr},
+    {288, "CTimers305FormView", makePage<CTimers305FormView>},
     {289, "CReminderFormView", nullptr},
     {291, "CFeedPauseFormView", nullptr},
     {293, "CMaintenance505FormView", nullptr},
