@@ -5,6 +5,7 @@
 #include "controllers/documents/VantorixMiniDoc.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
+#include "controllers/switching/ProgLogicFormView.h"
 #include "controllers/switching/SwitchPlugFunctions300FormView.h"
 #include "controllers/switching/Timers305FormView.h"
 #include "controllers/switching/VantorixMiniSwitchPlugFunctionsFormView.h"
@@ -125,7 +126,7 @@ constexpr PageRow kPages[] = {
     {42, "CMaintenance505FormView", nullptr},
     {43, "CDisplayFormView", nullptr},
     {44, "CRemoteFormView", nullptr},
-    {45, "CProgLogicFormView", nullptr},
+    {45, "CProgLogicFormView", makePage<CProgLogicFormView>},
     {46, "CDigitalInputFormView", nullptr},
     {47, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {48, "COneToTenInterfaceFormView", nullptr},
@@ -204,7 +205,7 @@ constexpr PageRow kPages[] = {
     {291, "CFeedPauseFormView", nullptr},
     {293, "CMaintenance505FormView", nullptr},
     {294, "CDisplayFormView", nullptr},
-    {295, "CProgLogicFormView", nullptr},
+    {295, "CProgLogicFormView", makePage<CProgLogicFormView>},
     {296, "CDigitalInputFormView", nullptr},
     {297, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {298, "COneToTenInterfaceFormView", nullptr},

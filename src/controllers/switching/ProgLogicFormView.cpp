@@ -1,0 +1,198 @@
+#include "controllers/switching/ProgLogicFormView.h"
+
+#include "controllers/switching/DescriptionList.h"
+#include "editors/switching/EditProgLogic.h"
+#include "editors/switching/OutputFunctionNames.h"
+#include "model/QorDevice.h"
+#include "shell/Update.h"
+#include "widgets/CGridListCtrlEx.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A gate's parameters from its element's base: the inputs, the function byte, the time.
+constexpr int kInput1 = 0;
+constexpr int kInput2 = 1;
+constexpr int kFunction = 2;
+constexpr int kTime = 3;
+
+} // namespace
+
+CProgLogicFormView::CProgLogicFormView(QWidget* parent) : CQorDeviceFormView(parent)
+{
+    auto* page = new QVBoxLayout(formWidget());
+    auto* top = new QHBoxLayout;
+    m_edit = new QPushButton(tr("&Bearbeiten..."));
+    m_edit->setObjectName(QStringLiteral("edit"));
+    top->addWidget(m_edit);
+    top->addStretch();
+    page->addLayout(top);
+    m_list = new widgets::CGridListCtrlEx;
+    m_list->setObjectName(QStringLiteral("gates"));
+    m_list->setGridLines(true);
+    m_list->setStripes(true);
+    m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
+    m_list->setMinimumHeight(400);
+    page->addWidget(m_list, 1);
+    connect(m_edit, &QPushButton::clicked, this, &CProgLogicFormView::OnEdit);
+    connect(m_list, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEdit(); });
+    connect(m_list, &widgets::CGridListCtrlEx::rowSelected, this, [this] { ShowValues(); });
+}
+
+void CProgLogicFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
+                                         const QString& title)
+{
+    CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
+    CUpdate guard(m_updating);
+    const std::pair<QString, int> columns[] = {{tr("Gatter"), 10},
+                                               {tr("Funktion"), 10},
+                                               {switching::withTrailingNumber(tr("Eingang"), 1), 20},
+                                               {switching::withTrailingNumber(tr("Eingang"), 2), 20},
+                                               {tr("Zeit"), 20},
+                                               {tr("Beschreibung in NRV"), 20}};
+    for (const auto& [title2, width] : columns)
+        m_list->addColumn({title2, widgets::ColumnWidth::percent(width)});
+    FillList();
+    ShowValues();
+}
+
+int CProgLogicFormView::gateCount() const
+{
+    const CQorDevice* d = device();
+    if (d == nullptr)
+        return 0;
+    return std::min({d->capacity.progLogic, d->block(model::Block::ProgLogic).elementCount(), kMaxGates});
+}
+
+void CProgLogicFormView::SetModified(bool modified)
+{
+    CQorDeviceFormView::SetModified(modified);
+    if (!modified)
+        m_changed.fill(false);
+}
+
+bool CProgLogicFormView::UpdateFromDevice(bool full)
+{
+    if (!full && m_loaded)
+        return true;
+    CQorDevice* d = device();
+    if (d == nullptr)
+        return false;
+    CUpdate guard(m_updating);
+    m_loaded = false;
+    auto gates = m_gates;
+    const std::uint16_t base = d->block(model::Block::ProgLogic).baseParameter;
+    const QStringList& texts = d->descriptions(model::DescriptionKind::ProgLogic);
+    for (int i = 0; i < gateCount(); ++i) {
+        const auto offset = d->elementOffset(model::Block::ProgLogic, i);
+        if (!offset)
+            return false;
+        std::array<std::uint16_t, 4> words{};
+        for (int p = kInput1; p <= kTime; ++p) {
+            const auto value = d->readValue(form::device(base + p, *offset));
+            if (!value)
+                return false;
+            words[static_cast<std::size_t>(p)] = static_cast<std::uint16_t>(value.value);
+        }
+        CProgLogicPara& g = gates[static_cast<std::size_t>(i)];
+        g.input1 = CProgLogicInput::fromDevice(words[kInput1]);
+        g.input2 = CProgLogicInput::fromDevice(words[kInput2]);
+        g.function = CProgLogicPara::functionFromDevice(static_cast<std::uint8_t>(words[kFunction]));
+        g.time = words[kTime];
+        g.description = switching::descriptionAt(texts, i);
+    }
+    m_gates = gates;
+    m_loaded = true;
+    FillList();
+    SetModified(false);
+    ShowValues();
+    return true;
+}
+
+bool CProgLogicFormView::WriteToDevice()
+{
+    CQorDevice* d = device();
+    if (!m_loaded || d == nullptr) {
+        RequestFullRefresh();
+        return false;
+    }
+    const std::uint16_t base = d->block(model::Block::ProgLogic).baseParameter;
+    for (int i = 0; i < gateCount(); ++i) {
+        if (!m_changed[static_cast<std::size_t>(i)])
+            continue;
+        const auto offset = d->elementOffset(model::Block::ProgLogic, i);
+        if (!offset)
+            return false;
+        const CProgLogicPara& g = m_gates[static_cast<std::size_t>(i)];
+        const double values[] = {double(g.input1.toDevice()), double(g.input2.toDevice()),
+                                 double(CProgLogicPara::functionToDevice(g.function)), double(g.time)};
+        for (int p = kInput1; p <= kTime; ++p)
+            if (d->write(form::device(base + p, *offset), values[p]) != devlink::BusCode::Ok)
+                return false;
+    }
+    QStringList& texts = d->descriptions(model::DescriptionKind::ProgLogic);
+    for (int i = 0; i < gateCount(); ++i)
+        switching::setDescriptionAt(texts, i, m_gates[static_cast<std::size_t>(i)].description);
+    SetModified(false);
+    ShowValues();
+    return true;
+}
+
+void CProgLogicFormView::ShowValues()
+{
+    m_edit->setEnabled(m_list->selectedRow() >= 0);
+}
+
+void CProgLogicFormView::FillList()
+{
+    const CQorDevice* d = device();
+    const int selected = m_list->selectedRow();
+    m_list->removeAllRows();
+    if (d == nullptr)
+        return;
+    const QString none = QStringLiteral("---");
+    for (int i = 0; i < gateCount(); ++i) {
+        const CProgLogicPara& g = m_gates[static_cast<std::size_t>(i)];
+        const int f = g.logicFunction();
+        const int row = m_list->appendRow(QStringLiteral("G%1").arg(i + 1), i);
+        m_list->setCell(row, 1, switching::GetProgLogicFunctionText(f));
+        m_list->setCell(
+            row, 2,
+            switching::GetOutputFunctionText(g.input1.type, g.input1.index, (g.function & 0x40) != 0, *d));
+        m_list->setCell(row, 3,
+                        f == 4 || CProgLogicPara::takesTime(f)
+                            ? none
+                            : switching::GetOutputFunctionText(g.input2.type, g.input2.index,
+                                                               (g.function & 0x80) != 0, *d));
+        m_list->setCell(row, 4,
+                        CProgLogicPara::takesTime(f) ? QString::number(g.time) + QStringLiteral("s") : none);
+        m_list->setCell(row, 5, g.description);
+    }
+    if (selected >= 0 && selected < m_list->rowCount())
+        m_list->selectRow(selected);
+}
+
+void CProgLogicFormView::OnEdit()
+{
+    const int row = m_list->selectedRow();
+    CQorDevice* d = device();
+    if (row < 0 || d == nullptr || !m_loaded)
+        return;
+    const int i = m_list->rowData(row).toInt();
+    if (i < 0 || i >= gateCount())
+        return;
+    CProgLogicPara copy = m_gates[static_cast<std::size_t>(i)];
+    CEditProgLogic editor(this, copy, *d);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    m_gates[static_cast<std::size_t>(i)] = copy;
+    SetModified(true);
+    m_changed[static_cast<std::size_t>(i)] = true;
+    FillList();
+    ShowValues();
+}
