@@ -5,6 +5,7 @@
 #include "controllers/documents/VantorixMiniDoc.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
+#include "controllers/switching/DigitalInputFormView.h"
 #include "controllers/switching/ProgLogicFormView.h"
 #include "controllers/switching/SwitchPlugFunctions300FormView.h"
 #include "controllers/switching/Timers305FormView.h"
@@ -127,7 +128,7 @@ constexpr PageRow kPages[] = {
     {43, "CDisplayFormView", nullptr},
     {44, "CRemoteFormView", nullptr},
     {45, "CProgLogicFormView", makePage<CProgLogicFormView>},
-    {46, "CDigitalInputFormView", nullptr},
+    {46, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
     {47, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {48, "COneToTenInterfaceFormView", nullptr},
     {49, "CEmailVantorixFormView", nullptr},
@@ -206,7 +207,7 @@ constexpr PageRow kPages[] = {
     {293, "CMaintenance505FormView", nullptr},
     {294, "CDisplayFormView", nullptr},
     {295, "CProgLogicFormView", makePage<CProgLogicFormView>},
-    {296, "CDigitalInputFormView", nullptr},
+    {296, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
     {297, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {298, "COneToTenInterfaceFormView", nullptr},
     {299, "CVantorix4EmailFormView", nullptr},

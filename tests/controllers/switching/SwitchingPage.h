@@ -59,6 +59,7 @@ struct SwitchingPage
     static void doubleClickCell(widgets::CGridListCtrlEx* grid, int row, int column)
     {
         const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
