@@ -6,9 +6,11 @@
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
 #include "controllers/switching/DigitalInputFormView.h"
+#include "controllers/switching/OneToTenInterfaceFormView.h"
 #include "controllers/switching/ProgLogicFormView.h"
 #include "controllers/switching/SwitchPlugFunctions300FormView.h"
 #include "controllers/switching/Timers305FormView.h"
+#include "controllers/switching/VantorixMiniOneToTenInterfaceFormView.h"
 #include "controllers/switching/VantorixMiniSwitchPlugFunctionsFormView.h"
 #include "dosing/documents/QorDoser2Doc.h"
 #include "dosing/documents/QorDoser3Doc.h"
@@ -130,7 +132,7 @@ constexpr PageRow kPages[] = {
     {45, "CProgLogicFormView", makePage<CProgLogicFormView>},
     {46, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
     {47, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
-    {48, "COneToTenInterfaceFormView", nullptr},
+    {48, "COneToTenInterfaceFormView", makePage<COneToTenInterfaceFormView>},
     {49, "CEmailVantorixFormView", nullptr},
     {50, "CEmailFormView", nullptr},
     {51, "CSystemFormView", nullptr},
@@ -167,7 +169,7 @@ constexpr PageRow kPages[] = {
     {211, "CVantorixMiniIlluminationFormView", nullptr},
     {212, "CVantorixMiniSensorFormView", nullptr},
     {213, "CVantorixMiniSwitchPlugFunctionsFormView", makePage<CVantorixMiniSwitchPlugFunctionsFormView>},
-    {214, "CVantorixMiniOneToTenInterfaceFormView", nullptr},
+    {214, "CVantorixMiniOneToTenInterfaceFormView", makePage<CVantorixMiniOneToTenInterfaceFormView>},
     {215, "CSimulationFormView", nullptr},
     {216, "CVariableIlluminationFormView", nullptr},
     {217, "CVantorixMiniPumpFormView", nullptr},
@@ -209,7 +211,7 @@ constexpr PageRow kPages[] = {
     {295, "CProgLogicFormView", makePage<CProgLogicFormView>},
     {296, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
     {297, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
-    {298, "COneToTenInterfaceFormView", nullptr},
+    {298, "COneToTenInterfaceFormView", makePage<COneToTenInterfaceFormView>},
     {299, "CVantorix4EmailFormView", nullptr},
     {300, "CVortechOverViewFormView", nullptr},
     {301, "CVortechFormView", nullptr},

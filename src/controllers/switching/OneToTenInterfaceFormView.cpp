@@ -1,0 +1,281 @@
+#include "controllers/switching/OneToTenInterfaceFormView.h"
+
+#include "controllers/switching/DescriptionList.h"
+#include "editors/switching/EditOneToTenVInt.h"
+#include "editors/switching/OutputFunctionNames.h"
+#include "editors/switching/SwitchFunctionWord.h"
+#include "model/QorDevice.h"
+#include "shell/Update.h"
+#include "widgets/CGridListCtrlEx.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using model::Family;
+
+namespace {
+
+// From the interface's function word: U min and U max lie two and one below it.
+constexpr int kUMin = -2;
+constexpr int kUMax = -1;
+constexpr std::uint16_t kVoltages = 10210;
+constexpr int kBankStep = 1000;
+
+constexpr OneToTenPageTraits kControllerInterfaces{false, true, 0, "L %1", false};
+constexpr OneToTenPageTraits kVazuInterfaces{true, false, 116, "L%1", true};
+
+QString volts(double v)
+{
+    return QLocale().toString(v, 'f', 1) + QStringLiteral(" V");
+}
+
+} // namespace
+
+COneToTenInterfaceFormView::COneToTenInterfaceFormView(QWidget* parent) : CQorDeviceFormView(parent)
+{
+    auto* page = new QVBoxLayout(formWidget());
+    auto* top = new QHBoxLayout;
+    m_edit = new QPushButton(tr("&Bearbeiten..."));
+    m_edit->setObjectName(QStringLiteral("edit"));
+    top->addWidget(m_edit);
+    top->addStretch();
+    page->addLayout(top);
+    m_list = new widgets::CGridListCtrlEx;
+    m_list->setObjectName(QStringLiteral("interfaces"));
+    m_list->setGridLines(true);
+    m_list->setStripes(true);
+    m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
+    m_list->setMinimumHeight(280);
+    page->addWidget(m_list, 1);
+
+    m_programming = new QGroupBox(tr("Geräte an 1-10V-Schnittstellen programmieren"));
+    auto* buttons = new QGridLayout(m_programming);
+    m_vtc = new QPushButton(tr("&VTC ..."));
+    const QString texts[] = {tr("&Vantorix-Nocturo (-L) ..."), tr("&Kelvra-Nocturo-Driver ..."),
+                             tr("Dim&vane4Active ..."), tr("Dim&vane4Passive ..."), tr("Dim&vane4 V2 ...")};
+    int at = 0;
+    for (const QString& t : texts) {
+        auto* b = new QPushButton(t);
+        // The programming dialogs of these accessories are not part of this version.
+        b->setEnabled(false);
+        b->setToolTip(tr("Diese Version kann dieses Gerät noch nicht programmieren."));
+        buttons->addWidget(b, at / 3, at % 3);
+        ++at;
+    }
+    m_vtc->setEnabled(false);
+    m_vtc->setToolTip(tr("Diese Version kann dieses Gerät noch nicht programmieren."));
+    buttons->addWidget(m_vtc, at / 3, at % 3);
+    page->addWidget(m_programming);
+
+    connect(m_edit, &QPushButton::clicked, this, &COneToTenInterfaceFormView::OnEdit);
+    connect(m_list, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEdit(); });
+    connect(m_list, &widgets::CGridListCtrlEx::rowSelected, this, [this] { ShowValues(); });
+}
+
+void COneToTenInterfaceFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
+                                                 const QString& title)
+{
+    CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
+    const CQorDevice* d = device();
+    m_traits = d != nullptr && d->family() == Family::Vazu ? &kVazuInterfaces : &kControllerInterfaces;
+    CUpdate guard(m_updating);
+    const QString titles[] = {tr("Schnittstelle"), tr("Funktion"),          tr("U min."),
+                              tr("U max."),        tr("Aktuelle Spannung"), tr("Beschreibung in NRV")};
+    const int percent[] = {10, 20, 10, 10, 10, 20};
+    const int pixels[] = {70, 130, 60, 60, 130, 200};
+    for (int c = 0; c < 6; ++c)
+        m_list->addColumn({titles[c], m_traits->pixelColumns ? widgets::ColumnWidth::pixels(pixels[c])
+                                                             : widgets::ColumnWidth::percent(percent[c])});
+    FillList();
+    ShowValues();
+}
+
+int COneToTenInterfaceFormView::interfaceCount() const
+{
+    const CQorDevice* d = device();
+    if (d == nullptr)
+        return 0;
+    return std::min({d->capacity.oneToTen, d->block(model::Block::OneToTen).elementCount(), kMaxInterfaces});
+}
+
+void COneToTenInterfaceFormView::SetModified(bool modified)
+{
+    CQorDeviceFormView::SetModified(modified);
+    if (!modified)
+        m_changed.fill(false);
+}
+
+bool COneToTenInterfaceFormView::UpdateFromDevice(bool full)
+{
+    if (!full && m_loaded)
+        return true;
+    CQorDevice* d = device();
+    if (d == nullptr)
+        return false;
+    CUpdate guard(m_updating);
+    m_loaded = false;
+    auto records = m_records;
+    const std::uint16_t base = d->block(model::Block::OneToTen).baseParameter;
+    const QStringList& texts = d->descriptions(model::DescriptionKind::OneToTen);
+    for (int i = 0; i < interfaceCount(); ++i) {
+        const auto offset = d->elementOffset(model::Block::OneToTen, i);
+        if (!offset)
+            return false;
+        const auto word = d->readValue(form::device(base, *offset));
+        if (!word)
+            return false;
+        const auto uMin = d->readValue(form::device(base + kUMin, *offset));
+        if (!uMin)
+            return false;
+        const auto uMax = d->readValue(form::device(base + kUMax, *offset));
+        if (!uMax)
+            return false;
+        COneToTenVInterfacePara& r = records[static_cast<std::size_t>(i)];
+        r.function = switching::inputWordFromDevice(static_cast<std::uint16_t>(word.value));
+        r.uMin = uMin.value / 1000.0;
+        r.uMax = uMax.value / 1000.0;
+        r.description = switching::descriptionAt(texts, i);
+    }
+    m_records = records;
+    m_loaded = true;
+    ShowValues();
+    FillList();
+    SetModified(false);
+    ShowValues();
+    return true;
+}
+
+bool COneToTenInterfaceFormView::WriteToDevice()
+{
+    CQorDevice* d = device();
+    if (!m_loaded || d == nullptr) {
+        RequestFullRefresh();
+        return false;
+    }
+    const std::uint16_t base = d->block(model::Block::OneToTen).baseParameter;
+    for (int i = 0; i < interfaceCount(); ++i) {
+        if (!m_changed[static_cast<std::size_t>(i)])
+            continue;
+        const auto offset = d->elementOffset(model::Block::OneToTen, i);
+        if (!offset)
+            return false;
+        const COneToTenVInterfacePara& r = m_records[static_cast<std::size_t>(i)];
+        if (d->write(form::device(base, *offset), switching::inputWordToDevice(r.function)) !=
+                devlink::BusCode::Ok ||
+            d->write(form::device(base + kUMin, *offset), std::round(r.uMin * 1000)) !=
+                devlink::BusCode::Ok ||
+            d->write(form::device(base + kUMax, *offset), std::round(r.uMax * 1000)) != devlink::BusCode::Ok)
+            return false;
+    }
+    QStringList& texts = d->descriptions(model::DescriptionKind::OneToTen);
+    for (int i = 0; i < interfaceCount(); ++i)
+        switching::setDescriptionAt(texts, i, m_records[static_cast<std::size_t>(i)].description);
+    SetModified(false);
+    ShowValues();
+    return true;
+}
+
+void COneToTenInterfaceFormView::ShowValues()
+{
+    m_edit->setEnabled(m_list->selectedRow() >= 0);
+    const CQorDevice* d = device();
+    if (m_traits == nullptr)
+        return;
+    if (m_traits->expertButtons) {
+        m_programming->setVisible(expertMode());
+        m_vtc->setVisible(true);
+    } else {
+        m_programming->setVisible(d != nullptr && d->firmware >= m_traits->buttonsSince);
+        m_vtc->setVisible(false);
+    }
+}
+
+void COneToTenInterfaceFormView::FillList()
+{
+    const CQorDevice* d = device();
+    const int selected = m_list->selectedRow();
+    m_list->removeAllRows();
+    if (d == nullptr)
+        return;
+    for (int i = 0; i < interfaceCount(); ++i) {
+        const COneToTenVInterfacePara& r = m_records[static_cast<std::size_t>(i)];
+        const int row = m_list->appendRow(QString::fromLatin1(m_traits->rowLabel).arg(i + 1), i);
+        m_list->setCell(row, 1, switching::GetOneToTenFunctionText(r.function, *d));
+        m_list->setCell(row, 2, volts(r.uMin));
+        m_list->setCell(row, 3, volts(r.uMax));
+        m_list->setCell(row, 5, r.description);
+    }
+    if (selected >= 0 && selected < m_list->rowCount())
+        m_list->selectRow(selected);
+    ShowVoltages();
+}
+
+void COneToTenInterfaceFormView::ShowVoltages()
+{
+    for (int i = 0; i < m_list->rowCount() && i < kMaxInterfaces; ++i)
+        m_list->setCell(i, 4, volts(m_voltages[static_cast<std::size_t>(i)]));
+}
+
+void COneToTenInterfaceFormView::OnEdit()
+{
+    const int row = m_list->selectedRow();
+    CQorDevice* d = device();
+    if (row < 0 || d == nullptr || !m_loaded)
+        return;
+    const int i = m_list->rowData(row).toInt();
+    if (i < 0 || i >= interfaceCount())
+        return;
+    COneToTenVInterfacePara copy = m_records[static_cast<std::size_t>(i)];
+    CEditOneToTenVInt editor(this, copy, i, *d);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    m_records[static_cast<std::size_t>(i)] = copy;
+    SetModified(true);
+    m_changed[static_cast<std::size_t>(i)] = true;
+    FillList();
+    ShowValues();
+}
+
+void COneToTenInterfaceFormView::pollVoltages()
+{
+    CQorDevice* d = device();
+    const int count = interfaceCount();
+    if (count == 0)
+        return;
+    const BlockDescriptor& block = d->block(model::Block::OneToTen);
+    const int perBank = m_traits->oneVoltageBlock ? kMaxInterfaces : std::max<int>(1, block.perBank);
+    const int banks = m_traits->oneVoltageBlock ? 1 : (count + perBank - 1) / perBank;
+    bool changed = false;
+    for (int b = 0; b < banks; ++b) {
+        const auto bytes = d->readBytes(form::device(kVoltages + kBankStep * b));
+        if (!bytes)
+            continue;
+        // A short answer gives the interfaces it has; the others keep their voltage.
+        for (int j = 0; j < perBank && j < bytes.value.size(); ++j) {
+            const int i = perBank * b + j;
+            if (i >= count || i >= kMaxInterfaces)
+                break;
+            const double v = static_cast<std::int8_t>(bytes.value.at(j)) / 10.0;
+            if (v != m_voltages[static_cast<std::size_t>(i)]) {
+                m_voltages[static_cast<std::size_t>(i)] = v;
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        ShowVoltages();
+}
+
+CQorDeviceDoc* COneToTenInterfaceFormView::GetConnectedDoc()
+{
+    if (device() != nullptr && m_loaded && isVisibleTab())
+        pollVoltages();
+    return CQorDeviceFormView::GetConnectedDoc();
+}
