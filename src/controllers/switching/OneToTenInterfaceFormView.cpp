@@ -89,7 +89,8 @@ void COneToTenInterfaceFormView::OnInitialUpdate(CQorDeviceDoc* document, int pa
     const QString titles[] = {tr("Schnittstelle"), tr("Funktion"),          tr("U min."),
                               tr("U max."),        tr("Aktuelle Spannung"), tr("Beschreibung in NRV")};
     const int percent[] = {10, 20, 10, 10, 10, 20};
-    const int pixels[] = {70, 130, 60, 60, 130, 200};
+    // The first column is wide enough for its heading.
+    const int pixels[] = {95, 160, 70, 70, 130, 220};
     for (int c = 0; c < 6; ++c)
         m_list->addColumn({titles[c], m_traits->pixelColumns ? widgets::ColumnWidth::pixels(pixels[c])
                                                              : widgets::ColumnWidth::percent(percent[c])});

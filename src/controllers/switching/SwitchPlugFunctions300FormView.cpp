@@ -162,16 +162,21 @@ void CSwitchPlugFunctions300FormView::OnInitialUpdate(CQorDeviceDoc* document, i
     m_program->setVisible(strips);
     m_currentNote->setVisible(m_traits->currents);
 
-    QStringList titles{tr("Schaltkanal"), tr("Funktion"), tr("Blackout-Verz.[Min]")};
+    // Shares of the width by what each column holds, so that no heading is cut.
+    std::vector<std::pair<QString, int>> columns{
+        {tr("Schaltkanal"), 9}, {tr("Funktion"), 22}, {tr("Blackout-Verz.[Min]"), 13}};
     if (m_traits->currents)
-        titles << tr("Aktueller Strom");
-    titles << tr("Beschreibung in NRV");
+        columns.emplace_back(tr("Aktueller Strom"), 11);
+    columns.emplace_back(tr("Beschreibung in NRV"), 15);
     if (m_traits->deviceTexts)
-        titles << tr("Beschreibung in Vantorix");
+        columns.emplace_back(tr("Beschreibung in Vantorix"), 16);
     if (m_traits->operatingHours)
-        titles << tr("Betriebsstundenzähler");
-    for (const QString& t : titles)
-        m_list->addColumn({t, widgets::ColumnWidth::percent(100 / static_cast<int>(titles.size()))});
+        columns.emplace_back(tr("Betriebsstundenzähler"), 14);
+    int total = 0;
+    for (const auto& c : columns)
+        total += c.second;
+    for (const auto& [title2, share] : columns)
+        m_list->addColumn({title2, widgets::ColumnWidth::percent(share * 100 / total)});
     FillChannelList();
     ShowValues();
 }
