@@ -23,6 +23,7 @@ constexpr std::uint16_t kStates = 10091;
 
 CDigitalInputFormView::CDigitalInputFormView(QWidget* parent) : CQorDeviceFormView(parent)
 {
+    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
     auto* page = new QVBoxLayout(formWidget());
     auto* top = new QHBoxLayout;
     m_edit = new QPushButton(tr("&Bearbeiten..."));
@@ -73,44 +74,35 @@ void CDigitalInputFormView::SetModified(bool modified)
         m_changed.fill(false);
 }
 
-bool CDigitalInputFormView::UpdateFromDevice(bool full)
+devlink::BusCode CDigitalInputFormView::readRecords()
 {
-    if (!full && m_loaded)
-        return true;
     CQorDevice* d = device();
     if (d == nullptr)
-        return false;
-    CUpdate guard(m_updating);
-    m_loaded = false;
+        return devlink::BusCode::NoLink;
     auto entries = m_entries;
     const std::uint16_t base = d->block(model::Block::DigitalInputs).baseParameter;
     const QStringList& texts = d->descriptions(model::DescriptionKind::DigitalInputs);
     for (int i = 0; i < inputCount(); ++i) {
         const auto offset = d->elementOffset(model::Block::DigitalInputs, i);
         if (!offset)
-            return false;
+            return devlink::BusCode::NotAvailable;
         const auto byte = d->readValue(form::device(base, *offset));
         if (!byte)
-            return false;
+            return byte.code;
         entries[static_cast<std::size_t>(i)].code =
             DigitalInputEntry::swapNibbles(static_cast<std::uint8_t>(static_cast<int>(byte.value) & 0xFF));
         entries[static_cast<std::size_t>(i)].description = switching::descriptionAt(texts, i);
     }
     m_entries = entries;
-    m_loaded = true;
     FillList();
-    SetModified(false);
-    ShowValues();
-    return true;
+    return devlink::BusCode::Ok;
 }
 
-bool CDigitalInputFormView::WriteToDevice()
+devlink::BusCode CDigitalInputFormView::writeRecords()
 {
     CQorDevice* d = device();
-    if (!m_loaded || d == nullptr) {
-        RequestFullRefresh();
-        return false;
-    }
+    if (d == nullptr)
+        return devlink::BusCode::NoLink;
     const std::uint16_t base = d->block(model::Block::DigitalInputs).baseParameter;
     QStringList& texts = d->descriptions(model::DescriptionKind::DigitalInputs);
     for (int i = 0; i < inputCount(); ++i) {
@@ -118,16 +110,14 @@ bool CDigitalInputFormView::WriteToDevice()
             continue;
         const auto offset = d->elementOffset(model::Block::DigitalInputs, i);
         if (!offset)
-            return false;
+            return devlink::BusCode::NotAvailable;
         const DigitalInputEntry& e = m_entries[static_cast<std::size_t>(i)];
-        if (d->write(form::device(base, *offset), DigitalInputEntry::swapNibbles(e.code)) !=
-            devlink::BusCode::Ok)
-            return false;
+        if (const auto c = d->write(form::device(base, *offset), DigitalInputEntry::swapNibbles(e.code));
+            c != devlink::BusCode::Ok)
+            return c;
         switching::setDescriptionAt(texts, i, e.description);
     }
-    SetModified(false);
-    ShowValues();
-    return true;
+    return devlink::BusCode::Ok;
 }
 
 void CDigitalInputFormView::ShowValues()
@@ -172,6 +162,7 @@ void CDigitalInputFormView::OnEdit()
         return;
     m_entries[static_cast<std::size_t>(i)] = copy;
     SetModified(true);
+    form().touch(*m_recordsStep);
     m_changed[static_cast<std::size_t>(i)] = true;
     FillList();
     ShowValues();

@@ -24,8 +24,6 @@ public:
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     void SetModified(bool modified) override;
-    bool UpdateFromDevice(bool full) override;
-    bool WriteToDevice() override;
     void ShowValues() override;
     CQorDeviceDoc* GetConnectedDoc() override;
 
@@ -37,6 +35,10 @@ public:
     }
 
 private:
+    // The page's records as one step of its form: read all or nothing, written when edited.
+    devlink::BusCode readRecords();
+    devlink::BusCode writeRecords();
+    form::Field* m_recordsStep = nullptr;
     void FillList();
     void OnEdit();
     void showStates();

@@ -40,6 +40,7 @@ QString volts(double v)
 
 COneToTenInterfaceFormView::COneToTenInterfaceFormView(QWidget* parent) : CQorDeviceFormView(parent)
 {
+    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
     auto* page = new QVBoxLayout(formWidget());
     auto* top = new QHBoxLayout;
     m_edit = new QPushButton(tr("&Bearbeiten..."));
@@ -113,31 +114,27 @@ void COneToTenInterfaceFormView::SetModified(bool modified)
         m_changed.fill(false);
 }
 
-bool COneToTenInterfaceFormView::UpdateFromDevice(bool full)
+devlink::BusCode COneToTenInterfaceFormView::readRecords()
 {
-    if (!full && m_loaded)
-        return true;
     CQorDevice* d = device();
     if (d == nullptr)
-        return false;
-    CUpdate guard(m_updating);
-    m_loaded = false;
+        return devlink::BusCode::NoLink;
     auto records = m_records;
     const std::uint16_t base = d->block(model::Block::OneToTen).baseParameter;
     const QStringList& texts = d->descriptions(model::DescriptionKind::OneToTen);
     for (int i = 0; i < interfaceCount(); ++i) {
         const auto offset = d->elementOffset(model::Block::OneToTen, i);
         if (!offset)
-            return false;
+            return devlink::BusCode::NotAvailable;
         const auto word = d->readValue(form::device(base, *offset));
         if (!word)
-            return false;
+            return word.code;
         const auto uMin = d->readValue(form::device(base + kUMin, *offset));
         if (!uMin)
-            return false;
+            return uMin.code;
         const auto uMax = d->readValue(form::device(base + kUMax, *offset));
         if (!uMax)
-            return false;
+            return uMax.code;
         COneToTenVInterfacePara& r = records[static_cast<std::size_t>(i)];
         r.function = switching::inputWordFromDevice(static_cast<std::uint16_t>(word.value));
         r.uMin = uMin.value / 1000.0;
@@ -145,42 +142,34 @@ bool COneToTenInterfaceFormView::UpdateFromDevice(bool full)
         r.description = switching::descriptionAt(texts, i);
     }
     m_records = records;
-    m_loaded = true;
-    ShowValues();
     FillList();
-    SetModified(false);
-    ShowValues();
-    return true;
+    return devlink::BusCode::Ok;
 }
 
-bool COneToTenInterfaceFormView::WriteToDevice()
+devlink::BusCode COneToTenInterfaceFormView::writeRecords()
 {
     CQorDevice* d = device();
-    if (!m_loaded || d == nullptr) {
-        RequestFullRefresh();
-        return false;
-    }
+    if (d == nullptr)
+        return devlink::BusCode::NoLink;
     const std::uint16_t base = d->block(model::Block::OneToTen).baseParameter;
     for (int i = 0; i < interfaceCount(); ++i) {
         if (!m_changed[static_cast<std::size_t>(i)])
             continue;
         const auto offset = d->elementOffset(model::Block::OneToTen, i);
         if (!offset)
-            return false;
+            return devlink::BusCode::NotAvailable;
         const COneToTenVInterfacePara& r = m_records[static_cast<std::size_t>(i)];
-        if (d->write(form::device(base, *offset), switching::inputWordToDevice(r.function)) !=
-                devlink::BusCode::Ok ||
-            d->write(form::device(base + kUMin, *offset), std::round(r.uMin * 1000)) !=
-                devlink::BusCode::Ok ||
-            d->write(form::device(base + kUMax, *offset), std::round(r.uMax * 1000)) != devlink::BusCode::Ok)
-            return false;
+        const std::pair<int, double> writes[] = {{0, double(switching::inputWordToDevice(r.function))},
+                                                 {kUMin, std::round(r.uMin * 1000)},
+                                                 {kUMax, std::round(r.uMax * 1000)}};
+        for (const auto& [at, value] : writes)
+            if (const auto c = d->write(form::device(base + at, *offset), value); c != devlink::BusCode::Ok)
+                return c;
     }
     QStringList& texts = d->descriptions(model::DescriptionKind::OneToTen);
     for (int i = 0; i < interfaceCount(); ++i)
         switching::setDescriptionAt(texts, i, m_records[static_cast<std::size_t>(i)].description);
-    SetModified(false);
-    ShowValues();
-    return true;
+    return devlink::BusCode::Ok;
 }
 
 void COneToTenInterfaceFormView::ShowValues()
@@ -239,6 +228,7 @@ void COneToTenInterfaceFormView::OnEdit()
         return;
     m_records[static_cast<std::size_t>(i)] = copy;
     SetModified(true);
+    form().touch(*m_recordsStep);
     m_changed[static_cast<std::size_t>(i)] = true;
     FillList();
     ShowValues();

@@ -38,8 +38,6 @@ public:
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     void SetModified(bool modified) override;
-    bool UpdateFromDevice(bool full) override;
-    bool WriteToDevice() override;
     void ShowValues() override;
     CQorDeviceDoc* GetConnectedDoc() override;
 
@@ -54,6 +52,10 @@ public:
     [[nodiscard]] double voltage(int i) const { return m_voltages.at(static_cast<std::size_t>(i)); }
 
 private:
+    // The page's records as one step of its form: read all or nothing, written when edited.
+    devlink::BusCode readRecords();
+    devlink::BusCode writeRecords();
+    form::Field* m_recordsStep = nullptr;
     void FillList();
     void ShowVoltages();
     void OnEdit();

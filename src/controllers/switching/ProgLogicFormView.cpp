@@ -25,6 +25,7 @@ constexpr int kTime = 3;
 
 CProgLogicFormView::CProgLogicFormView(QWidget* parent) : CQorDeviceFormView(parent)
 {
+    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
     auto* page = new QVBoxLayout(formWidget());
     auto* top = new QHBoxLayout;
     m_edit = new QPushButton(tr("&Bearbeiten..."));
@@ -76,27 +77,23 @@ void CProgLogicFormView::SetModified(bool modified)
         m_changed.fill(false);
 }
 
-bool CProgLogicFormView::UpdateFromDevice(bool full)
+devlink::BusCode CProgLogicFormView::readRecords()
 {
-    if (!full && m_loaded)
-        return true;
     CQorDevice* d = device();
     if (d == nullptr)
-        return false;
-    CUpdate guard(m_updating);
-    m_loaded = false;
+        return devlink::BusCode::NoLink;
     auto gates = m_gates;
     const std::uint16_t base = d->block(model::Block::ProgLogic).baseParameter;
     const QStringList& texts = d->descriptions(model::DescriptionKind::ProgLogic);
     for (int i = 0; i < gateCount(); ++i) {
         const auto offset = d->elementOffset(model::Block::ProgLogic, i);
         if (!offset)
-            return false;
+            return devlink::BusCode::NotAvailable;
         std::array<std::uint16_t, 4> words{};
         for (int p = kInput1; p <= kTime; ++p) {
             const auto value = d->readValue(form::device(base + p, *offset));
             if (!value)
-                return false;
+                return value.code;
             words[static_cast<std::size_t>(p)] = static_cast<std::uint16_t>(value.value);
         }
         CProgLogicPara& g = gates[static_cast<std::size_t>(i)];
@@ -107,40 +104,34 @@ bool CProgLogicFormView::UpdateFromDevice(bool full)
         g.description = switching::descriptionAt(texts, i);
     }
     m_gates = gates;
-    m_loaded = true;
     FillList();
-    SetModified(false);
-    ShowValues();
-    return true;
+    return devlink::BusCode::Ok;
 }
 
-bool CProgLogicFormView::WriteToDevice()
+devlink::BusCode CProgLogicFormView::writeRecords()
 {
     CQorDevice* d = device();
-    if (!m_loaded || d == nullptr) {
-        RequestFullRefresh();
-        return false;
-    }
+    if (d == nullptr)
+        return devlink::BusCode::NoLink;
     const std::uint16_t base = d->block(model::Block::ProgLogic).baseParameter;
     for (int i = 0; i < gateCount(); ++i) {
         if (!m_changed[static_cast<std::size_t>(i)])
             continue;
         const auto offset = d->elementOffset(model::Block::ProgLogic, i);
         if (!offset)
-            return false;
+            return devlink::BusCode::NotAvailable;
         const CProgLogicPara& g = m_gates[static_cast<std::size_t>(i)];
         const double values[] = {double(g.input1.toDevice()), double(g.input2.toDevice()),
                                  double(CProgLogicPara::functionToDevice(g.function)), double(g.time)};
         for (int p = kInput1; p <= kTime; ++p)
-            if (d->write(form::device(base + p, *offset), values[p]) != devlink::BusCode::Ok)
-                return false;
+            if (const auto c = d->write(form::device(base + p, *offset), values[p]);
+                c != devlink::BusCode::Ok)
+                return c;
     }
     QStringList& texts = d->descriptions(model::DescriptionKind::ProgLogic);
     for (int i = 0; i < gateCount(); ++i)
         switching::setDescriptionAt(texts, i, m_gates[static_cast<std::size_t>(i)].description);
-    SetModified(false);
-    ShowValues();
-    return true;
+    return devlink::BusCode::Ok;
 }
 
 void CProgLogicFormView::ShowValues()
@@ -192,6 +183,7 @@ void CProgLogicFormView::OnEdit()
         return;
     m_gates[static_cast<std::size_t>(i)] = copy;
     SetModified(true);
+    form().touch(*m_recordsStep);
     m_changed[static_cast<std::size_t>(i)] = true;
     FillList();
     ShowValues();

@@ -24,8 +24,6 @@ public:
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     void SetModified(bool modified) override;
-    bool UpdateFromDevice(bool full) override;
-    bool WriteToDevice() override;
     void ShowValues() override;
 
     [[nodiscard]] widgets::CGridListCtrlEx* gateList() const { return m_list; }
@@ -33,6 +31,10 @@ public:
     [[nodiscard]] const CProgLogicPara& gate(int i) const { return m_gates.at(static_cast<std::size_t>(i)); }
 
 private:
+    // The page's records as one step of its form: read all or nothing, written when edited.
+    devlink::BusCode readRecords();
+    devlink::BusCode writeRecords();
+    form::Field* m_recordsStep = nullptr;
     void FillList();
     void OnEdit();
     [[nodiscard]] int gateCount() const;

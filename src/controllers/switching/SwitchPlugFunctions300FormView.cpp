@@ -79,6 +79,7 @@ QString oneDecimal(double value, const char* unit)
 
 CSwitchPlugFunctions300FormView::CSwitchPlugFunctions300FormView(QWidget* parent) : CQorDeviceFormView(parent)
 {
+    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
     buildControls();
 }
 
@@ -222,15 +223,11 @@ void CSwitchPlugFunctions300FormView::SetModified(bool modified)
     }
 }
 
-bool CSwitchPlugFunctions300FormView::UpdateFromDevice(bool full)
+devlink::BusCode CSwitchPlugFunctions300FormView::readRecords()
 {
-    if (!full && m_loaded)
-        return true;
     CQorDevice* d = device();
     if (d == nullptr)
-        return false;
-    CUpdate guard(m_updating);
-    m_loaded = false;
+        return devlink::BusCode::NoLink;
     // All or nothing: a read that stops half-way leaves the page as it was.
     auto records = m_records;
     const std::uint16_t base = d->block(Block::SwitchOutputs).baseParameter;
@@ -238,22 +235,22 @@ bool CSwitchPlugFunctions300FormView::UpdateFromDevice(bool full)
     for (int n = 0; n < m_count; ++n) {
         const auto offset = offsetOf(n);
         if (!offset)
-            return false;
+            return devlink::BusCode::NotAvailable;
         CSPFPara& r = records[static_cast<std::size_t>(n)];
         const auto word = d->readValue(form::device(base, *offset));
         if (!word)
-            return false;
+            return word.code;
         r.function = switching::socketWordFromDevice(static_cast<std::uint16_t>(word.value));
         if (m_traits->deviceTexts) {
             const auto text = d->readText(form::device(kDeviceText + n));
             if (!text)
-                return false;
+                return text.code;
             r.deviceDescription = text.value;
         }
         if (m_hasSecondWord) {
             const auto second = d->readValue(form::device(kSecondWord, *offset));
             if (!second)
-                return false;
+                return second.code;
             r.second = switching::secondWordFromDevice(static_cast<std::uint16_t>(second.value));
         }
         r.programDescription = switching::descriptionAt(texts, n);
@@ -263,55 +260,55 @@ bool CSwitchPlugFunctions300FormView::UpdateFromDevice(bool full)
     if (m_traits->powerStrip != 0) {
         const auto strips = d->readValue(form::device(m_traits->powerStrip));
         if (!strips)
-            return false;
+            return strips.code;
         stripA = (static_cast<int>(strips.value) & 1) != 0;
         stripB = (static_cast<int>(strips.value) & 2) != 0;
     }
     m_records = records;
     m_stripS1to4 = stripA;
     m_stripS5to8 = stripB;
-    m_loaded = true;
     FillChannelList();
-    SetModified(false);
-    ShowValues();
-    return true;
+    return devlink::BusCode::Ok;
 }
 
-bool CSwitchPlugFunctions300FormView::WriteToDevice()
+devlink::BusCode CSwitchPlugFunctions300FormView::writeRecords()
 {
     CQorDevice* d = device();
-    if (!m_loaded || d == nullptr) {
-        RequestFullRefresh();
-        return false;
-    }
+    if (d == nullptr)
+        return devlink::BusCode::NoLink;
     const std::uint16_t base = d->block(Block::SwitchOutputs).baseParameter;
     for (int n = 0; n < m_count; ++n) {
         if (!m_changed[static_cast<std::size_t>(n)])
             continue;
         const auto offset = offsetOf(n);
         if (!offset)
-            return false;
+            return devlink::BusCode::NotAvailable;
         const CSPFPara& r = m_records[static_cast<std::size_t>(n)];
-        if (d->write(form::device(base, *offset), switching::socketWordToDevice(r.function)) !=
-            devlink::BusCode::Ok)
-            return false;
-        if (m_traits->deviceTexts &&
-            d->writeText(form::device(kDeviceText + n), r.deviceDescription) != devlink::BusCode::Ok)
-            return false;
-        if (m_hasSecondWord && d->write(form::device(kSecondWord, *offset),
-                                        switching::secondWordToDevice(r.second)) != devlink::BusCode::Ok)
-            return false;
+        if (const auto c = d->write(form::device(base, *offset), switching::socketWordToDevice(r.function));
+            c != devlink::BusCode::Ok)
+            return c;
+        if (m_traits->deviceTexts) {
+            if (const auto c = d->writeText(form::device(kDeviceText + n), r.deviceDescription);
+                c != devlink::BusCode::Ok)
+                return c;
+        }
+        if (m_hasSecondWord) {
+            if (const auto c =
+                    d->write(form::device(kSecondWord, *offset), switching::secondWordToDevice(r.second));
+                c != devlink::BusCode::Ok)
+                return c;
+        }
     }
-    if (m_powerStripChanged &&
-        d->write(form::device(m_traits->powerStrip), (m_stripS5to8 ? 2 : 0) + (m_stripS1to4 ? 1 : 0)) !=
-            devlink::BusCode::Ok)
-        return false;
+    if (m_powerStripChanged) {
+        if (const auto c =
+                d->write(form::device(m_traits->powerStrip), (m_stripS5to8 ? 2 : 0) + (m_stripS1to4 ? 1 : 0));
+            c != devlink::BusCode::Ok)
+            return c;
+    }
     QStringList& texts = d->descriptions(model::DescriptionKind::SwitchOutputs);
     for (int n = 0; n < m_count; ++n)
         switching::setDescriptionAt(texts, n, m_records[static_cast<std::size_t>(n)].programDescription);
-    SetModified(false);
-    ShowValues();
-    return true;
+    return devlink::BusCode::Ok;
 }
 
 void CSwitchPlugFunctions300FormView::ShowValues()
@@ -395,6 +392,7 @@ void CSwitchPlugFunctions300FormView::OnEdit()
         return;
     m_records[static_cast<std::size_t>(n)] = copy;
     SetModified(true);
+    form().touch(*m_recordsStep);
     m_changed[static_cast<std::size_t>(n)] = true;
     FillChannelList();
     ShowValues();
@@ -487,6 +485,7 @@ void CSwitchPlugFunctions300FormView::onPowerStripClicked(QCheckBox* box, bool s
     }
     (s1to4 ? m_stripS1to4 : m_stripS5to8) = box->isChecked();
     SetModified(true);
+    form().touch(*m_recordsStep);
     m_powerStripChanged = true;
     ShowValues();
 }

@@ -45,8 +45,6 @@ public:
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     void SetModified(bool modified) override;
-    bool UpdateFromDevice(bool full) override;
-    bool WriteToDevice() override;
     void ShowValues() override;
     bool OnViewActivated() override;
     CQorDeviceDoc* GetConnectedDoc() override;
@@ -62,6 +60,10 @@ public:
     [[nodiscard]] int outputCount() const { return m_count; }
 
 private:
+    // The page's records as one step of its form: read all or nothing, written when edited.
+    devlink::BusCode readRecords();
+    devlink::BusCode writeRecords();
+    form::Field* m_recordsStep = nullptr;
     struct Bank
     {
         std::uint32_t mask = 0;     // the states as last read or switched by hand

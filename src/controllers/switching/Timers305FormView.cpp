@@ -87,6 +87,7 @@ long roundHalfAway(double v)
 
 CTimers305FormView::CTimers305FormView(QWidget* parent) : CQorDeviceFormView(parent)
 {
+    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
     buildControls();
     connectControls();
 }
@@ -270,7 +271,10 @@ void CTimers305FormView::connectControls()
         holdLimits();
         DrawChart();
     });
-    connect(m_programText, &QLineEdit::textEdited, this, [this] { SetModified(true); });
+    connect(m_programText, &QLineEdit::textEdited, this, [this] {
+        SetModified(true);
+        form().touch(*m_recordsStep);
+    });
     connect(m_deviceText, &QLineEdit::textEdited, this, [this] { mark(DeviceTextChanged); });
 }
 
@@ -321,6 +325,7 @@ void CTimers305FormView::mark(Flag flag)
         return;
     m_flags[flag] = true;
     SetModified(true);
+    form().touch(*m_recordsStep);
 }
 
 void CTimers305FormView::SetModified(bool modified)
@@ -346,22 +351,20 @@ void CTimers305FormView::holdLimits()
     m_startOffset->setValue(std::clamp(m_startOffset->value(), 0, 199));
 }
 
-bool CTimers305FormView::UpdateFromDevice(bool full)
+devlink::BusCode CTimers305FormView::readRecords()
 {
-    if (!full && m_loaded)
-        return true;
     CQorDevice* d = device();
     const auto off = offset();
-    if (d == nullptr || !off)
-        return false;
-    CUpdate guard(m_updating);
-    m_loaded = false;
+    if (d == nullptr)
+        return devlink::BusCode::NoLink;
+    if (!off)
+        return devlink::BusCode::NotAvailable;
     const auto date = d->readValue(form::generic(kDeviceDate));
     if (!date)
-        return false;
+        return date.code;
     const auto modeWord = d->readValue(form::generic(kModeWord, *off));
     if (!modeWord)
-        return false;
+        return modeWord.code;
     CTimerPara timer;
     timer.setFromDeviceModeWord(static_cast<std::uint16_t>(modeWord.value));
     const SwitchingMode mode = timer.switchingMode();
@@ -369,17 +372,17 @@ bool CTimers305FormView::UpdateFromDevice(bool full)
         mode == SwitchingMode::AutoDosing || mode == SwitchingMode::ManualDosing ? timer.count() : 0;
     const auto dayWord = d->readValue(form::generic(kDayWord, *off));
     if (!dayWord)
-        return false;
+        return dayWord.code;
     timer.days = static_cast<std::uint8_t>(dayWord.value);
     double amount = m_amountValue;
     double flow = m_flowRate;
     if (m_dosing) {
         const auto a = d->readValue(form::generic(kAmount, *off));
         if (!a)
-            return false;
+            return a.code;
         const auto f = d->readValue(form::generic(kFlowRate, *off));
         if (!f)
-            return false;
+            return f.code;
         amount = a.value / 10.0;
         flow = f.value / 10.0;
     }
@@ -389,7 +392,7 @@ bool CTimers305FormView::UpdateFromDevice(bool full)
         interval = timer.days;
         const auto phase = d->readValue(form::generic(kPhase, *off));
         if (!phase)
-            return false;
+            return phase.code;
         const int today = static_cast<int>(date.value);
         startOffset = interval >= 1 ? static_cast<int>(phase.value) - today % interval : 0;
     }
@@ -403,10 +406,10 @@ bool CTimers305FormView::UpdateFromDevice(bool full)
         for (int k = 0; k < count; ++k) {
             const auto start = d->readValue(form::generic(kStart, *off + 2 * k));
             if (!start)
-                return false;
+                return start.code;
             const auto value = d->readValue(form::generic(kValue, *off + 2 * k));
             if (!value)
-                return false;
+                return value.code;
             timer.switchTimes.push_back(
                 {static_cast<std::uint16_t>(start.value), static_cast<std::uint16_t>(value.value)});
         }
@@ -417,7 +420,7 @@ bool CTimers305FormView::UpdateFromDevice(bool full)
     if (m_deviceTextOffered) {
         const auto text = d->readText(form::device(kDeviceText + timerIndex()));
         if (!text)
-            return false;
+            return text.code;
         deviceText = text.value;
     }
 
@@ -439,13 +442,9 @@ bool CTimers305FormView::UpdateFromDevice(bool full)
     m_flow->setText(number(m_flowRate));
     m_amount->setText(number(m_amountValue));
     m_dosings->setValue(m_dosingsPerDay);
-    m_loaded = true;
     FillList();
-    ShowValues();
     DrawChart();
-    SetModified(false);
-    ShowValues();
-    return true;
+    return devlink::BusCode::Ok;
 }
 
 bool CTimers305FormView::warnIfInvalid()
@@ -472,24 +471,32 @@ bool CTimers305FormView::warnIfInvalid()
 
 bool CTimers305FormView::WriteToDevice()
 {
+    if (m_loaded) {
+        holdLimits();
+        // Invalid switching times are told and nothing is written.
+        if (m_flags[TimesChanged] && warnIfInvalid())
+            return false;
+    }
+    return CQorDeviceFormView::WriteToDevice();
+}
+
+devlink::BusCode CTimers305FormView::writeRecords()
+{
     CQorDevice* d = device();
     const auto off = offset();
-    if (!m_loaded || d == nullptr || !off) {
-        RequestFullRefresh();
-        return false;
-    }
-    holdLimits();
-    if (m_flags[TimesChanged] && warnIfInvalid())
-        return false;
+    if (d == nullptr)
+        return devlink::BusCode::NoLink;
+    if (!off)
+        return devlink::BusCode::NotAvailable;
     (void)d->SetTimerDescription(static_cast<std::uint8_t>(timerIndex()), m_programText->text());
-    const auto ok = [](devlink::BusCode c) { return c == devlink::BusCode::Ok; };
     const SwitchingMode mode = m_timer.switchingMode();
     if (m_flags[ModeWordChanged]) {
         m_timer.setDayMode(m_dayModes->checkedId() == 1 ? 1 : 0);
         if (mode == SwitchingMode::AutoDosing)
             m_timer.setCount(m_dosingsPerDay);
-        if (!ok(d->write(form::generic(kModeWord, *off), m_timer.deviceModeWord())))
-            return false;
+        if (const auto c = d->write(form::generic(kModeWord, *off), m_timer.deviceModeWord());
+            c != devlink::BusCode::Ok)
+            return c;
     }
     if (m_flags[DaysChanged]) {
         int days = 0;
@@ -500,36 +507,45 @@ bool CTimers305FormView::WriteToDevice()
         } else {
             days = m_interval->value();
         }
-        if (!ok(d->write(form::generic(kDayWord, *off), days)))
-            return false;
+        if (const auto c = d->write(form::generic(kDayWord, *off), days); c != devlink::BusCode::Ok)
+            return c;
         m_timer.days = static_cast<std::uint8_t>(days);
         const int interval = m_timer.dayMode() == 1 ? m_interval->value() : 1;
         const int phase = interval >= 1 ? m_deviceDate % interval + m_startOffset->value() : 0;
-        if (!ok(d->write(form::generic(kPhase, *off), phase)))
-            return false;
+        if (const auto c = d->write(form::generic(kPhase, *off), phase); c != devlink::BusCode::Ok)
+            return c;
     }
     if (m_dosing) {
-        if (m_flags[AmountChanged] && !ok(d->write(form::generic(kAmount, *off),
-                                                   static_cast<double>(roundHalfAway(m_amountValue * 10)))))
-            return false;
-        if (m_flags[FlowChanged] && !ok(d->write(form::generic(kFlowRate, *off),
-                                                 static_cast<double>(roundHalfAway(m_flowRate * 10)))))
-            return false;
+        if (m_flags[AmountChanged]) {
+            if (const auto c = d->write(form::generic(kAmount, *off),
+                                        static_cast<double>(roundHalfAway(m_amountValue * 10)));
+                c != devlink::BusCode::Ok)
+                return c;
+        }
+        if (m_flags[FlowChanged]) {
+            if (const auto c = d->write(form::generic(kFlowRate, *off),
+                                        static_cast<double>(roundHalfAway(m_flowRate * 10)));
+                c != devlink::BusCode::Ok)
+                return c;
+        }
     }
     if (m_flags[TimesChanged] && mode != SwitchingMode::AutoDosing) {
         for (int k = 0; k < m_timer.count() && k < static_cast<int>(m_timer.switchTimes.size()); ++k) {
             const CSwitchtime& t = m_timer.switchTimes[static_cast<std::size_t>(k)];
-            if (!ok(d->write(form::generic(kStart, *off + 2 * k), t.start)) ||
-                !ok(d->write(form::generic(kValue, *off + 2 * k), t.value)))
-                return false;
+            if (const auto c = d->write(form::generic(kStart, *off + 2 * k), t.start);
+                c != devlink::BusCode::Ok)
+                return c;
+            if (const auto c = d->write(form::generic(kValue, *off + 2 * k), t.value);
+                c != devlink::BusCode::Ok)
+                return c;
         }
     }
-    if (m_flags[DeviceTextChanged] && m_deviceTextOffered &&
-        !ok(d->writeText(form::device(kDeviceText + timerIndex()), m_deviceText->text())))
-        return false;
-    SetModified(false);
-    ShowValues();
-    return true;
+    if (m_flags[DeviceTextChanged] && m_deviceTextOffered) {
+        if (const auto c = d->writeText(form::device(kDeviceText + timerIndex()), m_deviceText->text());
+            c != devlink::BusCode::Ok)
+            return c;
+    }
+    return devlink::BusCode::Ok;
 }
 
 void CTimers305FormView::ShowValues()
@@ -675,6 +691,7 @@ void CTimers305FormView::onAdd()
         }
     }
     SetModified(true);
+    form().touch(*m_recordsStep);
     m_flags[TimesChanged] = m_flags[ModeWordChanged] = true;
     FillList();
     ShowValues();
@@ -696,6 +713,7 @@ void CTimers305FormView::removeTime(int k)
         m_dosings->setValue(m_dosingsPerDay);
     }
     SetModified(true);
+    form().touch(*m_recordsStep);
     m_flags[TimesChanged] = m_flags[ModeWordChanged] = true;
 }
 
@@ -733,6 +751,7 @@ void CTimers305FormView::onEdit()
     }
     if (result == QDialog::Accepted) {
         SetModified(true);
+        form().touch(*m_recordsStep);
         m_flags[TimesChanged] = true;
     } else if (result == CEditCycle::kDelete) {
         removeTime(k);
@@ -761,6 +780,7 @@ void CTimers305FormView::onModeClicked(int mode)
     if (isUpdating() || mode == static_cast<int>(m_timer.switchingMode()))
         return;
     SetModified(true);
+    form().touch(*m_recordsStep);
     m_timer.setSwitchingMode(static_cast<SwitchingMode>(mode));
     m_timer.setCount(0);
     m_timer.switchTimes.clear();
@@ -775,6 +795,7 @@ void CTimers305FormView::onDayModeClicked(int mode)
     if (isUpdating() || mode == m_timer.dayMode())
         return;
     SetModified(true);
+    form().touch(*m_recordsStep);
     m_timer.setDayMode(mode);
     {
         CUpdate guard(m_updating);

@@ -33,7 +33,6 @@ public:
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     void SetModified(bool modified) override;
-    bool UpdateFromDevice(bool full) override;
     bool WriteToDevice() override;
     void ShowValues() override;
     bool OnViewDeactivated() override;
@@ -66,6 +65,10 @@ public:
     [[nodiscard]] const CTimerPara& timer() const { return m_timer; }
 
 private:
+    // The timer as one step of the page's form: read all or nothing, written when edited.
+    devlink::BusCode readRecords();
+    devlink::BusCode writeRecords();
+    form::Field* m_recordsStep = nullptr;
     enum Flag
     {
         TimesChanged,

@@ -139,3 +139,14 @@ TEST(SocketPage, RefusedManualModeLeavesTheBoxClearAfterTheMaskWrite)
     EXPECT_FALSE(s.page->manualBox()->isChecked());
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 10097 5", "W 10125 16777215"}));
 }
+
+TEST(SocketPage, ARefusedWriteIsToldOnceAndThePageStaysModified)
+{
+    SocketPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 297, 0, {"--fault", "refuse=779"}));
+    editFirstOutput(s);
+    EXPECT_EQ(s.save(), QStringList{"W 779 2123"});
+    EXPECT_EQ(s.harness.prompt().messages().size(), 1u);
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(s.save(), QStringList{"W 779 2123"}) << "the next save sends the function again";
+}
