@@ -1,16 +1,23 @@
 // The switch function codec, the names of the functions and the tables of
 // the function chooser, without a device on the line.
 
+#include "editors/switching/EditCycle.h"
+#include "editors/switching/EditDigitalInput.h"
 #include "editors/switching/EditOneToTenVInt.h"
+#include "editors/switching/EditProgLogic.h"
 #include "editors/switching/EditSPF.h"
+#include "editors/switching/EditSwitchingPoint.h"
 #include "editors/switching/FunctionChooser.h"
 #include "editors/switching/OutputFunctionNames.h"
 #include "editors/switching/SwitchFunctionWord.h"
 #include "model/QorDevice.h"
+#include "platform/Prompt.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -152,4 +159,69 @@ TEST(FunctionChooser, AFunctionTheListLacksIsKeptOnOk)
     EXPECT_EQ(oneToTen.functionList()->currentText(), "Sensor 6 Reglerausgang");
     oneToTen.accept();
     EXPECT_EQ(out.function, 2 | (5 << 5) | (0x15 << 10));
+}
+
+TEST(CycleEditor, RefusesTimesOutOfRangeAndRaisesAMaximumBelowItsMinimum)
+{
+    int onMin = 60, onMax = 60, offMin = 60, offMax = 60;
+    {
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt scope(prompt);
+        CEditCycle editor(nullptr, onMin, onMax, offMin, offMax, false);
+        editor.offMaximumEdit()->setText("70000");
+        editor.accept();
+        EXPECT_EQ(prompt.messages().size(), 1u);
+        EXPECT_EQ(editor.result(), QDialog::Rejected) << "the dialog stays open";
+        EXPECT_EQ(offMax, 60);
+        editor.offMaximumEdit()->setText("90");
+        editor.onMinimumEdit()->setText("100");
+        editor.onMaximumEdit()->setText("50");
+        editor.accept();
+        EXPECT_EQ(editor.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(std::tuple(onMin, onMax, offMin, offMax), std::tuple(100, 100, 60, 90));
+}
+
+TEST(SwitchingPointEditor, OpensWithinTheModesLimitsAndEventStartsWriteZero)
+{
+    CSwitchtime shortTime{480, 0};
+    CEditSwitchingPoint a(nullptr, shortTime, 1, true);
+    EXPECT_EQ(a.valueEdit()->text(), "1");
+    CSwitchtime dosing{480, 2500};
+    CEditSwitchingPoint b(nullptr, dosing, 3, false);
+    EXPECT_EQ(b.valueEdit()->text(), "1000");
+    EXPECT_FALSE(b.deleteButton()->isVisible());
+    CSwitchtime event{480, 77};
+    CEditSwitchingPoint c(nullptr, event, 4, false);
+    c.accept();
+    EXPECT_EQ(event, (CSwitchtime{480, 0}));
+}
+
+TEST(SwitchingEditors, Pictures)
+{
+    Device v4(23, 743);
+    CSPFPara socket{static_cast<std::uint16_t>(1 | (1 << 5) | (5 << 10) | 0x8000), 1, "Heizer", "Heizer"};
+    CEditSPF spf(nullptr, socket, 0, v4.d);
+    CProgLogicPara gate;
+    gate.function = 8;
+    gate.time = 120;
+    CEditProgLogic logic(nullptr, gate, v4.d);
+    COneToTenVInterfacePara out{2, 9, 1 | (1 << 5), "Pumpe"};
+    CEditOneToTenVInt oneToTen(nullptr, out, 0, v4.d);
+    DigitalInputEntry input{0x21, "Taster"};
+    CEditDigitalInput digital(nullptr, v4.d, input);
+    int a = 60, b = 120, c = 30, d = 90;
+    CEditCycle cycle(nullptr, a, b, c, d, true);
+    CSwitchtime time{1320, 120};
+    CEditSwitchingPoint point(nullptr, time, 0, true);
+    const std::pair<QDialog*, const char*> dialogs[] = {
+        {&spf, "edit-spf"},        {&logic, "edit-proglogic"},
+        {&oneToTen, "edit-1-10v"}, {&digital, "edit-digital-input"},
+        {&cycle, "edit-cycle"},    {&point, "edit-switching-point"}};
+    for (const auto& [dialog, name] : dialogs) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_GE(dialog->width(), dialog->minimumSizeHint().width());
+        test::saveScreenshot(dialog, QString::fromLatin1(name));
+    }
 }
