@@ -21,29 +21,12 @@ constexpr std::uint16_t kStates = 10091;
 
 } // namespace
 
-CDigitalInputFormView::CDigitalInputFormView(QWidget* parent) : CQorDeviceFormView(parent)
+CDigitalInputFormView::CDigitalInputFormView(QWidget* parent) : CRecordListFormView(parent)
 {
-    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
-    auto* page = new QVBoxLayout(formWidget());
-    auto* top = new QHBoxLayout;
-    m_edit = new QPushButton(tr("&Bearbeiten..."));
-    m_edit->setObjectName(QStringLiteral("edit"));
-    top->addWidget(m_edit);
-    top->addStretch();
-    page->addLayout(top);
-    m_list = new widgets::CGridListCtrlEx;
-    m_list->setObjectName(QStringLiteral("inputs"));
-    m_list->setGridLines(true);
-    m_list->setStripes(true);
-    m_list->setCheckBoxes(true);
-    m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
-    m_list->setMinimumHeight(300);
-    page->addWidget(m_list, 1);
-    connect(m_edit, &QPushButton::clicked, this, &CDigitalInputFormView::OnEdit);
-    connect(m_list, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEdit(); });
-    connect(m_list, &widgets::CGridListCtrlEx::rowSelected, this, [this] { ShowValues(); });
+    inputList()->setObjectName(QStringLiteral("inputs"));
+    inputList()->setCheckBoxes(true);
     // The boxes show the inputs; the user does not set them.
-    connect(m_list, &widgets::CGridListCtrlEx::checkToggled, this, [this] { showStates(); });
+    connect(inputList(), &widgets::CGridListCtrlEx::checkToggled, this, [this] { showStates(); });
 }
 
 void CDigitalInputFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
@@ -51,9 +34,9 @@ void CDigitalInputFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey
 {
     CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
     CUpdate guard(m_updating);
-    m_list->addColumn({tr("Digitaler Eingang"), widgets::ColumnWidth::percent(15)});
-    m_list->addColumn({tr("Funktion"), widgets::ColumnWidth::percent(30)});
-    m_list->addColumn({tr("Beschreibung in NRV"), widgets::ColumnWidth::percent(30)});
+    inputList()->addColumn({tr("Digitaler Eingang"), widgets::ColumnWidth::percent(15)});
+    inputList()->addColumn({tr("Funktion"), widgets::ColumnWidth::percent(30)});
+    inputList()->addColumn({tr("Beschreibung in NRV"), widgets::ColumnWidth::percent(30)});
     FillList();
     ShowValues();
 }
@@ -65,13 +48,6 @@ int CDigitalInputFormView::inputCount() const
         return 0;
     return std::min(
         {d->capacity.digitalInputs, d->block(model::Block::DigitalInputs).elementCount(), kMaxInputs});
-}
-
-void CDigitalInputFormView::SetModified(bool modified)
-{
-    CQorDeviceFormView::SetModified(modified);
-    if (!modified)
-        m_changed.fill(false);
 }
 
 devlink::BusCode CDigitalInputFormView::readRecords()
@@ -106,7 +82,7 @@ devlink::BusCode CDigitalInputFormView::writeRecords()
     const std::uint16_t base = d->block(model::Block::DigitalInputs).baseParameter;
     QStringList& texts = d->descriptions(model::DescriptionKind::DigitalInputs);
     for (int i = 0; i < inputCount(); ++i) {
-        if (!m_changed[static_cast<std::size_t>(i)])
+        if (!isChanged(i))
             continue;
         const auto offset = d->elementOffset(model::Block::DigitalInputs, i);
         if (!offset)
@@ -120,52 +96,39 @@ devlink::BusCode CDigitalInputFormView::writeRecords()
     return devlink::BusCode::Ok;
 }
 
-void CDigitalInputFormView::ShowValues()
-{
-    m_edit->setEnabled(m_list->selectedRow() >= 0);
-}
-
 void CDigitalInputFormView::FillList()
 {
-    const int selected = m_list->selectedRow();
-    m_list->removeAllRows();
+    const int selected = inputList()->selectedRow();
+    inputList()->removeAllRows();
     for (int i = 0; i < inputCount(); ++i) {
         const DigitalInputEntry& e = m_entries[static_cast<std::size_t>(i)];
-        const int row = m_list->appendRow(QString::number(i + 1), i);
-        m_list->setCell(row, 1, switching::GetDigitalInputFunctionName(e.code));
-        m_list->setCell(row, 2, e.description);
+        const int row = inputList()->appendRow(QString::number(i + 1), i);
+        inputList()->setCell(row, 1, switching::GetDigitalInputFunctionName(e.code));
+        inputList()->setCell(row, 2, e.description);
     }
-    if (selected >= 0 && selected < m_list->rowCount())
-        m_list->selectRow(selected);
+    if (selected >= 0 && selected < inputList()->rowCount())
+        inputList()->selectRow(selected);
     showStates();
 }
 
 void CDigitalInputFormView::showStates()
 {
-    const QSignalBlocker blocker(m_list);
-    for (int k = 0; k < m_list->rowCount() && k < kMaxInputs; ++k)
-        m_list->setChecked(k, ((m_states >> k) & 1U) != 0);
+    const QSignalBlocker blocker(inputList());
+    for (int k = 0; k < inputList()->rowCount() && k < kMaxInputs; ++k)
+        inputList()->setChecked(k, ((m_states >> k) & 1U) != 0);
 }
 
 void CDigitalInputFormView::OnEdit()
 {
-    const int row = m_list->selectedRow();
-    CQorDevice* d = device();
-    if (row < 0 || d == nullptr || !m_loaded)
-        return;
-    const int i = m_list->rowData(row).toInt();
-    if (i < 0 || i >= inputCount())
+    const int i = selectedRecord(inputCount());
+    if (i < 0)
         return;
     DigitalInputEntry copy = m_entries[static_cast<std::size_t>(i)];
-    CEditDigitalInput editor(this, *d, copy);
+    CEditDigitalInput editor(this, *device(), copy);
     if (editor.exec() != QDialog::Accepted)
         return;
     m_entries[static_cast<std::size_t>(i)] = copy;
-    SetModified(true);
-    form().touch(*m_recordsStep);
-    m_changed[static_cast<std::size_t>(i)] = true;
-    FillList();
-    ShowValues();
+    recordEdited(i);
 }
 
 CQorDeviceDoc* CDigitalInputFormView::GetConnectedDoc()

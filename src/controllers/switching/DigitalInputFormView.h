@@ -3,8 +3,8 @@
 // "Digitaler Eingang": what each digital input of a controller starts, its
 // description, and its present state as the row's check box.
 
+#include "controllers/switching/RecordListFormView.h"
 #include "editors/switching/DigitalInputEntry.h"
-#include "shell/QorDeviceFormView.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ namespace widgets {
 class CGridListCtrlEx;
 }
 
-class CDigitalInputFormView final : public CQorDeviceFormView
+class CDigitalInputFormView final : public CRecordListFormView
 {
     Q_OBJECT
 public:
@@ -23,30 +23,22 @@ public:
     explicit CDigitalInputFormView(QWidget* parent = nullptr);
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
-    void SetModified(bool modified) override;
-    void ShowValues() override;
     CQorDeviceDoc* GetConnectedDoc() override;
 
-    [[nodiscard]] widgets::CGridListCtrlEx* inputList() const { return m_list; }
-    [[nodiscard]] QPushButton* editButton() const { return m_edit; }
+    [[nodiscard]] widgets::CGridListCtrlEx* inputList() const { return recordList(); }
     [[nodiscard]] const DigitalInputEntry& entry(int i) const
     {
         return m_entries.at(static_cast<std::size_t>(i));
     }
 
 private:
-    // The page's records as one step of its form: read all or nothing, written when edited.
-    devlink::BusCode readRecords();
-    devlink::BusCode writeRecords();
-    form::Field* m_recordsStep = nullptr;
-    void FillList();
-    void OnEdit();
+    devlink::BusCode readRecords() override;
+    devlink::BusCode writeRecords() override;
+    void FillList() override;
+    void OnEdit() override;
     void showStates();
     [[nodiscard]] int inputCount() const;
 
     std::array<DigitalInputEntry, kMaxInputs> m_entries{};
-    std::array<bool, kMaxInputs> m_changed{};
     std::uint16_t m_states = 0;
-    QPushButton* m_edit = nullptr;
-    widgets::CGridListCtrlEx* m_list = nullptr;
 };

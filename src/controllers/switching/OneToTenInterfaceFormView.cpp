@@ -38,24 +38,9 @@ QString volts(double v)
 
 } // namespace
 
-COneToTenInterfaceFormView::COneToTenInterfaceFormView(QWidget* parent) : CQorDeviceFormView(parent)
+COneToTenInterfaceFormView::COneToTenInterfaceFormView(QWidget* parent) : CRecordListFormView(parent)
 {
-    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
-    auto* page = new QVBoxLayout(formWidget());
-    auto* top = new QHBoxLayout;
-    m_edit = new QPushButton(tr("&Bearbeiten..."));
-    m_edit->setObjectName(QStringLiteral("edit"));
-    top->addWidget(m_edit);
-    top->addStretch();
-    page->addLayout(top);
-    m_list = new widgets::CGridListCtrlEx;
-    m_list->setObjectName(QStringLiteral("interfaces"));
-    m_list->setGridLines(true);
-    m_list->setStripes(true);
-    m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
-    m_list->setMinimumHeight(280);
-    page->addWidget(m_list, 1);
-
+    interfaceList()->setObjectName(QStringLiteral("interfaces"));
     m_programming = new QGroupBox(tr("Geräte an 1-10V-Schnittstellen programmieren"));
     auto* buttons = new QGridLayout(m_programming);
     m_vtc = new QPushButton(tr("&VTC ..."));
@@ -73,11 +58,7 @@ COneToTenInterfaceFormView::COneToTenInterfaceFormView(QWidget* parent) : CQorDe
     m_vtc->setEnabled(false);
     m_vtc->setToolTip(tr("Diese Version kann dieses Gerät noch nicht programmieren."));
     buttons->addWidget(m_vtc, at / 3, at % 3);
-    page->addWidget(m_programming);
-
-    connect(m_edit, &QPushButton::clicked, this, &COneToTenInterfaceFormView::OnEdit);
-    connect(m_list, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEdit(); });
-    connect(m_list, &widgets::CGridListCtrlEx::rowSelected, this, [this] { ShowValues(); });
+    pageLayout()->addWidget(m_programming);
 }
 
 void COneToTenInterfaceFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
@@ -93,8 +74,9 @@ void COneToTenInterfaceFormView::OnInitialUpdate(CQorDeviceDoc* document, int pa
     // The first column is wide enough for its heading.
     const int pixels[] = {95, 160, 70, 70, 130, 220};
     for (int c = 0; c < 6; ++c)
-        m_list->addColumn({titles[c], m_traits->pixelColumns ? widgets::ColumnWidth::pixels(pixels[c])
-                                                             : widgets::ColumnWidth::percent(percent[c])});
+        interfaceList()->addColumn({titles[c], m_traits->pixelColumns
+                                                   ? widgets::ColumnWidth::pixels(pixels[c])
+                                                   : widgets::ColumnWidth::percent(percent[c])});
     FillList();
     ShowValues();
 }
@@ -105,13 +87,6 @@ int COneToTenInterfaceFormView::interfaceCount() const
     if (d == nullptr)
         return 0;
     return std::min({d->capacity.oneToTen, d->block(model::Block::OneToTen).elementCount(), kMaxInterfaces});
-}
-
-void COneToTenInterfaceFormView::SetModified(bool modified)
-{
-    CQorDeviceFormView::SetModified(modified);
-    if (!modified)
-        m_changed.fill(false);
 }
 
 devlink::BusCode COneToTenInterfaceFormView::readRecords()
@@ -153,7 +128,7 @@ devlink::BusCode COneToTenInterfaceFormView::writeRecords()
         return devlink::BusCode::NoLink;
     const std::uint16_t base = d->block(model::Block::OneToTen).baseParameter;
     for (int i = 0; i < interfaceCount(); ++i) {
-        if (!m_changed[static_cast<std::size_t>(i)])
+        if (!isChanged(i))
             continue;
         const auto offset = d->elementOffset(model::Block::OneToTen, i);
         if (!offset)
@@ -174,7 +149,7 @@ devlink::BusCode COneToTenInterfaceFormView::writeRecords()
 
 void COneToTenInterfaceFormView::ShowValues()
 {
-    m_edit->setEnabled(m_list->selectedRow() >= 0);
+    CRecordListFormView::ShowValues();
     const CQorDevice* d = device();
     if (m_traits == nullptr)
         return;
@@ -190,48 +165,40 @@ void COneToTenInterfaceFormView::ShowValues()
 void COneToTenInterfaceFormView::FillList()
 {
     const CQorDevice* d = device();
-    const int selected = m_list->selectedRow();
-    m_list->removeAllRows();
+    const int selected = interfaceList()->selectedRow();
+    interfaceList()->removeAllRows();
     if (d == nullptr)
         return;
     for (int i = 0; i < interfaceCount(); ++i) {
         const COneToTenVInterfacePara& r = m_records[static_cast<std::size_t>(i)];
-        const int row = m_list->appendRow(QString::fromLatin1(m_traits->rowLabel).arg(i + 1), i);
-        m_list->setCell(row, 1, switching::GetOneToTenFunctionText(r.function, *d));
-        m_list->setCell(row, 2, volts(r.uMin));
-        m_list->setCell(row, 3, volts(r.uMax));
-        m_list->setCell(row, 5, r.description);
+        const int row = interfaceList()->appendRow(QString::fromLatin1(m_traits->rowLabel).arg(i + 1), i);
+        interfaceList()->setCell(row, 1, switching::GetOneToTenFunctionText(r.function, *d));
+        interfaceList()->setCell(row, 2, volts(r.uMin));
+        interfaceList()->setCell(row, 3, volts(r.uMax));
+        interfaceList()->setCell(row, 5, r.description);
     }
-    if (selected >= 0 && selected < m_list->rowCount())
-        m_list->selectRow(selected);
+    if (selected >= 0 && selected < interfaceList()->rowCount())
+        interfaceList()->selectRow(selected);
     ShowVoltages();
 }
 
 void COneToTenInterfaceFormView::ShowVoltages()
 {
-    for (int i = 0; i < m_list->rowCount() && i < kMaxInterfaces; ++i)
-        m_list->setCell(i, 4, volts(m_voltages[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < interfaceList()->rowCount() && i < kMaxInterfaces; ++i)
+        interfaceList()->setCell(i, 4, volts(m_voltages[static_cast<std::size_t>(i)]));
 }
 
 void COneToTenInterfaceFormView::OnEdit()
 {
-    const int row = m_list->selectedRow();
-    CQorDevice* d = device();
-    if (row < 0 || d == nullptr || !m_loaded)
-        return;
-    const int i = m_list->rowData(row).toInt();
-    if (i < 0 || i >= interfaceCount())
+    const int i = selectedRecord(interfaceCount());
+    if (i < 0)
         return;
     COneToTenVInterfacePara copy = m_records[static_cast<std::size_t>(i)];
-    CEditOneToTenVInt editor(this, copy, i, *d);
+    CEditOneToTenVInt editor(this, copy, i, *device());
     if (editor.exec() != QDialog::Accepted)
         return;
     m_records[static_cast<std::size_t>(i)] = copy;
-    SetModified(true);
-    form().touch(*m_recordsStep);
-    m_changed[static_cast<std::size_t>(i)] = true;
-    FillList();
-    ShowValues();
+    recordEdited(i);
 }
 
 void COneToTenInterfaceFormView::pollVoltages()

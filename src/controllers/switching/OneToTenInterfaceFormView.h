@@ -7,8 +7,8 @@
 // One page serves the Vantorix 3 and 4 and (as its thin subclass) the Vantorix
 // Vazu; a row of `OneToTenPageTraits` holds what differs.
 
+#include "controllers/switching/RecordListFormView.h"
 #include "editors/switching/OneToTenVInterfacePara.h"
-#include "shell/QorDeviceFormView.h"
 
 #include <array>
 
@@ -28,7 +28,7 @@ struct OneToTenPageTraits
     bool pixelColumns;    // the Vazu's fixed column widths
 };
 
-class COneToTenInterfaceFormView : public CQorDeviceFormView
+class COneToTenInterfaceFormView : public CRecordListFormView
 {
     Q_OBJECT
 public:
@@ -37,12 +37,10 @@ public:
     explicit COneToTenInterfaceFormView(QWidget* parent = nullptr);
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
-    void SetModified(bool modified) override;
     void ShowValues() override;
     CQorDeviceDoc* GetConnectedDoc() override;
 
-    [[nodiscard]] widgets::CGridListCtrlEx* interfaceList() const { return m_list; }
-    [[nodiscard]] QPushButton* editButton() const { return m_edit; }
+    [[nodiscard]] widgets::CGridListCtrlEx* interfaceList() const { return recordList(); }
     [[nodiscard]] QGroupBox* programmingGroup() const { return m_programming; }
     [[nodiscard]] QPushButton* vtcButton() const { return m_vtc; }
     [[nodiscard]] const COneToTenVInterfacePara& record(int i) const
@@ -52,22 +50,17 @@ public:
     [[nodiscard]] double voltage(int i) const { return m_voltages.at(static_cast<std::size_t>(i)); }
 
 private:
-    // The page's records as one step of its form: read all or nothing, written when edited.
-    devlink::BusCode readRecords();
-    devlink::BusCode writeRecords();
-    form::Field* m_recordsStep = nullptr;
-    void FillList();
+    devlink::BusCode readRecords() override;
+    devlink::BusCode writeRecords() override;
+    void FillList() override;
     void ShowVoltages();
-    void OnEdit();
+    void OnEdit() override;
     void pollVoltages();
     [[nodiscard]] int interfaceCount() const;
 
     const OneToTenPageTraits* m_traits = nullptr;
     std::array<COneToTenVInterfacePara, kMaxInterfaces> m_records{};
-    std::array<bool, kMaxInterfaces> m_changed{};
     std::array<double, kMaxInterfaces> m_voltages{};
-    QPushButton* m_edit = nullptr;
-    widgets::CGridListCtrlEx* m_list = nullptr;
     QGroupBox* m_programming = nullptr;
     QPushButton* m_vtc = nullptr;
 };

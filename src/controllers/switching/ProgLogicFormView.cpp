@@ -23,26 +23,10 @@ constexpr int kTime = 3;
 
 } // namespace
 
-CProgLogicFormView::CProgLogicFormView(QWidget* parent) : CQorDeviceFormView(parent)
+CProgLogicFormView::CProgLogicFormView(QWidget* parent) : CRecordListFormView(parent)
 {
-    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
-    auto* page = new QVBoxLayout(formWidget());
-    auto* top = new QHBoxLayout;
-    m_edit = new QPushButton(tr("&Bearbeiten..."));
-    m_edit->setObjectName(QStringLiteral("edit"));
-    top->addWidget(m_edit);
-    top->addStretch();
-    page->addLayout(top);
-    m_list = new widgets::CGridListCtrlEx;
-    m_list->setObjectName(QStringLiteral("gates"));
-    m_list->setGridLines(true);
-    m_list->setStripes(true);
-    m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
-    m_list->setMinimumHeight(400);
-    page->addWidget(m_list, 1);
-    connect(m_edit, &QPushButton::clicked, this, &CProgLogicFormView::OnEdit);
-    connect(m_list, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEdit(); });
-    connect(m_list, &widgets::CGridListCtrlEx::rowSelected, this, [this] { ShowValues(); });
+    gateList()->setObjectName(QStringLiteral("gates"));
+    gateList()->setMinimumHeight(400);
 }
 
 void CProgLogicFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
@@ -57,7 +41,7 @@ void CProgLogicFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, i
                                                {tr("Zeit"), 20},
                                                {tr("Beschreibung in NRV"), 20}};
     for (const auto& [title2, width] : columns)
-        m_list->addColumn({title2, widgets::ColumnWidth::percent(width)});
+        gateList()->addColumn({title2, widgets::ColumnWidth::percent(width)});
     FillList();
     ShowValues();
 }
@@ -68,13 +52,6 @@ int CProgLogicFormView::gateCount() const
     if (d == nullptr)
         return 0;
     return std::min({d->capacity.progLogic, d->block(model::Block::ProgLogic).elementCount(), kMaxGates});
-}
-
-void CProgLogicFormView::SetModified(bool modified)
-{
-    CQorDeviceFormView::SetModified(modified);
-    if (!modified)
-        m_changed.fill(false);
 }
 
 devlink::BusCode CProgLogicFormView::readRecords()
@@ -115,7 +92,7 @@ devlink::BusCode CProgLogicFormView::writeRecords()
         return devlink::BusCode::NoLink;
     const std::uint16_t base = d->block(model::Block::ProgLogic).baseParameter;
     for (int i = 0; i < gateCount(); ++i) {
-        if (!m_changed[static_cast<std::size_t>(i)])
+        if (!isChanged(i))
             continue;
         const auto offset = d->elementOffset(model::Block::ProgLogic, i);
         if (!offset)
@@ -134,57 +111,44 @@ devlink::BusCode CProgLogicFormView::writeRecords()
     return devlink::BusCode::Ok;
 }
 
-void CProgLogicFormView::ShowValues()
-{
-    m_edit->setEnabled(m_list->selectedRow() >= 0);
-}
-
 void CProgLogicFormView::FillList()
 {
     const CQorDevice* d = device();
-    const int selected = m_list->selectedRow();
-    m_list->removeAllRows();
+    const int selected = gateList()->selectedRow();
+    gateList()->removeAllRows();
     if (d == nullptr)
         return;
     const QString none = QStringLiteral("---");
     for (int i = 0; i < gateCount(); ++i) {
         const CProgLogicPara& g = m_gates[static_cast<std::size_t>(i)];
         const int f = g.logicFunction();
-        const int row = m_list->appendRow(QStringLiteral("G%1").arg(i + 1), i);
-        m_list->setCell(row, 1, switching::GetProgLogicFunctionText(f));
-        m_list->setCell(
+        const int row = gateList()->appendRow(QStringLiteral("G%1").arg(i + 1), i);
+        gateList()->setCell(row, 1, switching::GetProgLogicFunctionText(f));
+        gateList()->setCell(
             row, 2,
             switching::GetOutputFunctionText(g.input1.type, g.input1.index, (g.function & 0x40) != 0, *d));
-        m_list->setCell(row, 3,
-                        f == 4 || CProgLogicPara::takesTime(f)
-                            ? none
-                            : switching::GetOutputFunctionText(g.input2.type, g.input2.index,
-                                                               (g.function & 0x80) != 0, *d));
-        m_list->setCell(row, 4,
-                        CProgLogicPara::takesTime(f) ? QString::number(g.time) + QStringLiteral("s") : none);
-        m_list->setCell(row, 5, g.description);
+        gateList()->setCell(row, 3,
+                            f == 4 || CProgLogicPara::takesTime(f)
+                                ? none
+                                : switching::GetOutputFunctionText(g.input2.type, g.input2.index,
+                                                                   (g.function & 0x80) != 0, *d));
+        gateList()->setCell(
+            row, 4, CProgLogicPara::takesTime(f) ? QString::number(g.time) + QStringLiteral("s") : none);
+        gateList()->setCell(row, 5, g.description);
     }
-    if (selected >= 0 && selected < m_list->rowCount())
-        m_list->selectRow(selected);
+    if (selected >= 0 && selected < gateList()->rowCount())
+        gateList()->selectRow(selected);
 }
 
 void CProgLogicFormView::OnEdit()
 {
-    const int row = m_list->selectedRow();
-    CQorDevice* d = device();
-    if (row < 0 || d == nullptr || !m_loaded)
-        return;
-    const int i = m_list->rowData(row).toInt();
-    if (i < 0 || i >= gateCount())
+    const int i = selectedRecord(gateCount());
+    if (i < 0)
         return;
     CProgLogicPara copy = m_gates[static_cast<std::size_t>(i)];
-    CEditProgLogic editor(this, copy, *d);
+    CEditProgLogic editor(this, copy, *device());
     if (editor.exec() != QDialog::Accepted)
         return;
     m_gates[static_cast<std::size_t>(i)] = copy;
-    SetModified(true);
-    form().touch(*m_recordsStep);
-    m_changed[static_cast<std::size_t>(i)] = true;
-    FillList();
-    ShowValues();
+    recordEdited(i);
 }

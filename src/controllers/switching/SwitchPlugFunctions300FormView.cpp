@@ -77,36 +77,24 @@ QString oneDecimal(double value, const char* unit)
 
 } // namespace
 
-CSwitchPlugFunctions300FormView::CSwitchPlugFunctions300FormView(QWidget* parent) : CQorDeviceFormView(parent)
+CSwitchPlugFunctions300FormView::CSwitchPlugFunctions300FormView(QWidget* parent)
+    : CRecordListFormView(parent)
 {
-    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
     buildControls();
 }
 
 void CSwitchPlugFunctions300FormView::buildControls()
 {
-    auto* page = new QVBoxLayout(formWidget());
-    auto* top = new QHBoxLayout;
-    m_edit = new QPushButton(tr("&Bearbeiten..."));
-    m_edit->setObjectName(QStringLiteral("edit"));
-    top->addWidget(m_edit);
-    top->addStretch();
+    QVBoxLayout* page = pageLayout();
     m_hoursLabel = new QLabel(tr("Betriebsstundenzähler:"));
     m_hoursReset = new QPushButton(tr("&Rücksetzen"));
     m_hoursSet = new QPushButton(tr("&Setzen..."));
-    top->addWidget(m_hoursLabel);
-    top->addWidget(m_hoursReset);
-    top->addWidget(m_hoursSet);
-    page->addLayout(top);
-
-    m_list = new widgets::CGridListCtrlEx;
-    m_list->setObjectName(QStringLiteral("channels"));
-    m_list->setGridLines(true);
-    m_list->setStripes(true);
-    m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
-    m_list->setStateImages(switching::switchStateImages());
-    m_list->setMinimumHeight(360);
-    page->addWidget(m_list, 1);
+    buttonRow()->addWidget(m_hoursLabel);
+    buttonRow()->addWidget(m_hoursReset);
+    buttonRow()->addWidget(m_hoursSet);
+    channelList()->setObjectName(QStringLiteral("channels"));
+    channelList()->setStateImages(switching::switchStateImages());
+    channelList()->setMinimumHeight(360);
 
     m_manual = new QCheckBox(tr("Manuelle Betätigung aktivieren"));
     m_manual->setObjectName(QStringLiteral("manual"));
@@ -130,11 +118,8 @@ void CSwitchPlugFunctions300FormView::buildControls()
     programRow->addStretch();
     page->addLayout(programRow);
 
-    connect(m_edit, &QPushButton::clicked, this, &CSwitchPlugFunctions300FormView::OnEdit);
-    connect(m_list, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEdit(); });
-    connect(m_list, &widgets::CGridListCtrlEx::cellClicked, this,
+    connect(channelList(), &widgets::CGridListCtrlEx::cellClicked, this,
             &CSwitchPlugFunctions300FormView::OnClickChannelList);
-    connect(m_list, &widgets::CGridListCtrlEx::rowSelected, this, [this] { ShowValues(); });
     connect(m_manual, &QCheckBox::clicked, this, &CSwitchPlugFunctions300FormView::OnManualOperation);
     connect(m_stripA, &QCheckBox::clicked, this, [this] { onPowerStripClicked(m_stripA, true); });
     connect(m_stripB, &QCheckBox::clicked, this, [this] { onPowerStripClicked(m_stripB, false); });
@@ -177,9 +162,16 @@ void CSwitchPlugFunctions300FormView::OnInitialUpdate(CQorDeviceDoc* document, i
     for (const auto& c : columns)
         total += c.second;
     for (const auto& [title2, share] : columns)
-        m_list->addColumn({title2, widgets::ColumnWidth::percent(share * 100 / total)});
-    FillChannelList();
+        channelList()->addColumn({title2, widgets::ColumnWidth::percent(share * 100 / total)});
+    FillList();
     ShowValues();
+}
+
+void CSwitchPlugFunctions300FormView::SetModified(bool modified)
+{
+    CRecordListFormView::SetModified(modified);
+    if (!modified)
+        m_powerStripChanged = false;
 }
 
 int CSwitchPlugFunctions300FormView::perBank() const
@@ -212,15 +204,6 @@ std::optional<std::uint16_t> CSwitchPlugFunctions300FormView::offsetOf(int n) co
 {
     const CQorDevice* d = device();
     return d != nullptr ? d->elementOffset(Block::SwitchOutputs, n) : std::nullopt;
-}
-
-void CSwitchPlugFunctions300FormView::SetModified(bool modified)
-{
-    CQorDeviceFormView::SetModified(modified);
-    if (!modified) {
-        m_changed.fill(false);
-        m_powerStripChanged = false;
-    }
 }
 
 devlink::BusCode CSwitchPlugFunctions300FormView::readRecords()
@@ -267,7 +250,7 @@ devlink::BusCode CSwitchPlugFunctions300FormView::readRecords()
     m_records = records;
     m_stripS1to4 = stripA;
     m_stripS5to8 = stripB;
-    FillChannelList();
+    FillList();
     return devlink::BusCode::Ok;
 }
 
@@ -278,7 +261,7 @@ devlink::BusCode CSwitchPlugFunctions300FormView::writeRecords()
         return devlink::BusCode::NoLink;
     const std::uint16_t base = d->block(Block::SwitchOutputs).baseParameter;
     for (int n = 0; n < m_count; ++n) {
-        if (!m_changed[static_cast<std::size_t>(n)])
+        if (!isChanged(n))
             continue;
         const auto offset = offsetOf(n);
         if (!offset)
@@ -314,8 +297,8 @@ devlink::BusCode CSwitchPlugFunctions300FormView::writeRecords()
 void CSwitchPlugFunctions300FormView::ShowValues()
 {
     const CQorDevice* d = device();
-    const bool selected = m_list->selectedRow() >= 0;
-    m_edit->setEnabled(selected && !m_manualOn);
+    const bool selected = channelList()->selectedRow() >= 0;
+    editButton()->setEnabled(selected && !m_manualOn);
     m_hoursReset->setEnabled(selected && m_traits != nullptr && m_traits->operatingHours);
     m_hoursSet->setEnabled(selected && m_traits != nullptr && m_traits->operatingHours);
     const int boxes = d != nullptr ? powerStripBoxes(d->typeCode) : 0;
@@ -334,68 +317,61 @@ void CSwitchPlugFunctions300FormView::ShowValues()
     m_manual->setChecked(m_manualOn);
 }
 
-void CSwitchPlugFunctions300FormView::FillChannelList()
+void CSwitchPlugFunctions300FormView::FillList()
 {
     const CQorDevice* d = device();
-    const int selected = m_list->selectedRow();
-    m_list->removeAllRows();
+    const int selected = channelList()->selectedRow();
+    channelList()->removeAllRows();
     if (d == nullptr)
         return;
     for (int n = 0; n < m_count; ++n) {
         const CSPFPara& r = m_records[static_cast<std::size_t>(n)];
-        const int row = m_list->appendRow(QString::fromLatin1(m_traits->rowLabel).arg(n + 1), n);
+        const int row = channelList()->appendRow(QString::fromLatin1(m_traits->rowLabel).arg(n + 1), n);
         int column = 1;
-        m_list->setCell(row, column++,
-                        switching::GetOutputFunctionText(switching::functionType(r.function),
-                                                         switching::functionIndex(r.function),
-                                                         switching::isInverted(r.function), *d));
-        m_list->setCell(row, column++, QString::number(switching::blackoutDelay(r.function)));
+        channelList()->setCell(row, column++,
+                               switching::GetOutputFunctionText(switching::functionType(r.function),
+                                                                switching::functionIndex(r.function),
+                                                                switching::isInverted(r.function), *d));
+        channelList()->setCell(row, column++, QString::number(switching::blackoutDelay(r.function)));
         if (m_traits->currents)
-            m_list->setCell(row, column++, oneDecimal(m_current[static_cast<std::size_t>(n)], "A"));
-        m_list->setCell(row, column++, r.programDescription);
+            channelList()->setCell(row, column++, oneDecimal(m_current[static_cast<std::size_t>(n)], "A"));
+        channelList()->setCell(row, column++, r.programDescription);
         if (m_traits->deviceTexts)
-            m_list->setCell(row, column++, r.deviceDescription);
+            channelList()->setCell(row, column++, r.deviceDescription);
         if (m_traits->operatingHours)
-            m_list->setCell(row, column++, oneDecimal(m_hours[static_cast<std::size_t>(n)] / 60.0, "h"));
+            channelList()->setCell(row, column++,
+                                   oneDecimal(m_hours[static_cast<std::size_t>(n)] / 60.0, "h"));
     }
-    if (selected >= 0 && selected < m_list->rowCount())
-        m_list->selectRow(selected);
+    if (selected >= 0 && selected < channelList()->rowCount())
+        channelList()->selectRow(selected);
     // The states stay as last read or switched: a refill never shows an output off that is on.
     ShowOutputStates();
 }
 
 void CSwitchPlugFunctions300FormView::ShowOutputStates()
 {
-    for (int n = 0; n < m_list->rowCount() && n < m_count; ++n) {
-        m_list->setStateImage(n, switching::switchState(m_manualOn, isOn(n)));
+    for (int n = 0; n < channelList()->rowCount() && n < m_count; ++n) {
+        channelList()->setStateImage(n, switching::switchState(m_manualOn, isOn(n)));
         int column = 3;
         if (m_traits->currents)
-            m_list->setCell(n, column++, oneDecimal(m_current[static_cast<std::size_t>(n)], "A"));
+            channelList()->setCell(n, column++, oneDecimal(m_current[static_cast<std::size_t>(n)], "A"));
         if (m_traits->operatingHours)
-            m_list->setCell(n, column + 1 + (m_traits->deviceTexts ? 1 : 0),
-                            oneDecimal(m_hours[static_cast<std::size_t>(n)] / 60.0, "h"));
+            channelList()->setCell(n, column + 1 + (m_traits->deviceTexts ? 1 : 0),
+                                   oneDecimal(m_hours[static_cast<std::size_t>(n)] / 60.0, "h"));
     }
 }
 
 void CSwitchPlugFunctions300FormView::OnEdit()
 {
-    const int row = m_list->selectedRow();
-    CQorDevice* d = device();
-    if (row < 0 || m_manualOn || d == nullptr || !m_loaded)
-        return;
-    const int n = m_list->rowData(row).toInt();
-    if (n < 0 || n >= m_count)
+    const int n = selectedRecord(m_count);
+    if (n < 0 || m_manualOn)
         return;
     CSPFPara copy = m_records[static_cast<std::size_t>(n)];
-    CEditSPF editor(this, copy, n, *d);
+    CEditSPF editor(this, copy, n, *device());
     if (editor.exec() != QDialog::Accepted)
         return;
     m_records[static_cast<std::size_t>(n)] = copy;
-    SetModified(true);
-    form().touch(*m_recordsStep);
-    m_changed[static_cast<std::size_t>(n)] = true;
-    FillChannelList();
-    ShowValues();
+    recordEdited(n);
 }
 
 bool CSwitchPlugFunctions300FormView::readMasks()
@@ -448,7 +424,7 @@ void CSwitchPlugFunctions300FormView::OnClickChannelList(int row, int column)
     CQorDevice* d = device();
     if (!m_manualOn || row < 0 || column != 0 || d == nullptr)
         return;
-    const int n = m_list->rowData(row).toInt();
+    const int n = channelList()->rowData(row).toInt();
     if (n < 0 || n >= m_count || (m_traits->oneMask && n >= 32))
         return;
     const auto [bank, bit] = bitOf(n);
@@ -484,19 +460,18 @@ void CSwitchPlugFunctions300FormView::onPowerStripClicked(QCheckBox* box, bool s
             box->setChecked(false);
     }
     (s1to4 ? m_stripS1to4 : m_stripS5to8) = box->isChecked();
-    SetModified(true);
-    form().touch(*m_recordsStep);
     m_powerStripChanged = true;
+    pageEdited();
     ShowValues();
 }
 
 void CSwitchPlugFunctions300FormView::resetHours()
 {
     CQorDevice* d = device();
-    const int row = m_list->selectedRow();
+    const int row = channelList()->selectedRow();
     if (d == nullptr || row < 0 || !m_traits->operatingHours)
         return;
-    const int n = m_list->rowData(row).toInt();
+    const int n = channelList()->rowData(row).toInt();
     const auto offset = d->elementOffset(Block::SwitchOutputStates, n);
     if (!offset)
         return;
@@ -516,10 +491,10 @@ void CSwitchPlugFunctions300FormView::resetHours()
 void CSwitchPlugFunctions300FormView::setHours()
 {
     CQorDevice* d = device();
-    const int row = m_list->selectedRow();
+    const int row = channelList()->selectedRow();
     if (d == nullptr || row < 0 || !m_traits->operatingHours)
         return;
-    const int n = m_list->rowData(row).toInt();
+    const int n = channelList()->rowData(row).toInt();
     const auto offset = d->elementOffset(Block::SwitchOutputStates, n);
     if (!offset)
         return;

@@ -10,8 +10,8 @@
 // question; manual switching acts at once. Manual operation ends when the
 // page or its document closes, and the save question is asked after it.
 
+#include "controllers/switching/RecordListFormView.h"
 #include "editors/switching/SPFPara.h"
-#include "shell/QorDeviceFormView.h"
 
 #include <array>
 #include <cstdint>
@@ -35,7 +35,7 @@ struct SocketPageTraits
     const char* rowLabel;     // "S%1" or "S %1"
 };
 
-class CSwitchPlugFunctions300FormView : public CQorDeviceFormView
+class CSwitchPlugFunctions300FormView : public CRecordListFormView
 {
     Q_OBJECT
 public:
@@ -52,18 +52,15 @@ public:
     void EndModes() override;
 
     // For tests and the screenshot run.
-    [[nodiscard]] widgets::CGridListCtrlEx* channelList() const { return m_list; }
+    [[nodiscard]] widgets::CGridListCtrlEx* channelList() const { return recordList(); }
     [[nodiscard]] QCheckBox* manualBox() const { return m_manual; }
-    [[nodiscard]] QPushButton* editButton() const { return m_edit; }
     [[nodiscard]] bool inManualOperation() const { return m_manualOn; }
     [[nodiscard]] const CSPFPara& record(int n) const { return m_records.at(static_cast<std::size_t>(n)); }
     [[nodiscard]] int outputCount() const { return m_count; }
 
 private:
-    // The page's records as one step of its form: read all or nothing, written when edited.
-    devlink::BusCode readRecords();
-    devlink::BusCode writeRecords();
-    form::Field* m_recordsStep = nullptr;
+    devlink::BusCode readRecords() override;
+    devlink::BusCode writeRecords() override;
     struct Bank
     {
         std::uint32_t mask = 0;     // the states as last read or switched by hand
@@ -71,9 +68,9 @@ private:
     };
 
     void buildControls();
-    void FillChannelList();
+    void FillList() override;
     void ShowOutputStates();
-    void OnEdit();
+    void OnEdit() override;
     void OnManualOperation();
     void OnClickChannelList(int row, int column);
     void onPowerStripClicked(QCheckBox* box, bool s1to4);
@@ -92,7 +89,6 @@ private:
     const SocketPageTraits* m_traits = nullptr;
     int m_count = 0;
     std::array<CSPFPara, kMaxOutputs> m_records{};
-    std::array<bool, kMaxOutputs> m_changed{};
     std::array<double, kMaxOutputs> m_current{};
     std::array<double, kMaxOutputs> m_hours{};
     std::array<Bank, 4> m_banks{};
@@ -104,8 +100,6 @@ private:
     int m_step = 0;        // the live poll's ten steps
     int m_hoursOutput = 0; // the output whose hours the next step reads
 
-    widgets::CGridListCtrlEx* m_list = nullptr;
-    QPushButton* m_edit = nullptr;
     QCheckBox* m_manual = nullptr;
     QCheckBox* m_stripA = nullptr;
     QCheckBox* m_stripB = nullptr;
