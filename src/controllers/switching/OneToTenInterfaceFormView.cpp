@@ -70,7 +70,7 @@ void COneToTenInterfaceFormView::OnInitialUpdate(CQorDeviceDoc* document, int pa
     CUpdate guard(m_updating);
     const QString titles[] = {tr("Schnittstelle"), tr("Funktion"),          tr("U min."),
                               tr("U max."),        tr("Aktuelle Spannung"), tr("Beschreibung in NRV")};
-    const int percent[] = {10, 20, 10, 10, 10, 20};
+    const int percent[] = {10, 20, 10, 10, 14, 26};
     // The first column is wide enough for its heading.
     const int pixels[] = {95, 160, 70, 70, 130, 220};
     for (int c = 0; c < 6; ++c)
