@@ -7,6 +7,7 @@
 #include <climits>
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 struct SingleSpec
@@ -116,6 +117,7 @@ struct DeviceProfile
     QList<BlockSpec> blocks;
     QList<LightProgramSpec> lightPrograms;
     QList<TextSpec> texts;
+    QList<QPair<int, QByteArray>> byteBlocks; // blocks of raw bytes (currents, voltages)
     QList<AccessoryRecord> accessories;
     bool hasAccessoryBus = false;
     bool hasStation34 = false; // an accessory-bus station answers at bus address 34

@@ -68,6 +68,38 @@ FieldSpec drifting(int slot, QList<qint64> perElement, qint64 step, qint64 minim
     return f;
 }
 
+// What a controller's switch outputs need beside their function words: per
+// bank the manual-control mask, the state mask and the currents (one 16-bit
+// little-endian word of mA per output), and the outputs' descriptions.
+void addSwitchOutputs(DeviceProfile& p, int banks, int perBank, QList<qint64> states)
+{
+    for (int b = 0; b < banks; ++b) {
+        p.singles += {setting(10125 + 1000 * b, 0, 0, 0xFFFFFF),
+                      setting(10126 + 1000 * b, states.value(b), 0, 0xFFFFFF)};
+        QByteArray currents;
+        for (int j = 0; j < perBank; ++j) {
+            const int milliamps = b == 0 && j < 3 ? QList<int>{412, 0, 1280}.at(j) : 0;
+            currents.append(static_cast<char>(milliamps & 0xFF));
+            currents.append(static_cast<char>(milliamps >> 8));
+        }
+        p.byteBlocks.append({10128 + 1000 * b, currents});
+    }
+}
+
+// The live output voltages of the 1-10 V interfaces, one signed byte of tenths a volt each.
+void addOutputVoltages(DeviceProfile& p, int banks, int perBank)
+{
+    for (int b = 0; b < banks; ++b) {
+        QByteArray volts;
+        for (int j = 0; j < perBank; ++j)
+            volts.append(static_cast<char>(b == 0 && j == 0 ? 85 : 0));
+        p.byteBlocks.append({10210 + 1000 * b, volts});
+    }
+}
+
+const QStringList kSocketTexts = {QStringLiteral("Heizer"), QStringLiteral("R\u00fcckf\u00f6rderpumpe"),
+                                  QStringLiteral("Absch\u00e4umer")};
+
 // Today as the device counts days: from 1 January 2000, every fourth year a leap year.
 qint64 deviceDay()
 {
@@ -271,7 +303,7 @@ DeviceProfile vantorix4()
     s.second = {0, 777, 350, 0, 769};
     s.third = {0, 0, 10240, 0, 0};
     p.blocks = {
-        blk("light scenes", 4858, 4, 2, 35),
+        blk("light scenes", 4858, 2, 4, 35), // bank 0 ends below the outputs' second words
         blk("timers", 304, 8, 3, 22),
         blk("level controls", 800, 2, 2, 6),
         blk("level inputs", 812, 4, 1, 1),
@@ -284,10 +316,11 @@ DeviceProfile vantorix4()
         blk("illumination live values", 10350, 8, 4, 4),
         blk("digital inputs", 856, 1, 4, 5),
         blk("switch outputs", 779, 4, 4, 4),
+        blk("switch outputs, second words", 4930, 4, 4, 4),
         blk("switch output states", 10284, 4, 4, 4),
         blk("1-10 V interfaces", 757, 2, 3, 11),
         blk("programmable logic", 816, 3, 4, 11),
-        blk("current pumps", 732, 1, 4, 25),
+        blk("current pumps", 732, 1, 4, 23), // ends below the 1-10 V voltages at 755
         blk("current pump live values", 10080, 1, 4, 9),
         blk("current pumps, further block", 10584, 1, 4, 10, 730),
         blk("current pump groups", 584, 2, 2, 37),
@@ -301,7 +334,7 @@ DeviceProfile vantorix4()
         blk("flow sensors", 795, 1, 2, 5),
         blk("device-side e-mail entries", 4600, 4, 1, 50),
         blk("feed pauses", 861, 1, 4, 2),
-        blk("feed pauses, further block", 890, 1, 4, 13, 740),
+        blk("feed pauses, further block", 890, 1, 4, 10, 740), // ends below the power-strip setting
         blk("feed pause live block", 10450, 1, 4, 4, 740),
         blk("reminders", 256, 4, 2, 12),
         blk("dosing pumps", 480, 4, 4, 26),
@@ -332,10 +365,22 @@ DeviceProfile vantorix4()
             b.fields = {value};
         } else if (b.base == 10602) {
             b.fields = {field(10602, {2, 20, 7}, 7, K::Fixed)};
+        } else if (b.base == 757) {
+            b.firstSlot = 755;
+            b.fields = {field(755, {1000, 1000}, 1000), field(756, {10000, 10000}, 10000)};
+        } else if (b.base == 10284) {
+            b.fields = {field(10284, {7260, 120}, 0, K::Setting, 0, 0xFFFFFF)};
         }
     }
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
-    p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18220, {}, 16}};
+    p.texts = {{18032, kChannelTexts, 32},
+               {18064, kSocketTexts, 16},
+               {18152, {}, 24},
+               {18184, kPumpNames, 16},
+               {18220, {}, 16}};
+    addSwitchOutputs(p, 4, 4, {0x5});
+    addOutputVoltages(p, 3, 2);
+    p.singles += {setting(900, 0, 0, 3), live(10091, 0x0001, 0, 0xFFFF)};
     p.accessories = controllerAccessories();
     return p;
 }
@@ -436,7 +481,17 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}};
+    p.texts = {
+        {18032, kChannelTexts, 32}, {18064, kSocketTexts, 16}, {18152, {}, 24}, {18184, kPumpNames, 16}};
+    addSwitchOutputs(p, 2, 8, {0x5});
+    addOutputVoltages(p, 3, 2);
+    p.singles += {setting(780, 0, 0, 3), live(10091, 0x0001, 0, 0xFFFF)};
+    for (BlockSpec& b : p.blocks) {
+        if (b.base == 728) {
+            b.firstSlot = 726;
+            b.fields = {field(726, {1000, 1000}, 1000), field(727, {10000, 10000}, 10000)};
+        }
+    }
     p.accessories = controllerAccessories();
     return p;
 }
@@ -521,6 +576,14 @@ DeviceProfile vazuFamily(bool halvaro)
                      blk("feed pauses, further block", 686, 1, 2, 10, 119),
                      blk("feed pauses", 750, 2, 1, 5, 119)};
         addLightProgram(p, {1158, channels, 1160, 1161, 1162, 10, 12, 1184});
+    }
+    addSwitchOutputs(p, 1, 8, {0x5});
+    addOutputVoltages(p, 1, 2);
+    for (BlockSpec& b : p.blocks) {
+        if (b.base == 640) {
+            b.firstSlot = 638;
+            b.fields = {field(638, {1000, 1000}, 1000), field(639, {10000, 10000}, 10000)};
+        }
     }
     // Point values travel in tenths of a percent from firmware 102.
     addLightProgram(p, {58, 0, 60, 61, 62, 10, 12, 84});

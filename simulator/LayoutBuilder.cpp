@@ -150,6 +150,12 @@ void CLayoutBuilder::addTexts(CParameterTable& table) const
             table.define(item.first + n, p);
         }
     }
+    for (const auto& [number, bytes] : m_profile.byteBlocks) {
+        Parameter p;
+        p.kind = ParameterKind::Block;
+        p.data = bytes;
+        table.define(number, p);
+    }
 }
 
 void CLayoutBuilder::addAccessoryBus(CParameterTable& table) const

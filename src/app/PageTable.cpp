@@ -5,6 +5,13 @@
 #include "controllers/documents/VantorixMiniDoc.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
+#include "controllers/switching/DigitalInputFormView.h"
+#include "controllers/switching/OneToTenInterfaceFormView.h"
+#include "controllers/switching/ProgLogicFormView.h"
+#include "controllers/switching/SwitchPlugFunctions300FormView.h"
+#include "controllers/switching/Timers305FormView.h"
+#include "controllers/switching/VantorixMiniOneToTenInterfaceFormView.h"
+#include "controllers/switching/VantorixMiniSwitchPlugFunctionsFormView.h"
 #include "dosing/documents/QorDoser2Doc.h"
 #include "dosing/documents/QorDoser3Doc.h"
 #include "dosing/start/QorDoser2StartFormView.h"
@@ -24,6 +31,12 @@
 namespace {
 
 using Make = CQorDeviceFormView* (*)();
+
+template <class Page>
+CQorDeviceFormView* makePage()
+{
+    return new Page;
+}
 
 CQorDeviceFormView* makeVantorixStart()
 {
@@ -119,7 +132,7 @@ constexpr PageRow kPages[] = {
     {34, "CFlowSensorsFormView", nullptr},
     {35, "CMeasurementFormView", nullptr},
     {36, "CDynamicNominalValue", nullptr},
-    {37, "CTimers305FormView", nullptr},
+    {37, "CTimers305FormView", makePage<CTimers305FormView>},
     {38, "CReminderFormView", nullptr},
     // The flow pumps of firmware 6.10 and older: no page describes them.
     {39, "", nullptr},
@@ -128,10 +141,10 @@ constexpr PageRow kPages[] = {
     {42, "CMaintenance505FormView", nullptr},
     {43, "CDisplayFormView", nullptr},
     {44, "CRemoteFormView", nullptr},
-    {45, "CProgLogicFormView", nullptr},
-    {46, "CDigitalInputFormView", nullptr},
-    {47, "CSwitchPlugFunctions300FormView", nullptr},
-    {48, "COneToTenInterfaceFormView", nullptr},
+    {45, "CProgLogicFormView", makePage<CProgLogicFormView>},
+    {46, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
+    {47, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
+    {48, "COneToTenInterfaceFormView", makePage<COneToTenInterfaceFormView>},
     {49, "CEmailVantorixFormView", nullptr},
     {50, "CEmailFormView", nullptr},
     {51, "CSystemFormView", nullptr},
@@ -167,12 +180,12 @@ constexpr PageRow kPages[] = {
     {210, "CVantorixMiniStartFormView", nullptr},
     {211, "CVantorixMiniIlluminationFormView", nullptr},
     {212, "CVantorixMiniSensorFormView", nullptr},
-    {213, "CVantorixMiniSwitchPlugFunctionsFormView", nullptr},
-    {214, "CVantorixMiniOneToTenInterfaceFormView", nullptr},
+    {213, "CVantorixMiniSwitchPlugFunctionsFormView", makePage<CVantorixMiniSwitchPlugFunctionsFormView>},
+    {214, "CVantorixMiniOneToTenInterfaceFormView", makePage<CVantorixMiniOneToTenInterfaceFormView>},
     {215, "CSimulationFormView", nullptr},
     {216, "CVariableIlluminationFormView", nullptr},
     {217, "CVantorixMiniPumpFormView", nullptr},
-    {218, "CTimers305FormView", nullptr},
+    {218, "CTimers305FormView", makePage<CTimers305FormView>},
     {219, "CReminderFormView", nullptr},
     {220, "CVantorixMiniTempDepLightRedFormView", nullptr},
     {221, "CLumenweaveFormView", nullptr},
@@ -202,15 +215,15 @@ constexpr PageRow kPages[] = {
     {284, "CLevel513FormView", nullptr},
     {285, "CFlowSensorsFormView", nullptr},
     {286, "CMeasurementFormView", nullptr},
-    {288, "CTimers305FormView", nullptr},
+    {288, "CTimers305FormView", makePage<CTimers305FormView>},
     {289, "CReminderFormView", nullptr},
     {291, "CFeedPauseFormView", nullptr},
     {293, "CMaintenance505FormView", nullptr},
     {294, "CDisplayFormView", nullptr},
-    {295, "CProgLogicFormView", nullptr},
-    {296, "CDigitalInputFormView", nullptr},
-    {297, "CSwitchPlugFunctions300FormView", nullptr},
-    {298, "COneToTenInterfaceFormView", nullptr},
+    {295, "CProgLogicFormView", makePage<CProgLogicFormView>},
+    {296, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
+    {297, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
+    {298, "COneToTenInterfaceFormView", makePage<COneToTenInterfaceFormView>},
     {299, "CVantorix4EmailFormView", nullptr},
     {300, "CVortechOverViewFormView", nullptr},
     {301, "CVortechFormView", nullptr},

@@ -1,0 +1,44 @@
+#pragma once
+
+// "Digitaler Eingang": what each digital input of a controller starts, its
+// description, and its present state as the row's check box.
+
+#include "controllers/switching/RecordListFormView.h"
+#include "editors/switching/DigitalInputEntry.h"
+
+#include <array>
+
+class QPushButton;
+
+namespace widgets {
+class CGridListCtrlEx;
+}
+
+class CDigitalInputFormView final : public CRecordListFormView
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxInputs = 16;
+
+    explicit CDigitalInputFormView(QWidget* parent = nullptr);
+
+    void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
+    CQorDeviceDoc* GetConnectedDoc() override;
+
+    [[nodiscard]] widgets::CGridListCtrlEx* inputList() const { return recordList(); }
+    [[nodiscard]] const DigitalInputEntry& entry(int i) const
+    {
+        return m_entries.at(static_cast<std::size_t>(i));
+    }
+
+private:
+    devlink::BusCode readRecords() override;
+    devlink::BusCode writeRecords() override;
+    void FillList() override;
+    void OnEdit() override;
+    void showStates();
+    [[nodiscard]] int inputCount() const;
+
+    std::array<DigitalInputEntry, kMaxInputs> m_entries{};
+    std::uint16_t m_states = 0;
+};

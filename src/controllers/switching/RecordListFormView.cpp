@@ -1,0 +1,64 @@
+#include "controllers/switching/RecordListFormView.h"
+
+#include "widgets/CGridListCtrlEx.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CRecordListFormView::CRecordListFormView(QWidget* parent) : CQorDeviceFormView(parent)
+{
+    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
+    m_page = new QVBoxLayout(formWidget());
+    m_buttons = new QHBoxLayout;
+    m_edit = new QPushButton(tr("&Bearbeiten..."));
+    m_edit->setObjectName(QStringLiteral("edit"));
+    m_buttons->addWidget(m_edit);
+    m_buttons->addStretch();
+    m_page->addLayout(m_buttons);
+    m_list = new widgets::CGridListCtrlEx;
+    m_list->setGridLines(true);
+    m_list->setStripes(true);
+    m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
+    m_list->setMinimumHeight(280);
+    m_page->addWidget(m_list, 1);
+    connect(m_edit, &QPushButton::clicked, this, [this] { OnEdit(); });
+    connect(m_list, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEdit(); });
+    connect(m_list, &widgets::CGridListCtrlEx::rowSelected, this, [this] { ShowValues(); });
+}
+
+void CRecordListFormView::SetModified(bool modified)
+{
+    CQorDeviceFormView::SetModified(modified);
+    if (!modified)
+        m_changed.fill(false);
+}
+
+void CRecordListFormView::ShowValues()
+{
+    m_edit->setEnabled(m_list->selectedRow() >= 0);
+}
+
+int CRecordListFormView::selectedRecord(int count) const
+{
+    const int row = m_list->selectedRow();
+    if (row < 0 || !m_loaded || device() == nullptr)
+        return -1;
+    const int i = m_list->rowData(row).toInt();
+    return i >= 0 && i < count && i < kMaxRecords ? i : -1;
+}
+
+void CRecordListFormView::recordEdited(int i)
+{
+    if (i >= 0 && i < kMaxRecords)
+        m_changed[std::size_t(i)] = true;
+    pageEdited();
+    FillList();
+    ShowValues();
+}
+
+void CRecordListFormView::pageEdited()
+{
+    SetModified(true);
+    form().touch(*m_recordsStep);
+}

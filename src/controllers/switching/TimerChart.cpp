@@ -1,0 +1,62 @@
+#include "controllers/switching/TimerChart.h"
+
+namespace switching {
+namespace {
+
+constexpr double kDay = 1440;
+
+// An on-period that runs past midnight goes on from the start of the day.
+void addPeriod(std::vector<TimerBar>& bars, double from, double to, const QString& label = {})
+{
+    if (to < from) {
+        bars.push_back({from, kDay, label});
+        bars.push_back({0, to, {}});
+        return;
+    }
+    bars.push_back({from, to, label});
+}
+
+} // namespace
+
+std::vector<TimerBar> timerBars(const CTimerPara& timer, const DosingSettings& dosing, int timerIndex)
+{
+    std::vector<TimerBar> bars;
+    const int count = std::min(timer.count(), static_cast<int>(timer.switchTimes.size()));
+    const SwitchingMode mode = timer.switchingMode();
+    if (mode == SwitchingMode::AutoDosing) {
+        // Without a flow rate or a number of dosings there is nothing to draw.
+        if (dosing.flowRate <= 0 || dosing.dosingsPerDay <= 0)
+            return bars;
+        const int step = 86400 / dosing.dosingsPerDay;
+        int t = (timerIndex % 8) * 450;
+        for (int i = 0; i < dosing.dosingsPerDay; ++i, t += step)
+            addPeriod(bars, t / 60.0, (t + dosing.amount * 60.0 / dosing.flowRate) / 60.0);
+        return bars;
+    }
+    for (int k = 0; k < count; ++k) {
+        const CSwitchtime& s = timer.switchTimes[static_cast<std::size_t>(k)];
+        switch (mode) {
+        case SwitchingMode::Normal:
+            addPeriod(bars, s.start, s.value);
+            break;
+        case SwitchingMode::ShortTime:
+            addPeriod(bars, s.start, s.start + s.value / 60);
+            break;
+        case SwitchingMode::ManualDosing:
+            if (dosing.flowRate > 0)
+                addPeriod(bars, s.start, s.start + s.value / dosing.flowRate);
+            break;
+        case SwitchingMode::EventStart:
+            bars.push_back({double(s.start), s.start + 1.0, QString()});
+            break;
+        case SwitchingMode::Feeding:
+            bars.push_back({double(s.start), s.start + 1.0, QString::number(s.value)});
+            break;
+        default:
+            break;
+        }
+    }
+    return bars;
+}
+
+} // namespace switching

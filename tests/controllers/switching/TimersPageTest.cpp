@@ -1,0 +1,153 @@
+#include "controllers/switching/SwitchingPage.h"
+
+#include "controllers/switching/TimerChart.h"
+#include "controllers/switching/Timers305FormView.h"
+#include "editors/switching/EditCycle.h"
+#include "editors/switching/EditSwitchingPoint.h"
+#include "widgets/MinuteOfDayEdit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+using TimerPage = test::SwitchingPage<CTimers305FormView>;
+
+// Adds a switching time through "Neu": start and, by mode, end or value.
+void addTime(TimerPage& s, int start, int end, int value = 0)
+{
+    bool shown = false;
+    test::onNextModal<CEditSwitchingPoint>([&](CEditSwitchingPoint* editor) {
+        editor->startEdit()->setTime(QTime(start / 60, start % 60));
+        if (editor->endEdit()->isVisible())
+            editor->endEdit()->setTime(QTime(end / 60, end % 60));
+        if (editor->valueEdit()->isVisible())
+            TimerPage::type(editor->valueEdit(), QString::number(value));
+        shown = true;
+        editor->accept();
+    });
+    QTest::mouseClick(s.page->addButton(), Qt::LeftButton);
+    EXPECT_TRUE(shown);
+}
+
+CTimerPara normal(std::initializer_list<std::pair<int, int>> times, int mode = 0)
+{
+    CTimerPara t;
+    for (const auto& [start, value] : times)
+        t.switchTimes.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(value)});
+    t.setCount(static_cast<int>(t.switchTimes.size()));
+    t.setSwitchingMode(static_cast<SwitchingMode>(mode));
+    return t;
+}
+
+} // namespace
+
+TEST(SwitchingTimes, ValidationFollowsTheTwoDayAndOverlapRules)
+{
+    struct Case
+    {
+        CTimerPara timer;
+        SwitchtimeProblem expected;
+    };
+    const Case cases[] = {
+        {normal({}), SwitchtimeProblem::None},
+        {normal({{10, 5}, {3, 2}}, 5), SwitchtimeProblem::None},
+        {normal({{480, 480}}), SwitchtimeProblem::Overlap},
+        {normal({{480, 479}}), SwitchtimeProblem::None},
+        {normal({{360, 600}, {600, 720}}), SwitchtimeProblem::Overlap},
+        {normal({{360, 599}, {600, 720}}), SwitchtimeProblem::None},
+        {normal({{1320, 120}}), SwitchtimeProblem::None},
+        // Three unsorted starts run past the second day.
+        {normal({{600, 650}, {360, 400}, {300, 330}}), SwitchtimeProblem::BeyondTwoDays},
+        {normal({{600, 700}, {600, 700}}), SwitchtimeProblem::BeyondTwoDays},
+        {normal({{480, 300}, {485, 1}}, 1), SwitchtimeProblem::Overlap},
+        {normal({{480, 299}, {485, 1}}, 1), SwitchtimeProblem::None},
+        {normal({{480, 0}, {480, 0}}, 4), SwitchtimeProblem::BeyondTwoDays},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ValidateSwitchtimes(cases[i].timer), cases[i].expected) << "case " << i;
+
+    CTimerPara unsorted = normal({{600, 650}, {360, 400}, {300, 330}});
+    SortSwitchtimes(unsorted);
+    EXPECT_EQ(unsorted.switchTimes.front().start, 300);
+    EXPECT_EQ(ValidateSwitchtimes(unsorted), SwitchtimeProblem::None);
+}
+
+TEST(SwitchingTimes, ChartSplitsAtMidnightAndDrawsNothingWithoutAFlowRate)
+{
+    EXPECT_EQ(switching::timerBars(normal({{1320, 120}}), {}, 0),
+              (std::vector<switching::TimerBar>{{1320, 1440, {}}, {0, 120, {}}}));
+    EXPECT_TRUE(switching::timerBars(normal({{480, 10}}, 3), {0, 10, 0}, 0).empty());
+    CTimerPara automatic = normal({}, 2);
+    EXPECT_TRUE(switching::timerBars(automatic, {10, 5, 0}, 0).empty());
+    // Four dosings of 5 mL at 10 mL a minute, timer 2 starting 7.5 minutes after midnight.
+    const auto bars = switching::timerBars(automatic, {10, 5, 4}, 1);
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_DOUBLE_EQ(bars[0].from, 7.5);
+    EXPECT_DOUBLE_EQ(bars[0].to, 8.0);
+    EXPECT_DOUBLE_EQ(bars[1].from, 367.5);
+}
+
+TEST(TimersPage, TwoTimesOnMondayAndFridayAreWrittenSortedAndAnOverlapWritesNothing)
+{
+    TimerPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288));
+    TimerPage::tick(s.page->weekdayBox(0));
+    TimerPage::tick(s.page->weekdayBox(4));
+    addTime(s, 22 * 60, 2 * 60);
+    addTime(s, 8 * 60, 10 * 60);
+    EXPECT_EQ(s.page->timesList()->rowCount(), 2);
+    EXPECT_EQ(s.page->timesList()->cellText(0, 1), QLocale().toString(QTime(8, 0), QLocale::ShortFormat));
+    EXPECT_EQ(s.save(), (QStringList{"W 304 4096", "W 309 17", "W 307 0", "W 310 480", "W 311 600",
+                                     "W 312 1320", "W 313 120"}));
+    EXPECT_FALSE(s.page->isModified());
+
+    addTime(s, 9 * 60, 11 * 60);
+    EXPECT_EQ(s.save(), QStringList{});
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{449}));
+    EXPECT_TRUE(s.page->isModified());
+}
+
+TEST(TimersPage, EverySwitchingModeSurvivesASaveAndAFreshRead)
+{
+    for (int mode = 0; mode < 7; ++mode) {
+        TimerPage s;
+        ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288, mode));
+        ASSERT_TRUE(s.page->modeButton(mode)->isVisible()) << mode;
+        if (mode != 0)
+            QTest::mouseClick(s.page->modeButton(mode), Qt::LeftButton);
+        if (mode == 5) {
+            test::onNextModal<CEditCycle>([](CEditCycle* editor) { editor->accept(); });
+            QTest::mouseClick(s.page->addButton(), Qt::LeftButton);
+        } else if (mode == 2) {
+            TimerPage::type(s.page->flowEdit(), "10");
+            TimerPage::type(s.page->amountEdit(), "5");
+            TimerPage::type(s.page->dosingsEdit(), "4");
+        } else {
+            addTime(s, 8 * 60, 9 * 60, 3);
+        }
+        s.save();
+        ASSERT_FALSE(s.page->isModified()) << mode;
+        s.page->OnSettingsUpdateView();
+        s.harness.idle();
+        EXPECT_EQ(static_cast<int>(s.page->timer().switchingMode()), mode);
+        EXPECT_TRUE(s.page->modeButton(mode)->isChecked()) << mode;
+        EXPECT_EQ(s.page->timer().count(), mode == 5 ? 2 : (mode == 2 ? 4 : 1)) << mode;
+    }
+}
+
+TEST(TimersPage, ClickingTheChosenModeKeepsTheTimesAndTooManyTimesAreCapped)
+{
+    // Timer 1 reports 12 switching times: the page reads 8, the device's maximum.
+    TimerPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288, 0, {"--set", "304=24576"}));
+    EXPECT_EQ(s.page->timer().count(), 8);
+    EXPECT_FALSE(s.harness.simulator().traceSinceMark().contains("R 326")) << "the ninth time is not read";
+    QTest::mouseClick(s.page->modeButton(0), Qt::LeftButton);
+    QTest::mouseClick(s.page->dayModeButton(0), Qt::LeftButton);
+    EXPECT_EQ(s.page->timesList()->rowCount(), 8);
+    EXPECT_FALSE(s.page->isModified());
+}
