@@ -163,6 +163,16 @@ const QStringList kChannelTexts = {QStringLiteral("Tageslicht"), QStringLiteral(
                                    QStringLiteral("Gr\u00fcn"),  QStringLiteral("UV"),
                                    QStringLiteral("Mondlicht"),  QStringLiteral("Sump")};
 
+// The first sensor's calibration and alarm word, below the sensor block's first slot.
+QList<SingleSpec> firstSensorCalibration()
+{
+    return {setting(10, 250), setting(11, 350), setting(12, 1000), setting(13, 2000), setting(14, 0)};
+}
+
+// The descriptions a keeper gives the probes in the controller.
+const QStringList kSensorTexts = {QStringLiteral("pH Becken"), QStringLiteral("Becken"),
+                                  QStringLiteral("Salz"), QStringLiteral("Redox"), QStringLiteral("Technik")};
+
 QList<AccessoryRecord> controllerAccessories()
 {
     // Plugrail 6E, KH Meterix, Qor Raror 2.2 EXT; serial model fields 118, 88, 150. The slave
@@ -181,6 +191,7 @@ DeviceProfile vantorix4()
     p.productionDate = 210419;
     p.hasAccessoryBus = true;
     p.hasStation34 = true;
+    p.calibration = {10406, 10471, 10473, 10474, 10470};
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
@@ -269,7 +280,11 @@ DeviceProfile vantorix4()
         }
     }
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
-    p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18220, {}, 16}};
+    p.texts = {{18000, kSensorTexts, 32},
+               {18032, kChannelTexts, 32},
+               {18148, {}, 4},
+               {18184, kPumpNames, 16},
+               {18220, {}, 16}};
     p.accessories = controllerAccessories();
     return p;
 }
@@ -285,8 +300,10 @@ DeviceProfile vantorix3()
     p.productionDate = 150312;
     p.hasAccessoryBus = true;
     p.hasStation34 = true;
+    p.calibration = {10406, 10491, 10493, 10494, 10490};
     p.singles = identity(p, 820);
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
+    p.singles += firstSensorCalibration();
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
@@ -370,7 +387,8 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}};
+    p.texts = {
+        {18000, kSensorTexts, 32}, {18032, kChannelTexts, 32}, {18148, {}, 4}, {18184, kPumpNames, 16}};
     p.accessories = controllerAccessories();
     return p;
 }
@@ -392,6 +410,7 @@ DeviceProfile vazuFamily(bool halvaro)
     p.singles = identity(p, 820);
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
+    p.singles += firstSensorCalibration();
     if (!halvaro)
         p.singles += {fixed(10626, 118), fixed(10503, 2, 115), fixed(10508, 2, 115)};
     const QList<QPair<int, int>> counts = {{10500, halvaro ? 1 : 2},

@@ -3,6 +3,9 @@
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
+#include "controllers/sensors/SensorFormView.h"
+#include "controllers/sensors/Vantorix4SensorFormView.h"
+#include "controllers/sensors/VantorixMiniSensorFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
 #include "dosing/documents/QorDoser2Doc.h"
@@ -31,6 +34,21 @@ CQorDeviceFormView* makeVantorixStart()
 CQorDeviceFormView* makeVantorix4Start()
 {
     return new CVantorix4StartFormView;
+}
+
+CQorDeviceFormView* makeVantorixSensor()
+{
+    return new CSensorFormView;
+}
+
+CQorDeviceFormView* makeVantorix4Sensor()
+{
+    return new CVantorix4SensorFormView;
+}
+
+CQorDeviceFormView* makeVazuSensor()
+{
+    return new CVantorixMiniSensorFormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -98,7 +116,7 @@ constexpr PageRow kPages[] = {
     {25, "CLumenweaveFormView", nullptr},
     {26, "CSimulationFormView", nullptr},
     {27, "CThunderstormFormView", nullptr},
-    {28, "CSensorFormView", nullptr},
+    {28, "CSensorFormView", makeVantorixSensor},
     {29, "CSensorOverviewFormView", nullptr},
     {30, "CKelvraLightbarFormView", nullptr},
     {31, "CSpecialLampFormView", nullptr},
@@ -154,7 +172,7 @@ constexpr PageRow kPages[] = {
     // CVantorixMiniDoc
     {210, "CVantorixMiniStartFormView", nullptr},
     {211, "CVantorixMiniIlluminationFormView", nullptr},
-    {212, "CVantorixMiniSensorFormView", nullptr},
+    {212, "CVantorixMiniSensorFormView", makeVazuSensor},
     {213, "CVantorixMiniSwitchPlugFunctionsFormView", nullptr},
     {214, "CVantorixMiniOneToTenInterfaceFormView", nullptr},
     {215, "CSimulationFormView", nullptr},
@@ -184,7 +202,7 @@ constexpr PageRow kPages[] = {
     {278, "CSeasonalLightingFormView", nullptr},
     {279, "CAcclimationFormView", nullptr},
     {280, "CVantorix4SystemFormView", nullptr},
-    {281, "CVantorix4SensorFormView", nullptr},
+    {281, "CVantorix4SensorFormView", makeVantorix4Sensor},
     {282, "CSensorOverviewFormView", nullptr},
     {283, "CVariableIlluminationFormView", nullptr},
     {284, "CLevel513FormView", nullptr},

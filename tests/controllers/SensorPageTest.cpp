@@ -1,0 +1,150 @@
+#include "controllers/PageHarness.h"
+
+#include "controllers/sensors/SensorFormView.h"
+#include "controllers/sensors/Vantorix4SensorFormView.h"
+#include "controllers/sensors/VantorixMiniSensorFormView.h"
+#include "model/QorDevice.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "widgets/CGridListCtrlEx.h"
+#include "widgets/display/CIsiLcdDisplay.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct Family
+{
+    const char* device;
+    model::Family family;
+    int key;
+};
+const Family kVantorix4{"vantorix4", model::Family::Vantorix4, 281};
+const Family kVantorix3{"vantorix3", model::Family::Vantorix3, 28};
+const Family kVazu{"vazu", model::Family::Vazu, 212};
+
+QString number(double v)
+{
+    return QLocale().toString(v);
+}
+
+struct SensorPage
+{
+    test::PageHarness harness;
+    CVantorix4SensorFormView* page = nullptr;
+
+    bool open(const Family& f, int index, const QStringList& args = {})
+    {
+        harness.registerPage(f.family, f.key, [f]() -> CQorDeviceFormView* {
+            if (f.family == model::Family::Vantorix3)
+                return new CSensorFormView;
+            if (f.family == model::Family::Vazu)
+                return new CVantorixMiniSensorFormView;
+            return new CVantorix4SensorFormView;
+        });
+        if (!harness.open(f.device, f.family, args)) {
+            ADD_FAILURE() << harness.simulator().error().toStdString();
+            return false;
+        }
+        page = qobject_cast<CVantorix4SensorFormView*>(harness.document()->OpenPage(
+            f.key, index, QStringLiteral("Sensor (Sensorindex = %1)").arg(index + 1)));
+        if (page == nullptr)
+            return false;
+        const bool ok = harness.runUntil([this] { return page->isLoaded(); });
+        if (!ok) {
+            for (const auto& m : harness.prompt().messages())
+                ADD_FAILURE() << "asked: " << m.text.toStdString();
+            const QStringList trace = harness.simulator().trace();
+            ADD_FAILURE() << "trace: "
+                          << trace.mid(std::max<qsizetype>(0, trace.size() - 12)).join(", ").toStdString();
+        }
+        return ok;
+    }
+
+    widgets::CMyPropertyGridCtrl& grid() const { return *page->grid(); }
+
+    QWidget* openEditor(int data)
+    {
+        const widgets::PropertyId id = grid().find(data);
+        EXPECT_GE(id, 0) << "no row " << data;
+        if (id < 0)
+            return nullptr;
+        grid().scrollToItem(grid().topLevelItem(0));
+        grid().editProperty(id);
+        for (QWidget* child : grid().viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                return child;
+        }
+        return nullptr;
+    }
+
+    // The user types into a row and presses Enter.
+    void type(int data, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(openEditor(data));
+        ASSERT_NE(edit, nullptr) << data;
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // The user picks an option of a list row with the arrow keys.
+    void choose(int data, const QString& text)
+    {
+        for (int tries = 0; tries < 12 && grid().value(grid().find(data)) != text; ++tries) {
+            auto* combo = qobject_cast<QComboBox*>(openEditor(data));
+            ASSERT_NE(combo, nullptr) << data;
+            const int target = combo->findText(text);
+            ASSERT_GE(target, 0) << text.toStdString();
+            QTest::keyClick(combo, target > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(grid().value(grid().find(data)), text);
+    }
+
+    QString row(int data) const { return grid().value(grid().find(data)); }
+
+    QStringList save()
+    {
+        harness.simulator().mark();
+        harness.document()->OnSettingsSaveChanges();
+        harness.idle();
+        return harness.simulator().writesSinceMark();
+    }
+};
+
+} // namespace
+
+// Choosing °F, then a set point of 78.8 °F: the controller gets 26.0 °C and the unit.
+TEST(SensorPage, FahrenheitSetPointIsWrittenInCelsiusWithTheUnitOnEveryController)
+{
+    for (const Family& f : {kVantorix4, kVantorix3, kVazu}) {
+        SCOPED_TRACE(f.device);
+        SensorPage s;
+        ASSERT_TRUE(s.open(f, 0, {"--set", "25=1", "--set", "27=0"}));
+        EXPECT_EQ(s.row(112), "°C");
+        s.choose(112, "°F");
+        s.type(15, number(78.8));
+        EXPECT_TRUE(s.page->isModified());
+        EXPECT_EQ(s.save(), (QStringList{"W 15 260", "W 27 1"}));
+        EXPECT_FALSE(s.page->isModified());
+        EXPECT_TRUE(s.harness.prompt().asked().empty());
+
+        // The display follows the reading in °F.
+        CSensor& sensor = s.harness.document()->device()->sensors[0];
+        ASSERT_TRUE(s.harness.runUntil([&] { return sensor.liveValue2 != 0; }));
+        s.harness.idle(2);
+        EXPECT_EQ(s.page->display()->unit(), "°F");
+        EXPECT_DOUBLE_EQ(s.page->display()->GetValue(), sensor.liveValue2);
+
+        // The marks went with the write: a second save sends nothing again.
+        EXPECT_TRUE(s.save().isEmpty());
+    }
+}
