@@ -131,7 +131,10 @@ BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, in
     b.fields = {field(25, s.kinds, 0, K::Fixed), field(21, {}, 0, K::Setting, 0, 0x0F03),
                 field(27, {1, 1, 0, 0, 1}, 0, K::Setting, 0, 255),
                 field(32, {}, 0, K::Setting, -32768, 32767),
-                field(15, s.nominal, 0, K::Setting, -32768, 32767)};
+                field(15, s.nominal, 0, K::Setting, -32768, 32767),
+                // Hysteresis, night change, deviation and the temperature offset are signed.
+                field(16, {}, 0, K::Setting, -32768, 32767), field(18, {}, 0, K::Setting, -32768, 32767),
+                field(24, {}, 0, K::Setting, -32768, 32767), field(31, {}, 0, K::Setting, -32768, 32767)};
     if (identifierSince > 0) {
         FieldSpec id = field(34, {4101, 4102, 4103, 4104, 4105}, 0xFFFF, K::Fixed, 0, 0xFFFF);
         id.since = identifierSince;

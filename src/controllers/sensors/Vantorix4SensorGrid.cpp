@@ -232,7 +232,7 @@ void CVantorix4SensorFormView::BuildPropertyGrid()
             units << unit;
     }
     list(tr("Anzeige"), units, m_settings.unitIndex, Unit, widgets::kTopLevel);
-    m_grid->setLeftColumnWidth(220);
+    m_grid->setLeftColumnWidth(260);
     m_grid->expandAll();
 }
 

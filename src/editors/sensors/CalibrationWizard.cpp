@@ -45,6 +45,7 @@ CCalibrationWizard::CCalibrationWizard(QWidget* parent, CQorDevice& device, cons
 
     auto* page = new QVBoxLayout(this);
     m_start = new QCommandLinkButton(tr("Starte Kalibrierung ..."));
+    m_start->setAutoDefault(false);
     page->addWidget(m_start);
 
     auto* temperatureRow = new QHBoxLayout;
