@@ -4,6 +4,7 @@
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
 #include "controllers/sensors/SensorFormView.h"
+#include "controllers/sensors/SensorOverviewFormView.h"
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "controllers/sensors/VantorixMiniSensorFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
@@ -49,6 +50,11 @@ CQorDeviceFormView* makeVantorix4Sensor()
 CQorDeviceFormView* makeVazuSensor()
 {
     return new CVantorixMiniSensorFormView;
+}
+
+CQorDeviceFormView* makeSensorOverview()
+{
+    return new CSensorOverviewFormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -117,7 +123,7 @@ constexpr PageRow kPages[] = {
     {26, "CSimulationFormView", nullptr},
     {27, "CThunderstormFormView", nullptr},
     {28, "CSensorFormView", makeVantorixSensor},
-    {29, "CSensorOverviewFormView", nullptr},
+    {29, "CSensorOverviewFormView", makeSensorOverview},
     {30, "CKelvraLightbarFormView", nullptr},
     {31, "CSpecialLampFormView", nullptr},
     {32, "CVariableIlluminationFormView", nullptr},
@@ -203,7 +209,7 @@ constexpr PageRow kPages[] = {
     {279, "CAcclimationFormView", nullptr},
     {280, "CVantorix4SystemFormView", nullptr},
     {281, "CVantorix4SensorFormView", makeVantorix4Sensor},
-    {282, "CSensorOverviewFormView", nullptr},
+    {282, "CSensorOverviewFormView", makeSensorOverview},
     {283, "CVariableIlluminationFormView", nullptr},
     {284, "CLevel513FormView", nullptr},
     {285, "CFlowSensorsFormView", nullptr},

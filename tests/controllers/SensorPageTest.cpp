@@ -1,9 +1,11 @@
 #include "controllers/PageHarness.h"
 
 #include "controllers/sensors/SensorFormView.h"
+#include "controllers/sensors/SensorOverviewFormView.h"
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "controllers/sensors/VantorixMiniSensorFormView.h"
 #include "model/QorDevice.h"
+#include "shell/ChildFrame.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CGridListCtrlEx.h"
@@ -14,6 +16,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -147,4 +152,44 @@ TEST(SensorPage, FahrenheitSetPointIsWrittenInCelsiusWithTheUnitOnEveryControlle
         // The marks went with the write: a second save sends nothing again.
         EXPECT_TRUE(s.save().isEmpty());
     }
+}
+
+TEST(SensorOverview, ListsTheInputsAndOpensTheirPages)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 1));
+    s.harness.registerPage(model::Family::Vantorix4, 282, [] { return new CSensorOverviewFormView; });
+    CQorDevice& d = *s.harness.document()->device();
+    auto* overview =
+        qobject_cast<CSensorOverviewFormView*>(s.harness.document()->OpenPage(282, 0, "Sensorübersicht"));
+    ASSERT_NE(overview, nullptr);
+    s.harness.idle(3);
+    widgets::CGridListCtrlEx& list = *overview->list();
+    ASSERT_EQ(list.rowCount(), 5);
+    EXPECT_EQ(list.cellText(1, 0), d.sensors[1].defaultName);
+    EXPECT_EQ(list.cellText(1, 2).toStdString(), QString(number(77.9) + " °F").toStdString())
+        << "25.5 °C shown in °F";
+    EXPECT_EQ(d.sensors[1].useCount, 1) << "only the visible page holds the input";
+
+    // Back to the sensor page, then the overview goes: the page keeps its hold.
+    s.harness.document()->OpenPage(281, 1, "Sensor");
+    s.harness.idle(3);
+    EXPECT_EQ(d.sensors[1].useCount, 1);
+    EXPECT_TRUE(overview->registered().empty());
+    QPointer<CSensorOverviewFormView> gone = overview;
+    overview->frame()->close();
+    s.harness.idle(3);
+    EXPECT_EQ(d.sensors[1].useCount, 1);
+    EXPECT_EQ(d.sensors[2].useCount, 0);
+
+    // A click on a row opens that input's page.
+    overview =
+        qobject_cast<CSensorOverviewFormView*>(s.harness.document()->OpenPage(282, 0, "Sensorübersicht"));
+    ASSERT_NE(overview, nullptr);
+    overview->OnListClick(2);
+    auto* opened = qobject_cast<CVantorix4SensorFormView*>(
+        static_cast<CChildFrame*>(s.harness.app().pageArea()->currentSubWindow())->view());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->subIndex(), 2);
+    overview->OnListClick(9); // below the last row: nothing
 }
