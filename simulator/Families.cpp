@@ -285,7 +285,7 @@ DeviceProfile vantorix4()
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
     p.texts = {{18000, kSensorTexts, 32},
                {18032, kChannelTexts, 32},
-               {18148, {}, 4},
+               {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
                {18184, kPumpNames, 16},
                {18220, {}, 16}};
     p.accessories = controllerAccessories();
@@ -307,6 +307,8 @@ DeviceProfile vantorix3()
     p.singles = identity(p, 820);
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
     p.singles += firstSensorCalibration();
+    // The flow meters' set points and option words lie apart from their block.
+    p.singles += {setting(819, 0), setting(1819, 0), setting(6210, 0), setting(7210, 0)};
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
@@ -390,8 +392,10 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {
-        {18000, kSensorTexts, 32}, {18032, kChannelTexts, 32}, {18148, {}, 4}, {18184, kPumpNames, 16}};
+    p.texts = {{18000, kSensorTexts, 32},
+               {18032, kChannelTexts, 32},
+               {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
+               {18184, kPumpNames, 16}};
     p.accessories = controllerAccessories();
     return p;
 }

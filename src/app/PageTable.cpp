@@ -3,6 +3,7 @@
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
+#include "controllers/sensors/FlowSensorsFormView.h"
 #include "controllers/sensors/SensorFormView.h"
 #include "controllers/sensors/SensorOverviewFormView.h"
 #include "controllers/sensors/Vantorix4SensorFormView.h"
@@ -55,6 +56,11 @@ CQorDeviceFormView* makeVazuSensor()
 CQorDeviceFormView* makeSensorOverview()
 {
     return new CSensorOverviewFormView;
+}
+
+CQorDeviceFormView* makeFlowSensors()
+{
+    return new CFlowSensorsFormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -128,7 +134,7 @@ constexpr PageRow kPages[] = {
     {31, "CSpecialLampFormView", nullptr},
     {32, "CVariableIlluminationFormView", nullptr},
     {33, "CLevel513FormView", nullptr},
-    {34, "CFlowSensorsFormView", nullptr},
+    {34, "CFlowSensorsFormView", makeFlowSensors},
     {35, "CMeasurementFormView", nullptr},
     {36, "CDynamicNominalValue", nullptr},
     {37, "CTimers305FormView", nullptr},
@@ -212,7 +218,7 @@ constexpr PageRow kPages[] = {
     {282, "CSensorOverviewFormView", makeSensorOverview},
     {283, "CVariableIlluminationFormView", nullptr},
     {284, "CLevel513FormView", nullptr},
-    {285, "CFlowSensorsFormView", nullptr},
+    {285, "CFlowSensorsFormView", makeFlowSensors},
     {286, "CMeasurementFormView", nullptr},
     {288, "CTimers305FormView", nullptr},
     {289, "CReminderFormView", nullptr},
