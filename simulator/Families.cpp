@@ -128,7 +128,7 @@ BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, in
 {
     BlockSpec b = blk("sensors", 25, perBank, banks, stride);
     b.firstSlot = 15;
-    b.fields = {field(25, s.kinds, 0, K::Fixed), field(21, {}, 0, K::Setting, 0, 0x0F03),
+    b.fields = {field(25, s.kinds, 0, K::Setting, 0, 255), field(21, {}, 0, K::Setting, 0, 0x0F03),
                 field(27, {1, 1, 0, 0, 1}, 0, K::Setting, 0, 255),
                 field(32, {}, 0, K::Setting, -32768, 32767),
                 field(15, s.nominal, 0, K::Setting, -32768, 32767),

@@ -4,6 +4,7 @@
 #include "controllers/sensors/SensorOverviewFormView.h"
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "controllers/sensors/VantorixMiniSensorFormView.h"
+#include "editors/sensors/ChangeMeasurementRange.h"
 #include "model/QorDevice.h"
 #include "shell/ChildFrame.h"
 #include "shell/NerevoApp.h"
@@ -14,12 +15,18 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
 #include <QTest>
 
 namespace {
@@ -192,4 +199,112 @@ TEST(SensorOverview, ListsTheInputsAndOpensTheirPages)
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->subIndex(), 2);
     overview->OnListClick(9); // below the last row: nothing
+}
+
+// Each kind shows its own groups and units, and holds its set point within its range.
+TEST(SensorPage, EveryKindShowsItsOwnRowsUnitsAndLimits)
+{
+    struct Case
+    {
+        int kind;
+        QStringList groups; // between "Regelung" and "Kalibrierdaten"
+        QStringList units;
+        double highest;
+        int decimals;
+    };
+    const Case cases[] = {
+        {1, {"Nächtliche Änderung", "Alarm", "Sommerschaltung"}, {"°C", "°F"}, 36, 1},
+        {2, {"Nächtliche Änderung", "Alarm"}, {"pH"}, 9.5, 2},
+        {3, {"Alarm"}, {"mV"}, 600, 0},
+        {4, {"Alarm", "Temperaturkompensation"}, {"uS"}, 1900, 0},
+        {5, {"Alarm", "Temperaturkompensation", "Dichte-Offset"}, {"mS", "PSU", "kg/l"}, 99, 1},
+        {7, {"Nächtliche Änderung", "Alarm"}, {"%"}, 98, 1},
+        {8, {"Nächtliche Änderung", "Alarm"}, {"°C", "F"}, 50, 1},
+        {9, {"Alarm", "Temperaturkompensation", "Kompensation Salinität"}, {"%", "mg/L"}, 130, 1},
+        {10, {"Nächtliche Änderung", "Alarm"}, {"V"}, 10, 2},
+        {11, {"Alarm", "Temperaturkompensation"}, {"mS"}, 19, 2},
+        {100, {"Alarm"}, {"°dKH"}, 14, 1},
+    };
+    QLocale plain;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SensorPage s;
+        ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", QStringLiteral("25=%1").arg(c.kind), "--set", "27=0"}));
+        QStringList top;
+        for (widgets::PropertyId id : s.grid().topLevel())
+            top << s.grid().name(id);
+        const QStringList expected =
+            QStringList{"Regelung"} + c.groups + QStringList{"Kalibrierdaten", "Sensor-ID", "Anzeige"};
+        EXPECT_EQ(top.join(" | ").toStdString(), expected.join(" | ").toStdString());
+        EXPECT_EQ(s.grid().options(s.grid().find(112)), c.units);
+        s.type(15, "99999");
+        EXPECT_EQ(s.row(15).toStdString(),
+                  QString(plain.toString(c.highest, 'f', c.decimals) + " " + c.units.front()).toStdString());
+        const QString scaled =
+            QString::number(static_cast<int>(std::lround(c.highest * std::pow(10, c.decimals))));
+        EXPECT_EQ(s.save().value(0), "W 15 " + scaled);
+    }
+}
+
+TEST(SensorPage, ExpertRowsAndTheirBounds)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "27=0"}));
+    s.harness.app().settings.expertMode = true;
+    s.page->Refresh();
+    for (int data : {30, 12, 13, 102, 104, 111})
+        EXPECT_GE(s.grid().find(data), 0) << data;
+    s.type(16, number(0.05));
+    EXPECT_EQ(s.row(16), number(0.15) + " °C") << "the hysteresis' lower bound";
+    s.type(103, "0");
+    EXPECT_EQ(s.row(103), "1");
+    s.type(103, "99");
+    EXPECT_LE(s.row(103).toInt(), 8);
+    s.type(28, "02:30:00");
+    EXPECT_EQ(s.row(28), "01:00:00") << "a pulse lasts an hour at most";
+    s.type(19, "07:15:59");
+    EXPECT_EQ(s.row(19), "07:15:00");
+    const QString setPoint = s.row(15);
+    s.type(15, "keine Zahl");
+    EXPECT_EQ(s.row(15), setPoint) << "text that is no number keeps the set point";
+    const QStringList writes = s.save();
+    EXPECT_TRUE(writes.contains("W 16 15")) << writes.join(", ").toStdString();
+    EXPECT_TRUE(writes.contains("W 28 3600"));
+    EXPECT_TRUE(writes.contains("W 19 435"));
+}
+
+TEST(SensorPage, ARangeChangeClosesTheDocumentOnlyWhenTheDeviceTookIt)
+{
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        SensorPage s;
+        QStringList args;
+        if (refused)
+            args << "--fault"
+                 << "refuse=25";
+        ASSERT_TRUE(s.open(kVantorix4, 0, args)); // a pH input
+        QPointer<CQorDeviceDoc> doc = s.harness.document();
+        bool seen = false;
+        QTimer look;
+        look.setInterval(0);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<CChangeMeasurementRange*>(QApplication::activeModalWidget());
+            if (d == nullptr || !d->isVisible() || d->windowHandle() == nullptr ||
+                !d->windowHandle()->isExposed())
+                return;
+            look.stop();
+            seen = true;
+            EXPECT_FALSE(d->Entry(0)->isEnabled()) << "a pH input has no conductivity range";
+            QTest::mouseClick(d->Entry(3), Qt::LeftButton, {}, QPoint(8, d->Entry(3)->height() / 2));
+            QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        look.start();
+        s.harness.simulator().mark();
+        QTest::mouseClick(s.page->rangeButton(), Qt::LeftButton);
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 25 3"});
+        s.harness.idle(3);
+        EXPECT_EQ(doc.isNull() || doc->isClosed(), !refused);
+    }
 }

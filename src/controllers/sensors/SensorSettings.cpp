@@ -2,7 +2,6 @@
 
 #include "model/DeviceCalendar.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -63,41 +62,6 @@ std::optional<int> parseClock(const QString& text)
     if (values[0] > 23 || values[1] > 59 || values[2] > 59)
         return std::nullopt;
     return values[0] * 3600 + values[1] * 60 + values[2];
-}
-
-std::optional<double> leadingNumber(const QString& text)
-{
-    const QLocale locale;
-    const QString t = text.trimmed();
-    int end = 0;
-    if (end < t.size() &&
-        (t.at(end) == QLatin1Char('-') || t.at(end) == QLatin1Char('+') || t.at(end) == QChar(0x2212)))
-        ++end;
-    bool digits = false;
-    bool point = false;
-    for (; end < t.size(); ++end) {
-        const QChar c = t.at(end);
-        if (c.isDigit()) {
-            digits = true;
-        } else if (!point &&
-                   (c == locale.decimalPoint().at(0) || c == QLatin1Char('.') || c == QLatin1Char(','))) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
-        return std::nullopt;
-    QString number = t.left(end);
-    number.replace(QChar(0x2212), QLatin1Char('-'));
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (locale.decimalPoint() != QStringLiteral(".") && locale.decimalPoint() != QStringLiteral(","))
-        number.replace(locale.decimalPoint(), QStringLiteral("."));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(number, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 double withinBounds(double value, double low, double high)

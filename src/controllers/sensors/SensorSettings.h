@@ -67,10 +67,6 @@ void alarmFromWord(int word, int& mode, bool& offOnAlarm);
 [[nodiscard]] QString clockText(int seconds);
 [[nodiscard]] std::optional<int> parseClock(const QString& text);
 
-// The leading number of a row's text in the user's notation (a unit after it
-// is ignored); nothing when the text does not start with a number.
-[[nodiscard]] std::optional<double> leadingNumber(const QString& text);
-
 // Raises to the lower bound, then lowers to the upper one: the upper bound
 // wins when the bounds are crossed.
 [[nodiscard]] double withinBounds(double value, double low, double high);

@@ -6,6 +6,7 @@
 #include "link/util/MyString.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
+#include "widgets/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -323,7 +324,7 @@ void CVantorix4SensorFormView::OnPropertyChanged(widgets::PropertyId id)
         }
         [[fallthrough]];
     default:
-        if (const auto x = sensors::leadingNumber(text))
+        if (const auto x = widgets::readLeadingNumber(text))
             changeNumber(id, data, *x);
         else
             changeNumber(id, data, std::nan(""));
