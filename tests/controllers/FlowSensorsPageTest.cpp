@@ -1,8 +1,10 @@
 #include "controllers/PageHarness.h"
+#include "support/DialogDriver.h"
 
 #include "controllers/sensors/FlowSensorsFormView.h"
 #include "editors/sensors/CalcFlowCal.h"
 #include "editors/sensors/CalcTubeVolume.h"
+#include "shell/ChildFrame.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/GridModel.h"
@@ -61,9 +63,9 @@ TEST(FlowSensorsPage, CalculatedCalibrationAndEditsAreWrittenForEveryMeter)
 
     f.page->list()->selectRow(0);
     ASSERT_TRUE(f.page->calculatorButton()->isEnabled());
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<CCalcFlowCal*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
+    test::saveScreenshot(f.page->frame(), "flow-sensors");
+    test::onNextModal<CCalcFlowCal>([](CCalcFlowCal* d) {
+        test::saveScreenshot(d, "CCalcFlowCal");
         EXPECT_EQ(d->ResultEdit()->text(), QLocale().toString(6.22, 'f', 2)) << "5000l/h, no bypass";
         QTest::mouseClick(d->BypassBox(), Qt::LeftButton);
         d->ShareEdit()->selectAll();

@@ -1,4 +1,5 @@
 #include "controllers/PageHarness.h"
+#include "support/DialogDriver.h"
 
 #include "controllers/sensors/SensorFormView.h"
 #include "controllers/sensors/SensorOverviewFormView.h"
@@ -145,6 +146,7 @@ TEST(SensorPage, FahrenheitSetPointIsWrittenInCelsiusWithTheUnitOnEveryControlle
         s.choose(112, "°F");
         s.type(15, number(78.8));
         EXPECT_TRUE(s.page->isModified());
+        test::saveScreenshot(s.page->frame(), QStringLiteral("sensor-page-%1").arg(f.device));
         EXPECT_EQ(s.save(), (QStringList{"W 15 260", "W 27 1"}));
         EXPECT_FALSE(s.page->isModified());
         EXPECT_TRUE(s.harness.prompt().asked().empty());
@@ -172,6 +174,7 @@ TEST(SensorOverview, ListsTheInputsAndOpensTheirPages)
     ASSERT_NE(overview, nullptr);
     s.harness.idle(3);
     widgets::CGridListCtrlEx& list = *overview->list();
+    test::saveScreenshot(overview->frame(), "sensor-overview");
     ASSERT_EQ(list.rowCount(), 5);
     EXPECT_EQ(list.cellText(1, 0), d.sensors[1].defaultName);
     EXPECT_EQ(list.cellText(1, 2).toStdString(), QString(number(77.9) + " °F").toStdString())
@@ -286,20 +289,13 @@ TEST(SensorPage, ARangeChangeClosesTheDocumentOnlyWhenTheDeviceTookIt)
         ASSERT_TRUE(s.open(kVantorix4, 0, args)); // a pH input
         QPointer<CQorDeviceDoc> doc = s.harness.document();
         bool seen = false;
-        QTimer look;
-        look.setInterval(0);
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<CChangeMeasurementRange*>(QApplication::activeModalWidget());
-            if (d == nullptr || !d->isVisible() || d->windowHandle() == nullptr ||
-                !d->windowHandle()->isExposed())
-                return;
-            look.stop();
+        test::onNextModal<CChangeMeasurementRange>([&](CChangeMeasurementRange* d) {
             seen = true;
+            test::saveScreenshot(d, "CChangeMeasurementRange");
             EXPECT_FALSE(d->Entry(0)->isEnabled()) << "a pH input has no conductivity range";
             QTest::mouseClick(d->Entry(3), Qt::LeftButton, {}, QPoint(8, d->Entry(3)->height() / 2));
             QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        look.start();
         s.harness.simulator().mark();
         QTest::mouseClick(s.page->rangeButton(), Qt::LeftButton);
         ASSERT_TRUE(seen);

@@ -1,8 +1,10 @@
 #include "controllers/PageHarness.h"
+#include "support/DialogDriver.h"
 
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "editors/sensors/AdjustTempDlg.h"
 #include "editors/sensors/CalibrationWizard.h"
+#include "shell/ChildFrame.h"
 #include "shell/QorDeviceDoc.h"
 
 #include <gtest/gtest.h>
@@ -45,22 +47,15 @@ struct Tools
     void withDialog(QPushButton* button, const std::function<void(Dialog&)>& inside, bool closes = true)
     {
         bool seen = false;
-        // The dialog may talk to the device before it shows: look until it is there.
-        QTimer look;
-        look.setInterval(0);
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
-            look.stop();
+        test::onNextModal<Dialog>([&](Dialog* dialog) {
             seen = true;
+            test::saveScreenshot(dialog, dialog->metaObject()->className());
             inside(*dialog);
             if (closes && dialog->isVisible()) {
                 ADD_FAILURE() << "the dialog is still open";
                 dialog->reject();
             }
         });
-        look.start();
         ASSERT_TRUE(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_TRUE(seen);
