@@ -140,14 +140,13 @@ void CFlowSensorsFormView::insertColumns()
 {
     using widgets::ColumnWidth;
     m_list->removeAllColumns();
-    const int share = 10;
-    m_list->addColumn({tr("Durchfluss-Sensor"), ColumnWidth::percent(share)});
-    m_list->addColumn({tr("Aktueller Durchfluss"), ColumnWidth::percent(m_newLayout ? share : 10)});
-    m_list->addColumn({tr("Alarmschwelle"), ColumnWidth::percent(share), widgets::TextEditor{}});
+    // Shares of the width in which every heading fits.
+    m_list->addColumn({tr("Durchfluss-Sensor"), ColumnWidth::percent(12)});
+    m_list->addColumn({tr("Aktueller Durchfluss"), ColumnWidth::percent(13)});
+    m_list->addColumn({tr("Alarmschwelle"), ColumnWidth::percent(11), widgets::TextEditor{}});
     if (m_newLayout)
-        m_list->addColumn({tr("Sollwert"), ColumnWidth::percent(share), widgets::TextEditor{}});
-    m_list->addColumn(
-        {tr("Kalibrierung"), ColumnWidth::percent(m_newLayout ? share : 15), widgets::TextEditor{}});
+        m_list->addColumn({tr("Sollwert"), ColumnWidth::percent(9), widgets::TextEditor{}});
+    m_list->addColumn({tr("Kalibrierung"), ColumnWidth::percent(11), widgets::TextEditor{}});
     widgets::ChoiceEditor levels;
     const CQorDevice* d = device();
     const std::uint16_t mask = d != nullptr ? d->flowSensorBits : 0;
@@ -156,12 +155,11 @@ void CFlowSensorsFormView::insertColumns()
             levels.items.push_back({QString::number(bit + 1), QString::number(bit + 1)});
     }
     levels.items.push_back({tr("Nicht aktiv"), tr("Nicht aktiv")});
-    m_list->addColumn(
-        {tr("Anschluss an Niveau-Sensor"), ColumnWidth::percent(m_newLayout ? share : 15), levels});
-    m_list->addColumn({tr("Beschreibung in Vantorix"), ColumnWidth::percent(25),
+    m_list->addColumn({tr("Anschluss an Niveau-Sensor"), ColumnWidth::percent(18), levels});
+    m_list->addColumn({tr("Beschreibung in Vantorix"), ColumnWidth::percent(m_newLayout ? 18 : 27),
                        widgets::TextEditor{kDescriptionLength, false}});
     if (m_units) {
-        m_list->addColumn({tr("Einheit"), ColumnWidth::percent(share),
+        m_list->addColumn({tr("Einheit"), ColumnWidth::percent(8),
                            widgets::ChoiceEditor{{{QStringLiteral("L/h"), QStringLiteral("L/h")},
                                                   {QStringLiteral("g/h"), QStringLiteral("g/h")}}}});
     }
