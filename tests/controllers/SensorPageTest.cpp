@@ -6,6 +6,7 @@
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "controllers/sensors/VantorixMiniSensorFormView.h"
 #include "editors/sensors/ChangeMeasurementRange.h"
+#include "editors/sensors/SetOHM.h"
 #include "model/QorDevice.h"
 #include "shell/ChildFrame.h"
 #include "shell/NerevoApp.h"
@@ -303,4 +304,39 @@ TEST(SensorPage, ARangeChangeClosesTheDocumentOnlyWhenTheDeviceTookIt)
         s.harness.idle(3);
         EXPECT_EQ(doc.isNull() || doc->isClosed(), !refused);
     }
+}
+
+TEST(SensorPage, OperatingHoursAreResetAndSetAtOnce)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "10002=6000"}));
+    EXPECT_EQ(s.page->hoursEdit()->text(), "100");
+    s.harness.prompt().answer(platform::Answer::Yes);
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.page->resetHoursButton(), Qt::LeftButton);
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10002 0"});
+    EXPECT_EQ(s.page->hoursEdit()->text(), "0");
+
+    test::onNextModal<CSetOHM>([](CSetOHM* d) {
+        d->HoursEdit()->selectAll();
+        QTest::keyClicks(d->HoursEdit(), number(12.5));
+        QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.page->setHoursButton(), Qt::LeftButton);
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10002 750"});
+    EXPECT_EQ(s.page->hoursEdit()->text(), number(12.5));
+    EXPECT_FALSE(s.page->isModified()) << "the counter is no setting of the page";
+}
+
+TEST(SensorPage, ARefusedWriteStopsThereAndTheNextSaveSendsItAgain)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "27=0", "--fault", "refuse=16"}));
+    s.type(16, number(0.5));
+    s.choose(105, "Aktiv");
+    EXPECT_EQ(s.save(), (QStringList{"W 16 50"})) << "the alarm and the unit wait behind the refusal";
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(s.harness.prompt().messages().size(), 1u);
+    EXPECT_EQ(s.save().value(0), "W 16 50");
 }

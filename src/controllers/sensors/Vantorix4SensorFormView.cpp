@@ -611,7 +611,7 @@ void CVantorix4SensorFormView::ShowValues()
 
 void CVantorix4SensorFormView::showHours()
 {
-    m_hours->setText(devlink::FormatNumber(m_settings.operatingHours, 0, false));
+    m_hours->setText(devlink::FormatNumber(m_settings.operatingHours, 2, true));
 }
 
 QString CVantorix4SensorFormView::FormatSensorValue(double value, int decimals, bool difference) const
