@@ -1,5 +1,7 @@
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 
+#include "controllers/sensors/SensorGridRows.h"
+
 #include "editors/sensors/AdjustTempDlg.h"
 #include "editors/sensors/CalibrationWizard.h"
 #include "editors/sensors/ChangeMeasurementRange.h"
@@ -78,42 +80,6 @@ constexpr double kRepairValue1 = 20.0;
 constexpr double kRepairValue2 = 30.0;
 constexpr int kRepairRaw1 = 320;
 constexpr int kRepairRaw2 = 480;
-
-// Row data numbers of the grid.
-enum Row : int
-{
-    Cal1 = 10,
-    Cal2 = 11,
-    Raw1 = 12,
-    Raw2 = 13,
-    SetPoint = 15,
-    Hysteresis = 16,
-    NightActive = 17,
-    NightAmount = 18,
-    NightStart = 19,
-    NightEnd = 20,
-    SummerActive = 22,
-    First = 23,
-    Deviation = 24,
-    Second = 26,
-    Pulse = 28,
-    Pause = 29,
-    Mode = 30,
-    Third = 31,
-    Fourth = 32,
-    SensorId = 34,
-    DynamicGroup = 101,
-    DynamicActive = 102,
-    DynamicChannel = 103,
-    DynamicValue = 104,
-    AlarmMode = 105,
-    OffOnAlarm = 106,
-    OffDuringFeed = 109,
-    Filter = 111,
-    Unit = 112,
-    CalibrationGroup = 113,
-    ModeGroup = 114
-};
 
 // The input's kind when the table does not know it: no units, no ranges.
 const SensorKind kUnknownKind{};
@@ -701,7 +667,7 @@ void CVantorix4SensorFormView::ShowLiveValue()
     m_display->SetValue(values[std::clamp(m_settings.unitIndex, 0, 2)]);
     if (!m_traits.programDisplayLook)
         ConfigureLiveDisplay();
-    const widgets::PropertyId current = m_grid->find(DynamicValue);
+    const widgets::PropertyId current = m_grid->find(sensors::DynamicValue);
     if (current >= 0) {
         if (kindId() == 5 && m_settings.unitIndex != 0)
             m_grid->setValue(current, devlink::FormatNumber(s->liveValue4, displayDecimals(), false));
