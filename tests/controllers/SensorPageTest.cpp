@@ -340,3 +340,30 @@ TEST(SensorPage, ARefusedWriteStopsThereAndTheNextSaveSendsItAgain)
     EXPECT_EQ(s.harness.prompt().messages().size(), 1u);
     EXPECT_EQ(s.save().value(0), "W 16 50");
 }
+
+TEST(SensorPage, VazuHoldsTheManualTemperatureOfAFreshWaterProbeInTenths)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVazu, 0, {"--set", "25=4", "--set", "26=250"}));
+    EXPECT_EQ(s.row(26), QLocale().toString(25.0, 'f', 1) + " °C");
+    EXPECT_EQ(s.grid().options(s.grid().find(105)).size(), 2) << "no water-change alarm mode";
+    s.type(26, "30");
+    EXPECT_EQ(s.save().value(0), "W 26 300");
+}
+
+TEST(SensorPage, Vantorix3RepairWritesTheSecondInputsCountsTwice)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix3, 1, {"--set", "43=1"})); // the second input is a temperature probe
+    s.harness.app().settings.expertMode = true;
+    s.page->Refresh();
+    ASSERT_TRUE(s.page->repairButton()->isVisible());
+    s.harness.prompt().answer(platform::Answer::Yes);
+    QTest::mouseClick(s.page->repairButton(), Qt::LeftButton);
+    EXPECT_TRUE(s.page->isModified());
+    const QStringList writes = s.save();
+    // The input's base is 18: counts at 30 and 31, their copies, then 20.0 and 30.0 °C.
+    EXPECT_EQ(writes.mid(0, 6),
+              (QStringList{"W 30 320", "W 31 480", "W 982 320", "W 983 480", "W 28 200", "W 29 300"}))
+        << writes.join(", ").toStdString();
+}
