@@ -2,6 +2,7 @@
 // The data that describes one kind of simulated device: its identity, its single
 // parameters, its blocks and its accessory bus. The builder turns a profile into
 // a parameter table; no behaviour lives here.
+#include "CalibrationBench.h"
 #include "Parameter.h"
 
 #include <climits>
@@ -120,6 +121,7 @@ struct DeviceProfile
     QList<QPair<int, QByteArray>> byteBlocks; // blocks of raw bytes (currents, voltages)
     QList<AccessoryRecord> accessories;
     bool hasAccessoryBus = false;
-    bool hasStation34 = false; // an accessory-bus station answers at bus address 34
+    CalibrationSpec calibration; // the probe calibration, when the device has one
+    bool hasStation34 = false;   // an accessory-bus station answers at bus address 34
     MemoryWindow memory;
 };

@@ -224,10 +224,13 @@ BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, in
 {
     BlockSpec b = blk("sensors", 25, perBank, banks, stride);
     b.firstSlot = 15;
-    b.fields = {field(25, s.kinds, 0, K::Fixed), field(21, {}, 0, K::Setting, 0, 0x0F03),
+    b.fields = {field(25, s.kinds, 0, K::Setting, 0, 255), field(21, {}, 0, K::Setting, 0, 0x0F03),
                 field(27, {1, 1, 0, 0, 1}, 0, K::Setting, 0, 255),
                 field(32, {}, 0, K::Setting, -32768, 32767),
-                field(15, s.nominal, 0, K::Setting, -32768, 32767)};
+                field(15, s.nominal, 0, K::Setting, -32768, 32767),
+                // Hysteresis, night change, deviation and the temperature offset are signed.
+                field(16, {}, 0, K::Setting, -32768, 32767), field(18, {}, 0, K::Setting, -32768, 32767),
+                field(24, {}, 0, K::Setting, -32768, 32767), field(31, {}, 0, K::Setting, -32768, 32767)};
     if (identifierSince > 0) {
         FieldSpec id = field(34, {4101, 4102, 4103, 4104, 4105}, 0xFFFF, K::Fixed, 0, 0xFFFF);
         id.since = identifierSince;
@@ -259,6 +262,16 @@ const QStringList kChannelTexts = {QStringLiteral("Tageslicht"), QStringLiteral(
                                    QStringLiteral("Gr\u00fcn"),  QStringLiteral("UV"),
                                    QStringLiteral("Mondlicht"),  QStringLiteral("Sump")};
 
+// The first sensor's calibration and alarm word, below the sensor block's first slot.
+QList<SingleSpec> firstSensorCalibration()
+{
+    return {setting(10, 250), setting(11, 350), setting(12, 1000), setting(13, 2000), setting(14, 0)};
+}
+
+// The descriptions a keeper gives the probes in the controller.
+const QStringList kSensorTexts = {QStringLiteral("pH Becken"), QStringLiteral("Becken"),
+                                  QStringLiteral("Salz"), QStringLiteral("Redox"), QStringLiteral("Technik")};
+
 QList<AccessoryRecord> controllerAccessories()
 {
     // Plugrail 6E, KH Meterix, Qor Raror 2.2 EXT; serial model fields 118, 88, 150. The slave
@@ -277,6 +290,7 @@ DeviceProfile vantorix4()
     p.productionDate = 210419;
     p.hasAccessoryBus = true;
     p.hasStation34 = true;
+    p.calibration = {10406, 10471, 10473, 10474, 10470};
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
     // The push values (4796-4799) lie in this profile's e-mail block.
@@ -373,8 +387,10 @@ DeviceProfile vantorix4()
         }
     }
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
-    p.texts = {{18032, kChannelTexts, 32},
+    p.texts = {{18000, kSensorTexts, 32},
+               {18032, kChannelTexts, 32},
                {18064, kSocketTexts, 16},
+               {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
                {18152, {}, 24},
                {18184, kPumpNames, 16},
                {18220, {}, 16}};
@@ -396,8 +412,12 @@ DeviceProfile vantorix3()
     p.productionDate = 150312;
     p.hasAccessoryBus = true;
     p.hasStation34 = true;
+    p.calibration = {10406, 10491, 10493, 10494, 10490};
     p.singles = identity(p, 820);
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
+    p.singles += firstSensorCalibration();
+    // The flow meters' set points and option words lie apart from their block.
+    p.singles += {setting(819, 0), setting(1819, 0), setting(6210, 0), setting(7210, 0)};
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
@@ -481,8 +501,12 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {
-        {18032, kChannelTexts, 32}, {18064, kSocketTexts, 16}, {18152, {}, 24}, {18184, kPumpNames, 16}};
+    p.texts = {{18000, kSensorTexts, 32},
+               {18032, kChannelTexts, 32},
+               {18064, kSocketTexts, 16},
+               {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
+               {18152, {}, 24},
+               {18184, kPumpNames, 16}};
     addSwitchOutputs(p, 2, 8, {0x5});
     addOutputVoltages(p, 3, 2);
     p.singles += {setting(780, 0, 0, 3), live(10091, 0x0001, 0, 0xFFFF)};
@@ -513,6 +537,7 @@ DeviceProfile vazuFamily(bool halvaro)
     p.singles = identity(p, 820);
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
+    p.singles += firstSensorCalibration();
     if (!halvaro) {
         p.singles += {fixed(10626, 118), fixed(10503, 2, 115), fixed(10508, 2, 115)};
         // The cloud and push values lie in this profile's current pump block.

@@ -31,7 +31,7 @@ QByteArray memoryContents(int size, quint32 seed)
 
 CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table, int busAddress, quint32 seed)
     : m_profile(std::move(profile)), m_table(std::move(table)), m_initial(m_table), m_busAddress(busAddress),
-      m_aquarium(seed)
+      m_aquarium(seed), m_calibration(m_profile.calibration)
 {
     m_faults.seed(seed + 1);
     if (Parameter* address = m_table.find(5))
@@ -220,6 +220,10 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
 {
     if (m_faults.mutes(request.parameter))
         return std::nullopt;
+    if (&table == &m_table) {
+        if (const auto v = m_calibration.read(static_cast<int>(request.parameter)))
+            return protocol::valueAnswer(request.senderByte, request.deviceByte, request.parameter, *v, 0);
+    }
     if (m_profile.memory.addressParameter != 0 && &table == &m_table &&
         static_cast<int>(request.parameter) == m_profile.memory.readParameter)
         return readMemory(request);
@@ -302,6 +306,8 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
         return std::nullopt;
     }
     p.value = inRange ? value : unsignedValue;
+    if (p.kind == ParameterKind::Command)
+        m_calibration.command(number, value);
     if (p.kind == ParameterKind::Command && number == 3 && value == 0)
         factoryReset();
     if (number == 5 && &p == m_table.find(5))

@@ -96,6 +96,7 @@ private:
     CParameterTable m_station34;
     int m_busAddress;
     CAquarium m_aquarium;
+    CCalibrationBench m_calibration;
     CFaultPlan m_faults;
     CTrace m_trace;
     QMap<QPair<qint64, quint32>, qint64> m_accessorySettings; // (accessory, parameter) -> value

@@ -3,6 +3,11 @@
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
+#include "controllers/sensors/FlowSensorsFormView.h"
+#include "controllers/sensors/SensorFormView.h"
+#include "controllers/sensors/SensorOverviewFormView.h"
+#include "controllers/sensors/Vantorix4SensorFormView.h"
+#include "controllers/sensors/VantorixMiniSensorFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
 #include "controllers/switching/DigitalInputFormView.h"
@@ -46,6 +51,31 @@ CQorDeviceFormView* makeVantorixStart()
 CQorDeviceFormView* makeVantorix4Start()
 {
     return new CVantorix4StartFormView;
+}
+
+CQorDeviceFormView* makeVantorixSensor()
+{
+    return new CSensorFormView;
+}
+
+CQorDeviceFormView* makeVantorix4Sensor()
+{
+    return new CVantorix4SensorFormView;
+}
+
+CQorDeviceFormView* makeVazuSensor()
+{
+    return new CVantorixMiniSensorFormView;
+}
+
+CQorDeviceFormView* makeSensorOverview()
+{
+    return new CSensorOverviewFormView;
+}
+
+CQorDeviceFormView* makeFlowSensors()
+{
+    return new CFlowSensorsFormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -123,13 +153,13 @@ constexpr PageRow kPages[] = {
     {25, "CLumenweaveFormView", nullptr},
     {26, "CSimulationFormView", nullptr},
     {27, "CThunderstormFormView", nullptr},
-    {28, "CSensorFormView", nullptr},
-    {29, "CSensorOverviewFormView", nullptr},
+    {28, "CSensorFormView", makeVantorixSensor},
+    {29, "CSensorOverviewFormView", makeSensorOverview},
     {30, "CKelvraLightbarFormView", nullptr},
     {31, "CSpecialLampFormView", nullptr},
     {32, "CVariableIlluminationFormView", nullptr},
     {33, "CLevel513FormView", nullptr},
-    {34, "CFlowSensorsFormView", nullptr},
+    {34, "CFlowSensorsFormView", makeFlowSensors},
     {35, "CMeasurementFormView", nullptr},
     {36, "CDynamicNominalValue", nullptr},
     {37, "CTimers305FormView", makePage<CTimers305FormView>},
@@ -179,7 +209,7 @@ constexpr PageRow kPages[] = {
     // CVantorixMiniDoc
     {210, "CVantorixMiniStartFormView", nullptr},
     {211, "CVantorixMiniIlluminationFormView", nullptr},
-    {212, "CVantorixMiniSensorFormView", nullptr},
+    {212, "CVantorixMiniSensorFormView", makeVazuSensor},
     {213, "CVantorixMiniSwitchPlugFunctionsFormView", makePage<CVantorixMiniSwitchPlugFunctionsFormView>},
     {214, "CVantorixMiniOneToTenInterfaceFormView", makePage<CVantorixMiniOneToTenInterfaceFormView>},
     {215, "CSimulationFormView", nullptr},
@@ -209,11 +239,11 @@ constexpr PageRow kPages[] = {
     {278, "CSeasonalLightingFormView", nullptr},
     {279, "CAcclimationFormView", nullptr},
     {280, "CVantorix4SystemFormView", nullptr},
-    {281, "CVantorix4SensorFormView", nullptr},
-    {282, "CSensorOverviewFormView", nullptr},
+    {281, "CVantorix4SensorFormView", makeVantorix4Sensor},
+    {282, "CSensorOverviewFormView", makeSensorOverview},
     {283, "CVariableIlluminationFormView", nullptr},
     {284, "CLevel513FormView", nullptr},
-    {285, "CFlowSensorsFormView", nullptr},
+    {285, "CFlowSensorsFormView", makeFlowSensors},
     {286, "CMeasurementFormView", nullptr},
     {288, "CTimers305FormView", makePage<CTimers305FormView>},
     {289, "CReminderFormView", nullptr},

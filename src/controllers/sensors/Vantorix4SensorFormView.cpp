@@ -1,0 +1,930 @@
+#include "controllers/sensors/Vantorix4SensorFormView.h"
+
+#include "controllers/sensors/SensorGridRows.h"
+
+#include "editors/sensors/AdjustTempDlg.h"
+#include "editors/sensors/CalibrationWizard.h"
+#include "editors/sensors/ChangeMeasurementRange.h"
+#include "editors/sensors/EditTempCal.h"
+#include "editors/sensors/SetOHM.h"
+#include "link/Connection.h"
+#include "link/util/MyString.h"
+#include "model/CalibrationRecord.h"
+#include "model/DeviceCalendar.h"
+#include "model/QorDevice.h"
+#include "model/SensorKind.h"
+#include "platform/Prompt.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/Update.h"
+#include "widgets/CEditEx.h"
+#include "widgets/CGridListCtrlEx.h"
+#include "widgets/display/CIsiLcdDisplay.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using devlink::BusCode;
+using model::Parameter;
+
+namespace {
+
+// Offsets from the input's settings base.
+constexpr int kCalibration1 = 10;
+constexpr int kCalibration2 = 11;
+constexpr int kRaw1 = 12;
+constexpr int kRaw2 = 13;
+constexpr int kAlarm = 14;
+constexpr int kSetPoint = 15;
+constexpr int kHysteresis = 16;
+constexpr int kNightActive = 17;
+constexpr int kNightAmount = 18;
+constexpr int kNightStart = 19;
+constexpr int kNightEnd = 20;
+constexpr int kSummerActive = 22;
+constexpr int kFirst = 23;
+constexpr int kDeviation = 24;
+constexpr int kKind = 25;
+constexpr int kSecond = 26;
+constexpr int kPulse = 28;
+constexpr int kPause = 29;
+constexpr int kMode = 30;
+constexpr int kThird = 31;
+constexpr int kFourth = 32;
+constexpr int kFilter = 33;
+// From the input's live base: the operating hours in minutes.
+constexpr int kOperatingMinutes = 10002;
+// The description kept in the controller.
+constexpr int kDeviceTextBase = 18000;
+// The Vantorix 3 keeps copies of the second input's counts here.
+constexpr int kRawCopy1 = 982;
+constexpr int kRawCopy2 = 983;
+// The calibration tool of the Vantorix 4 needs this firmware.
+constexpr int kCalibrationWizardSince = 732;
+// The Vantorix 3 models whose third input can change its conductivity range.
+constexpr int kRangeTypes[] = {12, 14, 16, 17, 19};
+constexpr int kVantorix3RangeInput = 2;
+// The factory calibration of a digital temperature sensor.
+constexpr double kRepairValue1 = 20.0;
+constexpr double kRepairValue2 = 30.0;
+constexpr int kRepairRaw1 = 320;
+constexpr int kRepairRaw2 = 480;
+
+// The input's kind when the table does not know it: no units, no ranges.
+const SensorKind kUnknownKind{};
+
+} // namespace
+
+CVantorix4SensorFormView::CVantorix4SensorFormView(QWidget* parent)
+    : CVantorix4SensorFormView(kVantorix4SensorTraits, parent)
+{}
+
+CVantorix4SensorFormView::CVantorix4SensorFormView(const SensorPageTraits& traits, QWidget* parent)
+    : CQorDeviceFormView(parent), m_traits(traits)
+{
+    m_yesNo = {tr("Nein"), tr("Ja")};
+    m_alarmModes = {tr("Nicht aktiv"), tr("Aktiv")};
+    if (!m_traits.twoAlarmModes)
+        m_alarmModes << tr("Aktiv, außer bei Wasserwechsel");
+    m_controllerModes = {tr("Zweipunktregler"), tr("Puls/Pause fest"), tr("Puls variabel"),
+                         tr("Pause variabel"), tr("aus")};
+    for (int k = 0; k < 10; ++k) {
+        const int n = k + 1;
+        if (n == 1)
+            m_filters << tr("%1 (stark)").arg(n);
+        else if (n == 5)
+            m_filters << tr("%1 (mittel)").arg(n);
+        else if (n == 10)
+            m_filters << tr("%1 (schwach)").arg(n);
+        else
+            m_filters << QString::number(n);
+    }
+    buildControls();
+    bindSteps();
+}
+
+CVantorix4SensorFormView::~CVantorix4SensorFormView()
+{
+    register_(false);
+}
+
+void CVantorix4SensorFormView::buildControls()
+{
+    auto* page = new QVBoxLayout(formWidget());
+
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    m_display = new widgets::CIsiLcdDisplay;
+    m_display->setMinimumSize(260, 72);
+    left->addWidget(m_display);
+    m_virtual = new QLabel(tr("Virtueller Sensor"));
+    m_virtual->setAlignment(Qt::AlignCenter);
+    left->addWidget(m_virtual);
+    m_active = new QCheckBox(tr("Sensor aktiv"));
+    left->addWidget(m_active);
+    left->addStretch();
+    top->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    auto* description = new QGroupBox(tr("Beschreibung"));
+    auto* descriptionForm = new QFormLayout(description);
+    m_programText = new widgets::CEditEx;
+    descriptionForm->addRow(tr("In Nerevo"), m_programText);
+    if (m_traits.deviceText) {
+        m_deviceText = new widgets::CEditEx;
+        m_deviceText->setMaxLength(16);
+        descriptionForm->addRow(tr("in Vantorix"), m_deviceText);
+    }
+    right->addWidget(description);
+
+    auto* hours = new QGroupBox(tr("Betriebsstundenzähler"));
+    auto* hoursRow = new QHBoxLayout(hours);
+    m_hours = new QLineEdit;
+    m_hours->setReadOnly(true);
+    m_hours->setMaximumWidth(110);
+    hoursRow->addWidget(m_hours);
+    hoursRow->addWidget(new QLabel(tr("h")));
+    m_resetHours = new QPushButton(tr("Rücksetzen"));
+    m_setHours = new QPushButton(tr("Setzen..."));
+    hoursRow->addWidget(m_resetHours);
+    hoursRow->addWidget(m_setHours);
+    hoursRow->addStretch();
+    right->addWidget(hours);
+    top->addLayout(right, 1);
+    page->addLayout(top);
+
+    auto* tools = new QHBoxLayout;
+    m_calibrate = new QPushButton(tr("Kalibrieren..."));
+    m_adjust = new QPushButton(tr("Temperatur justieren..."));
+    m_range = new QPushButton(tr("Messbereich ändern..."));
+    m_repair = new QPushButton(tr("Problem dig. Temp.-Sensor beheben"));
+    for (QPushButton* b : {m_calibrate, m_adjust, m_range, m_repair}) {
+        b->setVisible(false);
+        tools->addWidget(b);
+    }
+    tools->addStretch();
+    page->addLayout(tools);
+
+    m_grid = new widgets::CMyPropertyGridCtrl;
+    m_grid->setMinimumHeight(380);
+    page->addWidget(m_grid, 1);
+
+    page->addWidget(new QLabel(
+        tr("Anhand der obigen Einstellungen werden folgende Schaltpunkte automatisch berechnet:")));
+    m_points = new widgets::CGridListCtrlEx;
+    m_points->addColumn({QString(), widgets::ColumnWidth::percent(34)});
+    m_points->addColumn({tr("Unterer Schaltpunkt"), widgets::ColumnWidth::percent(33)});
+    m_points->addColumn({tr("Oberer Schaltpunkt"), widgets::ColumnWidth::percent(33)});
+    m_points->setGridLines(true);
+    m_points->setStripes(true);
+    m_points->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
+    m_points->setMinimumHeight(140);
+    page->addWidget(m_points);
+
+    m_display->setObjectName(QStringLiteral("display"));
+    m_grid->setObjectName(QStringLiteral("grid"));
+    m_points->setObjectName(QStringLiteral("switchingPoints"));
+
+    connect(m_grid, &widgets::CMyPropertyGridCtrl::propertyChanged, this,
+            &CVantorix4SensorFormView::OnPropertyChanged);
+    connect(m_active, &QCheckBox::clicked, this, &CVantorix4SensorFormView::OnSensorActiveClicked);
+    connect(m_resetHours, &QPushButton::clicked, this, &CVantorix4SensorFormView::OnResetOperatingHours);
+    connect(m_setHours, &QPushButton::clicked, this, &CVantorix4SensorFormView::OnSetOperatingHours);
+    connect(m_calibrate, &QPushButton::clicked, this, &CVantorix4SensorFormView::OnCalibrate);
+    connect(m_adjust, &QPushButton::clicked, this, &CVantorix4SensorFormView::OnAdjustTemperature);
+    connect(m_range, &QPushButton::clicked, this, &CVantorix4SensorFormView::OnChangeMeasuringRange);
+    connect(m_repair, &QPushButton::clicked, this,
+            &CVantorix4SensorFormView::OnRepairDigitalTemperatureSensor);
+    // The description in the program is stored at every write; an edit only
+    // makes the page modified.
+    connect(m_programText, &QLineEdit::textEdited, this, [this] {
+        if (!isUpdating())
+            SetModified(true);
+    });
+}
+
+// --- the steps -------------------------------------------------------------------------
+
+void CVantorix4SensorFormView::bindSteps()
+{
+    form::CFormBinding& f = form();
+    auto writeOnly = [&f](std::function<BusCode()> write) { return &f.step({}, std::move(write)); };
+    const auto dec0 = [this] { return static_cast<int>(kind().decimals[0]); };
+
+    f.step([this] { return readSettings(); }, {});
+
+    m_steps.setPoint = writeOnly([this, dec0] {
+        CSensor* s = sensor();
+        return s ? writeAt(kSetPoint, sensors::toScaled(s->nominalValue, dec0())) : BusCode::NoLink;
+    });
+    m_steps.flags = writeOnly([this] {
+        CSensor* s = sensor();
+        if (s == nullptr)
+            return BusCode::NoLink;
+        std::uint8_t bits = s->flagBits;
+        bits = static_cast<std::uint8_t>((bits & ~1U) | (m_settings.sensorActive ? 1U : 0U));
+        if (m_traits.dynamicSetPoint) {
+            bits = static_cast<std::uint8_t>((bits & ~0x3CU) | (m_settings.dynamicActive ? 4U : 0U) |
+                                             ((std::clamp(m_settings.dynamicChannel, 1, 8) - 1) << 3));
+        }
+        s->flagBits = bits;
+        // The controller's answer to the flag word does not stop the others.
+        (void)s->WriteFlagWord();
+        return BusCode::Ok;
+    });
+    m_steps.nightActive = writeOnly([this] { return writeAt(kNightActive, m_settings.nightActive ? 1 : 0); });
+    m_steps.nightAmount = writeOnly(
+        [this, dec0] { return writeAt(kNightAmount, sensors::toScaled(m_settings.nightAmount, dec0())); });
+    m_steps.nightStart = writeOnly([this] { return writeAt(kNightStart, m_settings.nightStart); });
+    m_steps.nightEnd = writeOnly([this] { return writeAt(kNightEnd, m_settings.nightEnd); });
+    m_steps.hysteresis = writeOnly([this] {
+        return writeAt(kHysteresis, sensors::toScaled(m_settings.hysteresis, kind().hysteresisDecimals));
+    });
+    m_steps.alarm = writeOnly(
+        [this] { return writeAt(kAlarm, sensors::alarmWord(m_settings.alarmMode, m_settings.offOnAlarm)); });
+    m_steps.deviation = writeOnly(
+        [this, dec0] { return writeAt(kDeviation, sensors::toScaled(m_settings.maxDeviation, dec0())); });
+    m_steps.summer = writeOnly([this] { return writeAt(kSummerActive, m_settings.summerActive ? 1 : 0); });
+    m_steps.first = writeOnly([this] { return writeAt(kFirst, m_settings.first & 0xFF); });
+    m_steps.second = writeOnly([this, dec0] {
+        if (m_traits.secondValueByKind)
+            return writeAt(kSecond, sensors::toScaled(m_settings.second, dec0()));
+        return writeAt(kSecond, static_cast<double>(model::nearest(m_settings.second * 10)));
+    });
+    if (m_traits.writesCalibration) {
+        m_steps.calibration = writeOnly([this, dec0] {
+            BusCode c = writeAt(kRaw1, m_settings.raw1);
+            if (c == BusCode::Ok)
+                c = writeAt(kRaw2, m_settings.raw2);
+            if (c == BusCode::Ok && m_traits.calibrationCopies && subIndex() == 1) {
+                c = device()->write(Parameter::device(kRawCopy1), m_settings.raw1);
+                if (c == BusCode::Ok)
+                    c = device()->write(Parameter::device(kRawCopy2), m_settings.raw2);
+            }
+            if (c == BusCode::Ok)
+                c = writeAt(kCalibration1, sensors::toScaled(m_settings.calibration1, dec0()));
+            if (c == BusCode::Ok)
+                c = writeAt(kCalibration2, sensors::toScaled(m_settings.calibration2, dec0()));
+            return c;
+        });
+    }
+    m_steps.option = writeOnly([this] {
+        if (CSensor* s = sensor())
+            (void)s->WriteOptionByte(); // does not stop the others
+        return BusCode::Ok;
+    });
+    m_steps.pulse = writeOnly([this] { return writeAt(kPulse, m_settings.pulse); });
+    m_steps.pause = writeOnly([this] { return writeAt(kPause, m_settings.pause); });
+    m_steps.mode = writeOnly([this] {
+        return writeAt(kMode, (m_settings.controllerMode & 7) | (m_settings.offDuringFeedPause ? 8 : 0));
+    });
+    m_steps.filter = writeOnly([this] { return writeAt(kFilter, m_settings.filterIndex + 1); });
+    m_steps.fourth = writeOnly([this, dec0] {
+        if (kindId() == 5)
+            return writeAt(kFourth, static_cast<double>(model::nearest(m_settings.fourth * 10000)));
+        return writeAt(kFourth, sensors::toScaled(m_settings.fourth, dec0()));
+    });
+    if (m_traits.deviceText) {
+        m_steps.deviceText = writeOnly([this] {
+            return device()->writeText(
+                Parameter::device(static_cast<std::uint16_t>(kDeviceTextBase + subIndex())),
+                m_settings.deviceText);
+        });
+        connect(m_deviceText, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (isUpdating())
+                return;
+            m_settings.deviceText = text;
+            mark(m_steps.deviceText);
+        });
+    }
+    // A failure of this write shows no message, but it ends the write all the same.
+    m_steps.third = writeOnly([this] { return writeAt(kThird, m_settings.third & 0xFF, true); });
+}
+
+void CVantorix4SensorFormView::mark(form::Field* field)
+{
+    if (field != nullptr)
+        form().touch(*field);
+}
+
+CSensor* CVantorix4SensorFormView::sensor() const
+{
+    CQorDevice* d = device();
+    if (d == nullptr || subIndex() < 0 || subIndex() >= CQorDevice::kSensors)
+        return nullptr;
+    return &d->sensors[static_cast<std::size_t>(subIndex())];
+}
+
+const SensorKind& CVantorix4SensorFormView::kind() const
+{
+    const CSensor* s = sensor();
+    return s != nullptr && s->kindRecord != nullptr ? *s->kindRecord : kUnknownKind;
+}
+
+int CVantorix4SensorFormView::kindId() const
+{
+    const CSensor* s = sensor();
+    return s != nullptr ? s->sensorKind : 0;
+}
+
+std::optional<std::uint16_t> CVantorix4SensorFormView::settingsBase() const
+{
+    CQorDevice* d = device();
+    return d != nullptr ? d->elementOffset(model::Block::Sensors, subIndex()) : std::nullopt;
+}
+
+std::optional<std::uint16_t> CVantorix4SensorFormView::liveBase() const
+{
+    CQorDevice* d = device();
+    return d != nullptr ? d->elementOffset(model::Block::SensorLive, subIndex()) : std::nullopt;
+}
+
+BusCode CVantorix4SensorFormView::writeAt(int offset, double value, bool silent)
+{
+    const auto base = settingsBase();
+    if (!base)
+        return BusCode::NoLink;
+    model::Access access;
+    access.silent = silent;
+    return device()->write(Parameter::device(static_cast<std::uint16_t>(*base + offset)), value, access);
+}
+
+bool CVantorix4SensorFormView::connected() const
+{
+    CQorDevice* d = device();
+    return d != nullptr && d->isConnected() && d->bus() != nullptr;
+}
+
+bool CVantorix4SensorFormView::fahrenheit() const
+{
+    const int k = kindId();
+    return (k == 1 || k == 8) && m_settings.unitIndex == 1;
+}
+
+int CVantorix4SensorFormView::displayDecimals() const
+{
+    return kind().decimals[static_cast<std::size_t>(std::clamp(m_settings.unitIndex, 0, 2))];
+}
+
+bool CVantorix4SensorFormView::isVirtualInput() const
+{
+    return m_traits.virtualTest && sensors::isVirtual(m_settings.raw1);
+}
+
+// --- reading ----------------------------------------------------------------------------
+
+BusCode CVantorix4SensorFormView::readSettings()
+{
+    CQorDevice* d = device();
+    CSensor* s = sensor();
+    const auto base = settingsBase();
+    const auto live = liveBase();
+    if (d == nullptr || s == nullptr || !base || !live)
+        return BusCode::NoLink;
+    if (!s->Read(true))
+        return BusCode::ShortAnswer; // the device has told the user
+    const SensorKind& k = kind();
+    const int dec0 = k.decimals[0];
+
+    // Everything is read into a copy; the page takes it only when all was read.
+    SensorSettings n = m_settings;
+    n.unitIndex = static_cast<int>(s->shownValue);
+    n.sensorActive = (s->flagBits & 1U) != 0;
+    n.dynamicActive = (s->flagBits & 4U) != 0;
+    n.dynamicChannel = ((s->flagBits >> 3) & 7U) + 1;
+
+    BusCode code = BusCode::Ok;
+    auto at = [&](int offset) { return Parameter::device(static_cast<std::uint16_t>(*base + offset)); };
+    auto read = [&](Parameter p, double& out) {
+        if (code != BusCode::Ok)
+            return false;
+        const auto r = d->readValue(p);
+        if (!r) {
+            code = r.code;
+            return false;
+        }
+        out = r.value;
+        return true;
+    };
+    double v = 0;
+    double setPoint = s->nominalValue;
+    if (read(at(kSetPoint), v))
+        setPoint = sensors::fromScaled(v, dec0);
+    if (read(at(kHysteresis), v))
+        n.hysteresis = sensors::fromScaled(v, k.hysteresisDecimals);
+    if (read(at(kAlarm), v))
+        sensors::alarmFromWord(static_cast<int>(v), n.alarmMode, n.offOnAlarm);
+    if (read(at(kDeviation), v))
+        n.maxDeviation = sensors::fromScaled(v, dec0);
+    if (read(at(kPulse), v))
+        n.pulse = static_cast<int>(v) & 0xFFFF;
+    if (read(at(kPause), v))
+        n.pause = static_cast<int>(v) & 0xFFFF;
+    if (read(at(kMode), v)) {
+        n.controllerMode = static_cast<int>(v) & 7;
+        n.offDuringFeedPause = (static_cast<int>(v) & 8) != 0;
+    }
+    if (read(at(kFilter), v))
+        n.filterIndex = static_cast<int>(v) - 1;
+    if (k.hasNightChange()) {
+        if (read(at(kNightActive), v))
+            n.nightActive = v != 0;
+        if (read(at(kNightAmount), v))
+            n.nightAmount = sensors::fromScaled(v, dec0);
+        if (read(at(kNightStart), v))
+            n.nightStart = sensors::minuteFromDevice(static_cast<int>(v));
+        if (read(at(kNightEnd), v))
+            n.nightEnd = sensors::minuteFromDevice(static_cast<int>(v));
+    }
+    if (*k.key1 != '\0') {
+        if (read(at(kFirst), v))
+            n.first = static_cast<int>(v) & 0xFF;
+        if (read(at(kSummerActive), v))
+            n.summerActive = v != 0;
+    }
+    if (*k.key2 != '\0' && read(at(kSecond), v))
+        n.second = m_traits.secondValueByKind ? sensors::fromScaled(v, dec0) : v / 10.0;
+    if (*k.key3 != '\0' && read(at(kThird), v))
+        n.third = static_cast<int>(v) & 0xFF;
+    if (*k.key4 != '\0' && read(at(kFourth), v))
+        n.fourth = s->sensorKind == 5 ? sensors::fromScaled(v, 0) / 10000.0 : sensors::fromScaled(v, dec0);
+    if (read(at(kCalibration1), v))
+        n.calibration1 = sensors::fromScaled(v, dec0);
+    if (read(at(kRaw1), v))
+        n.raw1 = static_cast<int>(v);
+    if (read(at(kCalibration2), v))
+        n.calibration2 = sensors::fromScaled(v, dec0);
+    if (read(at(kRaw2), v))
+        n.raw2 = static_cast<int>(v);
+    if (code != BusCode::Ok)
+        return code;
+    if (s->sensorKind != 5 && s->sensorKind != 9)
+        n.unitIndex = s->shownValue != 0 ? 1 : 0;
+    if (!read(Parameter::device(static_cast<std::uint16_t>(*live + kOperatingMinutes)), v))
+        return code;
+    n.operatingHours = sensors::hoursFromMinutes(v);
+    if (m_traits.deviceText) {
+        const auto text =
+            d->readText(Parameter::device(static_cast<std::uint16_t>(kDeviceTextBase + subIndex())));
+        if (!text)
+            return text.code;
+        n.deviceText = text.value;
+    }
+    const QStringList& descriptions = d->descriptions(model::DescriptionKind::Sensors);
+    if (subIndex() < descriptions.size())
+        n.programText = descriptions.at(subIndex());
+
+    s->nominalValue = setPoint;
+    m_settings = n;
+    return BusCode::Ok;
+}
+
+bool CVantorix4SensorFormView::UpdateFromDevice(bool full)
+{
+    if (!connected())
+        return false;
+    if (!full && m_loaded)
+        return true;
+    if (!CQorDeviceFormView::UpdateFromDevice(full))
+        return false;
+    {
+        CUpdate guard(m_updating);
+        m_active->setChecked(m_settings.sensorActive);
+        m_programText->setText(m_settings.programText);
+        if (m_deviceText != nullptr)
+            m_deviceText->setText(m_settings.deviceText);
+        showHours();
+        ShowSwitchingPoints();
+        ConfigureLiveDisplay();
+    }
+    m_updating = false;
+    return true;
+}
+
+// --- writing ----------------------------------------------------------------------------
+
+bool CVantorix4SensorFormView::WriteToDevice()
+{
+    if (!connected())
+        return false;
+    m_settings.programText = m_programText->text();
+    if (!CQorDeviceFormView::WriteToDevice())
+        return false;
+    if (CQorDevice* d = device())
+        d->SetSensorDescription(static_cast<std::uint8_t>(subIndex()), m_settings.programText);
+    return true;
+}
+
+void CVantorix4SensorFormView::DiscardChanges()
+{
+    // The set point, unit and flags were edited in the device's sensor: read
+    // them again, so that no other page sees what the user dropped.
+    if (CSensor* s = sensor(); s != nullptr && connected())
+        (void)s->Read(true);
+}
+
+// --- showing ---------------------------------------------------------------------------
+
+void CVantorix4SensorFormView::ShowValues()
+{
+    const int k = kindId();
+    const bool expert = expertMode();
+    const bool isVirtualSensor = isVirtualInput();
+    CQorDevice* d = device();
+    const int firmware = d != nullptr ? d->firmware : 0;
+    switch (m_traits.buttons) {
+    case SensorButtons::Vantorix4:
+        if (k == 1) {
+            m_adjust->setVisible(!isVirtualSensor);
+            m_repair->setVisible(expert);
+        } else if ((k >= 2 && k <= 5) || k == 11) {
+            if (!isVirtualSensor) {
+                m_range->setVisible(subIndex() >= 0 && subIndex() <= 3);
+                m_calibrate->setVisible(firmware >= kCalibrationWizardSince);
+            }
+        }
+        break;
+    case SensorButtons::Vantorix3: {
+        if (k == 1) {
+            m_adjust->setVisible(expert && !isVirtualSensor);
+            m_calibrate->setVisible(expert);
+            m_repair->setVisible(expert);
+        } else if (k == 4 || k == 5) {
+            const int type = d != nullptr ? d->typeCode : 0;
+            const bool model =
+                std::find(std::begin(kRangeTypes), std::end(kRangeTypes), type) != std::end(kRangeTypes);
+            m_range->setVisible(model && subIndex() == kVantorix3RangeInput);
+        }
+        break;
+    }
+    case SensorButtons::None:
+        break;
+    }
+    m_virtual->setVisible(isVirtualSensor);
+    BuildPropertyGrid();
+}
+
+void CVantorix4SensorFormView::showHours()
+{
+    m_hours->setText(devlink::FormatNumber(m_settings.operatingHours, 2, true));
+}
+
+QString CVantorix4SensorFormView::FormatSensorValue(double value, int decimals, bool difference) const
+{
+    const int k = kindId();
+    QString unit = GetSensorKindUnit(k, 0);
+    if (k == 1 || k == 8) {
+        unit = GetSensorKindUnit(k, m_settings.unitIndex);
+        if (m_settings.unitIndex == 1) {
+            value = value * 1.8 + (difference ? 0 : 32);
+            if (m_traits.fahrenheitExtraDecimal)
+                ++decimals;
+        }
+    }
+    return devlink::FormatNumber(value, decimals, false) + QLatin1Char(' ') + unit;
+}
+
+void CVantorix4SensorFormView::ShowSwitchingPoints()
+{
+    m_points->removeAllRows();
+    const CSensor* s = sensor();
+    if (s == nullptr || s->sensorKind == 0)
+        return;
+    const int decimals = displayDecimals();
+    for (const sensors::SwitchingPoint& p :
+         sensors::switchingPoints(s->sensorKind, s->nominalValue, m_settings)) {
+        QString label;
+        switch (p.row) {
+        case sensors::SwitchingRow::Heating:
+            label = tr("Heizung");
+            break;
+        case sensors::SwitchingRow::FloorHeating:
+            label = tr("Bodenheizung");
+            break;
+        case sensors::SwitchingRow::Cooling:
+            label = tr("Kühlung");
+            break;
+        case sensors::SwitchingRow::Alarm:
+            label = tr("Alarm");
+            break;
+        case sensors::SwitchingRow::Raise:
+            label = tr("Aufwärts regeln (heben)");
+            break;
+        case sensors::SwitchingRow::Lower:
+            label = tr("Abwärts regeln (senken)");
+            break;
+        }
+        const int row = m_points->appendRow(label);
+        m_points->setCell(row, 1, FormatSensorValue(p.lower, decimals, false));
+        m_points->setCell(row, 2, FormatSensorValue(p.upper, decimals, false));
+    }
+}
+
+void CVantorix4SensorFormView::ConfigureLiveDisplay()
+{
+    const int k = kindId();
+    int decimals = kind().decimals[0];
+    if (k == 5 && m_settings.unitIndex == 2)
+        decimals = 3;
+    if (k == 9 && m_settings.unitIndex == 1)
+        decimals = 2;
+    m_display->setDigits(5);
+    m_display->setDecimals(decimals);
+    m_display->setUnit(GetSensorKindUnit(k, m_settings.unitIndex));
+    if (m_traits.programDisplayLook && CNerevoApp::exists()) {
+        ApplyDisplaySettings(*m_display);
+    } else {
+        m_display->setOnColour(QColor(0, 255, 0));
+        m_display->setOffColour(QColor(0, 20, 0));
+        m_display->setGlowColour(QColor(255, 255, 255));
+    }
+    m_display->update();
+}
+
+void CVantorix4SensorFormView::ApplyDisplayStyle()
+{
+    if (m_traits.programDisplayLook)
+        ConfigureLiveDisplay();
+}
+
+void CVantorix4SensorFormView::ShowLiveValue()
+{
+    const CSensor* s = sensor();
+    if (s == nullptr)
+        return;
+    const double values[] = {s->liveValue1, s->liveValue2, s->liveValue3};
+    m_display->SetValue(values[std::clamp(m_settings.unitIndex, 0, 2)]);
+    if (!m_traits.programDisplayLook)
+        ConfigureLiveDisplay();
+    const widgets::PropertyId current = m_grid->find(sensors::DynamicValue);
+    if (current >= 0) {
+        if (kindId() == 5 && m_settings.unitIndex != 0)
+            m_grid->setValue(current, devlink::FormatNumber(s->liveValue4, displayDecimals(), false));
+        else
+            m_grid->setValue(current, FormatSensorValue(s->liveValue4, displayDecimals(), false));
+    }
+}
+
+// --- live values --------------------------------------------------------------------------
+
+void CVantorix4SensorFormView::register_(bool on)
+{
+    CQorDevice* d = device();
+    CSensor* s = sensor();
+    if (on == m_registered || s == nullptr || d == nullptr) {
+        if (d == nullptr)
+            m_registered = false;
+        return;
+    }
+    m_registered = on;
+    if (on) {
+        ++s->useCount;
+        d->addLiveRefresh(s);
+    } else {
+        s->useCount = std::max(0, s->useCount - 1);
+        if (s->useCount == 0)
+            d->removeLiveRefresh(s);
+    }
+}
+
+CQorDeviceDoc* CVantorix4SensorFormView::GetConnectedDoc()
+{
+    CQorDeviceDoc* doc = CQorDeviceFormView::GetConnectedDoc();
+    if (!connected() || isClosing())
+        return doc;
+    if (isVisibleTab() != m_wasVisible) {
+        m_wasVisible = isVisibleTab();
+        register_(m_wasVisible);
+    }
+    if (isVisibleTab())
+        ShowLiveValue();
+    return doc;
+}
+
+bool CVantorix4SensorFormView::QuerySaveChanges()
+{
+    if (!CQorDeviceFormView::QuerySaveChanges())
+        return false;
+    register_(false);
+    return true;
+}
+
+void CVantorix4SensorFormView::Refresh()
+{
+    if (isModified()) {
+        platform::Message m;
+        m.id = 670;
+        m.text =
+            tr("Änderungen in %1 speichern?").arg(connection() != nullptr ? connection()->name : QString());
+        m.icon = platform::Icon::Question;
+        m.buttons = platform::Buttons::YesNoCancel;
+        m.defaultAnswer = platform::Answer::Yes;
+        const platform::Answer a = platform::prompt().ask(m);
+        if (a == platform::Answer::Cancel)
+            return;
+        if (a == platform::Answer::Yes)
+            RequestWrite();
+    }
+    ShowValues();
+}
+
+void CVantorix4SensorFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
+                                               const QString& title)
+{
+    CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
+    m_wasVisible = false;
+    ConfigureLiveDisplay();
+}
+
+// --- the controls ---------------------------------------------------------------------------
+
+void CVantorix4SensorFormView::OnSensorActiveClicked()
+{
+    if (isUpdating())
+        return;
+    m_settings.sensorActive = m_active->isChecked();
+    ShowValues();
+    mark(m_steps.flags);
+}
+
+void CVantorix4SensorFormView::OnResetOperatingHours()
+{
+    const auto live = liveBase();
+    if (!connected() || !live)
+        return;
+    platform::Message m;
+    m.id = 126;
+    m.text = tr("Möchten Sie wirklich diesen Betriebsstundenzähler zurücksetzen?");
+    m.icon = platform::Icon::Warning;
+    m.buttons = platform::Buttons::YesNo;
+    m.defaultAnswer = platform::Answer::No;
+    if (platform::prompt().ask(m) != platform::Answer::Yes)
+        return;
+    if (device()->write(Parameter::device(static_cast<std::uint16_t>(*live + kOperatingMinutes)), 0) !=
+        BusCode::Ok)
+        return;
+    m_settings.operatingHours = 0;
+    showHours();
+}
+
+void CVantorix4SensorFormView::OnSetOperatingHours()
+{
+    const auto live = liveBase();
+    if (!connected() || !live)
+        return;
+    double hours = std::round(m_settings.operatingHours * 100) / 100;
+    CSetOHM dialog(this, hours);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const double minutes = hours * 60;
+    if (device()->write(Parameter::device(static_cast<std::uint16_t>(*live + kOperatingMinutes)), minutes) !=
+        BusCode::Ok)
+        return;
+    m_settings.operatingHours = hours;
+    showHours();
+}
+
+void CVantorix4SensorFormView::OnCalibrate()
+{
+    CQorDevice* d = device();
+    const auto base = settingsBase();
+    if (!connected() || !base)
+        return;
+    const int k = kindId();
+    if (k == 1) {
+        int raw1 = m_settings.raw1;
+        int raw2 = m_settings.raw2;
+        CEditTempCal dialog(this, raw1, raw2);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        m_settings.raw1 = raw1;
+        m_settings.raw2 = raw2;
+        mark(m_steps.calibration);
+        ShowValues();
+        return;
+    }
+    if (!((k >= 2 && k <= 5) || k == 11))
+        return;
+    CCalibrationRecord record;
+    record.sensorKind = static_cast<std::uint8_t>(k);
+    record.sensorIndex = subIndex();
+    record.reference1 = m_settings.calibration1;
+    record.reference2 = m_settings.calibration2;
+    CCalibrationWizard wizard(this, *d, record);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    // The device computed the new calibration; its counts are what changed.
+    const auto raw1 = d->readValue(Parameter::device(static_cast<std::uint16_t>(*base + kRaw1)));
+    if (!raw1)
+        return;
+    const auto raw2 = d->readValue(Parameter::device(static_cast<std::uint16_t>(*base + kRaw2)));
+    if (!raw2)
+        return;
+    m_settings.raw1 = static_cast<int>(raw1.value);
+    m_settings.raw2 = static_cast<int>(raw2.value);
+    BuildPropertyGrid();
+}
+
+void CVantorix4SensorFormView::OnAdjustTemperature()
+{
+    if (!connected())
+        return;
+    CAdjustTempDlg dialog(*device(), subIndex(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        RequestFullRefresh();
+}
+
+void CVantorix4SensorFormView::OnChangeMeasuringRange()
+{
+    if (!connected() || !settingsBase())
+        return;
+    if (m_traits.buttons == SensorButtons::Vantorix3)
+        changeRangeWithQuestion();
+    else
+        changeRangeWithDialog();
+}
+
+void CVantorix4SensorFormView::changeRangeWithDialog()
+{
+    if (subIndex() < 0 || subIndex() > 3)
+        return;
+    const int k = kindId();
+    std::uint8_t mask = 0;
+    if (k == 2 || k == 3 || k == 101)
+        mask = 12;
+    else if (k == 4 || k == 5)
+        mask = 3;
+    int chosen = k;
+    CChangeMeasurementRange dialog(this, mask, chosen);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The controller takes a new kind only after it was connected again.
+    if (writeAt(kKind, chosen) != BusCode::Ok)
+        return;
+    if (CNerevoApp::exists() && document() != nullptr)
+        CNerevoApp::instance().queueDocumentClose(document());
+}
+
+void CVantorix4SensorFormView::changeRangeWithQuestion()
+{
+    const auto base = settingsBase();
+    const auto current = device()->readValue(Parameter::device(static_cast<std::uint16_t>(*base + kKind)));
+    if (!current)
+        return;
+    const int k = static_cast<int>(current.value);
+    if (k != 4 && k != 5)
+        return;
+    platform::Message m;
+    m.icon = platform::Icon::Warning;
+    m.buttons = platform::Buttons::YesNo;
+    m.defaultAnswer = platform::Answer::No;
+    if (k == 4) {
+        m.id = 447;
+        m.text =
+            tr("Möchten Sie den Messbereich jetzt wirklich auf Leitwert Seewasser umstellen?\nAlle jetzigen "
+               "Leitwert-Einstellungen werden damit verworfen! Dann \"Ja\" anklicken.");
+    } else {
+        m.id = 448;
+        m.text =
+            tr("Möchten Sie den Messbereich jetzt wirklich auf Leitwert Süßwasser umstellen?\nAlle jetzigen "
+               "Leitwert-Einstellungen werden damit verworfen! Dann \"Ja\" anklicken.");
+    }
+    if (platform::prompt().ask(m) != platform::Answer::Yes)
+        return;
+    if (writeAt(kKind, k == 4 ? 5 : 4) != BusCode::Ok)
+        return;
+    if (CNerevoApp::exists() && document() != nullptr)
+        CNerevoApp::instance().queueDocumentClose(document());
+}
+
+void CVantorix4SensorFormView::OnRepairDigitalTemperatureSensor()
+{
+    platform::Message m;
+    m.id = 802;
+    m.text =
+        tr("Diese Funktion NUR ausführen, wenn der angezeigte Wert dieses digitalen (nicht analogen!) "
+           "T-Sensors nicht korrekt ist! Sonst jetzt NEIN klicken! Sollen jetzt die Kalibrierdaten dieses "
+           "Sensors überschrieben werden?");
+    m.icon = platform::Icon::Question;
+    m.buttons = platform::Buttons::YesNo;
+    m.defaultAnswer = platform::Answer::No;
+    if (platform::prompt().ask(m) != platform::Answer::Yes)
+        return;
+    m_settings.calibration1 = kRepairValue1;
+    m_settings.calibration2 = kRepairValue2;
+    m_settings.raw1 = kRepairRaw1;
+    m_settings.raw2 = kRepairRaw2;
+    mark(m_steps.calibration);
+    BuildPropertyGrid();
+}

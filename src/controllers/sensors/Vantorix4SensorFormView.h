@@ -1,0 +1,160 @@
+#pragma once
+
+// The page of one measuring input of a controller: its live reading on the
+// display, its control loop in the settings grid, the switching points the
+// controller derives from them, both descriptions, the input's operating
+// hours and the calibration, adjustment and range tools that apply to it.
+//
+// The Vantorix 4's page is the fullest; the Vantorix 3 and the Vazu pages are
+// this page with their rows of SensorPageTraits. Settings live in the page
+// (SensorSettings) except the set point, kind, display unit and flags, which
+// live in the device's CSensor. Each group of settings is a step of the form
+// binding with its own change flag, written in the controller's order.
+
+#include "controllers/sensors/SensorPageTraits.h"
+#include "controllers/sensors/SensorSettings.h"
+#include "shell/QorDeviceFormView.h"
+#include "widgets/CMyPropertyGridCtrl.h"
+
+#include <array>
+
+class CSensor;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct SensorKind;
+
+namespace widgets {
+class CGridListCtrlEx;
+class CIsiLcdDisplay;
+} // namespace widgets
+
+class CVantorix4SensorFormView : public CQorDeviceFormView
+{
+    Q_OBJECT
+public:
+    explicit CVantorix4SensorFormView(QWidget* parent = nullptr);
+    ~CVantorix4SensorFormView() override;
+
+    void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
+    bool UpdateFromDevice(bool full) override;
+    bool WriteToDevice() override;
+    void ShowValues() override;
+    CQorDeviceDoc* GetConnectedDoc() override;
+    bool QuerySaveChanges() override;
+    void Refresh() override;
+    void ApplyDisplayStyle() override;
+    void DiscardChanges() override;
+
+    void BuildPropertyGrid();
+    [[nodiscard]] QString FormatSensorValue(double value, int decimals, bool difference) const;
+    void ShowSwitchingPoints();
+    void ShowLiveValue();
+    void ConfigureLiveDisplay();
+
+    // For tests and the screenshot run.
+    [[nodiscard]] widgets::CMyPropertyGridCtrl* grid() const { return m_grid; }
+    [[nodiscard]] widgets::CGridListCtrlEx* switchingList() const { return m_points; }
+    [[nodiscard]] widgets::CIsiLcdDisplay* display() const { return m_display; }
+    [[nodiscard]] const SensorSettings& settings() const { return m_settings; }
+    [[nodiscard]] QPushButton* calibrateButton() const { return m_calibrate; }
+    [[nodiscard]] QPushButton* adjustButton() const { return m_adjust; }
+    [[nodiscard]] QPushButton* rangeButton() const { return m_range; }
+    [[nodiscard]] QPushButton* repairButton() const { return m_repair; }
+    [[nodiscard]] QPushButton* resetHoursButton() const { return m_resetHours; }
+    [[nodiscard]] QPushButton* setHoursButton() const { return m_setHours; }
+    [[nodiscard]] QCheckBox* activeBox() const { return m_active; }
+    [[nodiscard]] QLineEdit* hoursEdit() const { return m_hours; }
+    [[nodiscard]] QLineEdit* deviceTextEdit() const { return m_deviceText; }
+    [[nodiscard]] QLineEdit* programTextEdit() const { return m_programText; }
+    [[nodiscard]] QLabel* virtualLabel() const { return m_virtual; }
+
+    void OnPropertyChanged(widgets::PropertyId id);
+    void OnSensorActiveClicked();
+    void OnResetOperatingHours();
+    void OnSetOperatingHours();
+    void OnCalibrate();
+    void OnAdjustTemperature();
+    void OnChangeMeasuringRange();
+    void OnRepairDigitalTemperatureSensor();
+
+protected:
+    CVantorix4SensorFormView(const SensorPageTraits& traits, QWidget* parent);
+
+private:
+    void buildControls();
+    void bindSteps();
+    [[nodiscard]] devlink::BusCode readSettings();
+    [[nodiscard]] CSensor* sensor() const;
+    [[nodiscard]] const SensorKind& kind() const;
+    [[nodiscard]] int kindId() const;
+    [[nodiscard]] std::optional<std::uint16_t> settingsBase() const;
+    [[nodiscard]] std::optional<std::uint16_t> liveBase() const;
+    [[nodiscard]] devlink::BusCode writeAt(int offset, double value, bool silent = false);
+    [[nodiscard]] bool fahrenheit() const;
+    [[nodiscard]] int displayDecimals() const;
+    [[nodiscard]] bool isVirtualInput() const;
+    [[nodiscard]] bool connected() const;
+    void register_(bool on);
+    void changeRangeWithDialog();
+    void changeRangeWithQuestion();
+    void showHours();
+    void fillSourceLists();
+    void mark(form::Field* field);
+    void changeNumber(widgets::PropertyId id, int data, double x);
+
+    const SensorPageTraits& m_traits;
+    SensorSettings m_settings;
+    bool m_registered = false;
+    bool m_unitChangeRebuild = false;
+
+    widgets::CIsiLcdDisplay* m_display = nullptr;
+    QLabel* m_virtual = nullptr;
+    QCheckBox* m_active = nullptr;
+    QLineEdit* m_programText = nullptr;
+    QLineEdit* m_deviceText = nullptr;
+    QLineEdit* m_hours = nullptr;
+    QPushButton* m_resetHours = nullptr;
+    QPushButton* m_setHours = nullptr;
+    QPushButton* m_calibrate = nullptr;
+    QPushButton* m_adjust = nullptr;
+    QPushButton* m_range = nullptr;
+    QPushButton* m_repair = nullptr;
+    widgets::CMyPropertyGridCtrl* m_grid = nullptr;
+    widgets::CGridListCtrlEx* m_points = nullptr;
+
+    // Option lists; a choice is its position.
+    QStringList m_yesNo;
+    QStringList m_alarmModes;
+    QStringList m_controllerModes;
+    QStringList m_filters;
+    QStringList m_temperatureSources;
+    QStringList m_salinitySources;
+
+    // The write steps, in the controller's order.
+    struct Steps
+    {
+        form::Field* setPoint = nullptr;
+        form::Field* flags = nullptr;
+        form::Field* nightActive = nullptr;
+        form::Field* nightAmount = nullptr;
+        form::Field* nightStart = nullptr;
+        form::Field* nightEnd = nullptr;
+        form::Field* hysteresis = nullptr;
+        form::Field* alarm = nullptr;
+        form::Field* deviation = nullptr;
+        form::Field* summer = nullptr;
+        form::Field* first = nullptr;
+        form::Field* second = nullptr;
+        form::Field* calibration = nullptr;
+        form::Field* option = nullptr;
+        form::Field* pulse = nullptr;
+        form::Field* pause = nullptr;
+        form::Field* mode = nullptr;
+        form::Field* filter = nullptr;
+        form::Field* fourth = nullptr;
+        form::Field* deviceText = nullptr;
+        form::Field* third = nullptr;
+    } m_steps;
+};

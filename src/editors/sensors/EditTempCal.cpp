@@ -1,0 +1,58 @@
+#include "editors/sensors/EditTempCal.h"
+
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+
+CEditTempCal::CEditTempCal(QWidget* parent, int& count1, int& count2)
+    : CEditorDialog(parent, tr("Temperatur kalibrieren")), m_count1(count1), m_count2(count2)
+{
+    const QString texts[] = {
+        tr("Hiermit können Sie die Kalibrierdaten für den Temperatureingang ändern. Falls es sich um den im "
+           "Vantorix eingebauten Temperatursensoreingang handelt dann werden die werkseitigen Kalibrierdaten "
+           "überschrieben!"),
+        tr("Sie sollten die Kalibrierdaten des im Vantorix fest eingebauten Temperatureingangs nur "
+           "überschreiben "
+           "wenn eine neue Rückplatine eingebaut wurde oder nach einem Update von Vantorix Plus II (Plenor) "
+           "auf "
+           "Vantorix 3 (Plenor)!"),
+        tr("Notieren Sie sich unbedingt die alten Kalibrierdaten um sie eventuell wieder herstellen zu "
+           "können!")};
+    for (const QString& t : texts) {
+        auto* label = new QLabel(t, this);
+        label->setWordWrap(true);
+        contentLayout()->addWidget(label);
+    }
+    auto* grid = new QGridLayout;
+    m_edit1 = new QLineEdit(QString::number(count1), this);
+    m_edit2 = new QLineEdit(QString::number(count2), this);
+    for (QLineEdit* e : {m_edit1, m_edit2})
+        e->setValidator(new QIntValidator(e));
+    grid->addWidget(new QLabel(tr("ADC1"), this), 0, 0);
+    grid->addWidget(m_edit1, 0, 1);
+    grid->addWidget(new QLabel(tr("ADC2"), this), 1, 0);
+    grid->addWidget(m_edit2, 1, 1);
+    grid->setColumnStretch(2, 1);
+    contentLayout()->addLayout(grid);
+    setMinimumWidth(520);
+}
+
+bool CEditTempCal::validate()
+{
+    // Text that is no number keeps the count the dialog showed.
+    bool ok = false;
+    m_edit1->text().toInt(&ok);
+    if (!ok)
+        m_edit1->setText(QString::number(m_count1));
+    m_edit2->text().toInt(&ok);
+    if (!ok)
+        m_edit2->setText(QString::number(m_count2));
+    return true;
+}
+
+void CEditTempCal::store()
+{
+    m_count1 = m_edit1->text().toInt();
+    m_count2 = m_edit2->text().toInt();
+}

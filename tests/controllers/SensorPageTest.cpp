@@ -1,0 +1,369 @@
+#include "controllers/PageHarness.h"
+#include "support/DialogDriver.h"
+
+#include "controllers/sensors/SensorFormView.h"
+#include "controllers/sensors/SensorOverviewFormView.h"
+#include "controllers/sensors/Vantorix4SensorFormView.h"
+#include "controllers/sensors/VantorixMiniSensorFormView.h"
+#include "editors/sensors/ChangeMeasurementRange.h"
+#include "editors/sensors/SetOHM.h"
+#include "model/QorDevice.h"
+#include "shell/ChildFrame.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "widgets/CGridListCtrlEx.h"
+#include "widgets/display/CIsiLcdDisplay.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+#include <QTest>
+
+namespace {
+
+struct Family
+{
+    const char* device;
+    model::Family family;
+    int key;
+};
+const Family kVantorix4{"vantorix4", model::Family::Vantorix4, 281};
+const Family kVantorix3{"vantorix3", model::Family::Vantorix3, 28};
+const Family kVazu{"vazu", model::Family::Vazu, 212};
+
+QString number(double v)
+{
+    return QLocale().toString(v);
+}
+
+struct SensorPage
+{
+    test::PageHarness harness;
+    CVantorix4SensorFormView* page = nullptr;
+
+    bool open(const Family& f, int index, const QStringList& args = {})
+    {
+        harness.registerPage(f.family, f.key, [f]() -> CQorDeviceFormView* {
+            if (f.family == model::Family::Vantorix3)
+                return new CSensorFormView;
+            if (f.family == model::Family::Vazu)
+                return new CVantorixMiniSensorFormView;
+            return new CVantorix4SensorFormView;
+        });
+        if (!harness.open(f.device, f.family, args)) {
+            ADD_FAILURE() << harness.simulator().error().toStdString();
+            return false;
+        }
+        page = qobject_cast<CVantorix4SensorFormView*>(harness.document()->OpenPage(
+            f.key, index, QStringLiteral("Sensor (Sensorindex = %1)").arg(index + 1)));
+        if (page == nullptr)
+            return false;
+        const bool ok = harness.runUntil([this] { return page->isLoaded(); });
+        if (!ok) {
+            for (const auto& m : harness.prompt().messages())
+                ADD_FAILURE() << "asked: " << m.text.toStdString();
+            const QStringList trace = harness.simulator().trace();
+            ADD_FAILURE() << "trace: "
+                          << trace.mid(std::max<qsizetype>(0, trace.size() - 12)).join(", ").toStdString();
+        }
+        return ok;
+    }
+
+    widgets::CMyPropertyGridCtrl& grid() const { return *page->grid(); }
+
+    QWidget* openEditor(int data)
+    {
+        const widgets::PropertyId id = grid().find(data);
+        EXPECT_GE(id, 0) << "no row " << data;
+        if (id < 0)
+            return nullptr;
+        grid().scrollToItem(grid().topLevelItem(0));
+        grid().editProperty(id);
+        for (QWidget* child : grid().viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                return child;
+        }
+        return nullptr;
+    }
+
+    // The user types into a row and presses Enter.
+    void type(int data, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(openEditor(data));
+        ASSERT_NE(edit, nullptr) << data;
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // The user picks an option of a list row with the arrow keys.
+    void choose(int data, const QString& text)
+    {
+        for (int tries = 0; tries < 12 && grid().value(grid().find(data)) != text; ++tries) {
+            auto* combo = qobject_cast<QComboBox*>(openEditor(data));
+            ASSERT_NE(combo, nullptr) << data;
+            const int target = combo->findText(text);
+            ASSERT_GE(target, 0) << text.toStdString();
+            QTest::keyClick(combo, target > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(grid().value(grid().find(data)), text);
+    }
+
+    QString row(int data) const { return grid().value(grid().find(data)); }
+
+    QStringList save()
+    {
+        harness.simulator().mark();
+        harness.document()->OnSettingsSaveChanges();
+        harness.idle();
+        return harness.simulator().writesSinceMark();
+    }
+};
+
+} // namespace
+
+// Choosing °F, then a set point of 78.8 °F: the controller gets 26.0 °C and the unit.
+TEST(SensorPage, FahrenheitSetPointIsWrittenInCelsiusWithTheUnitOnEveryController)
+{
+    for (const Family& f : {kVantorix4, kVantorix3, kVazu}) {
+        SCOPED_TRACE(f.device);
+        SensorPage s;
+        ASSERT_TRUE(s.open(f, 0, {"--set", "25=1", "--set", "27=0"}));
+        EXPECT_EQ(s.row(112), "°C");
+        s.choose(112, "°F");
+        s.type(15, number(78.8));
+        EXPECT_TRUE(s.page->isModified());
+        test::saveScreenshot(s.page->frame(), QStringLiteral("sensor-page-%1").arg(f.device));
+        EXPECT_EQ(s.save(), (QStringList{"W 15 260", "W 27 1"}));
+        EXPECT_FALSE(s.page->isModified());
+        EXPECT_TRUE(s.harness.prompt().asked().empty());
+
+        // The display follows the reading in °F.
+        CSensor& sensor = s.harness.document()->device()->sensors[0];
+        ASSERT_TRUE(s.harness.runUntil([&] { return sensor.liveValue2 != 0; }));
+        s.harness.idle(2);
+        EXPECT_EQ(s.page->display()->unit(), "°F");
+        EXPECT_DOUBLE_EQ(s.page->display()->GetValue(), sensor.liveValue2);
+
+        // The marks went with the write: a second save sends nothing again.
+        EXPECT_TRUE(s.save().isEmpty());
+    }
+}
+
+TEST(SensorOverview, ListsTheInputsAndOpensTheirPages)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 1));
+    s.harness.registerPage(model::Family::Vantorix4, 282, [] { return new CSensorOverviewFormView; });
+    CQorDevice& d = *s.harness.document()->device();
+    auto* overview =
+        qobject_cast<CSensorOverviewFormView*>(s.harness.document()->OpenPage(282, 0, "Sensorübersicht"));
+    ASSERT_NE(overview, nullptr);
+    s.harness.idle(3);
+    widgets::CGridListCtrlEx& list = *overview->list();
+    test::saveScreenshot(overview->frame(), "sensor-overview");
+    ASSERT_EQ(list.rowCount(), 5);
+    EXPECT_EQ(list.cellText(1, 0), d.sensors[1].defaultName);
+    EXPECT_EQ(list.cellText(1, 2).toStdString(), QString(number(77.9) + " °F").toStdString())
+        << "25.5 °C shown in °F";
+    EXPECT_EQ(d.sensors[1].useCount, 1) << "only the visible page holds the input";
+
+    // Back to the sensor page, then the overview goes: the page keeps its hold.
+    s.harness.document()->OpenPage(281, 1, "Sensor");
+    s.harness.idle(3);
+    EXPECT_EQ(d.sensors[1].useCount, 1);
+    EXPECT_TRUE(overview->registered().empty());
+    QPointer<CSensorOverviewFormView> gone = overview;
+    overview->frame()->close();
+    s.harness.idle(3);
+    EXPECT_EQ(d.sensors[1].useCount, 1);
+    EXPECT_EQ(d.sensors[2].useCount, 0);
+
+    // A click on a row opens that input's page.
+    overview =
+        qobject_cast<CSensorOverviewFormView*>(s.harness.document()->OpenPage(282, 0, "Sensorübersicht"));
+    ASSERT_NE(overview, nullptr);
+    overview->OnListClick(2);
+    auto* opened = qobject_cast<CVantorix4SensorFormView*>(
+        static_cast<CChildFrame*>(s.harness.app().pageArea()->currentSubWindow())->view());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->subIndex(), 2);
+    overview->OnListClick(9); // below the last row: nothing
+}
+
+// Each kind shows its own groups and units, and holds its set point within its range.
+TEST(SensorPage, EveryKindShowsItsOwnRowsUnitsAndLimits)
+{
+    struct Case
+    {
+        int kind;
+        QStringList groups; // between "Regelung" and "Kalibrierdaten"
+        QStringList units;
+        double highest;
+        int decimals;
+    };
+    const Case cases[] = {
+        {1, {"Nächtliche Änderung", "Alarm", "Sommerschaltung"}, {"°C", "°F"}, 36, 1},
+        {2, {"Nächtliche Änderung", "Alarm"}, {"pH"}, 9.5, 2},
+        {3, {"Alarm"}, {"mV"}, 600, 0},
+        {4, {"Alarm", "Temperaturkompensation"}, {"uS"}, 1900, 0},
+        {5, {"Alarm", "Temperaturkompensation", "Dichte-Offset"}, {"mS", "PSU", "kg/l"}, 99, 1},
+        {7, {"Nächtliche Änderung", "Alarm"}, {"%"}, 98, 1},
+        {8, {"Nächtliche Änderung", "Alarm"}, {"°C", "F"}, 50, 1},
+        {9, {"Alarm", "Temperaturkompensation", "Kompensation Salinität"}, {"%", "mg/L"}, 130, 1},
+        {10, {"Nächtliche Änderung", "Alarm"}, {"V"}, 10, 2},
+        {11, {"Alarm", "Temperaturkompensation"}, {"mS"}, 19, 2},
+        {100, {"Alarm"}, {"°dKH"}, 14, 1},
+    };
+    QLocale plain;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SensorPage s;
+        ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", QStringLiteral("25=%1").arg(c.kind), "--set", "27=0"}));
+        QStringList top;
+        for (widgets::PropertyId id : s.grid().topLevel())
+            top << s.grid().name(id);
+        const QStringList expected =
+            QStringList{"Regelung"} + c.groups + QStringList{"Kalibrierdaten", "Sensor-ID", "Anzeige"};
+        EXPECT_EQ(top.join(" | ").toStdString(), expected.join(" | ").toStdString());
+        EXPECT_EQ(s.grid().options(s.grid().find(112)), c.units);
+        s.type(15, "99999");
+        EXPECT_EQ(s.row(15).toStdString(),
+                  QString(plain.toString(c.highest, 'f', c.decimals) + " " + c.units.front()).toStdString());
+        const QString scaled =
+            QString::number(static_cast<int>(std::lround(c.highest * std::pow(10, c.decimals))));
+        EXPECT_EQ(s.save().value(0), "W 15 " + scaled);
+    }
+}
+
+TEST(SensorPage, ExpertRowsAndTheirBounds)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "27=0"}));
+    s.harness.app().settings.expertMode = true;
+    s.page->Refresh();
+    for (int data : {30, 12, 13, 102, 104, 111})
+        EXPECT_GE(s.grid().find(data), 0) << data;
+    s.type(16, number(0.05));
+    EXPECT_EQ(s.row(16), number(0.15) + " °C") << "the hysteresis' lower bound";
+    s.type(103, "0");
+    EXPECT_EQ(s.row(103), "1");
+    s.type(103, "99");
+    EXPECT_LE(s.row(103).toInt(), 8);
+    s.type(28, "02:30:00");
+    EXPECT_EQ(s.row(28), "01:00:00") << "a pulse lasts an hour at most";
+    s.type(19, "07:15:59");
+    EXPECT_EQ(s.row(19), "07:15:00");
+    const QString setPoint = s.row(15);
+    s.type(15, "keine Zahl");
+    EXPECT_EQ(s.row(15), setPoint) << "text that is no number keeps the set point";
+    const QStringList writes = s.save();
+    EXPECT_TRUE(writes.contains("W 16 15")) << writes.join(", ").toStdString();
+    EXPECT_TRUE(writes.contains("W 28 3600"));
+    EXPECT_TRUE(writes.contains("W 19 435"));
+}
+
+TEST(SensorPage, ARangeChangeClosesTheDocumentOnlyWhenTheDeviceTookIt)
+{
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        SensorPage s;
+        QStringList args;
+        if (refused)
+            args << "--fault"
+                 << "refuse=25";
+        ASSERT_TRUE(s.open(kVantorix4, 0, args)); // a pH input
+        QPointer<CQorDeviceDoc> doc = s.harness.document();
+        bool seen = false;
+        test::onNextModal<CChangeMeasurementRange>([&](CChangeMeasurementRange* d) {
+            seen = true;
+            test::saveScreenshot(d, "CChangeMeasurementRange");
+            EXPECT_FALSE(d->Entry(0)->isEnabled()) << "a pH input has no conductivity range";
+            QTest::mouseClick(d->Entry(3), Qt::LeftButton, {}, QPoint(8, d->Entry(3)->height() / 2));
+            QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        s.harness.simulator().mark();
+        QTest::mouseClick(s.page->rangeButton(), Qt::LeftButton);
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 25 3"});
+        s.harness.idle(3);
+        EXPECT_EQ(doc.isNull() || doc->isClosed(), !refused);
+    }
+}
+
+TEST(SensorPage, OperatingHoursAreResetAndSetAtOnce)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "10002=6000"}));
+    EXPECT_EQ(s.page->hoursEdit()->text(), "100");
+    s.harness.prompt().answer(platform::Answer::Yes);
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.page->resetHoursButton(), Qt::LeftButton);
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10002 0"});
+    EXPECT_EQ(s.page->hoursEdit()->text(), "0");
+
+    test::onNextModal<CSetOHM>([](CSetOHM* d) {
+        d->HoursEdit()->selectAll();
+        QTest::keyClicks(d->HoursEdit(), number(12.5));
+        QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.page->setHoursButton(), Qt::LeftButton);
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10002 750"});
+    EXPECT_EQ(s.page->hoursEdit()->text(), number(12.5));
+    EXPECT_FALSE(s.page->isModified()) << "the counter is no setting of the page";
+}
+
+TEST(SensorPage, ARefusedWriteStopsThereAndTheNextSaveSendsItAgain)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "27=0", "--fault", "refuse=16"}));
+    s.type(16, number(0.5));
+    s.choose(105, "Aktiv");
+    EXPECT_EQ(s.save(), (QStringList{"W 16 50"})) << "the alarm and the unit wait behind the refusal";
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(s.harness.prompt().messages().size(), 1u);
+    EXPECT_EQ(s.save().value(0), "W 16 50");
+}
+
+TEST(SensorPage, VazuHoldsTheManualTemperatureOfAFreshWaterProbeInTenths)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVazu, 0, {"--set", "25=4", "--set", "26=250"}));
+    EXPECT_EQ(s.row(26), QLocale().toString(25.0, 'f', 1) + " °C");
+    EXPECT_EQ(s.grid().options(s.grid().find(105)).size(), 2) << "no water-change alarm mode";
+    s.type(26, "30");
+    EXPECT_EQ(s.save().value(0), "W 26 300");
+}
+
+TEST(SensorPage, Vantorix3RepairWritesTheSecondInputsCountsTwice)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix3, 1, {"--set", "43=1"})); // the second input is a temperature probe
+    s.harness.app().settings.expertMode = true;
+    s.page->Refresh();
+    ASSERT_TRUE(s.page->repairButton()->isVisible());
+    s.harness.prompt().answer(platform::Answer::Yes);
+    QTest::mouseClick(s.page->repairButton(), Qt::LeftButton);
+    EXPECT_TRUE(s.page->isModified());
+    const QStringList writes = s.save();
+    // The input's base is 18: counts at 30 and 31, their copies, then 20.0 and 30.0 °C.
+    EXPECT_EQ(writes.mid(0, 6),
+              (QStringList{"W 30 320", "W 31 480", "W 982 320", "W 983 480", "W 28 200", "W 29 300"}))
+        << writes.join(", ").toStdString();
+}
