@@ -299,6 +299,7 @@ std::vector<Field*> CFormBinding::readSequence() const
 
 void CFormBinding::fail(const Field& field, BusCode code)
 {
+    m_lastFailure = &field;
     if (m_port != nullptr && m_port->reportsFailure(code))
         return;
     if (m_onFailure)

@@ -177,6 +177,9 @@ public:
     // True while the binding or the page fills controls.
     [[nodiscard]] bool isUpdating() const { return m_updating > 0; }
 
+    // The field whose read or write failed last (reported or not), or null.
+    [[nodiscard]] const Field* lastFailure() const { return m_lastFailure; }
+
     // What to do with a failure the device did not already report to the user.
     void setFailureHandler(std::function<void(const Field&, devlink::BusCode)> handler)
     {
@@ -219,6 +222,7 @@ private:
     std::vector<Field*> m_readOrder;
     std::vector<bool> m_flags;
     std::function<void(const Field&, devlink::BusCode)> m_onFailure;
+    const Field* m_lastFailure = nullptr;
     int m_updating = 0;
     bool m_loaded = false;
 };
