@@ -472,8 +472,28 @@ DeviceProfile kelvra(bool kv7)
     p.singles = identity(p, 4);
     p.singles += {setting(822, deviceDay()), live(10403, 0, 0, 0xFFFF, 0, kv7 ? 0 : 117), command(10406),
                   block(10399), block(10435)};
+    // The general settings: clock, language, position (east and north negative),
+    // display and keys, and the radio link (channel 15, address 1, standalone).
+    const QTime now = QTime::currentTime();
+    p.singles += {setting(821, now.hour() * 60 + now.minute(), 0, 1439),
+                  setting(515, 0, 0, 1),
+                  setting(828, -134, -1800, 1800),
+                  setting(829, -525, -900, 900),
+                  setting(510, 100, 0, 100),
+                  setting(511, 20, 0, 100),
+                  setting(512, 22 * 60, 0, 1439),
+                  setting(513, 6 * 60, 0, 1439),
+                  setting(520, (15 << 8) | 1, 0, 0xFFFF),
+                  setting(522, 0, 0, 2),
+                  setting(499, 0, -60, 60),
+                  setting(516, 0, 0, 1, 107)};
     if (kv7)
-        p.singles += {fixed(10116, 105), command(10120)};
+        p.singles += {fixed(10116, 105),
+                      command(10120),
+                      setting(10066, 0, 0, 1000, 114),
+                      setting(823, 2, 0, 2, 115),
+                      setting(824, 1, 0, 1, 115),
+                      setting(830, 1, -12, 14, 115)};
     // The KV6, and the KV7 before firmware 109, have one fixed layout and report no descriptors.
     BlockSpec channels =
         kv7 ? blk("illumination channels", 10, 3, 3, 54, 109) : blk("illumination channels", 10, 9, 1, 54);

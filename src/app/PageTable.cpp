@@ -11,6 +11,8 @@
 #include "dosing/system/QorDoser2SystemFormView.h"
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
+#include "lighting/start/KelvraKV6xxxStartFormView.h"
+#include "lighting/start/KelvraKV7xxxStartFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -31,6 +33,16 @@ CQorDeviceFormView* makeVantorixStart()
 CQorDeviceFormView* makeVantorix4Start()
 {
     return new CVantorix4StartFormView;
+}
+
+CQorDeviceFormView* makeKelvraKV6Start()
+{
+    return new CKelvraKV6xxxStartFormView;
+}
+
+CQorDeviceFormView* makeKelvraKV7Start()
+{
+    return new CKelvraKV7xxxStartFormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -66,7 +78,7 @@ constexpr PageRow kPages[] = {
     // CQorDeviceDoc
     {80, "CSWMBusFormView", makeBusTest},
     // CKelvraKV6Doc
-    {1, "CKelvraKV6xxxStartFormView", nullptr},
+    {1, "CKelvraKV6xxxStartFormView", makeKelvraKV6Start},
     {2, "CIlluminationFormView", nullptr},
     {3, "CLumenweaveFormView", nullptr},
     {4, "CKelvraKV6EnergyOptions", nullptr},
@@ -76,7 +88,7 @@ constexpr PageRow kPages[] = {
     {8, "CAcclimationFormView", nullptr},
     {9, "CSeasonalLightingFormView", nullptr},
     // CKelvraKV7Doc
-    {10, "CKelvraKV7xxxStartFormView", nullptr},
+    {10, "CKelvraKV7xxxStartFormView", makeKelvraKV7Start},
     {11, "CCommunicationFormView", nullptr},
     {12, "CIlluminationFormView", nullptr},
     {13, "CLumenweaveFormView", nullptr},
