@@ -487,6 +487,15 @@ DeviceProfile kelvra(bool kv7)
                   setting(522, 0, 0, 2),
                   setting(499, 0, -60, 60),
                   setting(516, 0, 0, 1, 107)};
+    // Energy options: mode, output, temperature and fan limits, and what the
+    // light measures (tenths of a degree, fan percent).
+    p.singles += {setting(500, 0, 0, 2),     setting(501, 90, 10, 100),     setting(502, 60, 55, 72),
+                  setting(503, 80, 30, 100), live(10200, 452, 300, 700, 3), live(10201, 55, 0, 100, 2)};
+    if (kv7) {
+        SingleSpec factors = block(960);
+        factors.data = QByteArray::fromHex("64646e5a6478646464");
+        p.singles += {factors, setting(504, 40000, 0, 65535, 106), setting(505, 0, 0, 1, 109)};
+    }
     if (kv7)
         p.singles += {fixed(10116, 105),
                       command(10120),

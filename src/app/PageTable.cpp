@@ -11,6 +11,8 @@
 #include "dosing/system/QorDoser2SystemFormView.h"
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
+#include "lighting/energy/KelvraKV6EnergyOptions.h"
+#include "lighting/energy/KelvraKV7EnergyOptions.h"
 #include "lighting/start/KelvraKV6xxxStartFormView.h"
 #include "lighting/start/KelvraKV7xxxStartFormView.h"
 #include "shell/PageRegistry.h"
@@ -43,6 +45,16 @@ CQorDeviceFormView* makeKelvraKV6Start()
 CQorDeviceFormView* makeKelvraKV7Start()
 {
     return new CKelvraKV7xxxStartFormView;
+}
+
+CQorDeviceFormView* makeKelvraKV6Energy()
+{
+    return new CKelvraKV6EnergyOptions;
+}
+
+CQorDeviceFormView* makeKelvraKV7Energy()
+{
+    return new CKelvraKV7EnergyOptions;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -81,7 +93,7 @@ constexpr PageRow kPages[] = {
     {1, "CKelvraKV6xxxStartFormView", makeKelvraKV6Start},
     {2, "CIlluminationFormView", nullptr},
     {3, "CLumenweaveFormView", nullptr},
-    {4, "CKelvraKV6EnergyOptions", nullptr},
+    {4, "CKelvraKV6EnergyOptions", makeKelvraKV6Energy},
     {5, "CSimulationFormView", nullptr},
     {6, "CThunderstormFormView", nullptr},
     {7, "CKelvraKVMaintenanceFormView", nullptr},
@@ -92,7 +104,7 @@ constexpr PageRow kPages[] = {
     {11, "CCommunicationFormView", nullptr},
     {12, "CIlluminationFormView", nullptr},
     {13, "CLumenweaveFormView", nullptr},
-    {14, "CKelvraKV7EnergyOptions", nullptr},
+    {14, "CKelvraKV7EnergyOptions", makeKelvraKV7Energy},
     {15, "CSimulationFormView", nullptr},
     {16, "CThunderstormFormView", nullptr},
     {17, "CKelvraKVMaintenanceFormView", nullptr},

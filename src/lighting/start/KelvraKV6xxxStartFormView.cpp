@@ -1,10 +1,9 @@
 #include "lighting/start/KelvraKV6xxxStartFormView.h"
 
+#include "lighting/LinkQuestion.h"
 #include "lighting/start/KelvraStartNumbers.h"
 #include "model/QorDevice.h"
-#include "platform/Prompt.h"
 #include "shell/ClampingSpinBox.h"
-#include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CEditEx.h"
 #include "widgets/start/ClockRow.h"
@@ -243,16 +242,9 @@ bool CKelvraKV6xxxStartFormView::askAboutLink()
     if (m_asking)
         return false;
     m_asking = true;
-    const auto answer = platform::ask(619, tr("Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?"),
-                                      platform::Buttons::YesNo, platform::Icon::Error, platform::Answer::No);
+    const bool dropped = AskToDropLink(*this);
     m_asking = false;
-    if (answer != platform::Answer::Yes)
-        return false;
-    // The document closes once this tick has returned.
-    SetOrphaned();
-    if (CNerevoApp::exists() && document() != nullptr)
-        CNerevoApp::instance().queueDocumentClose(document());
-    return true;
+    return dropped;
 }
 
 bool CKelvraKV6xxxStartFormView::UpdateFromDevice(bool full)
