@@ -105,6 +105,33 @@ QList<SingleSpec> generalSettings(const QList<int>& n)
             live(10090, 0, 0, 1)};
 }
 
+// The thunderstorm settings, in the family's own numbers: flash brightness,
+// then the first of the fifteen that follow one another (intensity,
+// darkening, thunderstorms per day, four pairs of start and duration, the
+// weekday mask, the random duration and the minimum and maximum waiting time). Two
+// planned storms on weekdays at 14:00 and 19:30; the commands for a storm
+// started by hand (10406) and for test flashes (10400).
+QList<SingleSpec> thunderstorm(int flash, int first)
+{
+    return {setting(flash, 80, 10, 100),
+            setting(first, 10, 1, 20),
+            setting(first + 1, 40, 0, 100),
+            setting(first + 2, 2, 0, 4),
+            setting(first + 3, 14 * 60, 0, 1439),
+            setting(first + 4, 15, 1, 60),
+            setting(first + 5, 19 * 60 + 30, 0, 1439),
+            setting(first + 6, 10, 1, 60),
+            setting(first + 7, 0, 0, 1439),
+            setting(first + 8, 5, 1, 60),
+            setting(first + 9, 0, 0, 1439),
+            setting(first + 10, 5, 1, 60),
+            setting(first + 11, 0x1F, 0, 0x7F),
+            setting(first + 12, 10, 0, 60),
+            setting(first + 13, 24, 0, 240),
+            setting(first + 14, 72, 1, 240),
+            command(10400)};
+}
+
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
     return {fixed(0, p.firmware),
@@ -183,6 +210,7 @@ DeviceProfile vantorix4()
     p.hasStation34 = true;
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
+    p.singles += thunderstorm(935, 920);
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
                   live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0), setting(10420, 0),
                   block(10435), command(10455), command(10456), block(10391), block(10342),
@@ -287,6 +315,7 @@ DeviceProfile vantorix3()
     p.hasStation34 = true;
     p.singles = identity(p, 820);
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
+    p.singles += thunderstorm(848, 833);
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
@@ -390,6 +419,8 @@ DeviceProfile vazuFamily(bool halvaro)
     const int channels = halvaro ? 4 : 16;
     const int second = halvaro ? 0 : 4; // channels of the second block
     p.singles = identity(p, 820);
+    if (!halvaro)
+        p.singles += thunderstorm(720, 705);
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
     if (!halvaro)
@@ -470,6 +501,7 @@ DeviceProfile kelvra(bool kv7)
     p.serial = kv7 ? 8104220 : 8100731;
     p.productionDate = kv7 ? 120521 : 40217;
     p.singles = identity(p, 4);
+    p.singles += thunderstorm(832, 833);
     p.singles += {setting(822, deviceDay()), live(10403, 0, 0, 0xFFFF, 0, kv7 ? 0 : 117), command(10406),
                   block(10399), block(10435)};
     // The general settings: clock, language, position (east and north negative),

@@ -15,6 +15,7 @@
 #include "lighting/energy/KelvraKV7EnergyOptions.h"
 #include "lighting/start/KelvraKV6xxxStartFormView.h"
 #include "lighting/start/KelvraKV7xxxStartFormView.h"
+#include "lighting/storm/ThunderstormFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -57,6 +58,11 @@ CQorDeviceFormView* makeKelvraKV7Energy()
     return new CKelvraKV7EnergyOptions;
 }
 
+CQorDeviceFormView* makeThunderstorm()
+{
+    return new CThunderstormFormView;
+}
+
 CQorDeviceFormView* makeDoserStart()
 {
     return new CQorDoser2StartFormView;
@@ -95,7 +101,7 @@ constexpr PageRow kPages[] = {
     {3, "CLumenweaveFormView", nullptr},
     {4, "CKelvraKV6EnergyOptions", makeKelvraKV6Energy},
     {5, "CSimulationFormView", nullptr},
-    {6, "CThunderstormFormView", nullptr},
+    {6, "CThunderstormFormView", makeThunderstorm},
     {7, "CKelvraKVMaintenanceFormView", nullptr},
     {8, "CAcclimationFormView", nullptr},
     {9, "CSeasonalLightingFormView", nullptr},
@@ -106,7 +112,7 @@ constexpr PageRow kPages[] = {
     {13, "CLumenweaveFormView", nullptr},
     {14, "CKelvraKV7EnergyOptions", makeKelvraKV7Energy},
     {15, "CSimulationFormView", nullptr},
-    {16, "CThunderstormFormView", nullptr},
+    {16, "CThunderstormFormView", makeThunderstorm},
     {17, "CKelvraKVMaintenanceFormView", nullptr},
     {18, "CAcclimationFormView", nullptr},
     {19, "CSeasonalLightingFormView", nullptr},
@@ -121,7 +127,7 @@ constexpr PageRow kPages[] = {
     {24, "CTempDepLightRedFormView", nullptr},
     {25, "CLumenweaveFormView", nullptr},
     {26, "CSimulationFormView", nullptr},
-    {27, "CThunderstormFormView", nullptr},
+    {27, "CThunderstormFormView", makeThunderstorm},
     {28, "CSensorFormView", nullptr},
     {29, "CSensorOverviewFormView", nullptr},
     {30, "CKelvraLightbarFormView", nullptr},
@@ -201,7 +207,7 @@ constexpr PageRow kPages[] = {
     {271, "CCommunicationFormView", nullptr},
     {272, "CVantorix4IlluminationFormView", nullptr},
     {273, "CLumenweaveFormView", nullptr},
-    {274, "CThunderstormFormView", nullptr},
+    {274, "CThunderstormFormView", makeThunderstorm},
     {275, "CSimulationFormView", nullptr},
     {276, "CVantorix4TempDepLightRedFormView", nullptr},
     {277, "CKelvraLightbarFormView", nullptr},
