@@ -287,6 +287,11 @@ void CFormBinding::readOrder(std::initializer_list<Field*> order)
     m_readOrder.assign(order.begin(), order.end());
 }
 
+void CFormBinding::readOrder(std::vector<Field*> order)
+{
+    m_readOrder = std::move(order);
+}
+
 std::vector<Field*> CFormBinding::readSequence() const
 {
     std::vector<Field*> sequence = m_readOrder;

@@ -157,6 +157,7 @@ public:
 
     // Reads in another order than the declaration (the fields not named follow).
     void readOrder(std::initializer_list<Field*> order);
+    void readOrder(std::vector<Field*> order);
 
     // Reads every readable field whose gate holds. All or nothing.
     devlink::BusCode readAll();
