@@ -132,6 +132,34 @@ QList<SingleSpec> thunderstorm(int flash, int first)
             command(10400)};
 }
 
+// Clouds, rain days and the moon, in the family's own numbers: cloud pause,
+// least and most duration and darkening from `clouds`, the rain days'
+// weekdays and darkening from `rain`, the moon's start and end, and - for the
+// expanded moon - its mode and the six settings that follow it. The moon
+// value (10402) and its place in the cycle (10407) move with the days.
+QList<SingleSpec> moonAndClouds(int clouds, int rain, int moonStart, int moonEnd, int expanded = 0)
+{
+    QList<SingleSpec> s{setting(clouds, 30, 0, 100),
+                        setting(clouds + 1, 3, 1, 10),
+                        setting(clouds + 2, 40, 10, 100),
+                        setting(clouds + 3, 50, 10, 95),
+                        setting(rain, 0x41, 0, 0x7F),
+                        setting(rain + 1, 30, 0, 100),
+                        setting(moonStart, 21 * 60, 0, 1439),
+                        setting(moonEnd, 6 * 60, 0, 1439),
+                        live(10402, 62, 0, 100),
+                        live(10407, 31, 0, 100)};
+    if (expanded != 0)
+        s += {setting(expanded, 1, 0, 3),
+              setting(expanded + 1, 6930, 0, 0xFFFF),
+              setting(expanded + 2, 29531, 8000, 65000),
+              setting(expanded + 3, 0, 0, 1439),
+              setting(expanded + 4, 0, 0, 100),
+              setting(expanded + 5, 100, 0, 100),
+              setting(expanded + 6, 12 * 60, 0, 1439)};
+    return s;
+}
+
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
     return {fixed(0, p.firmware),
@@ -211,6 +239,7 @@ DeviceProfile vantorix4()
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
     p.singles += thunderstorm(935, 920);
+    p.singles += moonAndClouds(1966, 1964, 1970, 1971, 1972);
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
                   live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0), setting(10420, 0),
                   block(10435), command(10455), command(10456), block(10391), block(10342),
@@ -316,6 +345,7 @@ DeviceProfile vantorix3()
     p.singles = identity(p, 820);
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
     p.singles += thunderstorm(848, 833);
+    p.singles += moonAndClouds(940, 938, 944, 945, 1940);
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
@@ -372,7 +402,8 @@ DeviceProfile vantorix3()
         blk("variable illumination", 912, 1, 2, 7),
         blk("flow sensors", 787, 1, 2, 3),
         blk("device-side e-mail entries", 4050, 5, 1, 30),
-        blk("feed pauses", 936, 2, 2, 7),
+        // Two words a pause, one pause a bank: the cloud and moon settings follow at 938.
+        blk("feed pauses", 936, 1, 4, 2),
         blk("reminders", 426, 4, 1, 12),
         blk("dosing pumps", 642, 4, 4, 21, 608),
         blk("dosing pumps, second block", 988, 4, 4, 2, 608),
@@ -420,7 +451,10 @@ DeviceProfile vazuFamily(bool halvaro)
     const int second = halvaro ? 0 : 4; // channels of the second block
     p.singles = identity(p, 820);
     if (!halvaro)
-        p.singles += thunderstorm(720, 705);
+        p.singles += thunderstorm(720, 705) + moonAndClouds(723, 721, 703, 704, 690);
+    else
+        p.singles += {setting(703, 21 * 60, 0, 1439), setting(704, 6 * 60, 0, 1439), live(10402, 62, 0, 100),
+                      live(10407, 31, 0, 100)};
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
     if (!halvaro)
@@ -480,7 +514,7 @@ DeviceProfile vazuFamily(bool halvaro)
                      blk("level live states", 10070, 2, 1, 2, 115),
                      blk("level live states, second block", 10074, 2, 1, 2, 115),
                      blk("feed pause live block", 10450, 2, 1, 2, 119),
-                     blk("feed pauses, further block", 686, 1, 2, 10, 119),
+                     blk("feed pauses, further block", 686, 1, 2, 4, 119), // the expanded moon follows at 690
                      blk("feed pauses", 750, 2, 1, 5, 119)};
         addLightProgram(p, {1158, channels, 1160, 1161, 1162, 10, 12, 1184});
     }
@@ -502,6 +536,8 @@ DeviceProfile kelvra(bool kv7)
     p.productionDate = kv7 ? 120521 : 40217;
     p.singles = identity(p, 4);
     p.singles += thunderstorm(832, 833);
+    p.singles += moonAndClouds(940, 938, 950, 951);
+    p.singles += {setting(944, 0, -45, 45)};
     p.singles += {setting(822, deviceDay()), live(10403, 0, 0, 0xFFFF, 0, kv7 ? 0 : 117), command(10406),
                   block(10399), block(10435)};
     // The general settings: clock, language, position (east and north negative),

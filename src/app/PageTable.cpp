@@ -13,6 +13,8 @@
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "lighting/energy/KelvraKV6EnergyOptions.h"
 #include "lighting/energy/KelvraKV7EnergyOptions.h"
+#include "lighting/moon/MoltraneKLCSimulationFormView.h"
+#include "lighting/moon/SimulationFormView.h"
 #include "lighting/start/KelvraKV6xxxStartFormView.h"
 #include "lighting/start/KelvraKV7xxxStartFormView.h"
 #include "lighting/storm/ThunderstormFormView.h"
@@ -63,6 +65,16 @@ CQorDeviceFormView* makeThunderstorm()
     return new CThunderstormFormView;
 }
 
+CQorDeviceFormView* makeSimulation()
+{
+    return new CSimulationFormView;
+}
+
+CQorDeviceFormView* makeHalvaroSimulation()
+{
+    return new CMoltraneKLCSimulationFormView;
+}
+
 CQorDeviceFormView* makeDoserStart()
 {
     return new CQorDoser2StartFormView;
@@ -100,7 +112,7 @@ constexpr PageRow kPages[] = {
     {2, "CIlluminationFormView", nullptr},
     {3, "CLumenweaveFormView", nullptr},
     {4, "CKelvraKV6EnergyOptions", makeKelvraKV6Energy},
-    {5, "CSimulationFormView", nullptr},
+    {5, "CSimulationFormView", makeSimulation},
     {6, "CThunderstormFormView", makeThunderstorm},
     {7, "CKelvraKVMaintenanceFormView", nullptr},
     {8, "CAcclimationFormView", nullptr},
@@ -111,7 +123,7 @@ constexpr PageRow kPages[] = {
     {12, "CIlluminationFormView", nullptr},
     {13, "CLumenweaveFormView", nullptr},
     {14, "CKelvraKV7EnergyOptions", makeKelvraKV7Energy},
-    {15, "CSimulationFormView", nullptr},
+    {15, "CSimulationFormView", makeSimulation},
     {16, "CThunderstormFormView", makeThunderstorm},
     {17, "CKelvraKVMaintenanceFormView", nullptr},
     {18, "CAcclimationFormView", nullptr},
@@ -126,7 +138,7 @@ constexpr PageRow kPages[] = {
     {23, "CVantorixIlluminationFormView", nullptr},
     {24, "CTempDepLightRedFormView", nullptr},
     {25, "CLumenweaveFormView", nullptr},
-    {26, "CSimulationFormView", nullptr},
+    {26, "CSimulationFormView", makeSimulation},
     {27, "CThunderstormFormView", makeThunderstorm},
     {28, "CSensorFormView", nullptr},
     {29, "CSensorOverviewFormView", nullptr},
@@ -187,7 +199,7 @@ constexpr PageRow kPages[] = {
     {212, "CVantorixMiniSensorFormView", nullptr},
     {213, "CVantorixMiniSwitchPlugFunctionsFormView", nullptr},
     {214, "CVantorixMiniOneToTenInterfaceFormView", nullptr},
-    {215, "CSimulationFormView", nullptr},
+    {215, "CSimulationFormView", makeSimulation},
     {216, "CVariableIlluminationFormView", nullptr},
     {217, "CVantorixMiniPumpFormView", nullptr},
     {218, "CTimers305FormView", nullptr},
@@ -199,7 +211,7 @@ constexpr PageRow kPages[] = {
     {224, "CMeasurementV2FormView", nullptr},
     {225, "CLevel513FormView", nullptr},
     {226, "CFeedPauseFormView", nullptr},
-    {250, "CMoltraneKLCSimulationFormView", nullptr},
+    {250, "CMoltraneKLCSimulationFormView", makeHalvaroSimulation},
     {251, "CMoltraneKLCStartFormView", nullptr},
     {252, "CMoltraneKLCIlluminationFormView", nullptr},
     // CVantorix4Doc
@@ -208,7 +220,7 @@ constexpr PageRow kPages[] = {
     {272, "CVantorix4IlluminationFormView", nullptr},
     {273, "CLumenweaveFormView", nullptr},
     {274, "CThunderstormFormView", makeThunderstorm},
-    {275, "CSimulationFormView", nullptr},
+    {275, "CSimulationFormView", makeSimulation},
     {276, "CVantorix4TempDepLightRedFormView", nullptr},
     {277, "CKelvraLightbarFormView", nullptr},
     {278, "CSeasonalLightingFormView", nullptr},
