@@ -160,6 +160,18 @@ QList<SingleSpec> moonAndClouds(int clouds, int rain, int moonStart, int moonEnd
     return s;
 }
 
+// The temperature-dependent light reduction: least and most excess and the
+// switch-off threshold in tenths of a degree, and where the controller has
+// one, the deciding sensor.
+QList<SingleSpec> lightReduction(int minimum, int maximum, int switchOff, int sensor = 0)
+{
+    QList<SingleSpec> s{setting(minimum, 20, 10, 100), setting(maximum, 50, 20, 100),
+                        setting(switchOff, 30, 10, 100)};
+    if (sensor != 0)
+        s.append(setting(sensor, 0, 0, 31));
+    return s;
+}
+
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
     return {fixed(0, p.firmware),
@@ -240,6 +252,7 @@ DeviceProfile vantorix4()
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
     p.singles += thunderstorm(935, 920);
     p.singles += moonAndClouds(1966, 1964, 1970, 1971, 1972);
+    p.singles += lightReduction(940, 941, 943, 942);
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
                   live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0), setting(10420, 0),
                   block(10435), command(10455), command(10456), block(10391), block(10342),
@@ -346,6 +359,7 @@ DeviceProfile vantorix3()
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
     p.singles += thunderstorm(848, 833);
     p.singles += moonAndClouds(940, 938, 944, 945, 1940);
+    p.singles += lightReduction(849, 850, 852, 851);
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
@@ -451,7 +465,8 @@ DeviceProfile vazuFamily(bool halvaro)
     const int second = halvaro ? 0 : 4; // channels of the second block
     p.singles = identity(p, 820);
     if (!halvaro)
-        p.singles += thunderstorm(720, 705) + moonAndClouds(723, 721, 703, 704, 690);
+        p.singles +=
+            thunderstorm(720, 705) + moonAndClouds(723, 721, 703, 704, 690) + lightReduction(740, 741, 742);
     else
         p.singles += {setting(703, 21 * 60, 0, 1439), setting(704, 6 * 60, 0, 1439), live(10402, 62, 0, 100),
                       live(10407, 31, 0, 100)};

@@ -15,6 +15,9 @@
 #include "lighting/energy/KelvraKV7EnergyOptions.h"
 #include "lighting/moon/MoltraneKLCSimulationFormView.h"
 #include "lighting/moon/SimulationFormView.h"
+#include "lighting/reduction/TempDepLightRedFormView.h"
+#include "lighting/reduction/Vantorix4TempDepLightRedFormView.h"
+#include "lighting/reduction/VantorixMiniTempDepLightRedFormView.h"
 #include "lighting/start/KelvraKV6xxxStartFormView.h"
 #include "lighting/start/KelvraKV7xxxStartFormView.h"
 #include "lighting/storm/ThunderstormFormView.h"
@@ -73,6 +76,12 @@ CQorDeviceFormView* makeSimulation()
 CQorDeviceFormView* makeHalvaroSimulation()
 {
     return new CMoltraneKLCSimulationFormView;
+}
+
+template <typename Page>
+CQorDeviceFormView* makePage()
+{
+    return new Page;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -136,7 +145,7 @@ constexpr PageRow kPages[] = {
     {21, "CLightscenesFormView", nullptr},
     {22, "CDimmCurvesFormView", nullptr},
     {23, "CVantorixIlluminationFormView", nullptr},
-    {24, "CTempDepLightRedFormView", nullptr},
+    {24, "CTempDepLightRedFormView", makePage<CTempDepLightRedFormView>},
     {25, "CLumenweaveFormView", nullptr},
     {26, "CSimulationFormView", makeSimulation},
     {27, "CThunderstormFormView", makeThunderstorm},
@@ -204,7 +213,7 @@ constexpr PageRow kPages[] = {
     {217, "CVantorixMiniPumpFormView", nullptr},
     {218, "CTimers305FormView", nullptr},
     {219, "CReminderFormView", nullptr},
-    {220, "CVantorixMiniTempDepLightRedFormView", nullptr},
+    {220, "CVantorixMiniTempDepLightRedFormView", makePage<CVantorixMiniTempDepLightRedFormView>},
     {221, "CLumenweaveFormView", nullptr},
     {222, "CMultichannelSetupFormView", nullptr},
     {223, "CCommunicationFormView", nullptr},
@@ -221,7 +230,7 @@ constexpr PageRow kPages[] = {
     {273, "CLumenweaveFormView", nullptr},
     {274, "CThunderstormFormView", makeThunderstorm},
     {275, "CSimulationFormView", makeSimulation},
-    {276, "CVantorix4TempDepLightRedFormView", nullptr},
+    {276, "CVantorix4TempDepLightRedFormView", makePage<CVantorix4TempDepLightRedFormView>},
     {277, "CKelvraLightbarFormView", nullptr},
     {278, "CSeasonalLightingFormView", nullptr},
     {279, "CAcclimationFormView", nullptr},
