@@ -585,11 +585,19 @@ DeviceProfile kelvra(bool kv7)
                       setting(10066, 0, 0, 1000, 114),
                       setting(823, 2, 0, 2, 115),
                       setting(824, 1, 0, 1, 115),
-                      setting(830, 1, -12, 14, 115)};
+                      setting(830, 1, -12, 14, 115),
+                      setting(920, 30, 0, 240, 109),
+                      setting(921, 30, 0, 240, 109),
+                      setting(922, 0, 0, 240, 109),
+                      setting(923, 60, 0, 240, 109),
+                      live(10280, 1, 0, 15, 0, 109)};
     // The KV6, and the KV7 before firmware 109, have one fixed layout and report no descriptors.
     BlockSpec channels =
         kv7 ? blk("illumination channels", 10, 3, 3, 54, 109) : blk("illumination channels", 10, 9, 1, 54);
-    channels.fields = {field(10, {0x03, 0x03, 0x02, 0x00}, 0, K::Setting, 0, 255)};
+    // Maintenance levels at + 60 (programs 1, 2) and + 61 (3, 4): low byte first, 255 not involved.
+    channels.fields = {field(10, {0x03, 0x03, 0x02, 0x00}, 0, K::Setting, 0, 255),
+                       field(60, {0x3214, 0x0000, 0x3214}, 0xFFFF, K::Setting, 0, 0xFFFF),
+                       field(61, {0xFFFF, 0x6464}, 0xFFFF, K::Setting, 0, 0xFFFF)};
     BlockSpec fixedChannels = blk("illumination channels", 10, 9, 1, 54, 0, 108);
     fixedChannels.fields = channels.fields;
     BlockSpec live = blk("illumination live values", 10350, 9, 1, 4);
@@ -600,9 +608,11 @@ DeviceProfile kelvra(bool kv7)
         live.fields +=
             {field(10352, {12, 7, 3, 255}, 255, K::Setting, 0, 255), field(10353, {0x8123, 95, 0x8140}, 0)};
     p.blocks = {channels, live};
+    // The minutes left of each maintenance program.
+    BlockSpec maintenanceLive = blk("maintenance live block", 10270, 3, 1, 3);
+    maintenanceLive.fields = {field(10270, {12, 0, 0}, 0, K::Live, 0, 240)};
     if (kv7)
-        p.blocks += {fixedChannels, blk("maintenance live block", 10270, 3, 1, 3),
-                     blk("light scenes", 1200, 4, 2, 10)};
+        p.blocks += {fixedChannels, maintenanceLive, blk("light scenes", 1200, 4, 2, 10)};
     addLightProgram(p, {10, 0, 11, 12, 13, 10, 24, 59});
     return p;
 }

@@ -13,6 +13,7 @@
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "lighting/energy/KelvraKV6EnergyOptions.h"
 #include "lighting/energy/KelvraKV7EnergyOptions.h"
+#include "lighting/maintenance/KelvraKVMaintenanceFormView.h"
 #include "lighting/moon/MoltraneKLCSimulationFormView.h"
 #include "lighting/moon/SimulationFormView.h"
 #include "lighting/reduction/TempDepLightRedFormView.h"
@@ -123,7 +124,7 @@ constexpr PageRow kPages[] = {
     {4, "CKelvraKV6EnergyOptions", makeKelvraKV6Energy},
     {5, "CSimulationFormView", makeSimulation},
     {6, "CThunderstormFormView", makeThunderstorm},
-    {7, "CKelvraKVMaintenanceFormView", nullptr},
+    {7, "CKelvraKVMaintenanceFormView", makePage<CKelvraKVMaintenanceFormView>},
     {8, "CAcclimationFormView", nullptr},
     {9, "CSeasonalLightingFormView", nullptr},
     // CKelvraKV7Doc
@@ -134,7 +135,7 @@ constexpr PageRow kPages[] = {
     {14, "CKelvraKV7EnergyOptions", makeKelvraKV7Energy},
     {15, "CSimulationFormView", makeSimulation},
     {16, "CThunderstormFormView", makeThunderstorm},
-    {17, "CKelvraKVMaintenanceFormView", nullptr},
+    {17, "CKelvraKVMaintenanceFormView", makePage<CKelvraKVMaintenanceFormView>},
     {18, "CAcclimationFormView", nullptr},
     {19, "CSeasonalLightingFormView", nullptr},
     {70, "CLightscenesFormView", nullptr},
