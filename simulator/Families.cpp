@@ -172,6 +172,21 @@ QList<SingleSpec> lightReduction(int minimum, int maximum, int switchOff, int se
     return s;
 }
 
+// The six touch keys: raw values (about 800 untouched), the start of a
+// calibration, the calibration in use (0 standard, 1 own) and the stored
+// calibration values; the KV6 up to firmware 1.12 also reports relative values.
+QList<SingleSpec> touchKeys(int raw, int start, int inUse, int calibration, int relative = 0)
+{
+    QList<SingleSpec> s{command(start), setting(inUse, 1, 0, 1)};
+    for (int i = 0; i < 6; ++i) {
+        s.append(live(raw + i, 800 + 10 * i, 0, 4095));
+        s.append(setting(calibration + i, 700 + i, 0, 4095));
+        if (relative != 0)
+            s.append(live(relative + i, 0, -500, 500));
+    }
+    return s;
+}
+
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
     return {fixed(0, p.firmware),
@@ -253,6 +268,7 @@ DeviceProfile vantorix4()
     p.singles += thunderstorm(935, 920);
     p.singles += moonAndClouds(1966, 1964, 1970, 1971, 1972);
     p.singles += lightReduction(940, 941, 943, 942);
+    p.singles += touchKeys(10181, 10180, 970, 971);
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
                   live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0), setting(10420, 0),
                   block(10435), command(10455), command(10456), block(10391), block(10342),
@@ -552,6 +568,7 @@ DeviceProfile kelvra(bool kv7)
     p.singles = identity(p, 4);
     p.singles += thunderstorm(832, 833);
     p.singles += moonAndClouds(940, 938, 950, 951);
+    p.singles += touchKeys(10500, 10131, 529, 530, kv7 ? 0 : 10506);
     p.singles += {setting(944, 0, -45, 45)};
     p.singles += {setting(822, deviceDay()), live(10403, 0, 0, 0xFFFF, 0, kv7 ? 0 : 117), command(10406),
                   block(10399), block(10435)};
