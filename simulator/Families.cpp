@@ -485,7 +485,12 @@ DeviceProfile vazuFamily(bool halvaro)
             thunderstorm(720, 705) + moonAndClouds(723, 721, 703, 704, 690) + lightReduction(740, 741, 742);
     else
         p.singles += {setting(703, 21 * 60, 0, 1439), setting(704, 6 * 60, 0, 1439), live(10402, 62, 0, 100),
-                      live(10407, 31, 0, 100)};
+                      live(10407, 31, 0, 100),
+                      // The general page: clock, clock change, language, display and backlight.
+                      setting(821, QTime::currentTime().hour() * 60 + QTime::currentTime().minute(), 0, 1439),
+                      setting(826, 7, 0, 14), setting(827, 0, 0, 3), setting(853, 5, 1, 60),
+                      setting(856, 1, 0, 2), setting(857, 80, 0, 100), setting(858, 10, 0, 100),
+                      setting(859, 22 * 60, 0, 1439), setting(860, 7 * 60, 0, 1439)};
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
     if (!halvaro)

@@ -21,6 +21,7 @@
 #include "lighting/reduction/VantorixMiniTempDepLightRedFormView.h"
 #include "lighting/start/KelvraKV6xxxStartFormView.h"
 #include "lighting/start/KelvraKV7xxxStartFormView.h"
+#include "lighting/start/MoltraneKLCStartFormView.h"
 #include "lighting/storm/ThunderstormFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
@@ -222,7 +223,7 @@ constexpr PageRow kPages[] = {
     {225, "CLevel513FormView", nullptr},
     {226, "CFeedPauseFormView", nullptr},
     {250, "CMoltraneKLCSimulationFormView", makeHalvaroSimulation},
-    {251, "CMoltraneKLCStartFormView", nullptr},
+    {251, "CMoltraneKLCStartFormView", makePage<CMoltraneKLCStartFormView>},
     {252, "CMoltraneKLCIlluminationFormView", nullptr},
     // CVantorix4Doc
     {270, "CVantorix4StartFormView", makeVantorix4Start},
