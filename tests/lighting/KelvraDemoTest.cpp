@@ -8,6 +8,7 @@
 #include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -168,4 +169,24 @@ TEST(KelvraDemo, AStormRisesHoldsAndFalls)
     EXPECT_NEAR(levelAt(5), 450, 3) << "falling over the last third";
     EXPECT_NEAR(levelAt(10), 225, 3);
     EXPECT_EQ(levelAt(10), -1) << "the storm is over";
+}
+
+TEST(KelvraDemo, AutomaticCloudsAreHeldLikeAStartedOne)
+{
+    Demo d;
+    ASSERT_NE(d.dialog, nullptr);
+    d.set("lights", 0);
+    d.set("cloudDuration", 0);
+    d.set("cloudDarkening", 150);
+    auto* autoClouds = d.dialog->findChild<QCheckBox*>("autoClouds");
+    autoClouds->setFocus();
+    QTest::keyClick(autoClouds, Qt::Key_Space);
+    EXPECT_TRUE(devlink::Demo().autoClouds);
+    EXPECT_EQ(devlink::Demo().lights, 1);
+    EXPECT_EQ(devlink::Demo().cloudMaxDuration, 1.0);
+    EXPECT_EQ(devlink::Demo().cloudMaxDarkening, 100.0);
+    // Closed, the dialog comes back with the command.
+    d.dialog->close();
+    EXPECT_EQ(CKelvraDemo::OnKelvraDemo(&d.owner), d.dialog);
+    EXPECT_TRUE(d.dialog->isVisible());
 }

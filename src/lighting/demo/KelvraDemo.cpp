@@ -239,6 +239,10 @@ void CKelvraDemo::startStorm()
 
 void CKelvraDemo::toggleAutoClouds()
 {
+    // Held as "Start" holds them: a count of no lights would space the clouds by nothing.
+    m_lights->setValue(std::clamp(m_lights->value(), 1, 10));
+    m_cloudDuration->setValue(std::clamp(m_cloudDuration->value(), 1, 100));
+    m_cloudDarkening->setValue(std::clamp(m_cloudDarkening->value(), 1, 100));
     devlink::DemoSettings& s = devlink::Demo();
     s.lights = m_lights->value();
     s.firstAddress = m_firstAddress->value();
@@ -249,6 +253,8 @@ void CKelvraDemo::toggleAutoClouds()
 
 void CKelvraDemo::toggleColourChange()
 {
+    // A fade over no time would divide by it.
+    m_colourDuration->setValue(std::max(m_colourDuration->value(), 1));
     devlink::DemoSettings& s = devlink::Demo();
     s.colourChange = m_colourChange->isChecked();
     s.firstAddress = m_firstAddress->value();
