@@ -21,6 +21,7 @@ struct SingleSpec
     int since = 0; // first firmware that has it
     Motion motion = Motion::None;
     qint64 step = 0;
+    QByteArray data = {}; // a block's first content
 };
 
 // One parameter of every element of a block, at (element offset + slot).

@@ -199,6 +199,88 @@ QList<SingleSpec> wlanModule(const WlanNumbers& n)
     return list;
 }
 
+// The thunderstorm settings, in the family's own numbers: flash brightness,
+// then the first of the fifteen that follow one another (intensity,
+// darkening, thunderstorms per day, four pairs of start and duration, the
+// weekday mask, the random duration and the minimum and maximum waiting time). Two
+// planned storms on weekdays at 14:00 and 19:30; the commands for a storm
+// started by hand (10406) and for test flashes (10400).
+QList<SingleSpec> thunderstorm(int flash, int first)
+{
+    return {setting(flash, 80, 10, 100),
+            setting(first, 10, 1, 20),
+            setting(first + 1, 40, 0, 100),
+            setting(first + 2, 2, 0, 4),
+            setting(first + 3, 14 * 60, 0, 1439),
+            setting(first + 4, 15, 1, 60),
+            setting(first + 5, 19 * 60 + 30, 0, 1439),
+            setting(first + 6, 10, 1, 60),
+            setting(first + 7, 0, 0, 1439),
+            setting(first + 8, 5, 1, 60),
+            setting(first + 9, 0, 0, 1439),
+            setting(first + 10, 5, 1, 60),
+            setting(first + 11, 0x1F, 0, 0x7F),
+            setting(first + 12, 10, 0, 60),
+            setting(first + 13, 24, 0, 240),
+            setting(first + 14, 72, 1, 240),
+            command(10400)};
+}
+
+// Clouds, rain days and the moon, in the family's own numbers: cloud pause,
+// least and most duration and darkening from `clouds`, the rain days'
+// weekdays and darkening from `rain`, the moon's start and end, and - for the
+// expanded moon - its mode and the six settings that follow it. The moon
+// value (10402) and its place in the cycle (10407) move with the days.
+QList<SingleSpec> moonAndClouds(int clouds, int rain, int moonStart, int moonEnd, int expanded = 0)
+{
+    QList<SingleSpec> s{setting(clouds, 30, 0, 100),
+                        setting(clouds + 1, 3, 1, 10),
+                        setting(clouds + 2, 40, 10, 100),
+                        setting(clouds + 3, 50, 10, 95),
+                        setting(rain, 0x41, 0, 0x7F),
+                        setting(rain + 1, 30, 0, 100),
+                        setting(moonStart, 21 * 60, 0, 1439),
+                        setting(moonEnd, 6 * 60, 0, 1439),
+                        live(10402, 62, 0, 100),
+                        live(10407, 31, 0, 100)};
+    if (expanded != 0)
+        s += {setting(expanded, 1, 0, 3),
+              setting(expanded + 1, 6930, 0, 0xFFFF),
+              setting(expanded + 2, 29531, 8000, 65000),
+              setting(expanded + 3, 0, 0, 1439),
+              setting(expanded + 4, 0, 0, 100),
+              setting(expanded + 5, 100, 0, 100),
+              setting(expanded + 6, 12 * 60, 0, 1439)};
+    return s;
+}
+
+// The temperature-dependent light reduction: least and most excess and the
+// switch-off threshold in tenths of a degree, and where the controller has
+// one, the deciding sensor.
+QList<SingleSpec> lightReduction(int minimum, int maximum, int switchOff, int sensor = 0)
+{
+    QList<SingleSpec> s{setting(minimum, 20, 10, 100), setting(maximum, 50, 20, 100),
+                        setting(switchOff, 30, 10, 100)};
+    if (sensor != 0)
+        s.append(setting(sensor, 0, 0, 31));
+    return s;
+}
+
+// The six touch keys: raw values (about 800 untouched), the start of a
+// calibration, the calibration in use (0 standard, 1 own) and the stored
+// calibration values; the KV6 up to firmware 1.12 also reports relative values.
+QList<SingleSpec> touchKeys(int raw, int start, int inUse, int calibration, int relative = 0)
+{
+    QList<SingleSpec> s{command(start), setting(inUse, 1, 0, 1)};
+    for (int i = 0; i < 6; ++i) {
+        s.append(live(raw + i, 800 + 10 * i, 0, 4095));
+        s.append(setting(calibration + i, 700 + i, 0, 4095));
+        if (relative != 0)
+            s.append(live(relative + i, 0, -500, 500));
+    }
+    return s;
+}
+
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
     // Parameter 5 is the bus address: a write of it moves the device there.
@@ -295,6 +377,10 @@ DeviceProfile vantorix4()
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
     // The push values (4796-4799) lie in this profile's e-mail block.
     p.singles += wlanModule({3910, 3912, 3914, {}});
+    p.singles += thunderstorm(935, 920);
+    p.singles += moonAndClouds(1966, 1964, 1970, 1971, 1972);
+    p.singles += lightReduction(940, 941, 943, 942);
+    p.singles += touchKeys(10181, 10180, 970, 971);
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
                   live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0), setting(10420, 0),
                   block(10435), command(10455), command(10456), block(10391), block(10342),
@@ -418,6 +504,9 @@ DeviceProfile vantorix3()
     p.singles += firstSensorCalibration();
     // The flow meters' set points and option words lie apart from their block.
     p.singles += {setting(819, 0), setting(1819, 0), setting(6210, 0), setting(7210, 0)};
+    p.singles += thunderstorm(848, 833);
+    p.singles += moonAndClouds(940, 938, 944, 945, 1940);
+    p.singles += lightReduction(849, 850, 852, 851);
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
@@ -474,7 +563,8 @@ DeviceProfile vantorix3()
         blk("variable illumination", 912, 1, 2, 7),
         blk("flow sensors", 787, 1, 2, 3),
         blk("device-side e-mail entries", 4050, 5, 1, 30),
-        blk("feed pauses", 936, 2, 2, 7),
+        // Two words a pause, one pause a bank: the cloud and moon settings follow at 938.
+        blk("feed pauses", 936, 1, 4, 2),
         blk("reminders", 426, 4, 1, 12),
         blk("dosing pumps", 642, 4, 4, 21, 608),
         blk("dosing pumps, second block", 988, 4, 4, 2, 608),
@@ -535,6 +625,17 @@ DeviceProfile vazuFamily(bool halvaro)
     const int channels = halvaro ? 4 : 16;
     const int second = halvaro ? 0 : 4; // channels of the second block
     p.singles = identity(p, 820);
+    if (!halvaro)
+        p.singles +=
+            thunderstorm(720, 705) + moonAndClouds(723, 721, 703, 704, 690) + lightReduction(740, 741, 742);
+    else
+        p.singles += {setting(703, 21 * 60, 0, 1439), setting(704, 6 * 60, 0, 1439), live(10402, 62, 0, 100),
+                      live(10407, 31, 0, 100),
+                      // The general page: clock, clock change, language, display and backlight.
+                      setting(821, QTime::currentTime().hour() * 60 + QTime::currentTime().minute(), 0, 1439),
+                      setting(826, 7, 0, 14), setting(827, 0, 0, 3), setting(853, 5, 1, 60),
+                      setting(856, 1, 0, 2), setting(857, 80, 0, 100), setting(858, 10, 0, 100),
+                      setting(859, 22 * 60, 0, 1439), setting(860, 7 * 60, 0, 1439)};
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
     p.singles += firstSensorCalibration();
@@ -598,7 +699,7 @@ DeviceProfile vazuFamily(bool halvaro)
                      blk("level live states", 10070, 2, 1, 2, 115),
                      blk("level live states, second block", 10074, 2, 1, 2, 115),
                      blk("feed pause live block", 10450, 2, 1, 2, 119),
-                     blk("feed pauses, further block", 686, 1, 2, 10, 119),
+                     blk("feed pauses, further block", 686, 1, 2, 4, 119), // the expanded moon follows at 690
                      blk("feed pauses", 750, 2, 1, 5, 119)};
         addLightProgram(p, {1158, channels, 1160, 1161, 1162, 10, 12, 1184});
     }
@@ -627,15 +728,55 @@ DeviceProfile kelvra(bool kv7)
     p.serial = kv7 ? 8104220 : 8100731;
     p.productionDate = kv7 ? 120521 : 40217;
     p.singles = identity(p, 4);
+    p.singles += thunderstorm(832, 833);
+    p.singles += moonAndClouds(940, 938, 950, 951);
+    p.singles += touchKeys(10500, 10131, 529, 530, kv7 ? 0 : 10506);
+    p.singles += {setting(944, 0, -45, 45)};
     p.singles += {setting(822, deviceDay()), live(10403, 0, 0, 0xFFFF, 0, kv7 ? 0 : 117), command(10406),
                   block(10399), block(10435)};
+    // The general settings: clock, language, position (east and north negative),
+    // display and keys, and the radio link (channel 15, address 1, standalone).
+    const QTime now = QTime::currentTime();
+    p.singles += {setting(821, now.hour() * 60 + now.minute(), 0, 1439),
+                  setting(515, 0, 0, 1),
+                  setting(828, -134, -1800, 1800),
+                  setting(829, -525, -900, 900),
+                  setting(510, 100, 0, 100),
+                  setting(511, 20, 0, 100),
+                  setting(512, 22 * 60, 0, 1439),
+                  setting(513, 6 * 60, 0, 1439),
+                  setting(520, (15 << 8) | 1, 0, 0xFFFF),
+                  setting(522, 0, 0, 2),
+                  setting(499, 0, -60, 60),
+                  setting(516, 0, 0, 1, 107)};
+    // Energy options: mode, output, temperature and fan limits, and what the
+    // light measures (tenths of a degree, fan percent).
+    p.singles += {setting(500, 0, 0, 2),     setting(501, 90, 10, 100),     setting(502, 60, 55, 72),
+                  setting(503, 80, 30, 100), live(10200, 452, 300, 700, 3), live(10201, 55, 0, 100, 2)};
     if (kv7) {
-        p.singles += {fixed(10116, 105), command(10120)};
+        SingleSpec factors = block(960);
+        factors.data = QByteArray::fromHex("64646e5a6478646464");
+        p.singles += {factors, setting(504, 40000, 0, 65535, 106), setting(505, 0, 0, 1, 109)};
     }
+    if (kv7)
+        p.singles += {fixed(10116, 105),
+                      command(10120),
+                      setting(10066, 0, 0, 1000, 114),
+                      setting(823, 2, 0, 2, 115),
+                      setting(824, 1, 0, 1, 115),
+                      setting(830, 1, -12, 14, 115),
+                      setting(920, 30, 0, 240, 109),
+                      setting(921, 30, 0, 240, 109),
+                      setting(922, 0, 0, 240, 109),
+                      setting(923, 60, 0, 240, 109),
+                      live(10280, 1, 0, 15, 0, 109)};
     // The KV6, and the KV7 before firmware 109, have one fixed layout and report no descriptors.
     BlockSpec channels =
         kv7 ? blk("illumination channels", 10, 3, 3, 54, 109) : blk("illumination channels", 10, 9, 1, 54);
-    channels.fields = {field(10, {0x03, 0x03, 0x02, 0x00}, 0, K::Setting, 0, 255)};
+    // Maintenance levels at + 60 (programs 1, 2) and + 61 (3, 4): low byte first, 255 not involved.
+    channels.fields = {field(10, {0x03, 0x03, 0x02, 0x00}, 0, K::Setting, 0, 255),
+                       field(60, {0x3214, 0x0000, 0x3214}, 0xFFFF, K::Setting, 0, 0xFFFF),
+                       field(61, {0xFFFF, 0x6464}, 0xFFFF, K::Setting, 0, 0xFFFF)};
     BlockSpec fixedChannels = blk("illumination channels", 10, 9, 1, 54, 0, 108);
     fixedChannels.fields = channels.fields;
     BlockSpec live = blk("illumination live values", 10350, 9, 1, 4);
@@ -646,9 +787,11 @@ DeviceProfile kelvra(bool kv7)
         live.fields +=
             {field(10352, {12, 7, 3, 255}, 255, K::Setting, 0, 255), field(10353, {0x8123, 95, 0x8140}, 0)};
     p.blocks = {channels, live};
+    // The minutes left of each maintenance program.
+    BlockSpec maintenanceLive = blk("maintenance live block", 10270, 3, 1, 3);
+    maintenanceLive.fields = {field(10270, {12, 0, 0}, 0, K::Live, 0, 240)};
     if (kv7)
-        p.blocks += {fixedChannels, blk("maintenance live block", 10270, 3, 1, 3),
-                     blk("light scenes", 1200, 4, 2, 10)};
+        p.blocks += {fixedChannels, maintenanceLive, blk("light scenes", 1200, 4, 2, 10)};
     addLightProgram(p, {10, 0, 11, 12, 13, 10, 24, 59});
     return p;
 }

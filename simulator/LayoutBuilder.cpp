@@ -58,6 +58,7 @@ void CLayoutBuilder::addSingles(CParameterTable& table) const
         p.maximum = s.maximum;
         p.motion = s.motion;
         p.step = s.step;
+        p.data = s.data;
         table.define(s.number, p);
     }
 }

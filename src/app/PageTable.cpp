@@ -25,6 +25,18 @@
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "measurement/charts/MeasDataFormView.h"
 #include "settings/network/CommunicationFormView.h"
+#include "lighting/energy/KelvraKV6EnergyOptions.h"
+#include "lighting/energy/KelvraKV7EnergyOptions.h"
+#include "lighting/maintenance/KelvraKVMaintenanceFormView.h"
+#include "lighting/moon/MoltraneKLCSimulationFormView.h"
+#include "lighting/moon/SimulationFormView.h"
+#include "lighting/reduction/TempDepLightRedFormView.h"
+#include "lighting/reduction/Vantorix4TempDepLightRedFormView.h"
+#include "lighting/reduction/VantorixMiniTempDepLightRedFormView.h"
+#include "lighting/start/KelvraKV6xxxStartFormView.h"
+#include "lighting/start/KelvraKV7xxxStartFormView.h"
+#include "lighting/start/MoltraneKLCStartFormView.h"
+#include "lighting/storm/ThunderstormFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -78,6 +90,47 @@ CQorDeviceFormView* makeFlowSensors()
     return new CFlowSensorsFormView;
 }
 
+CQorDeviceFormView* makeKelvraKV6Start()
+{
+    return new CKelvraKV6xxxStartFormView;
+}
+
+CQorDeviceFormView* makeKelvraKV7Start()
+{
+    return new CKelvraKV7xxxStartFormView;
+}
+
+CQorDeviceFormView* makeKelvraKV6Energy()
+{
+    return new CKelvraKV6EnergyOptions;
+}
+
+CQorDeviceFormView* makeKelvraKV7Energy()
+{
+    return new CKelvraKV7EnergyOptions;
+}
+
+CQorDeviceFormView* makeThunderstorm()
+{
+    return new CThunderstormFormView;
+}
+
+CQorDeviceFormView* makeSimulation()
+{
+    return new CSimulationFormView;
+}
+
+CQorDeviceFormView* makeHalvaroSimulation()
+{
+    return new CMoltraneKLCSimulationFormView;
+}
+
+template <typename Page>
+CQorDeviceFormView* makePage()
+{
+    return new Page;
+}
+
 CQorDeviceFormView* makeDoserStart()
 {
     return new CQorDoser2StartFormView;
@@ -121,24 +174,24 @@ constexpr PageRow kPages[] = {
     // CQorDeviceDoc
     {80, "CSWMBusFormView", makeBusTest},
     // CKelvraKV6Doc
-    {1, "CKelvraKV6xxxStartFormView", nullptr},
+    {1, "CKelvraKV6xxxStartFormView", makeKelvraKV6Start},
     {2, "CIlluminationFormView", nullptr},
     {3, "CLumenweaveFormView", nullptr},
-    {4, "CKelvraKV6EnergyOptions", nullptr},
-    {5, "CSimulationFormView", nullptr},
-    {6, "CThunderstormFormView", nullptr},
-    {7, "CKelvraKVMaintenanceFormView", nullptr},
+    {4, "CKelvraKV6EnergyOptions", makeKelvraKV6Energy},
+    {5, "CSimulationFormView", makeSimulation},
+    {6, "CThunderstormFormView", makeThunderstorm},
+    {7, "CKelvraKVMaintenanceFormView", makePage<CKelvraKVMaintenanceFormView>},
     {8, "CAcclimationFormView", nullptr},
     {9, "CSeasonalLightingFormView", nullptr},
     // CKelvraKV7Doc
-    {10, "CKelvraKV7xxxStartFormView", nullptr},
+    {10, "CKelvraKV7xxxStartFormView", makeKelvraKV7Start},
     {11, "CCommunicationFormView", nullptr},
     {12, "CIlluminationFormView", nullptr},
     {13, "CLumenweaveFormView", nullptr},
-    {14, "CKelvraKV7EnergyOptions", nullptr},
-    {15, "CSimulationFormView", nullptr},
-    {16, "CThunderstormFormView", nullptr},
-    {17, "CKelvraKVMaintenanceFormView", nullptr},
+    {14, "CKelvraKV7EnergyOptions", makeKelvraKV7Energy},
+    {15, "CSimulationFormView", makeSimulation},
+    {16, "CThunderstormFormView", makeThunderstorm},
+    {17, "CKelvraKVMaintenanceFormView", makePage<CKelvraKVMaintenanceFormView>},
     {18, "CAcclimationFormView", nullptr},
     {19, "CSeasonalLightingFormView", nullptr},
     {70, "CLightscenesFormView", nullptr},
@@ -149,10 +202,10 @@ constexpr PageRow kPages[] = {
     {21, "CLightscenesFormView", nullptr},
     {22, "CDimmCurvesFormView", nullptr},
     {23, "CVantorixIlluminationFormView", nullptr},
-    {24, "CTempDepLightRedFormView", nullptr},
+    {24, "CTempDepLightRedFormView", makePage<CTempDepLightRedFormView>},
     {25, "CLumenweaveFormView", nullptr},
-    {26, "CSimulationFormView", nullptr},
-    {27, "CThunderstormFormView", nullptr},
+    {26, "CSimulationFormView", makeSimulation},
+    {27, "CThunderstormFormView", makeThunderstorm},
     {28, "CSensorFormView", makeVantorixSensor},
     {29, "CSensorOverviewFormView", makeSensorOverview},
     {30, "CKelvraLightbarFormView", nullptr},
@@ -212,29 +265,29 @@ constexpr PageRow kPages[] = {
     {212, "CVantorixMiniSensorFormView", makeVazuSensor},
     {213, "CVantorixMiniSwitchPlugFunctionsFormView", makePage<CVantorixMiniSwitchPlugFunctionsFormView>},
     {214, "CVantorixMiniOneToTenInterfaceFormView", makePage<CVantorixMiniOneToTenInterfaceFormView>},
-    {215, "CSimulationFormView", nullptr},
+    {215, "CSimulationFormView", makeSimulation},
     {216, "CVariableIlluminationFormView", nullptr},
     {217, "CVantorixMiniPumpFormView", nullptr},
     {218, "CTimers305FormView", makePage<CTimers305FormView>},
     {219, "CReminderFormView", nullptr},
-    {220, "CVantorixMiniTempDepLightRedFormView", nullptr},
+    {220, "CVantorixMiniTempDepLightRedFormView", makePage<CVantorixMiniTempDepLightRedFormView>},
     {221, "CLumenweaveFormView", nullptr},
     {222, "CMultichannelSetupFormView", nullptr},
     {223, "CCommunicationFormView", makeCommunication},
     {224, "CMeasurementV2FormView", nullptr},
     {225, "CLevel513FormView", nullptr},
     {226, "CFeedPauseFormView", nullptr},
-    {250, "CMoltraneKLCSimulationFormView", nullptr},
-    {251, "CMoltraneKLCStartFormView", nullptr},
+    {250, "CMoltraneKLCSimulationFormView", makeHalvaroSimulation},
+    {251, "CMoltraneKLCStartFormView", makePage<CMoltraneKLCStartFormView>},
     {252, "CMoltraneKLCIlluminationFormView", nullptr},
     // CVantorix4Doc
     {270, "CVantorix4StartFormView", makeVantorix4Start},
     {271, "CCommunicationFormView", makeCommunication},
     {272, "CVantorix4IlluminationFormView", nullptr},
     {273, "CLumenweaveFormView", nullptr},
-    {274, "CThunderstormFormView", nullptr},
-    {275, "CSimulationFormView", nullptr},
-    {276, "CVantorix4TempDepLightRedFormView", nullptr},
+    {274, "CThunderstormFormView", makeThunderstorm},
+    {275, "CSimulationFormView", makeSimulation},
+    {276, "CVantorix4TempDepLightRedFormView", makePage<CVantorix4TempDepLightRedFormView>},
     {277, "CKelvraLightbarFormView", nullptr},
     {278, "CSeasonalLightingFormView", nullptr},
     {279, "CAcclimationFormView", nullptr},

@@ -2,6 +2,21 @@
 
 #include <algorithm>
 
+namespace {
+
+// The number the user typed, without the box's prefix and unit.
+QString bareNumber(const QString& input, const QString& prefix, const QString& suffix)
+{
+    QString text = input;
+    if (!suffix.isEmpty() && text.endsWith(suffix))
+        text.chop(suffix.size());
+    if (!prefix.isEmpty() && text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    return text.trimmed();
+}
+
+} // namespace
+
 CClampingSpinBox::CClampingSpinBox(int low, int high, QWidget* parent) : QSpinBox(parent)
 {
     setRange(low, high);
@@ -14,7 +29,7 @@ QValidator::State CClampingSpinBox::validate(QString& input, int& pos) const
     if (state != QValidator::Invalid)
         return state;
     // Digits that are out of range are allowed while typing; fixup holds them.
-    const QString text = input.trimmed();
+    const QString text = bareNumber(input, prefix(), suffix());
     if (text.isEmpty() || text.size() > 9)
         return state;
     for (QChar c : text) {
@@ -27,7 +42,7 @@ QValidator::State CClampingSpinBox::validate(QString& input, int& pos) const
 void CClampingSpinBox::fixup(QString& input) const
 {
     bool ok = false;
-    const qlonglong v = input.trimmed().toLongLong(&ok);
+    const qlonglong v = bareNumber(input, prefix(), suffix()).toLongLong(&ok);
     if (!ok) {
         input = QString::number(value());
         return;

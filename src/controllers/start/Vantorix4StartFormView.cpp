@@ -7,7 +7,9 @@
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
-#include "widgets/CEditEx.h"
+#include "widgets/start/ClockRow.h"
+#include "widgets/start/HemisphereRow.h"
+#include "widgets/start/IdentitySection.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -54,33 +56,6 @@ QPixmap warningTriangle(bool red)
     return pixmap;
 }
 
-QLineEdit* readOnlyEdit()
-{
-    auto* e = new QLineEdit;
-    e->setReadOnly(true);
-    return e;
-}
-
-// A signed number of tenths shown as its size in one edit and its sign as
-// the hemisphere in a list whose first entry is the positive one.
-void showHemisphere(QLineEdit* edit, QComboBox* side, double tenths)
-{
-    edit->setText(QLocale().toString(std::fabs(tenths) / 10.0, 'f', 1));
-    side->setCurrentIndex(tenths < 0 ? 1 : 0);
-}
-
-std::optional<double> takeHemisphere(QLineEdit* edit, QComboBox* side)
-{
-    bool ok = false;
-    double degrees = QLocale().toDouble(edit->text().trimmed(), &ok);
-    if (!ok)
-        degrees = QLocale::c().toDouble(edit->text().trimmed(), &ok);
-    if (!ok || !std::isfinite(degrees))
-        return std::nullopt;
-    const double tenths = static_cast<double>(model::nearest(std::fabs(degrees) * 10.0));
-    return side->currentIndex() == 1 ? -tenths : tenths;
-}
-
 } // namespace
 
 CVantorix4StartFormView::CVantorix4StartFormView(QWidget* parent)
@@ -98,41 +73,18 @@ void CVantorix4StartFormView::buildControls()
 {
     auto* page = new QVBoxLayout(formWidget());
 
-    auto* identity = new QGroupBox(tr("Gerät"));
-    auto* identityForm = new QFormLayout(identity);
-    m_serial = readOnlyEdit();
-    m_model = readOnlyEdit();
-    m_firmware = readOnlyEdit();
-    m_firmwareDate = readOnlyEdit();
-    m_firmwareStatus = readOnlyEdit();
+    m_identity = new CIdentitySection(tr("Modell"));
     m_alarmIcon = new QLabel;
     m_alarmIcon->setPixmap(warningTriangle(false));
     m_alarmIcon->setToolTip(tr("Alarm"));
-    auto* serialRow = new QHBoxLayout;
-    serialRow->addWidget(m_serial, 1);
-    serialRow->addWidget(m_alarmIcon);
-    identityForm->addRow(tr("Seriennummer"), serialRow);
-    identityForm->addRow(tr("Modell"), m_model);
-    identityForm->addRow(tr("Firmwareversion"), m_firmware);
-    identityForm->addRow(tr("Firmwaredatum"), m_firmwareDate);
-    identityForm->addRow(QString(), m_firmwareStatus);
-    page->addWidget(identity);
+    m_identity->serialRow()->addWidget(m_alarmIcon);
+    page->addWidget(m_identity);
 
     auto* clock = new QGroupBox(tr("Datum und Uhrzeit"));
     auto* clockForm = new QFormLayout(clock);
     clockForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_time = new QTimeEdit;
-    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
-    m_date = new QDateEdit;
-    m_date->setCalendarPopup(true);
-    m_date->setMinimumDate(QDate(2000, 1, 1));
-    m_pcTime = new QPushButton(tr("PC- Zeit"));
-    auto* clockRow = new QHBoxLayout;
-    clockRow->addWidget(m_time);
-    clockRow->addWidget(m_date);
-    clockRow->addWidget(m_pcTime);
-    clockRow->addStretch();
-    clockForm->addRow(tr("Uhrzeit / Datum"), clockRow);
+    m_clock = new CClockRow;
+    clockForm->addRow(tr("Uhrzeit / Datum"), m_clock);
     m_autoTime = new QComboBox;
     clockForm->addRow(tr("Automatische Zeiteinstellung"), m_autoTime);
     m_timeZone = new QComboBox;
@@ -158,21 +110,12 @@ void CVantorix4StartFormView::buildControls()
 
     auto* place = new QGroupBox(tr("Standort"));
     auto* placeForm = new QFormLayout(place);
-    auto hemisphereRow = [](QLineEdit*& edit, QComboBox*& side, const QString& positive,
-                            const QString& negative) {
-        edit = new widgets::CEditEx;
-        edit->setMaximumWidth(90);
-        side = new QComboBox;
-        side->addItems({positive, negative});
-        auto* row = new QHBoxLayout;
-        row->addWidget(edit);
-        row->addWidget(new QLabel(QStringLiteral("°")));
-        row->addWidget(side);
-        row->addStretch();
-        return row;
-    };
-    placeForm->addRow(tr("Breitengrad"), hemisphereRow(m_latitude, m_northSouth, tr("N"), tr("S")));
-    placeForm->addRow(tr("Längengrad"), hemisphereRow(m_longitude, m_eastWest, tr("E"), tr("W")));
+    m_latitude = new CHemisphereRow(tr("N"), tr("S"));
+    m_longitude = new CHemisphereRow(tr("E"), tr("W"));
+    m_longitude->edit()->setObjectName(QStringLiteral("longitude"));
+    m_longitude->side()->setObjectName(QStringLiteral("eastWest"));
+    placeForm->addRow(tr("Breitengrad"), m_latitude);
+    placeForm->addRow(tr("Längengrad"), m_longitude);
     page->addWidget(place);
 
     auto* buzzer = new QGroupBox(tr("Summer"));
@@ -225,8 +168,6 @@ void CVantorix4StartFormView::buildControls()
                                                       {m_timeZone, "timeZone"},
                                                       {m_language, "language"},
                                                       {m_keySound, "keySound"},
-                                                      {m_longitude, "longitude"},
-                                                      {m_eastWest, "eastWest"},
                                                       {m_logoBrightness, "logoBrightness"},
                                                       {m_logoMode, "logoMode"},
                                                       {m_summerDays, "summerDays"},
@@ -234,7 +175,6 @@ void CVantorix4StartFormView::buildControls()
     for (const auto& [widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
-    connect(m_pcTime, &QPushButton::clicked, this, &CVantorix4StartFormView::takePcTime);
     connect(m_buzzer, &QButtonGroup::idClicked, this, [this] { ShowValues(); });
     connect(m_summerTime, &QCheckBox::clicked, this, [this] { ShowValues(); });
 }
@@ -264,44 +204,18 @@ void CVantorix4StartFormView::bindControls()
     Field& days = f.bind(m_summerDays, form::device(n.summerDays)).within(0, 14);
     Field& zone = f.bind(m_timeZone, form::device(n.timeZone), codec::IndexFrom(-12));
 
-    // The clock runs while the page is visible; the device keeps the day and
-    // the minute for the pages that compare with them.
-    const Codec day = codec::DeviceDay();
-    m_dateField = &f.bind(
-                        {m_date}, form::device(n.date), Sign::Unsigned,
-                        [this, day](double v) {
-                            m_date->setDate(day.show(v).toDate());
-                            if (CQorDevice* d = this->device())
-                                d->currentDeviceDay = static_cast<int>(v) & 0xFFFF;
-                        },
-                        [this, day] { return day.take(m_date->date()); })
-                       .live();
-    const Codec minute = codec::MinuteOfDay();
-    m_timeField = &f.bind(
-                        {m_time}, form::device(n.time), Sign::Unsigned,
-                        [this, minute](double v) {
-                            m_time->setTime(minute.show(v).toTime());
-                            if (CQorDevice* d = this->device())
-                                d->minuteOfDay = static_cast<std::uint16_t>(static_cast<int>(v) & 0xFFFF);
-                        },
-                        [this, minute] { return minute.take(m_time->time()); })
-                       .live();
+    // The clock runs while the page is visible.
+    const CClockRow::Fields clock = m_clock->bind(f, n.time, n.date, [this] { return this->device(); });
+    m_timeField = clock.time;
+    m_dateField = clock.date;
 
     Field& buzzerStart = f.bind(m_buzzerStart, form::device(n.buzzerStart), codec::MinuteOfDay());
     Field& buzzerEnd = f.bind(m_buzzerEnd, form::device(n.buzzerEnd), codec::MinuteOfDay());
     Field& buzzerMode = f.bind(m_buzzer, form::device(n.buzzerMode));
     Word& language =
         f.bindWord(form::device(n.language)).part(m_language, 0, 2).part(m_keySound, 2, 1, codec::Flag());
-    Field& longitude = f.bind(
-                            {m_longitude, m_eastWest}, form::device(n.longitude), Sign::Signed,
-                            [this](double v) { showHemisphere(m_longitude, m_eastWest, v); },
-                            [this] { return takeHemisphere(m_longitude, m_eastWest); })
-                           .within(0, 180);
-    Field& latitude = f.bind(
-                           {m_latitude, m_northSouth}, form::device(n.latitude), Sign::Signed,
-                           [this](double v) { showHemisphere(m_latitude, m_northSouth, v); },
-                           [this] { return takeHemisphere(m_latitude, m_northSouth); })
-                          .within(0, 90);
+    Field& longitude = m_longitude->bind(f, n.longitude, 180);
+    Field& latitude = m_latitude->bind(f, n.latitude, 90);
     Word& logo = f.bindWord(form::device(n.logo))
                      .part(m_logoBrightness, 0, 8, codec::PercentByte())
                      .part(m_logoMode, 8, 8)
@@ -327,7 +241,8 @@ void CVantorix4StartFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageK
     CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
     {
         form::CFormBinding::Updating quiet(form());
-        fillIdentity();
+        if (CQorDevice* d = device())
+            m_identity->fill(*d);
         m_autoTime->clear();
         m_autoTime->addItems({tr("keine"), QStringLiteral("DCF")});
         if (firmware() > m_numbers.ntpAbove)
@@ -335,21 +250,8 @@ void CVantorix4StartFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageK
         fillLanguages();
     }
     // Neither clock picker holds the focus, or the clock would stop running.
-    m_serial->setFocus();
+    m_identity->serialEdit()->setFocus();
     m_updating = true; // until the first read ends
-}
-
-void CVantorix4StartFormView::fillIdentity()
-{
-    CQorDevice* d = device();
-    if (d == nullptr)
-        return;
-    m_serial->setText(QString::number(d->serialNumber));
-    m_model->setText(model::modelName(d->family(), d->typeCode));
-    m_firmware->setText(QString::number(d->firmware / 100.0, 'f', 2));
-    m_firmwareDate->setText(QLocale().toString(d->productionDate, QLocale::ShortFormat));
-    m_firmwareStatus->setText(d->firmware >= d->shippedFirmware ? tr("Firmware ist aktuell")
-                                                                : tr("Neue Firmware verfügbar!"));
 }
 
 void CVantorix4StartFormView::fillLanguages()
@@ -390,20 +292,6 @@ void CVantorix4StartFormView::ShowValues()
     m_summerDays->setEnabled(true);
 }
 
-void CVantorix4StartFormView::takePcTime()
-{
-    const QDateTime now = platform::clock().localNow();
-    {
-        CUpdate guard(m_updating);
-        form::CFormBinding::Updating quiet(form());
-        m_time->setTime(QTime(now.time().hour(), now.time().minute()));
-        m_date->setDate(now.date());
-    }
-    // Both wait to be written, so the running clock leaves them alone.
-    form().touch(*m_dateField);
-    form().touch(*m_timeField);
-}
-
 void CVantorix4StartFormView::showAlarm(bool alarm)
 {
     if (!alarm) {
@@ -432,7 +320,7 @@ CQorDeviceDoc* CVantorix4StartFormView::GetConnectedDoc()
         return CQorDeviceFormView::GetConnectedDoc();
     }
     if (m_refocus) {
-        m_serial->setFocus();
+        m_identity->serialEdit()->setFocus();
         m_refocus = false;
     }
     CQorDevice* d = device();
@@ -450,4 +338,29 @@ CQorDeviceDoc* CVantorix4StartFormView::GetConnectedDoc()
         }
     }
     return CQorDeviceFormView::GetConnectedDoc();
+}
+
+QPushButton* CVantorix4StartFormView::pcTimeButton() const
+{
+    return m_clock->pcTimeButton();
+}
+
+QLineEdit* CVantorix4StartFormView::latitudeEdit() const
+{
+    return m_latitude->edit();
+}
+
+QComboBox* CVantorix4StartFormView::northSouthBox() const
+{
+    return m_latitude->side();
+}
+
+QTimeEdit* CVantorix4StartFormView::timeEdit() const
+{
+    return m_clock->timeEdit();
+}
+
+QDateEdit* CVantorix4StartFormView::dateEdit() const
+{
+    return m_clock->dateEdit();
 }

@@ -9,6 +9,9 @@
 #include "controllers/start/StartPageNumbers.h"
 #include "shell/QorDeviceFormView.h"
 
+class CClockRow;
+class CHemisphereRow;
+class CIdentitySection;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -31,11 +34,11 @@ public:
     CQorDeviceDoc* GetConnectedDoc() override;
 
     // For tests and the screenshot run.
-    [[nodiscard]] QPushButton* pcTimeButton() const { return m_pcTime; }
-    [[nodiscard]] QLineEdit* latitudeEdit() const { return m_latitude; }
-    [[nodiscard]] QComboBox* northSouthBox() const { return m_northSouth; }
-    [[nodiscard]] QTimeEdit* timeEdit() const { return m_time; }
-    [[nodiscard]] QDateEdit* dateEdit() const { return m_date; }
+    [[nodiscard]] QPushButton* pcTimeButton() const;
+    [[nodiscard]] QLineEdit* latitudeEdit() const;
+    [[nodiscard]] QComboBox* northSouthBox() const;
+    [[nodiscard]] QTimeEdit* timeEdit() const;
+    [[nodiscard]] QDateEdit* dateEdit() const;
     [[nodiscard]] bool alarmShown() const { return m_alarmRed; }
 
 protected:
@@ -44,33 +47,23 @@ protected:
 private:
     void buildControls();
     void bindControls();
-    void fillIdentity();
     void fillLanguages();
-    void takePcTime();
     void showAlarm(bool alarm);
     [[nodiscard]] int firmware() const;
 
     const StartPageNumbers& m_numbers;
 
-    QLineEdit* m_serial = nullptr;
-    QLineEdit* m_model = nullptr;
-    QLineEdit* m_firmware = nullptr;
-    QLineEdit* m_firmwareDate = nullptr;
-    QLineEdit* m_firmwareStatus = nullptr;
+    CIdentitySection* m_identity = nullptr;
     QLabel* m_alarmIcon = nullptr;
-    QTimeEdit* m_time = nullptr;
-    QDateEdit* m_date = nullptr;
-    QPushButton* m_pcTime = nullptr;
+    CClockRow* m_clock = nullptr;
     QComboBox* m_autoTime = nullptr;
     QCheckBox* m_summerTime = nullptr;
     QSpinBox* m_summerDays = nullptr;
     QComboBox* m_timeZone = nullptr;
     QComboBox* m_language = nullptr;
     QCheckBox* m_keySound = nullptr;
-    QLineEdit* m_latitude = nullptr;
-    QComboBox* m_northSouth = nullptr;
-    QLineEdit* m_longitude = nullptr;
-    QComboBox* m_eastWest = nullptr;
+    CHemisphereRow* m_latitude = nullptr;
+    CHemisphereRow* m_longitude = nullptr;
     QButtonGroup* m_buzzer = nullptr;
     QTimeEdit* m_buzzerStart = nullptr;
     QTimeEdit* m_buzzerEnd = nullptr;

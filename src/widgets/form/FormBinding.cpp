@@ -286,6 +286,11 @@ void CFormBinding::readOrder(std::initializer_list<Field*> order)
     m_readOrder.assign(order.begin(), order.end());
 }
 
+void CFormBinding::readOrder(std::vector<Field*> order)
+{
+    m_readOrder = std::move(order);
+}
+
 std::vector<Field*> CFormBinding::readSequence() const
 {
     std::vector<Field*> sequence = m_readOrder;
@@ -298,6 +303,7 @@ std::vector<Field*> CFormBinding::readSequence() const
 
 void CFormBinding::fail(const Field& field, BusCode code)
 {
+    m_lastFailure = &field;
     if (m_port != nullptr && m_port->reportsFailure(code))
         return;
     if (m_onFailure)

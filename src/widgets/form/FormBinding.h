@@ -157,6 +157,7 @@ public:
 
     // Reads in another order than the declaration (the fields not named follow).
     void readOrder(std::initializer_list<Field*> order);
+    void readOrder(std::vector<Field*> order);
 
     // Reads every readable field whose gate holds. All or nothing.
     devlink::BusCode readAll();
@@ -176,6 +177,9 @@ public:
     void clearFlags();
     // True while the binding or the page fills controls.
     [[nodiscard]] bool isUpdating() const { return m_updating > 0; }
+
+    // The field whose read or write failed last (reported or not), or null.
+    [[nodiscard]] const Field* lastFailure() const { return m_lastFailure; }
 
     // What to do with a failure the device did not already report to the user;
     // by default tellFailure().
@@ -221,6 +225,7 @@ private:
     std::vector<Field*> m_readOrder;
     std::vector<bool> m_flags;
     std::function<void(const Field&, devlink::BusCode)> m_onFailure;
+    const Field* m_lastFailure = nullptr;
     int m_updating = 0;
     bool m_loaded = false;
 };

@@ -1,0 +1,91 @@
+#include "controllers/PageHarness.h"
+
+#include "lighting/start/MoltraneKLCStartFormView.h"
+#include "shell/QorDeviceDoc.h"
+#include "widgets/CGridListCtrlEx.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+struct HalvaroStart
+{
+    test::PageHarness harness;
+    CMoltraneKLCStartFormView* page = nullptr;
+
+    bool open(const QStringList& args = {})
+    {
+        harness.registerPage(model::Family::Halvaro, 251, [] { return new CMoltraneKLCStartFormView; });
+        if (!harness.open("halvaro", model::Family::Halvaro, args)) {
+            ADD_FAILURE() << harness.simulator().error().toStdString();
+            return false;
+        }
+        page = qobject_cast<CMoltraneKLCStartFormView*>(harness.page());
+        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
+    }
+
+    QStringList save()
+    {
+        harness.simulator().mark();
+        harness.document()->OnSettingsSaveChanges();
+        harness.idle();
+        return harness.simulator().writesSinceMark();
+    }
+
+    static void type(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+};
+
+// 1 June 2026 on the devices' calendar, the harness's local date.
+constexpr int kDay = 26 * 365 + 7 + 31 + 28 + 31 + 30 + 31;
+
+} // namespace
+
+TEST(HalvaroStartPage, ReadsItsSettingsAndHidesWhatTheEditionLacks)
+{
+    HalvaroStart s;
+    ASSERT_TRUE(s.open());
+    const QStringList trace = s.harness.simulator().trace();
+    const int first = trace.indexOf("R 826");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(trace.mid(first, 8),
+              (QStringList{"R 826", "R 827", "R 853", "R 856", "R 857", "R 858", "R 859", "R 860"}));
+    EXPECT_EQ(s.page->displayList()->rowCount(), 4);
+    EXPECT_EQ(s.page->findChild<QComboBox*>("language")->currentText(), "Deutsch");
+    EXPECT_FALSE(s.page->findChild<QSpinBox*>("days")->isVisibleTo(s.page));
+    EXPECT_FALSE(s.page->findChild<QComboBox*>("timeAndDate")->isVisibleTo(s.page));
+}
+
+TEST(HalvaroStartPage, WritesTheClockDurationAndDisplayListOnSave)
+{
+    HalvaroStart s;
+    ASSERT_TRUE(s.open());
+    s.type(s.page->findChild<QSpinBox*>("duration"), "61");
+    EXPECT_EQ(s.page->findChild<QSpinBox*>("duration")->value(), 60);
+    QPushButton* pcTime = s.page->findChild<QPushButton*>("pcTime");
+    ASSERT_NE(pcTime, nullptr);
+    pcTime->setFocus();
+    QTest::keyClick(pcTime, Qt::Key_Space);
+    EXPECT_EQ(s.save(), (QStringList{QStringLiteral("W 822 %1").arg(kDay), "W 821 720", "W 853 60"}));
+
+    // Showing channel 2 on the display writes its settings, nothing else.
+    widgets::CGridListCtrlEx* list = s.page->displayList();
+    const bool was = list->isChecked(1);
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Space);
+    ASSERT_NE(list->isChecked(1), was);
+    const QStringList writes = s.save();
+    EXPECT_FALSE(writes.isEmpty());
+    for (const QString& w : writes)
+        EXPECT_FALSE(w.startsWith("W 85") || w.startsWith("W 82")) << w.toStdString();
+}

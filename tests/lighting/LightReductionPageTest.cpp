@@ -1,0 +1,145 @@
+#include "controllers/PageHarness.h"
+
+#include "lighting/reduction/TempDepLightRedFormView.h"
+#include "lighting/reduction/TenthsSpinBox.h"
+#include "lighting/reduction/Vantorix4TempDepLightRedFormView.h"
+#include "lighting/reduction/VantorixMiniTempDepLightRedFormView.h"
+#include "model/QorDevice.h"
+#include "model/SensorKind.h"
+#include "shell/QorDeviceDoc.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+struct ReductionPage
+{
+    test::PageHarness harness;
+    CTempDepLightRedFormView* page = nullptr;
+
+    template <class Page>
+    bool open(const QString& device, model::Family family, int key, const QStringList& args = {})
+    {
+        harness.registerPage(family, key, [] { return new Page; });
+        if (!harness.open(device, family, args)) {
+            ADD_FAILURE() << harness.simulator().error().toStdString();
+            return false;
+        }
+        page = qobject_cast<CTempDepLightRedFormView*>(harness.page());
+        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
+    }
+
+    [[nodiscard]] CTenthsSpinBox* box(const char* name) const
+    {
+        auto* found = page->findChild<CTenthsSpinBox*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static void type(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    QStringList save()
+    {
+        harness.simulator().mark();
+        harness.document()->OnSettingsSaveChanges();
+        harness.idle();
+        return harness.simulator().writesSinceMark();
+    }
+};
+
+QString degrees(double v)
+{
+    return QLocale().toString(v, 'f', 1);
+}
+
+} // namespace
+
+TEST(LightReductionPage, Vantorix4ShowsTenthsAndHoldsTheBoundsBeforeWriting)
+{
+    ReductionPage s;
+    ASSERT_TRUE((s.open<CVantorix4TempDepLightRedFormView>(
+        "vantorix4", model::Family::Vantorix4, 270,
+        {"--set", "940=25", "--set", "941=60", "--set", "943=40"})));
+    EXPECT_EQ(s.box("minimumExcess")->text(), degrees(2.5));
+    EXPECT_EQ(s.box("maximumExcess")->text(), degrees(6.0));
+    EXPECT_EQ(s.box("switchOff")->text(), degrees(4.0));
+
+    // A least excess above the most less one degree comes down to it; then the bounds hold.
+    s.type(s.box("minimumExcess"), degrees(7.0));
+    EXPECT_EQ(s.box("minimumExcess")->tenths(), 50);
+    s.type(s.box("maximumExcess"), "12");
+    EXPECT_EQ(s.box("maximumExcess")->tenths(), 100);
+    s.type(s.box("switchOff"), degrees(0.5));
+    EXPECT_EQ(s.box("switchOff")->tenths(), 10);
+    EXPECT_EQ(s.save(), (QStringList{"W 940 50", "W 941 100", "W 943 10"}));
+
+    // The arrows stay within their range: the least excess cannot be stepped above 5.0.
+    s.box("minimumExcess")->setFocus();
+    QTest::keyClick(s.box("minimumExcess"), Qt::Key_Up);
+    EXPECT_EQ(s.box("minimumExcess")->tenths(), 50);
+    QTest::keyClick(s.box("minimumExcess"), Qt::Key_Down);
+    EXPECT_EQ(s.box("minimumExcess")->tenths(), 49);
+}
+
+TEST(LightReductionPage, TheChosenSensorDecidesAndIsWrittenAlone)
+{
+    ReductionPage s;
+    ASSERT_TRUE((s.open<CVantorix4TempDepLightRedFormView>("vantorix4", model::Family::Vantorix4, 270)));
+    auto* sensor = s.page->findChild<QComboBox*>("sensor");
+    ASSERT_NE(sensor, nullptr);
+    const CQorDevice* d = s.harness.document()->device();
+    int temperatures = 0;
+    for (const CSensor& each : d->sensors)
+        temperatures += each.sensorKind == 1 || each.sensorKind == 8 ? 1 : 0;
+    ASSERT_EQ(sensor->count(), temperatures);
+    if (temperatures < 2)
+        GTEST_FAIL() << "the simulated controller needs two temperature sensors";
+    sensor->setFocus();
+    QTest::keyClick(sensor, Qt::Key_Down);
+    EXPECT_EQ(s.save(), QStringList{QStringLiteral("W 942 %1").arg(sensor->currentData().toInt())});
+}
+
+TEST(LightReductionPage, AnIndexWithoutTemperatureSensorLeavesTheListAndUnitsEmpty)
+{
+    ReductionPage s;
+    ASSERT_TRUE(
+        (s.open<CTempDepLightRedFormView>("vantorix3", model::Family::Vantorix3, 20, {"--set", "851=31"})));
+    auto* sensor = s.page->findChild<QComboBox*>("sensor");
+    EXPECT_EQ(sensor->currentIndex(), -1);
+    for (QLabel* label : s.page->findChildren<QLabel*>())
+        EXPECT_NE(label->text(), QStringLiteral("°C"));
+    EXPECT_EQ(s.save(), QStringList{});
+}
+
+TEST(LightReductionPage, TheVazuHasNoSensorChoiceAndItsOwnNumbers)
+{
+    ReductionPage s;
+    ASSERT_TRUE((s.open<CVantorixMiniTempDepLightRedFormView>("vazu", model::Family::Vazu, 210)));
+    EXPECT_EQ(s.page->findChild<QComboBox*>("sensor"), nullptr);
+    EXPECT_FALSE(s.harness.simulator().trace().contains("R 942"));
+    // The simulated Vazu's first temperature sensor shows °F: labels and
+    // conversion both follow it, and the device keeps tenths of a degree Celsius.
+    const CSensor* first = nullptr;
+    for (const CSensor& each : s.harness.document()->device()->sensors) {
+        if (first == nullptr && (each.sensorKind == 1 || each.sensorKind == 8))
+            first = &each;
+    }
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->shownValue, 1u);
+    bool labelled = false;
+    for (QLabel* label : s.page->findChildren<QLabel*>())
+        labelled = labelled || label->text() == GetSensorKindUnit(first->sensorKind, 1);
+    EXPECT_TRUE(labelled);
+    EXPECT_EQ(s.box("switchOff")->text(), QLocale().toString(3.0 * 1.8, 'f', 2));
+    s.type(s.box("switchOff"), QLocale().toString(8.5, 'f', 2));
+    EXPECT_EQ(s.save(), QStringList{"W 742 47"});
+}

@@ -1,0 +1,170 @@
+#include "controllers/PageHarness.h"
+
+#include "lighting/storm/ThunderstormFormView.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimeEdit>
+
+namespace {
+
+struct StormPage
+{
+    test::PageHarness harness;
+    CThunderstormFormView* page = nullptr;
+
+    bool open(const QString& device, model::Family family, int key, const QStringList& args = {})
+    {
+        harness.registerPage(family, key, [] { return new CThunderstormFormView; });
+        // The page is opened as the document's first page.
+        if (!harness.open(device, family, args)) {
+            ADD_FAILURE() << harness.simulator().error().toStdString();
+            return false;
+        }
+        page = qobject_cast<CThunderstormFormView*>(harness.page());
+        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
+    }
+
+    template <class T>
+    [[nodiscard]] T* control(const QString& name) const
+    {
+        T* found = page->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    static void type(QWidget* edit, const QString& text, bool leave = true)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        if (leave)
+            QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    static void press(QWidget* control)
+    {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Space);
+    }
+
+    QStringList save()
+    {
+        harness.simulator().mark();
+        harness.document()->OnSettingsSaveChanges();
+        harness.idle();
+        return harness.simulator().writesSinceMark();
+    }
+};
+
+} // namespace
+
+TEST(ThunderstormPage, ReadsInOrderAndTheCountGatesThePlannedStorms)
+{
+    StormPage s;
+    ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1));
+    const QStringList trace = s.harness.simulator().trace();
+    const int first = trace.indexOf("R 832");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(trace.mid(first, 16),
+              (QStringList{"R 832", "R 835", "R 833", "R 834", "R 844", "R 836", "R 837", "R 838", "R 839",
+                           "R 840", "R 841", "R 842", "R 843", "R 845", "R 846", "R 847"}));
+    EXPECT_EQ(s.control<QTimeEdit>("start2")->time(), QTime(19, 30));
+    EXPECT_TRUE(s.control<QTimeEdit>("start2")->isEnabled());
+    EXPECT_FALSE(s.control<QTimeEdit>("start3")->isEnabled());
+    EXPECT_FALSE(s.control<QSpinBox>("duration4")->isEnabled());
+
+    s.type(s.control<QSpinBox>("perDay"), "7", false);
+    EXPECT_EQ(s.control<QSpinBox>("perDay")->value(), 4) << "held at once";
+    EXPECT_TRUE(s.control<QSpinBox>("duration4")->isEnabled());
+    s.control<QPushButton>("flash1")->setFocus();
+    EXPECT_EQ(s.save(), QStringList{"W 835 4"});
+}
+
+TEST(ThunderstormPage, WritesOnlyWhatChangedInTheFamilysNumbers)
+{
+    struct Case
+    {
+        const char* device;
+        model::Family family;
+        int key;
+        QString durationOfThird;
+        QString weekdays;
+    };
+    for (const Case& c : {Case{"kv6", model::Family::KelvraKV6, 1, "W 841 20", "W 844 65"},
+                          Case{"kv7", model::Family::KelvraKV7, 10, "W 841 20", "W 844 65"},
+                          Case{"vantorix3", model::Family::Vantorix3, 20, "W 841 20", "W 844 65"},
+                          Case{"vazu", model::Family::Vazu, 210, "W 713 20", "W 716 65"},
+                          Case{"vantorix4", model::Family::Vantorix4, 270, "W 928 20", "W 931 65"}}) {
+        StormPage s;
+        ASSERT_TRUE(s.open(c.device, c.family, c.key)) << c.device;
+        s.type(s.control<QSpinBox>("perDay"), "3");
+        s.save();
+        s.type(s.control<QSpinBox>("duration3"), "20");
+        EXPECT_EQ(s.save(), QStringList{c.durationOfThird}) << c.device;
+        // Monday to Friday are set: only Monday and Sunday stay.
+        for (int d : {1, 2, 3, 4, 6})
+            s.press(s.control<QCheckBox>(QStringLiteral("weekday%1").arg(d)));
+        EXPECT_EQ(s.save(), QStringList{c.weekdays}) << c.device;
+    }
+}
+
+TEST(ThunderstormPage, TheLongestWaitFollowsTheShortest)
+{
+    StormPage s;
+    ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 10, {"--set", "846=10", "--set", "847=20"}));
+    s.type(s.control<QSpinBox>("maximumWait"), "5");
+    EXPECT_EQ(s.control<QSpinBox>("maximumWait")->value(), 10);
+    EXPECT_EQ(s.save(), QStringList{"W 847 10"});
+    s.type(s.control<QSpinBox>("minimumWait"), "100");
+    EXPECT_EQ(s.control<QSpinBox>("maximumWait")->value(), 100);
+    EXPECT_EQ(s.save(), (QStringList{"W 847 100", "W 846 100"}));
+}
+
+TEST(ThunderstormPage, CommandsActAtOnceAndMarkNothing)
+{
+    StormPage s;
+    ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1));
+    s.type(s.control<QSpinBox>("manualDuration"), "10");
+    s.harness.simulator().mark();
+    s.press(s.control<QPushButton>("startManual"));
+    s.press(s.control<QPushButton>("flash3"));
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 10406 2563", "W 10400 3"}));
+    EXPECT_FALSE(s.page->isModified());
+}
+
+TEST(ThunderstormPage, ThunderIsAProgramSettingAndNeedsTheStatusOfNewerFirmware)
+{
+    {
+        StormPage s;
+        ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1));
+        QCheckBox* thunder = s.control<QCheckBox>("playThunder");
+        EXPECT_TRUE(thunder->isVisible());
+        s.press(thunder);
+        EXPECT_TRUE(s.harness.app().settings.playFlashSound);
+        EXPECT_FALSE(s.page->isModified());
+    }
+    for (const auto& [firmware, shown] : {std::pair{607, false}, std::pair{608, true}}) {
+        StormPage s;
+        ASSERT_TRUE(
+            s.open("vantorix3", model::Family::Vantorix3, 20, {"--firmware", QString::number(firmware)}));
+        EXPECT_EQ(s.control<QCheckBox>("playThunder")->isVisible(), shown) << firmware;
+    }
+}
+
+TEST(ThunderstormPage, ARefusedWriteAsksAndStaysModified)
+{
+    StormPage s;
+    ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1, {"--fault", "refuse=833"}));
+    s.harness.prompt().answer(platform::Answer::No);
+    s.type(s.control<QSpinBox>("intensity"), "12");
+    s.type(s.control<QSpinBox>("darkening"), "50");
+    EXPECT_EQ(s.save(), QStringList{"W 833 12"});
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(s.harness.prompt().askedIds().back(), 619);
+}
