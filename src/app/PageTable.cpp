@@ -125,12 +125,6 @@ CQorDeviceFormView* makeHalvaroSimulation()
     return new CMoltraneKLCSimulationFormView;
 }
 
-template <typename Page>
-CQorDeviceFormView* makePage()
-{
-    return new Page;
-}
-
 CQorDeviceFormView* makeDoserStart()
 {
     return new CQorDoser2StartFormView;

@@ -1,7 +1,6 @@
 #include "lighting/energy/KelvraKV6EnergyOptions.h"
 
 #include "lighting/energy/KelvraEnergyNumbers.h"
-#include "lighting/LinkQuestion.h"
 #include "model/QorDevice.h"
 #include "widgets/CEditEx.h"
 
@@ -118,7 +117,7 @@ bool CKelvraKV6EnergyOptions::askAboutLink()
     if (m_asking)
         return false;
     m_asking = true;
-    const bool dropped = AskToDropLink(*this);
+    const bool dropped = AskToDropLink();
     m_asking = false;
     return dropped;
 }

@@ -1,6 +1,5 @@
 #include "lighting/maintenance/KelvraKVMaintenanceFormView.h"
 
-#include "lighting/LinkQuestion.h"
 #include "model/IlluminationPara.h"
 #include "model/QorDevice.h"
 #include "widgets/CEditEx.h"
@@ -215,7 +214,7 @@ void CKelvraKVMaintenanceFormView::askAboutLink()
     if (m_asking)
         return;
     m_asking = true;
-    AskToDropLink(*this);
+    AskToDropLink();
     m_asking = false;
 }
 

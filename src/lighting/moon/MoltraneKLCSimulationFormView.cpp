@@ -1,6 +1,5 @@
 #include "lighting/moon/MoltraneKLCSimulationFormView.h"
 
-#include "lighting/LinkQuestion.h"
 #include "lighting/moon/MoonPicture.h"
 #include "lighting/moon/SimulationNumbers.h"
 #include "model/QorDevice.h"
@@ -91,7 +90,7 @@ void CMoltraneKLCSimulationFormView::askAboutLink()
     if (m_asking)
         return;
     m_asking = true;
-    AskToDropLink(*this);
+    AskToDropLink();
     m_asking = false;
 }
 

@@ -1,6 +1,5 @@
 #include "lighting/moon/SimulationFormView.h"
 
-#include "lighting/LinkQuestion.h"
 #include "lighting/moon/MoonPicture.h"
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"

@@ -1,6 +1,5 @@
 #include "lighting/start/KelvraKV6xxxStartFormView.h"
 
-#include "lighting/LinkQuestion.h"
 #include "lighting/start/KelvraStartNumbers.h"
 #include "model/QorDevice.h"
 #include "shell/ClampingSpinBox.h"
@@ -242,7 +241,7 @@ bool CKelvraKV6xxxStartFormView::askAboutLink()
     if (m_asking)
         return false;
     m_asking = true;
-    const bool dropped = AskToDropLink(*this);
+    const bool dropped = AskToDropLink();
     m_asking = false;
     return dropped;
 }

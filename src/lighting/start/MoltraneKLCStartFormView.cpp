@@ -1,6 +1,5 @@
 #include "lighting/start/MoltraneKLCStartFormView.h"
 
-#include "lighting/LinkQuestion.h"
 #include "model/QorDevice.h"
 #include "shell/ClampingSpinBox.h"
 #include "widgets/CEditEx.h"
@@ -253,7 +252,7 @@ CQorDeviceDoc* CMoltraneKLCStartFormView::GetConnectedDoc()
         }
         if (!refreshClock()) {
             m_asking = true;
-            AskToDropLink(*this);
+            AskToDropLink();
             m_asking = false;
         }
     }

@@ -1,6 +1,5 @@
 #include "lighting/storm/ThunderstormFormView.h"
 
-#include "lighting/LinkQuestion.h"
 #include "model/QorDevice.h"
 #include "shell/ClampingSpinBox.h"
 #include "shell/NerevoApp.h"
@@ -213,7 +212,7 @@ bool CThunderstormFormView::UpdateFromDevice(bool full)
         return true;
     if (!m_asking) {
         m_asking = true;
-        AskToDropLink(*this);
+        AskToDropLink();
         m_asking = false;
     }
     return false;
@@ -232,7 +231,7 @@ bool CThunderstormFormView::WriteToDevice()
         return true;
     if (loaded && !m_asking) {
         m_asking = true;
-        AskToDropLink(*this);
+        AskToDropLink();
         m_asking = false;
     }
     return false;
