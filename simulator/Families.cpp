@@ -105,6 +105,128 @@ QList<SingleSpec> generalSettings(const QList<int>& n)
             live(10090, 0, 0, 1)};
 }
 
+// The Vantorix 4's current pumps: four pumps in four groups of up to thirteen
+// programs each. A group's element holds its night reduction, mask and
+// standard program at 584 to 593 and eleven numbers for each of twelve further
+// programs from 595 on; the pumps' five settings lie at 727 to 731.
+BlockSpec currentPumps()
+{
+    BlockSpec b = blk("current pumps", 732, 1, 4, 5);
+    b.firstSlot = 727;
+    b.fields = {field(727, {20, 30, 10, 40}), field(728, {80, 100, 70, 90}), field(729, {30, 40, 10, 50}),
+                field(730, {50, 60, 20, 70}), field(731, {0x01, 0x43, 0x00, 0x80})};
+    return b;
+}
+
+BlockSpec currentPumpLive()
+{
+    BlockSpec b = blk("current pump live values", 10080, 1, 4, 9);
+    b.fields = {drifting(10080, {55, 70, 35, 0}, 1, 0, 100)};
+    return b;
+}
+
+BlockSpec currentPumpGroups()
+{
+    BlockSpec b = blk("current pump groups", 584, 1, 4, 143);
+    b.fields = {field(584, {1320, 1380, 0, 0}),          // night start
+                field(585, {420, 360, 0, 0}),            // night end
+                field(586, {0x0003, 0x0004, 0x0008, 0}), // pumps 1 and 2, 3, 4
+                // Group 1 runs "Sequenz 1" alone, group 2 "Brandung 1" with two
+                // further programs and the night reduction on.
+                field(587, {0x0003, 0x0285, 0x0001, 0}), field(588, {1800, 900, 1800, 1800}),
+                field(589, {3600, 2700, 1800, 1800}), field(590, {200, 150, 100, 100}),
+                field(591, {0x0001, 0x0102, 0, 0}), field(592, {0x1400, 0x0A0A, 0, 0}),
+                field(593, {1000, 800, 100, 100}),
+                // Group 2: 08:00 to 12:00 "Permanent", then a timer program.
+                field(595, {0, 480, 0, 0}), field(596, {0, 720, 0, 0}), field(598, {0, 0x0001, 0, 0}),
+                field(599, {1800, 1800, 1800, 1800}), field(600, {1800, 1800, 1800, 1800}),
+                field(601, {100, 100, 100, 100}), field(604, {100, 100, 100, 100}),
+                field(597 + 11, {0, 2, 0, 0}), field(598 + 11, {0, 0x0014, 0, 0}),
+                field(599 + 11, {1800, 600, 1800, 1800}), field(600 + 11, {1800, 1200, 1800, 1800}),
+                field(601 + 11, {100, 100, 100, 100}), field(604 + 11, {100, 100, 100, 100})};
+    return b;
+}
+
+// Each pump's information block is a text at the element's first number (see currentPumpTexts).
+BlockSpec pumpInformation()
+{
+    BlockSpec b = blk("current pumps, further block", 10584, 1, 4, 10, 730);
+    b.firstSlot = 10585;
+    return b;
+}
+
+BlockSpec activePumpPrograms()
+{
+    BlockSpec b = blk("current pumps, further live block", 10078, 1, 4, 2, 732);
+    b.fields = {field(10078, {255, 0, 255, 255}, 255, K::Live)};
+    return b;
+}
+
+// Pump descriptions, group descriptions and program descriptions in the
+// controller, and each pump's information block (byte 0 its model).
+QList<TextSpec> currentPumpTexts()
+{
+    QList<TextSpec> texts = {
+        {18236, {QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Hinten")}, 16},
+        {18252, {QStringLiteral("Hauptbecken"), QStringLiteral("Riff")}, 4},
+        {18264, {}, 52}};
+    const char models[] = {1, 3, 4, 0};
+    for (int n = 0; n < 4; ++n) {
+        QString info(7, QChar(0));
+        info[0] = QChar(models[n]);
+        texts.append({10584 + n * 1000, {info}, 1});
+    }
+    return texts;
+}
+
+// The Vantorix 3's current pumps: a group's night reduction, mask and one
+// program at 863 to 872, a pump's settings at 885 to 889.
+BlockSpec vantorix3PumpGroups()
+{
+    BlockSpec b = blk("current pump groups", 865, 2, 2, 10);
+    b.firstSlot = 863;
+    b.fields = {field(863, {1320, 0, 0, 0}),
+                field(864, {420, 0, 0, 0}),
+                field(865, {0x0003, 0x0004, 0, 0}),
+                field(866, {0x0083, 0x0001, 0, 0}),
+                field(867, {1800, 1800, 1800, 1800}),
+                field(868, {3600, 1800, 1800, 1800}),
+                field(869, {200, 100, 100, 100}),
+                field(870, {1, 0, 0, 0}),
+                field(871, {20, 0, 0, 0}),
+                field(872, {1000, 100, 100, 100})};
+    return b;
+}
+
+BlockSpec vantorix3PumpBlock()
+{
+    BlockSpec b = blk("current pumps", 883, 1, 4, 29);
+    b.fields = {field(885, {20, 30, 10, 40}), field(886, {80, 100, 70, 90}), field(887, {30, 40, 10, 50}),
+                field(888, {50, 60, 20, 70}), field(889, {0x01, 0x43, 0x00, 0x80})};
+    return b;
+}
+
+// The Vazu's current pumps: a group's night reduction, mask and flow setting
+// at 980 to 989, a pump's settings at 1002 to 1006.
+BlockSpec vazuPumpGroups()
+{
+    BlockSpec b = blk("current pump groups", 982, 2, 1, 10);
+    b.firstSlot = 980;
+    b.fields = {field(980, {1320, 0}),   field(981, {420, 0}),    field(982, {0x0001, 0x0002}),
+                field(983, {0x0383, 5}), field(984, {1800, 600}), field(985, {3600, 1200}),
+                field(986, {200, 100}),  field(987, {1, 0}),      field(988, {20, 0}),
+                field(989, {1000, 100})};
+    return b;
+}
+
+BlockSpec vazuPumpBlock()
+{
+    BlockSpec b = blk("current pumps", 1000, 2, 1, 22);
+    b.fields = {field(1002, {20, 30}), field(1003, {80, 100}), field(1004, {30, 40}), field(1005, {50, 60}),
+                field(1006, {0x01, 0x80})};
+    return b;
+}
+
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
     return {fixed(0, p.firmware),
@@ -221,12 +343,13 @@ DeviceProfile vantorix4()
         blk("switch output states", 10284, 4, 4, 4),
         blk("1-10 V interfaces", 757, 2, 3, 11),
         blk("programmable logic", 816, 3, 4, 11),
-        blk("current pumps", 732, 1, 4, 25),
-        blk("current pump live values", 10080, 1, 4, 9),
-        blk("current pumps, further block", 10584, 1, 4, 10, 730),
-        blk("current pump groups", 584, 2, 2, 37),
-        blk("current pumps, further live block", 10078, 1, 4, 2, 732),
-        blk("current pumps, further block", 8000, 4, 1, 50, 732),
+        currentPumps(),
+        currentPumpLive(),
+        pumpInformation(),
+        currentPumpGroups(),
+        activePumpPrograms(),
+        // Groups from the fifth on; this controller has four.
+        blk("current pumps, further block", 8000, 1, 1, 143, 732),
         blk("maintenance", 218, 2, 2, 16),
         blk("maintenance live block", 10270, 2, 2, 6),
         blk("dynamic set-points", 4500, 4, 1, 25, 0, 723),
@@ -270,6 +393,7 @@ DeviceProfile vantorix4()
     }
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
     p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18220, {}, 16}};
+    p.texts += currentPumpTexts();
     p.accessories = controllerAccessories();
     return p;
 }
@@ -334,9 +458,9 @@ DeviceProfile vantorix3()
         blk("switch outputs", 756, 8, 2, 3),
         blk("1-10 V interfaces", 728, 2, 3, 14),
         blk("programmable logic", 950, 3, 4, 12),
-        blk("current pumps", 883, 1, 4, 29),
+        vantorix3PumpBlock(),
         blk("current pump live values", 10080, 1, 4, 9),
-        blk("current pump groups", 865, 2, 2, 9),
+        vantorix3PumpGroups(),
         blk("maintenance", 790, 2, 2, 14),
         blk("maintenance live block", 10270, 2, 2, 6),
         blk("dynamic set-points", 4200, 4, 1, 20),
@@ -435,9 +559,9 @@ DeviceProfile vazuFamily(bool halvaro)
                 lightLive,
                 blk("switch outputs", 760, 4, 2, 5),
                 blk("1-10 V interfaces", 640, 2, 1, 5),
-                blk("current pumps", 1000, 2, 1, 22),
+                vazuPumpBlock(),
                 blk("current pump live values", 10080, 2, 1, 4),
-                blk("current pump groups", 982, 2, 1, 9),
+                vazuPumpGroups(),
                 blk("variable illumination", 651, 1, 2, 7),
                 blk("reminders", 506, 4, 1, 12)};
     if (!halvaro) {

@@ -3,6 +3,7 @@
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
+#include "controllers/pumps/Pump611FormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
 #include "dosing/documents/QorDoser2Doc.h"
@@ -31,6 +32,11 @@ CQorDeviceFormView* makeVantorixStart()
 CQorDeviceFormView* makeVantorix4Start()
 {
     return new CVantorix4StartFormView;
+}
+
+CQorDeviceFormView* makePump611()
+{
+    return new CPump611FormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -129,7 +135,7 @@ constexpr PageRow kPages[] = {
     {55, "CVantorixTouchFormView", nullptr},
     {56, "CDosingOverviewFormView", nullptr},
     {57, "CDosingPumpFormView", nullptr},
-    {58, "CPump611FormView", nullptr},
+    {58, "CPump611FormView", makePump611},
     {59, "CAcclimationFormView", nullptr},
     {60, "CStirrersFormView", nullptr},
     {61, "CSeasonalLightingFormView", nullptr},
@@ -206,7 +212,7 @@ constexpr PageRow kPages[] = {
     {303, "CVantorixTouchFormView", nullptr},
     {304, "CDosingOverviewFormView", nullptr},
     {305, "CDosingPumpFormView", nullptr},
-    {306, "CPump611FormView", nullptr},
+    {306, "CPump611FormView", makePump611},
     {307, "CStirrersFormView", nullptr},
     {309, "CDimmCurvesFormView", nullptr},
     {310, "CMeasurementV2FormView", nullptr},
