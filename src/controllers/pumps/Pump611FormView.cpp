@@ -102,6 +102,7 @@ QPushButton* imageButton(QWidget* owner, QStyle::StandardPixmap icon, const QStr
 struct CPump611FormView::Read
 {
     pumpprograms::Programs programs;
+    std::vector<QString> texts; // the program descriptions the device holds
     CCurrentPumpAssignment pumps;
     std::uint16_t nightStart = 0;
     std::uint16_t nightEnd = 0;
@@ -128,6 +129,7 @@ CPump611FormView::CPump611FormView(QWidget* parent) : CQorDeviceFormView(parent)
             if (code != BusCode::Ok)
                 return code;
             m_programs = std::move(r.programs);
+            m_deviceTexts = std::move(r.texts);
             m_pumps = r.pumps;
             m_nightStartValue = r.nightStart;
             m_nightEndValue = r.nightEnd;
@@ -437,6 +439,7 @@ BusCode CPump611FormView::readAll(Read& r)
             if (!text)
                 return text.code;
             standard.Description = text.value;
+            r.texts.push_back(text.value);
         }
         r.programs.push_back(standard);
         if (m_newerFunctions) {
@@ -472,6 +475,7 @@ BusCode CPump611FormView::readAll(Read& r)
                     if (!text)
                         return text.code;
                     p.Description = text.value;
+                    r.texts.push_back(text.value);
                 }
                 r.programs.push_back(p);
             }
@@ -594,10 +598,8 @@ BusCode CPump611FormView::writePrograms()
     }
     if (m_family != Family::Vantorix4)
         return BusCode::Ok;
-    const int g = group();
     if (m_programDescriptions) {
-        const BusCode code =
-            d->writeText(at(static_cast<std::uint16_t>(kProgramTexts + 13 * g)), standard.Description);
+        const BusCode code = writeProgramText(0, standard.Description);
         if (code != BusCode::Ok)
             return code;
     }
@@ -624,12 +626,27 @@ BusCode CPump611FormView::writePrograms()
                 return code;
         }
         if (m_programDescriptions) {
-            const BusCode code =
-                d->writeText(at(static_cast<std::uint16_t>(kProgramTexts + 13 * g + 1 + k)), p.Description);
+            const BusCode code = writeProgramText(static_cast<int>(row), p.Description);
             if (code != BusCode::Ok)
                 return code;
         }
     }
+    return BusCode::Ok;
+}
+
+BusCode CPump611FormView::writeProgramText(int row, const QString& text)
+{
+    // A description the device holds already is not sent again.
+    const auto slot = static_cast<std::size_t>(row);
+    if (slot < m_deviceTexts.size() && m_deviceTexts[slot] == text)
+        return BusCode::Ok;
+    const BusCode code =
+        device()->writeText(at(static_cast<std::uint16_t>(kProgramTexts + 13 * group() + row)), text);
+    if (code != BusCode::Ok)
+        return code;
+    if (m_deviceTexts.size() <= slot)
+        m_deviceTexts.resize(slot + 1);
+    m_deviceTexts[slot] = text;
     return BusCode::Ok;
 }
 
@@ -959,11 +976,9 @@ void CPump611FormView::RefreshLiveStatus()
     if (d == nullptr || d->bus() == nullptr)
         return;
     const int previous = m_liveCounter;
-    if (++m_liveCounter >= kLiveCycle) {
+    if (++m_liveCounter >= kLiveCycle)
         m_liveCounter = 0;
-        return;
-    }
-    if (previous == kLiveCycle - 2 && m_newerFunctions) {
+    if (m_liveCounter != 0 && previous == kLiveCycle - 2 && m_newerFunctions) {
         const auto off = d->elementOffset(model::Block::CurrentPumpPrograms, group());
         if (off) {
             const auto v = d->readValue(at(static_cast<std::uint16_t>(*off + kLivePrograms)));

@@ -87,6 +87,7 @@ private:
     [[nodiscard]] devlink::BusCode readAll(Read& r);
     [[nodiscard]] devlink::BusCode writeNight(int slot, const widgets::MinuteOfDayEdit* edit);
     [[nodiscard]] devlink::BusCode writePrograms();
+    [[nodiscard]] devlink::BusCode writeProgramText(int row, const QString& text);
     [[nodiscard]] devlink::BusCode writeAssignments();
     [[nodiscard]] devlink::BusCode writeDeviceDescription();
     [[nodiscard]] devlink::BusCode writePumps();
@@ -124,6 +125,7 @@ private:
     widgets::CGridListCtrlEx* m_otherPumps = nullptr;
 
     pumpprograms::Programs m_programs;
+    std::vector<QString> m_deviceTexts; // the program descriptions the device holds
     CCurrentPumpAssignment m_pumps;
     std::uint16_t m_nightStartValue = 0;
     std::uint16_t m_nightEndValue = 0;
