@@ -105,6 +105,7 @@ TEST(CurrentPumpPage, ANewProgramFromThePresetEditorIsWrittenOnSave)
     PumpPage p;
     CPump611FormView* page = p.open(0);
     ASSERT_NE(page, nullptr);
+    page->resize(1240, 1150);
     test::saveScreenshot(page, QStringLiteral("current-pump-group"));
     EXPECT_EQ(page->programs().size(), 1U);
     EXPECT_EQ(column(page->groupPumpList(), 7).size(), 2);

@@ -160,6 +160,8 @@ CPump611FormView::CPump611FormView(QWidget* parent) : CQorDeviceFormView(parent)
 void CPump611FormView::buildControls()
 {
     auto* page = new QVBoxLayout(formWidget());
+    // Eleven program columns need the room; narrower windows scroll.
+    formWidget()->setMinimumWidth(1000);
 
     auto* top = new QHBoxLayout;
     auto* night = new QGroupBox(tr("Nachtabsenkung der Strömung"));
@@ -229,6 +231,7 @@ void CPump611FormView::buildControls()
     for (widgets::CGridListCtrlEx* g : {m_groupPumps, m_otherPumps}) {
         g->setSelectionMode(QAbstractItemView::ExtendedSelection);
         g->setMinimumHeight(150);
+        g->setMaximumHeight(260);
     }
     auto* middle = new QVBoxLayout;
     m_assign =
