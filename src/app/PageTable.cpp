@@ -4,6 +4,7 @@
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
 #include "controllers/pumps/Pump611FormView.h"
+#include "controllers/pumps/VantorixMiniPumpFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
 #include "dosing/documents/QorDoser2Doc.h"
@@ -37,6 +38,11 @@ CQorDeviceFormView* makeVantorix4Start()
 CQorDeviceFormView* makePump611()
 {
     return new CPump611FormView;
+}
+
+CQorDeviceFormView* makeVazuPump()
+{
+    return new CVantorixMiniPumpFormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -165,7 +171,7 @@ constexpr PageRow kPages[] = {
     {214, "CVantorixMiniOneToTenInterfaceFormView", nullptr},
     {215, "CSimulationFormView", nullptr},
     {216, "CVariableIlluminationFormView", nullptr},
-    {217, "CVantorixMiniPumpFormView", nullptr},
+    {217, "CVantorixMiniPumpFormView", makeVazuPump},
     {218, "CTimers305FormView", nullptr},
     {219, "CReminderFormView", nullptr},
     {220, "CVantorixMiniTempDepLightRedFormView", nullptr},

@@ -2,6 +2,8 @@
 
 #include "link/util/MyString.h"
 #include "model/QorDevice.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/QorDeviceFormView.h"
 #include "widgets/CGridListCtrlEx.h"
 
 #include <QString>
@@ -251,4 +253,23 @@ BusCode CCurrentPumpAssignment::refreshLiveRow(CQorDevice& device, widgets::CGri
         return r.code;
     grid.setCell(row, 1, devlink::FormatNumber(r.value, decimals, false) + QStringLiteral("%"));
     return BusCode::Ok;
+}
+
+namespace {
+constexpr const char* kPumpPage = "currentPumpPage";
+}
+
+void markAsPumpPage(CQorDeviceFormView& page)
+{
+    page.setProperty(kPumpPage, true);
+}
+
+void refreshOtherPumpPages(CQorDeviceFormView& writer)
+{
+    if (writer.document() == nullptr)
+        return;
+    for (CQorDeviceFormView* v : writer.document()->views()) {
+        if (v != &writer && v->property(kPumpPage).toBool() && !v->isModified())
+            v->RequestFullRefresh();
+    }
 }

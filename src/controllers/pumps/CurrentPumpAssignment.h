@@ -18,6 +18,7 @@
 #include <vector>
 
 class CQorDevice;
+class CQorDeviceFormView;
 namespace widgets {
 class CGridListCtrlEx;
 }
@@ -101,3 +102,9 @@ private:
         return a;
     }
 };
+
+// After a page saved, the other current-pump pages of its document that hold
+// no edits of their own read again: their masks and pumps may have changed.
+void refreshOtherPumpPages(CQorDeviceFormView& writer);
+// Marks a page as one of them.
+void markAsPumpPage(CQorDeviceFormView& page);

@@ -112,7 +112,7 @@ struct CPump611FormView::Read
 
 CPump611FormView::CPump611FormView(QWidget* parent) : CQorDeviceFormView(parent)
 {
-    setProperty("currentPumpPage", true);
+    markAsPumpPage(*this);
     buildControls();
     form::CFormBinding& f = form();
     m_nightStartChanged = f.newFlag();
@@ -532,19 +532,8 @@ bool CPump611FormView::WriteToDevice()
         CUpdate guard(m_updating);
         refillPumpLists();
     }
-    refreshOtherPumpPages();
+    refreshOtherPumpPages(*this);
     return true;
-}
-
-void CPump611FormView::refreshOtherPumpPages()
-{
-    if (document() == nullptr)
-        return;
-    // Their masks and pump settings may be what this page has just changed.
-    for (CQorDeviceFormView* v : document()->views()) {
-        if (v != this && v->property("currentPumpPage").toBool() && !v->isModified())
-            v->RequestFullRefresh();
-    }
 }
 
 BusCode CPump611FormView::writeNight(int which, const widgets::MinuteOfDayEdit* edit)

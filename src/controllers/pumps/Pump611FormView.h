@@ -98,7 +98,6 @@ private:
     [[nodiscard]] int group() const { return subIndex(); }
     int runEditor(CCurrentPumpGroupParaSet& record, bool showActivation, bool showDelete,
                   const QString& caption);
-    void refreshOtherPumpPages();
 
     Family m_family = Family::Other;
     bool m_newerFunctions = false;
