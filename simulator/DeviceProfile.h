@@ -120,4 +120,8 @@ struct DeviceProfile
     bool hasAccessoryBus = false;
     bool hasStation34 = false; // an accessory-bus station answers at bus address 34
     MemoryWindow memory;
+    // The command word (group, action, object, argument in its four bytes) and
+    // the level controls' state block that a water change runs in.
+    int commandWord = 0;
+    int levelStateBase = 0;
 };

@@ -179,6 +179,17 @@ QList<TextSpec> currentPumpTexts()
     return texts;
 }
 
+// The Vantorix 4's level controls: settings word in the device's bit order,
+// inputs byte and longest switching time. Control 1 tops up, control 2
+// changes water with inputs 3 and 4.
+BlockSpec levelControls()
+{
+    BlockSpec b = blk("level controls", 800, 2, 2, 6);
+    b.fields = {field(800, {0x2000, 0xA010, 0, 0}), field(801, {0x00, 0x32, 0, 0}),
+                field(802, {600, 3725, 0, 0})};
+    return b;
+}
+
 // The Vantorix 3's current pumps: a group's night reduction, mask and one
 // program at 863 to 872, a pump's settings at 885 to 889.
 BlockSpec vantorix3PumpGroups()
@@ -329,7 +340,7 @@ DeviceProfile vantorix4()
     p.blocks = {
         blk("light scenes", 4858, 4, 2, 35),
         blk("timers", 304, 8, 3, 22),
-        blk("level controls", 800, 2, 2, 6),
+        levelControls(),
         blk("level inputs", 812, 4, 1, 1),
         blk("level live states", 10070, 4, 1, 1),
         blk("level live states, second block", 10074, 4, 1, 1),
@@ -394,6 +405,9 @@ DeviceProfile vantorix4()
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
     p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18220, {}, 16}};
     p.texts += currentPumpTexts();
+    p.texts += {{18128, {QStringLiteral("Nachfüllen"), QStringLiteral("Wasserwechsel")}, 12}};
+    p.commandWord = 10406;
+    p.levelStateBase = 10070;
     p.accessories = controllerAccessories();
     return p;
 }

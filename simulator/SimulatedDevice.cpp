@@ -168,6 +168,7 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
     default:
         break;
     }
+    advanceWaterChange(static_cast<int>(request.parameter), *p);
     const qint64 value = m_aquarium.read(*p, minuteOfDay());
     // Negative values go out at least as wide as a 16-bit word.
     const int width = p->width ? p->width : (value < 0 && value >= -32768 ? 4 : 0);
@@ -225,7 +226,45 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
     p.value = inRange ? value : unsignedValue;
     if (p.kind == ParameterKind::Command && number == 3 && value == 0)
         factoryReset();
+    if (p.kind == ParameterKind::Command && number == m_profile.commandWord && m_profile.commandWord != 0)
+        runCommand(static_cast<quint32>(value));
     return std::nullopt;
+}
+
+// Group 0 is the level controls: action 1 starts a water change of the
+// control in the object byte, action 0 stops it.
+void CSimulatedDevice::runCommand(quint32 word)
+{
+    const quint32 group = word & 0xFF;
+    const quint32 action = (word >> 8) & 0xFF;
+    const int control = static_cast<int>((word >> 16) & 0xFF);
+    if (group != 0 || m_profile.levelStateBase == 0)
+        return;
+    const BlockSpec* block = nullptr;
+    for (const BlockSpec& b : m_profile.blocks) {
+        if (b.base == m_profile.levelStateBase)
+            block = &b;
+    }
+    if (block == nullptr || block->perBank == 0 || control >= block->perBank * block->banks)
+        return;
+    const int number =
+        block->base + (control % block->perBank) * block->stride + (control / block->perBank) * 1000;
+    Parameter* state = m_table.find(number);
+    if (state == nullptr)
+        return;
+    // Phase 1 drains (bit 5), phase 2 fills (bit 6); the phase sits in bits 1 to 4.
+    state->value = action == 1 ? (1 << 1) | 0x20 : 0;
+    m_waterChangeReads.insert(number, 0);
+}
+
+void CSimulatedDevice::advanceWaterChange(int number, Parameter& state)
+{
+    const auto it = m_waterChangeReads.find(number);
+    if (it == m_waterChangeReads.end() || state.value != ((1 << 1) | 0x20))
+        return;
+    // Draining takes fifty looks at the state, then fresh water comes.
+    if (++it.value() > 50)
+        state.value = (2 << 1) | 0x40;
 }
 
 void CSimulatedDevice::factoryReset()

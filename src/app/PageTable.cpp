@@ -3,6 +3,7 @@
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
+#include "controllers/level/Level513FormView.h"
 #include "controllers/pumps/Pump611FormView.h"
 #include "controllers/pumps/VantorixMiniPumpFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
@@ -43,6 +44,11 @@ CQorDeviceFormView* makePump611()
 CQorDeviceFormView* makeVazuPump()
 {
     return new CVantorixMiniPumpFormView;
+}
+
+CQorDeviceFormView* makeLevel()
+{
+    return new CLevel513FormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -115,7 +121,7 @@ constexpr PageRow kPages[] = {
     {30, "CKelvraLightbarFormView", nullptr},
     {31, "CSpecialLampFormView", nullptr},
     {32, "CVariableIlluminationFormView", nullptr},
-    {33, "CLevel513FormView", nullptr},
+    {33, "CLevel513FormView", makeLevel},
     {34, "CFlowSensorsFormView", nullptr},
     {35, "CMeasurementFormView", nullptr},
     {36, "CDynamicNominalValue", nullptr},
@@ -179,7 +185,7 @@ constexpr PageRow kPages[] = {
     {222, "CMultichannelSetupFormView", nullptr},
     {223, "CCommunicationFormView", nullptr},
     {224, "CMeasurementV2FormView", nullptr},
-    {225, "CLevel513FormView", nullptr},
+    {225, "CLevel513FormView", makeLevel},
     {226, "CFeedPauseFormView", nullptr},
     {250, "CMoltraneKLCSimulationFormView", nullptr},
     {251, "CMoltraneKLCStartFormView", nullptr},
@@ -199,7 +205,7 @@ constexpr PageRow kPages[] = {
     {281, "CVantorix4SensorFormView", nullptr},
     {282, "CSensorOverviewFormView", nullptr},
     {283, "CVariableIlluminationFormView", nullptr},
-    {284, "CLevel513FormView", nullptr},
+    {284, "CLevel513FormView", makeLevel},
     {285, "CFlowSensorsFormView", nullptr},
     {286, "CMeasurementFormView", nullptr},
     {288, "CTimers305FormView", nullptr},
