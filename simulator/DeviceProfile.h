@@ -124,4 +124,5 @@ struct DeviceProfile
     // the level controls' state block that a water change runs in.
     int commandWord = 0;
     int levelStateBase = 0;
+    int feederStatusBase = 0; // a feed command takes one portion from the feeder's level
 };

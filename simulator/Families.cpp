@@ -179,6 +179,30 @@ QList<TextSpec> currentPumpTexts()
     return texts;
 }
 
+// The Vantorix 4's feed pauses (duration, control word) and feeders (control
+// word, capacity, alarm threshold; fill level and status flags live).
+BlockSpec feedPauses()
+{
+    BlockSpec b = blk("feed pauses", 861, 1, 4, 2);
+    b.fields = {field(861, {10, 15, 5, 0}, 0, K::Setting, 0, 120), field(862, {0x0001, 0x0106, 0, 0})};
+    return b;
+}
+
+BlockSpec feeders()
+{
+    BlockSpec b = blk("feed pauses, further block", 890, 1, 4, 13, 740);
+    b.fields = {field(890, {0, 0x0202, 0, 0}), field(891, {400, 200, 100, 100}, 100, K::Setting, 10, 10000),
+                field(892, {40, 20, 10, 10}, 10, K::Setting, 0, 10000)};
+    return b;
+}
+
+BlockSpec feederStatus()
+{
+    BlockSpec b = blk("feed pause live block", 10450, 1, 4, 4, 740);
+    b.fields = {field(10450, {300, 15, 100, 0}, 0, K::Setting, 0, 10000), field(10451, {0, 1, 0, 4})};
+    return b;
+}
+
 // The Vantorix 4's level controls: settings word in the device's bit order,
 // inputs byte and longest switching time. Control 1 tops up, control 2
 // changes water with inputs 3 and 4.
@@ -317,8 +341,8 @@ DeviceProfile vantorix4()
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
-                  live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0), setting(10420, 0),
-                  block(10435), command(10455), command(10456), block(10391), block(10342),
+                  live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15), command(10406), setting(10419, 0),
+                  setting(10420, 0), block(10435), command(10455), command(10456), block(10391), block(10342),
                   // The first sensor's calibration, below the sensor block's first slot.
                   setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0),
                   command(19010), block(19014)};
@@ -362,15 +386,15 @@ DeviceProfile vantorix4()
         // Groups from the fifth on; this controller has four.
         blk("current pumps, further block", 8000, 1, 1, 143, 732),
         blk("maintenance", 218, 2, 2, 16),
-        blk("maintenance live block", 10270, 2, 2, 6),
+        blk("maintenance live block", 10270, 2, 2, 5),
         blk("dynamic set-points", 4500, 4, 1, 25, 0, 723),
         blk("dynamic set-points", 4820, 4, 1, 9, 724),
         blk("variable illumination", 849, 1, 2, 7),
         blk("flow sensors", 795, 1, 2, 5),
         blk("device-side e-mail entries", 4600, 4, 1, 50),
-        blk("feed pauses", 861, 1, 4, 2),
-        blk("feed pauses, further block", 890, 1, 4, 13, 740),
-        blk("feed pause live block", 10450, 1, 4, 4, 740),
+        feedPauses(),
+        feeders(),
+        feederStatus(),
         blk("reminders", 256, 4, 2, 12),
         blk("dosing pumps", 480, 4, 4, 26),
         blk("dosing pumps, further block", 8200, 4, 2, 20, 724),
@@ -405,7 +429,10 @@ DeviceProfile vantorix4()
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
     p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18220, {}, 16}};
     p.texts += currentPumpTexts();
-    p.texts += {{18128, {QStringLiteral("Nachfüllen"), QStringLiteral("Wasserwechsel")}, 12}};
+    p.texts += {{18128, {QStringLiteral("Nachfüllen"), QStringLiteral("Wasserwechsel")}, 12},
+                {18140, {QStringLiteral("Morgens"), QStringLiteral("Abends")}, 4},
+                {18344, {QStringLiteral("Flocken"), QStringLiteral("Granulat")}, 4}};
+    p.feederStatusBase = 10450;
     p.commandWord = 10406;
     p.levelStateBase = 10070;
     p.accessories = controllerAccessories();
@@ -429,6 +456,7 @@ DeviceProfile vantorix3()
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
                   live(10283, 0, 0, 0xFFFF, 0, 608),
+                  live(10281, 0, 0, 15),
                   command(10406),
                   setting(10419, 0),
                   setting(10420, 0),
@@ -476,7 +504,7 @@ DeviceProfile vantorix3()
         blk("current pump live values", 10080, 1, 4, 9),
         vantorix3PumpGroups(),
         blk("maintenance", 790, 2, 2, 14),
-        blk("maintenance live block", 10270, 2, 2, 6),
+        blk("maintenance live block", 10270, 2, 2, 5),
         blk("dynamic set-points", 4200, 4, 1, 20),
         blk("variable illumination", 912, 1, 2, 7),
         blk("flow sensors", 787, 1, 2, 3),
@@ -508,7 +536,7 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}};
+    p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18140, {}, 4}};
     p.accessories = controllerAccessories();
     return p;
 }

@@ -238,6 +238,13 @@ void CSimulatedDevice::runCommand(quint32 word)
     const quint32 group = word & 0xFF;
     const quint32 action = (word >> 8) & 0xFF;
     const int control = static_cast<int>((word >> 16) & 0xFF);
+    if (group == 11 && m_profile.feederStatusBase != 0) {
+        // Feeding by hand: one portion leaves the feeder (bank by feeder).
+        if (Parameter* level = m_table.find(m_profile.feederStatusBase + control * 1000);
+            level && level->value > 0)
+            --level->value;
+        return;
+    }
     if (group != 0 || m_profile.levelStateBase == 0)
         return;
     const BlockSpec* block = nullptr;

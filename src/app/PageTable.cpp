@@ -3,6 +3,7 @@
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
+#include "controllers/feeding/FeedPauseFormView.h"
 #include "controllers/level/Level513FormView.h"
 #include "controllers/pumps/Pump611FormView.h"
 #include "controllers/pumps/VantorixMiniPumpFormView.h"
@@ -49,6 +50,11 @@ CQorDeviceFormView* makeVazuPump()
 CQorDeviceFormView* makeLevel()
 {
     return new CLevel513FormView;
+}
+
+CQorDeviceFormView* makeFeedPause()
+{
+    return new CFeedPauseFormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -129,7 +135,7 @@ constexpr PageRow kPages[] = {
     {38, "CReminderFormView", nullptr},
     // The flow pumps of firmware 6.10 and older: no page describes them.
     {39, "", nullptr},
-    {40, "CFeedPauseFormView", nullptr},
+    {40, "CFeedPauseFormView", makeFeedPause},
     {41, "CEheimFormView", nullptr},
     {42, "CMaintenance505FormView", nullptr},
     {43, "CDisplayFormView", nullptr},
@@ -186,7 +192,7 @@ constexpr PageRow kPages[] = {
     {223, "CCommunicationFormView", nullptr},
     {224, "CMeasurementV2FormView", nullptr},
     {225, "CLevel513FormView", makeLevel},
-    {226, "CFeedPauseFormView", nullptr},
+    {226, "CFeedPauseFormView", makeFeedPause},
     {250, "CMoltraneKLCSimulationFormView", nullptr},
     {251, "CMoltraneKLCStartFormView", nullptr},
     {252, "CMoltraneKLCIlluminationFormView", nullptr},
@@ -210,7 +216,7 @@ constexpr PageRow kPages[] = {
     {286, "CMeasurementFormView", nullptr},
     {288, "CTimers305FormView", nullptr},
     {289, "CReminderFormView", nullptr},
-    {291, "CFeedPauseFormView", nullptr},
+    {291, "CFeedPauseFormView", makeFeedPause},
     {293, "CMaintenance505FormView", nullptr},
     {294, "CDisplayFormView", nullptr},
     {295, "CProgLogicFormView", nullptr},
