@@ -125,4 +125,10 @@ struct DeviceProfile
     int commandWord = 0;
     int levelStateBase = 0;
     int feederStatusBase = 0; // a feed command takes one portion from the feeder's level
+    // A maintenance command runs program p for its longest duration: the
+    // program's set (one program a bank), its duration slot, and the live block
+    // of remaining minutes and active state.
+    int maintenanceBase = 0;
+    int maintenanceDuration = 0;
+    int maintenanceLiveBase = 0;
 };

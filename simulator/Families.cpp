@@ -179,6 +179,22 @@ QList<TextSpec> currentPumpTexts()
     return texts;
 }
 
+// The Vantorix 4's maintenance programs: sockets, 1-10 V interfaces, longest
+// duration and power-failure settings from 218 on; the light-bar channels are
+// blocks (see the profile).
+BlockSpec maintenance()
+{
+    BlockSpec b = blk("maintenance", 218, 1, 4, 29);
+    b.fields = {field(218, {0x0005, 0, 0, 0}),
+                field(222, {0x0001, 0, 0, 0}),
+                field(226, {0x0003, 0, 0, 0}),
+                field(228, {0x5000, 0, 0, 0}),
+                field(244, {30, 60, 0, 0}, 0, K::Setting, 0, 240),
+                field(245, {0x2001, 0, 0, 0}),
+                field(246, {15, 0, 0, 0})};
+    return b;
+}
+
 // The Vantorix 4's feed pauses (duration, control word) and feeders (control
 // word, capacity, alarm threshold; fill level and status flags live).
 BlockSpec feedPauses()
@@ -341,8 +357,9 @@ DeviceProfile vantorix4()
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
-                  live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15), command(10406), setting(10419, 0),
-                  setting(10420, 0), block(10435), command(10455), command(10456), block(10391), block(10342),
+                  live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15), live(10616, 0, 0, 1), command(10406),
+                  setting(10419, 0), setting(10420, 0), block(10435), command(10455), command(10456),
+                  block(10391), block(10342),
                   // The first sensor's calibration, below the sensor block's first slot.
                   setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0),
                   command(19010), block(19014)};
@@ -385,7 +402,7 @@ DeviceProfile vantorix4()
         activePumpPrograms(),
         // Groups from the fifth on; this controller has four.
         blk("current pumps, further block", 8000, 1, 1, 143, 732),
-        blk("maintenance", 218, 2, 2, 16),
+        maintenance(),
         blk("maintenance live block", 10270, 2, 2, 5),
         blk("dynamic set-points", 4500, 4, 1, 25, 0, 723),
         blk("dynamic set-points", 4820, 4, 1, 9, 724),
@@ -431,8 +448,21 @@ DeviceProfile vantorix4()
     p.texts += currentPumpTexts();
     p.texts += {{18128, {QStringLiteral("Nachfüllen"), QStringLiteral("Wasserwechsel")}, 12},
                 {18140, {QStringLiteral("Morgens"), QStringLiteral("Abends")}, 4},
+                {18144, {QStringLiteral("Scheiben putzen")}, 4},
                 {18344, {QStringLiteral("Flocken"), QStringLiteral("Granulat")}, 4}};
     p.feederStatusBase = 10450;
+    p.maintenanceBase = 218;
+    p.maintenanceDuration = 244;
+    p.maintenanceLiveBase = 10270;
+    for (int program = 0; program < 4; ++program) {
+        // Light bars: channel 1 at 80 %, channel 3 at 0 %, the others not affected.
+        QString bars(16, QChar(0xFF));
+        bars[0] = QChar(80);
+        bars[2] = QChar(0);
+        p.texts += {{248 + 1000 * program, {bars}, 1},
+                    {4810 + 1000 * program, {QString(4, QChar(0xFF))}, 1},
+                    {4800 + 1000 * program, {QString(20, QChar(0xFF))}, 1}};
+    }
     p.commandWord = 10406;
     p.levelStateBase = 10070;
     p.accessories = controllerAccessories();

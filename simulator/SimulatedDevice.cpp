@@ -245,6 +245,24 @@ void CSimulatedDevice::runCommand(quint32 word)
             --level->value;
         return;
     }
+    if (group == 1 && m_profile.maintenanceLiveBase != 0) {
+        const BlockSpec* live = nullptr;
+        for (const BlockSpec& b : m_profile.blocks) {
+            if (b.base == m_profile.maintenanceLiveBase)
+                live = &b;
+        }
+        if (live == nullptr || live->perBank == 0)
+            return;
+        const int at =
+            live->base + (control % live->perBank) * live->stride + (control / live->perBank) * 1000;
+        const Parameter* duration = m_table.find(m_profile.maintenanceBase + control * 1000 +
+                                                 (m_profile.maintenanceDuration - m_profile.maintenanceBase));
+        if (Parameter* remaining = m_table.find(at))
+            remaining->value = action == 1 && duration ? duration->value : 0;
+        if (Parameter* active = m_table.find(at + 1))
+            active->value = action == 1 ? 1 : 0;
+        return;
+    }
     if (group != 0 || m_profile.levelStateBase == 0)
         return;
     const BlockSpec* block = nullptr;

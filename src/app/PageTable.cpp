@@ -5,6 +5,7 @@
 #include "controllers/documents/VantorixMiniDoc.h"
 #include "controllers/feeding/FeedPauseFormView.h"
 #include "controllers/level/Level513FormView.h"
+#include "controllers/maintenance/Maintenance505FormView.h"
 #include "controllers/pumps/Pump611FormView.h"
 #include "controllers/pumps/VantorixMiniPumpFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
@@ -55,6 +56,11 @@ CQorDeviceFormView* makeLevel()
 CQorDeviceFormView* makeFeedPause()
 {
     return new CFeedPauseFormView;
+}
+
+CQorDeviceFormView* makeMaintenance()
+{
+    return new CMaintenance505FormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -137,7 +143,7 @@ constexpr PageRow kPages[] = {
     {39, "", nullptr},
     {40, "CFeedPauseFormView", makeFeedPause},
     {41, "CEheimFormView", nullptr},
-    {42, "CMaintenance505FormView", nullptr},
+    {42, "CMaintenance505FormView", makeMaintenance},
     {43, "CDisplayFormView", nullptr},
     {44, "CRemoteFormView", nullptr},
     {45, "CProgLogicFormView", nullptr},
@@ -217,7 +223,7 @@ constexpr PageRow kPages[] = {
     {288, "CTimers305FormView", nullptr},
     {289, "CReminderFormView", nullptr},
     {291, "CFeedPauseFormView", makeFeedPause},
-    {293, "CMaintenance505FormView", nullptr},
+    {293, "CMaintenance505FormView", makeMaintenance},
     {294, "CDisplayFormView", nullptr},
     {295, "CProgLogicFormView", nullptr},
     {296, "CDigitalInputFormView", nullptr},
