@@ -118,7 +118,8 @@ struct DeviceProfile
     QList<TextSpec> texts;
     QList<AccessoryRecord> accessories;
     bool hasAccessoryBus = false;
-    bool hasStation34 = false; // an accessory-bus station answers at bus address 34
+    bool hasStation34 = false;    // an accessory-bus station answers at bus address 34
+    bool hasFilterPump35 = false; // an external filter pump answers at bus address 35
     MemoryWindow memory;
     // The command word (group, action, object, argument in its four bytes) and
     // the level controls' state block that a water change runs in.

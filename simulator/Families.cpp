@@ -179,6 +179,16 @@ QList<TextSpec> currentPumpTexts()
     return texts;
 }
 
+// Stirrers: settings word (speed 8, 12 cycles, by dosing pump), lead time,
+// stirring duration and the activating index - 1.
+BlockSpec stirrers(int base, int perBank = 2, int banks = 2, int stride = 13, int since = 0)
+{
+    BlockSpec b = blk("stirrers", base, perBank, banks, stride, since);
+    b.fields = {field(base, {0x04C8, 0x0805, 0, 0}), field(base + 1, {30, 10, 0, 0}),
+                field(base + 2, {60, 20, 10, 10}), field(base + 3, {0, 2, 0, 0})};
+    return b;
+}
+
 // The Vantorix 4's maintenance programs: sockets, 1-10 V interfaces, longest
 // duration and power-failure settings from 218 on; the light-bar channels are
 // blocks (see the profile).
@@ -357,9 +367,9 @@ DeviceProfile vantorix4()
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
-                  live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15), live(10616, 0, 0, 1), command(10406),
-                  setting(10419, 0), setting(10420, 0), block(10435), command(10455), command(10456),
-                  block(10391), block(10342),
+                  live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15), live(10616, 0, 0, 1),
+                  setting(10246, 0x0001, 0, 0xFFFF, 716), command(10406), setting(10419, 0),
+                  setting(10420, 0), block(10435), command(10455), command(10456), block(10391), block(10342),
                   // The first sensor's calibration, below the sensor block's first slot.
                   setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0),
                   command(19010), block(19014)};
@@ -417,7 +427,7 @@ DeviceProfile vantorix4()
         blk("dosing pumps, further block", 8200, 4, 2, 20, 724),
         blk("dosing pump live values", 10311, 4, 4, 7),
         blk("dosing live block, second", 10392, 4, 4, 2, 724),
-        blk("stirrers", 863, 2, 2, 13),
+        stirrers(863),
         blk("stirrer live block", 10710, 2, 2, 5, 716),
         blk("expansion cards", 10602, 3, 1, 1),
     };
@@ -449,6 +459,7 @@ DeviceProfile vantorix4()
     p.texts += {{18128, {QStringLiteral("Nachfüllen"), QStringLiteral("Wasserwechsel")}, 12},
                 {18140, {QStringLiteral("Morgens"), QStringLiteral("Abends")}, 4},
                 {18144, {QStringLiteral("Scheiben putzen")}, 4},
+                {18204, {QStringLiteral("Kalkreaktor")}, 16},
                 {18344, {QStringLiteral("Flocken"), QStringLiteral("Granulat")}, 4}};
     p.feederStatusBase = 10450;
     p.maintenanceBase = 218;
@@ -482,11 +493,15 @@ DeviceProfile vantorix3()
     p.hasStation34 = true;
     p.singles = identity(p, 820);
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
+    p.hasFilterPump35 = true;
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
                   live(10283, 0, 0, 0xFFFF, 0, 608),
                   live(10281, 0, 0, 15),
+                  setting(781, 1, 0, 1),
+                  setting(782, 1, 0, 3),
+                  setting(10246, 0, 0, 0xFFFF, 638),
                   command(10406),
                   setting(10419, 0),
                   setting(10420, 0),
@@ -718,6 +733,8 @@ DeviceProfile raror(bool third)
                   fixed(10508, 2),
                   fixed(10512, third ? 8 : 4)};
     if (!third)
+        p.singles.append(setting(10232, 0, 0, 0xFFFF, 120)); // the stirrers' manual run mask
+    if (!third)
         p.singles += {setting(582, 0x0001, 0, 0x0F03, 135), setting(583, 0x01, 0, 255, 135), command(10004)};
     // Pump slots: word A, value 1, value 2, mode byte, word B.
     const int a = 10, v1 = third ? 39 : 31, v2 = third ? 40 : 32, mode = third ? 43 : 35, b = third ? 44 : 36;
@@ -735,7 +752,7 @@ DeviceProfile raror(bool third)
                 blk("level live states", 10070, 2, 1, 2, third ? 0 : 109),
                 blk("level live states, second block", 10074, 2, 1, 2, third ? 0 : 109),
                 third ? blk("timers", 682, 4, 2, 12) : blk("timers", 458, 4, 1, 10, 109),
-                blk("stirrers", third ? 742 : 500, 2, 1, 5, third ? 0 : 116),
+                stirrers(third ? 742 : 500, 2, 1, 5, third ? 0 : 116),
                 blk("stirrer live block", 10200, 2, 1, 4, third ? 0 : 120)};
     // A slave pump of the same generation.
     p.accessories = {third ? AccessoryRecord{174052, 2, 39, 103} : AccessoryRecord{150981, 2, 21, 151}};

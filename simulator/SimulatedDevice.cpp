@@ -7,6 +7,7 @@
 namespace {
 // The accessory-bus station at this address reports the type code 10.
 constexpr int kStationAddress = 34;
+constexpr int kFilterPumpAddress = 35;
 constexpr int kStationTypeCode = 10;
 constexpr int kStationFirmware = 301;
 constexpr int kMemoryBlock = 32;
@@ -48,6 +49,20 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
             m_station34.put(number, setting);
         }
     }
+    if (m_profile.hasFilterPump35) {
+        // A 450 running normally at night: 2600 rpm, 1150 l/h, cleaned 420 h ago,
+        // next in 780 h, 310 mA, 34 degrees; firmware 1.23.
+        Parameter record;
+        record.kind = ParameterKind::Block;
+        record.data = QByteArray::fromHex("4c0500280a7e04a401"
+                                          "0c0336012200")
+                          .left(14);
+        m_filterPump.put(10000, record);
+        Parameter firmware;
+        firmware.kind = ParameterKind::Fixed;
+        firmware.value = 123;
+        m_filterPump.put(0, firmware);
+    }
 }
 
 int CSimulatedDevice::minuteOfDay()
@@ -62,6 +77,8 @@ CParameterTable* CSimulatedDevice::tableFor(int address)
         return &m_table;
     if (address == kStationAddress && m_profile.hasStation34)
         return &m_station34;
+    if (address == kFilterPumpAddress && m_profile.hasFilterPump35)
+        return &m_filterPump;
     return nullptr;
 }
 

@@ -70,6 +70,7 @@ private:
     CParameterTable m_table;
     CParameterTable m_initial;
     CParameterTable m_station34;
+    CParameterTable m_filterPump; // an external filter pump at bus address 35
     int m_busAddress;
     CAquarium m_aquarium;
     CFaultPlan m_faults;

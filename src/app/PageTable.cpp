@@ -4,12 +4,14 @@
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
 #include "controllers/feeding/FeedPauseFormView.h"
+#include "controllers/filterpump/EheimFormView.h"
 #include "controllers/level/Level513FormView.h"
 #include "controllers/maintenance/Maintenance505FormView.h"
 #include "controllers/pumps/Pump611FormView.h"
 #include "controllers/pumps/VantorixMiniPumpFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
+#include "controllers/stirrers/StirrersFormView.h"
 #include "dosing/documents/QorDoser2Doc.h"
 #include "dosing/documents/QorDoser3Doc.h"
 #include "dosing/start/QorDoser2StartFormView.h"
@@ -61,6 +63,16 @@ CQorDeviceFormView* makeFeedPause()
 CQorDeviceFormView* makeMaintenance()
 {
     return new CMaintenance505FormView;
+}
+
+CQorDeviceFormView* makeStirrers()
+{
+    return new CStirrersFormView;
+}
+
+CQorDeviceFormView* makeEheim()
+{
+    return new CEheimFormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -142,7 +154,7 @@ constexpr PageRow kPages[] = {
     // The flow pumps of firmware 6.10 and older: no page describes them.
     {39, "", nullptr},
     {40, "CFeedPauseFormView", makeFeedPause},
-    {41, "CEheimFormView", nullptr},
+    {41, "CEheimFormView", makeEheim},
     {42, "CMaintenance505FormView", makeMaintenance},
     {43, "CDisplayFormView", nullptr},
     {44, "CRemoteFormView", nullptr},
@@ -161,7 +173,7 @@ constexpr PageRow kPages[] = {
     {57, "CDosingPumpFormView", nullptr},
     {58, "CPump611FormView", makePump611},
     {59, "CAcclimationFormView", nullptr},
-    {60, "CStirrersFormView", nullptr},
+    {60, "CStirrersFormView", makeStirrers},
     {61, "CSeasonalLightingFormView", nullptr},
     {63, "CKHMeterixFormView", nullptr},
     {64, "CMultichannelSetupFormView", nullptr},
@@ -177,7 +189,7 @@ constexpr PageRow kPages[] = {
     {203, "CQorDoser2SystemFormView", makeDoserSystem},
     {204, "CQorDoser2LevelFormView", nullptr},
     {205, "CQorDoser2TimersFormView", nullptr},
-    {206, "CStirrersFormView", nullptr},
+    {206, "CStirrersFormView", makeStirrers},
     {207, "CKHMeterixFormView", nullptr},
     {208, "CMeasurementV2FormView", nullptr},
     {209, "CCommunicationFormView", nullptr},
@@ -237,7 +249,7 @@ constexpr PageRow kPages[] = {
     {304, "CDosingOverviewFormView", nullptr},
     {305, "CDosingPumpFormView", nullptr},
     {306, "CPump611FormView", makePump611},
-    {307, "CStirrersFormView", nullptr},
+    {307, "CStirrersFormView", makeStirrers},
     {309, "CDimmCurvesFormView", nullptr},
     {310, "CMeasurementV2FormView", nullptr},
     {311, "CKHMeterixFormView", nullptr},
@@ -252,7 +264,7 @@ constexpr PageRow kPages[] = {
     {354, "CQorDoser2SystemFormView", makeDoserSystem},
     {355, "CQorDoser2LevelFormView", nullptr},
     {356, "CQorDoser2TimersFormView", nullptr},
-    {357, "CStirrersFormView", nullptr},
+    {357, "CStirrersFormView", makeStirrers},
     {358, "CKHMeterixFormView", nullptr},
     {359, "CMeasurementV2FormView", nullptr},
     {360, "CCommunicationFormView", nullptr},
