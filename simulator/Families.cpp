@@ -189,6 +189,15 @@ BlockSpec stirrers(int base, int perBank = 2, int banks = 2, int stride = 13, in
     return b;
 }
 
+// The Vantorix 3's maintenance programs, one a bank: sockets, 1-10 V
+// interfaces and the longest duration at 790 to 816.
+BlockSpec vantorix3Maintenance()
+{
+    BlockSpec b = blk("maintenance", 790, 1, 4, 27);
+    b.fields = {field(790, {0x0001, 0, 0, 0}), field(816, {20, 0, 0, 0}, 0, K::Setting, 0, 240)};
+    return b;
+}
+
 // The Vantorix 4's maintenance programs: sockets, 1-10 V interfaces, longest
 // duration and power-failure settings from 218 on; the light-bar channels are
 // blocks (see the profile).
@@ -500,6 +509,7 @@ DeviceProfile vantorix3()
                   live(10283, 0, 0, 0xFFFF, 0, 608),
                   live(10281, 0, 0, 15),
                   setting(781, 1, 0, 1),
+                  live(10621, 0, 0, 1),
                   setting(782, 1, 0, 3),
                   setting(10246, 0, 0, 0xFFFF, 638),
                   command(10406),
@@ -548,7 +558,7 @@ DeviceProfile vantorix3()
         vantorix3PumpBlock(),
         blk("current pump live values", 10080, 1, 4, 9),
         vantorix3PumpGroups(),
-        blk("maintenance", 790, 2, 2, 14),
+        vantorix3Maintenance(),
         blk("maintenance live block", 10270, 2, 2, 5),
         blk("dynamic set-points", 4200, 4, 1, 20),
         blk("variable illumination", 912, 1, 2, 7),
@@ -581,7 +591,18 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18140, {}, 4}};
+    p.texts = {{18032, kChannelTexts, 32},
+               {18184, kPumpNames, 16},
+               {18140, {}, 4},
+               {18144, {}, 4},
+               {18128, {}, 12},
+               {18204, {}, 16}};
+    for (int program = 0; program < 4; ++program) {
+        // The light bars of each program: on the controller's ports and on the bus.
+        p.texts += {{4046 + program, {QString(20, QChar(0xFF))}, 1},
+                    {4042 + program, {QString(20, QChar(0xFF))}, 1}};
+        p.singles += {setting(6200 + 1000 * program, 0), setting(6201 + 1000 * program, 0)};
+    }
     p.accessories = controllerAccessories();
     return p;
 }
@@ -603,6 +624,11 @@ DeviceProfile vazuFamily(bool halvaro)
     p.singles = identity(p, 820);
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
+    // The one maintenance program: sockets, their states, 1-10 V interfaces and
+    // their percentages, the longest duration; remaining minutes and state.
+    p.singles +=
+        {setting(680, 0x0003), setting(681, 0x0001),     setting(682, 0x0001), setting(683, 0x3200),
+         setting(684, 0),      setting(685, 45, 0, 240), setting(10270, 0),    setting(10271, 0, 0, 1)};
     if (!halvaro)
         p.singles += {fixed(10626, 118), fixed(10503, 2, 115), fixed(10508, 2, 115)};
     const QList<QPair<int, int>> counts = {{10500, halvaro ? 1 : 2},
@@ -666,6 +692,9 @@ DeviceProfile vazuFamily(bool halvaro)
     }
     // Point values travel in tenths of a percent from firmware 102.
     addLightProgram(p, {58, 0, 60, 61, 62, 10, 12, 84});
+    // The maintenance program's light bars; the level controls' texts.
+    p.texts += {{956, {QString(20, QChar(0xFF))}, 1}, {1059, {}, 1}, {1067, {}, 1}};
+    p.singles.append(live(10281, 0, 0, 3));
     return p;
 }
 
