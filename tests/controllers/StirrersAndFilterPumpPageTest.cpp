@@ -5,6 +5,7 @@
 
 #include "controllers/filterpump/EheimFormView.h"
 #include "controllers/stirrers/StirrersFormView.h"
+#include "model/QorDevice.h"
 #include "shell/QorDeviceDoc.h"
 #include "support/DialogDriver.h"
 #include "widgets/CGridListCtrlEx.h"
@@ -27,10 +28,10 @@ struct Opened
     test::PageHarness harness;
     Page* page = nullptr;
 
-    bool open(const QString& device, model::Family family, int key)
+    bool open(const QString& device, model::Family family, int key, const QStringList& args = {})
     {
         harness.registerPage(family, key, [] { return new Page; });
-        if (!harness.open(device, family))
+        if (!harness.open(device, family, args))
             return false;
         page = qobject_cast<Page*>(harness.document()->OpenPage(key, 0, QStringLiteral("Seite")));
         return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
@@ -153,6 +154,22 @@ TEST(FilterPumpPage, AssignsTheChannelAndShowsThePumpsData)
     page->channelBox()->setValue(3);
     EXPECT_TRUE(page->isModified());
     EXPECT_EQ(e.save(), QStringList{"W 782 2"});
+}
+
+TEST(FilterPumpPage, AnAbsentPumpShowsNoDataAndKeepsTheDocument)
+{
+    Opened<CEheimFormView> e;
+    e.harness.setTimeout(100);
+    ASSERT_TRUE(e.open("vantorix3", model::Family::Vantorix3, 41, {"--fault", "mute=10000"}));
+    CEheimFormView* page = e.page;
+    e.harness.idle(10);
+    EXPECT_TRUE(page->field("type")->text().isEmpty());
+    EXPECT_TRUE(e.harness.prompt().messages().empty()) << "nothing is reported";
+    EXPECT_FALSE(e.harness.document()->device()->communicationError);
+    // It is not asked again on every tick.
+    e.harness.simulator().mark();
+    e.harness.idle(5);
+    EXPECT_FALSE(e.harness.simulator().traceSinceMark().contains("R 10000"));
 }
 
 TEST(FilterPumpPage, DecodesTheLiveRecord)

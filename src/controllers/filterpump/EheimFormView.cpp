@@ -91,6 +91,7 @@ CEheimFormView::CEheimFormView(QWidget* parent) : CQorDeviceFormView(parent)
             return;
         SetModified(true);
         form().setFlag(m_connectedChanged);
+        m_pumpSilent = false;
         ShowValues();
     });
     connect(m_channel, &QSpinBox::valueChanged, this, [this] {
@@ -128,6 +129,7 @@ BusCode CEheimFormView::readAll()
     if (!channel)
         return channel.code;
     CUpdate guard(m_updating);
+    m_pumpSilent = false;
     m_connected->setChecked((static_cast<std::int64_t>(connected.value) & 1) != 0);
     m_channel->setValue(static_cast<int>(channel.value) + 1);
     return BusCode::Ok;
@@ -190,13 +192,17 @@ void CEheimFormView::show(const Live& live)
 void CEheimFormView::PollPumpData()
 {
     CQorDevice* d = device();
-    if (isModified() || !m_connected->isChecked() || d == nullptr || d->bus() == nullptr)
+    if (isModified() || !m_connected->isChecked() || d == nullptr || d->bus() == nullptr || m_pumpSilent)
         return;
     // The pump may be absent: its silence is no failure of the controller's link.
     const model::Access pump{.silent = true, .address = kPumpAddress};
     const auto record = d->readBytes(model::Parameter::device(kLiveRecord), pump);
-    if (!record)
+    if (!record) {
+        // A pump that does not answer is asked again only after the next read
+        // of the page or a change of the box: every try waits out the time-out.
+        m_pumpSilent = true;
         return;
+    }
     Live live;
     if (decode(record.value, live))
         show(live);

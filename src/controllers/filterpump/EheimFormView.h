@@ -50,6 +50,7 @@ private:
     QLineEdit* m_current = nullptr;
     QLineEdit* m_temperature = nullptr;
     QLineEdit* m_firmware = nullptr;
+    bool m_pumpSilent = false; // the pump did not answer the last poll
     form::FlagId m_connectedChanged;
     form::FlagId m_channelChanged;
 };
