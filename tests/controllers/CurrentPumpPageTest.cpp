@@ -229,6 +229,30 @@ TEST(CurrentPumpPage, ChartDragsSetWindowAndIntensityAndAClickKeepsThem)
     EXPECT_NEAR(timed.WaveIntensityInverse, 44, 1);
 }
 
+TEST(CurrentPumpPage, ADoubleClickOnAnEmptyPlaceStartsANewProgramThere)
+{
+    PumpPage p;
+    CPump611FormView* page = p.open(0);
+    ASSERT_NE(page, nullptr);
+    widgets::CChartPrint* chart = page->chart();
+    chart->resize(900, 300);
+    chart->repaint();
+    // Above the standard program's bar at 80 %: the top left corner of the plot.
+    const widgets::PlotArea plot = chart->plotArea();
+    bool opened = false;
+    test::onNextModal<CEditCurrentPumpGroupParaSet>([&opened](CEditCurrentPumpGroupParaSet* dlg) {
+        opened = true;
+        EXPECT_EQ(dlg->windowTitle(), "Neues Programm bearbeiten");
+        EXPECT_EQ(dlg->startEdit()->time(), QTime(0, 0));
+        EXPECT_EQ(dlg->endEdit()->time(), QTime(2, 0));
+        EXPECT_EQ(dlg->intensityBox()->value(), 100);
+        QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QTest::mouseDClick(chart, Qt::LeftButton, {}, QPoint(plot.left, plot.top));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(page->programs().size(), 1U) << "cancelled";
+}
+
 TEST(CurrentPumpPage, LiveOutputsModelsAndTheActiveProgram)
 {
     PumpPage p;

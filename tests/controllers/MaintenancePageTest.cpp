@@ -79,6 +79,14 @@ TEST(MaintenancePage, SwitchingOnWritesTheCommandAndShowsTheRemainingTime)
     ASSERT_TRUE(m.harness.runUntil([page] { return page->remainingEdit()->text() == "30"; }, 20));
     EXPECT_TRUE(page->activeBox()->isChecked());
     EXPECT_FALSE(page->isModified()) << "switching acts at once";
+
+    // Leaving the page while the program it started runs asks whether to stop it.
+    m.harness.prompt().answer(platform::Answer::Yes);
+    m.harness.simulator().mark();
+    page->OnViewDeactivated();
+    ASSERT_FALSE(m.harness.prompt().messages().empty());
+    EXPECT_EQ(m.harness.prompt().messages().back().id, 359);
+    EXPECT_EQ(m.harness.simulator().writesSinceMark(), QStringList{"W 10406 1"});
 }
 
 TEST(MaintenancePage, LightBarsWithoutARowKeepTheirBytesAndPercentagesAreLimited)
