@@ -122,7 +122,19 @@ struct DeviceProfile
     QList<QPair<int, QByteArray>> byteBlocks; // blocks of raw bytes (currents, voltages)
     QList<AccessoryRecord> accessories;
     bool hasAccessoryBus = false;
-    CalibrationSpec calibration; // the probe calibration, when the device has one
-    bool hasStation34 = false;   // an accessory-bus station answers at bus address 34
+    CalibrationSpec calibration;  // the probe calibration, when the device has one
+    bool hasStation34 = false;    // an accessory-bus station answers at bus address 34
+    bool hasFilterPump35 = false; // an external filter pump answers at bus address 35
     MemoryWindow memory;
+    // The command word (group, action, object, argument in its four bytes) and
+    // the level controls' state block that a water change runs in.
+    int commandWord = 0;
+    int levelStateBase = 0;
+    int feederStatusBase = 0; // a feed command takes one portion from the feeder's level
+    // A maintenance command runs program p for its longest duration: the
+    // program's set (one program a bank), its duration slot, and the live block
+    // of remaining minutes and active state.
+    int maintenanceBase = 0;
+    int maintenanceDuration = 0;
+    int maintenanceLiveBase = 0;
 };

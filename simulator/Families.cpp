@@ -281,6 +281,198 @@ QList<SingleSpec> touchKeys(int raw, int start, int inUse, int calibration, int 
     return s;
 }
 
+// The Vantorix 4's current pumps: four pumps in four groups of up to thirteen
+// programs each. A group's element holds its night reduction, mask and
+// standard program at 584 to 593 and eleven numbers for each of twelve further
+// programs from 595 on; the pumps' five settings lie at 727 to 731.
+BlockSpec currentPumps()
+{
+    BlockSpec b = blk("current pumps", 732, 1, 4, 5);
+    b.firstSlot = 727;
+    b.fields = {field(727, {20, 30, 10, 40}), field(728, {80, 100, 70, 90}), field(729, {30, 40, 10, 50}),
+                field(730, {50, 60, 20, 70}), field(731, {0x01, 0x43, 0x00, 0x80})};
+    return b;
+}
+
+BlockSpec currentPumpLive()
+{
+    BlockSpec b = blk("current pump live values", 10080, 1, 4, 9);
+    b.fields = {drifting(10080, {55, 70, 35, 0}, 1, 0, 100)};
+    return b;
+}
+
+BlockSpec currentPumpGroups()
+{
+    BlockSpec b = blk("current pump groups", 584, 1, 4, 143);
+    b.fields = {field(584, {1320, 1380, 0, 0}),          // night start
+                field(585, {420, 360, 0, 0}),            // night end
+                field(586, {0x0003, 0x0004, 0x0008, 0}), // pumps 1 and 2, 3, 4
+                // Group 1 runs "Sequenz 1" alone, group 2 "Brandung 1" with two
+                // further programs and the night reduction on.
+                field(587, {0x0003, 0x0285, 0x0001, 0}), field(588, {1800, 900, 1800, 1800}),
+                field(589, {3600, 2700, 1800, 1800}), field(590, {200, 150, 100, 100}),
+                field(591, {0x0001, 0x0102, 0, 0}), field(592, {0x1400, 0x0A0A, 0, 0}),
+                field(593, {1000, 800, 100, 100}),
+                // Group 2: a program of timer 3 "Sequenz 1", then 08:00 to 12:00 "Permanent".
+                field(597, {0, 2, 0, 0}), field(598, {0, 0x0013, 0, 0}), field(599, {1800, 600, 1800, 1800}),
+                field(600, {1800, 1200, 1800, 1800}), field(601, {100, 100, 100, 100}),
+                field(604, {100, 100, 100, 100}), field(595 + 11, {0, 480, 0, 0}),
+                field(596 + 11, {0, 720, 0, 0}), field(598 + 11, {0, 0x0001, 0, 0}),
+                field(599 + 11, {1800, 1800, 1800, 1800}), field(600 + 11, {1800, 1800, 1800, 1800}),
+                field(601 + 11, {100, 100, 100, 100}), field(604 + 11, {100, 100, 100, 100})};
+    return b;
+}
+
+// Each pump's information block is a text at the element's first number (see currentPumpTexts).
+BlockSpec pumpInformation()
+{
+    BlockSpec b = blk("current pumps, further block", 10584, 1, 4, 10, 730);
+    b.firstSlot = 10585;
+    return b;
+}
+
+BlockSpec activePumpPrograms()
+{
+    BlockSpec b = blk("current pumps, further live block", 10078, 1, 4, 2, 732);
+    b.fields = {field(10078, {255, 0, 255, 255}, 255, K::Live)};
+    return b;
+}
+
+// Pump descriptions, group descriptions and program descriptions in the
+// controller, and each pump's information block (byte 0 its model).
+QList<TextSpec> currentPumpTexts()
+{
+    QList<TextSpec> texts = {
+        {18236, {QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Hinten")}, 16},
+        {18252, {QStringLiteral("Hauptbecken"), QStringLiteral("Riff")}, 4},
+        {18264, {}, 52}};
+    const char models[] = {1, 3, 4, 0};
+    for (int n = 0; n < 4; ++n) {
+        QString info(7, QChar(0));
+        info[0] = QChar(models[n]);
+        texts.append({10584 + n * 1000, {info}, 1});
+    }
+    return texts;
+}
+
+// Stirrers: settings word (speed 8, 12 cycles, by dosing pump), lead time,
+// stirring duration and the activating index - 1.
+BlockSpec stirrers(int base, int perBank = 2, int banks = 2, int stride = 13, int since = 0)
+{
+    BlockSpec b = blk("stirrers", base, perBank, banks, stride, since);
+    b.fields = {field(base, {0x04C8, 0x0805, 0, 0}), field(base + 1, {30, 10, 0, 0}),
+                field(base + 2, {60, 20, 10, 10}), field(base + 3, {0, 2, 0, 0})};
+    return b;
+}
+
+// The Vantorix 3's maintenance programs, one a bank: sockets, 1-10 V
+// interfaces and the longest duration at 790 to 816.
+BlockSpec vantorix3Maintenance()
+{
+    BlockSpec b = blk("maintenance", 790, 1, 4, 27);
+    b.fields = {field(790, {0x0001, 0, 0, 0}), field(816, {20, 0, 0, 0}, 0, K::Setting, 0, 240)};
+    return b;
+}
+
+// The Vantorix 4's maintenance programs: sockets, 1-10 V interfaces, longest
+// duration and power-failure settings from 218 on; the light-bar channels are
+// blocks (see the profile).
+BlockSpec maintenance()
+{
+    BlockSpec b = blk("maintenance", 218, 1, 4, 29);
+    b.fields = {field(218, {0x0005, 0, 0, 0}),
+                field(222, {0x0001, 0, 0, 0}),
+                field(226, {0x0003, 0, 0, 0}),
+                field(228, {0x5000, 0, 0, 0}),
+                field(244, {30, 60, 0, 0}, 0, K::Setting, 0, 240),
+                field(245, {0x2001, 0, 0, 0}),
+                field(246, {15, 0, 0, 0})};
+    return b;
+}
+
+// The Vantorix 4's feed pauses (duration, control word) and feeders (control
+// word, capacity, alarm threshold; fill level and status flags live).
+BlockSpec feedPauses()
+{
+    BlockSpec b = blk("feed pauses", 861, 1, 4, 2);
+    b.fields = {field(861, {10, 15, 5, 0}, 0, K::Setting, 0, 120), field(862, {0x0001, 0x0106, 0, 0})};
+    return b;
+}
+
+BlockSpec feeders()
+{
+    BlockSpec b = blk("feed pauses, further block", 890, 1, 4, 13, 740);
+    b.fields = {field(890, {0, 0x0202, 0, 0}), field(891, {400, 200, 100, 100}, 100, K::Setting, 10, 10000),
+                field(892, {40, 20, 10, 10}, 10, K::Setting, 0, 10000)};
+    return b;
+}
+
+BlockSpec feederStatus()
+{
+    BlockSpec b = blk("feed pause live block", 10450, 1, 4, 4, 740);
+    b.fields = {field(10450, {300, 15, 100, 0}, 0, K::Setting, 0, 10000), field(10451, {0, 1, 0, 4})};
+    return b;
+}
+
+// The Vantorix 4's level controls: settings word in the device's bit order,
+// inputs byte and longest switching time. Control 1 tops up, control 2
+// changes water with inputs 3 and 4.
+BlockSpec levelControls()
+{
+    BlockSpec b = blk("level controls", 800, 2, 2, 6);
+    b.fields = {field(800, {0x2000, 0xA010, 0, 0}), field(801, {0x00, 0x32, 0, 0}),
+                field(802, {600, 3725, 0, 0})};
+    return b;
+}
+
+// The Vantorix 3's current pumps: a group's night reduction, mask and one
+// program at 863 to 872, a pump's settings at 885 to 889.
+BlockSpec vantorix3PumpGroups()
+{
+    BlockSpec b = blk("current pump groups", 865, 2, 2, 10);
+    b.firstSlot = 863;
+    b.fields = {field(863, {1320, 0, 0, 0}),
+                field(864, {420, 0, 0, 0}),
+                field(865, {0x0003, 0x0004, 0, 0}),
+                field(866, {0x0083, 0x0001, 0, 0}),
+                field(867, {1800, 1800, 1800, 1800}),
+                field(868, {3600, 1800, 1800, 1800}),
+                field(869, {200, 100, 100, 100}),
+                field(870, {1, 0, 0, 0}),
+                field(871, {20, 0, 0, 0}),
+                field(872, {1000, 100, 100, 100})};
+    return b;
+}
+
+BlockSpec vantorix3PumpBlock()
+{
+    BlockSpec b = blk("current pumps", 883, 1, 4, 29);
+    b.fields = {field(885, {20, 30, 10, 40}), field(886, {80, 100, 70, 90}), field(887, {30, 40, 10, 50}),
+                field(888, {50, 60, 20, 70}), field(889, {0x01, 0x43, 0x00, 0x80})};
+    return b;
+}
+
+// The Vazu's current pumps: a group's night reduction, mask and flow setting
+// at 980 to 989, a pump's settings at 1002 to 1006.
+BlockSpec vazuPumpGroups()
+{
+    BlockSpec b = blk("current pump groups", 982, 2, 1, 10);
+    b.firstSlot = 980;
+    b.fields = {field(980, {1320, 0}),   field(981, {420, 0}),    field(982, {0x0001, 0x0002}),
+                field(983, {0x0383, 5}), field(984, {1800, 600}), field(985, {3600, 1200}),
+                field(986, {200, 100}),  field(987, {1, 0}),      field(988, {20, 0}),
+                field(989, {1000, 100})};
+    return b;
+}
+
+BlockSpec vazuPumpBlock()
+{
+    BlockSpec b = blk("current pumps", 1000, 2, 1, 22);
+    b.fields = {field(1002, {20, 30}), field(1003, {80, 100}), field(1004, {30, 40}), field(1005, {50, 60}),
+                field(1006, {0x01, 0x80})};
+    return b;
+}
+
 QList<SingleSpec> identity(const DeviceProfile& p, int pin)
 {
     // Parameter 5 is the bus address: a write of it moves the device there.
@@ -382,8 +574,9 @@ DeviceProfile vantorix4()
     p.singles += lightReduction(940, 941, 943, 942);
     p.singles += touchKeys(10181, 10180, 970, 971);
     p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
-                  live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0), setting(10420, 0),
-                  block(10435), command(10455), command(10456), block(10391), block(10342),
+                  live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15), live(10616, 0, 0, 1),
+                  setting(10246, 0x0001, 0, 0xFFFF, 716), command(10406), setting(10419, 0),
+                  setting(10420, 0), block(10435), command(10455), command(10456), block(10391), block(10342),
                   // The first sensor's calibration, below the sensor block's first slot.
                   setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0),
                   command(19010), block(19014)};
@@ -405,7 +598,7 @@ DeviceProfile vantorix4()
     p.blocks = {
         blk("light scenes", 4858, 2, 4, 35), // bank 0 ends below the outputs' second words
         blk("timers", 304, 8, 3, 22),
-        blk("level controls", 800, 2, 2, 6),
+        levelControls(),
         blk("level inputs", 812, 4, 1, 1),
         blk("level live states", 10070, 4, 1, 1),
         blk("level live states, second block", 10074, 4, 1, 1),
@@ -420,28 +613,29 @@ DeviceProfile vantorix4()
         blk("switch output states", 10284, 4, 4, 4),
         blk("1-10 V interfaces", 757, 2, 3, 11),
         blk("programmable logic", 816, 3, 4, 11),
-        blk("current pumps", 732, 1, 4, 23), // ends below the 1-10 V voltages at 755
-        blk("current pump live values", 10080, 1, 4, 9),
-        blk("current pumps, further block", 10584, 1, 4, 10, 730),
-        blk("current pump groups", 584, 2, 2, 37),
-        blk("current pumps, further live block", 10078, 1, 4, 2, 732),
-        blk("current pumps, further block", 8000, 4, 1, 50, 732),
-        blk("maintenance", 218, 2, 2, 16),
-        blk("maintenance live block", 10270, 2, 2, 6),
+        currentPumps(),
+        currentPumpLive(),
+        pumpInformation(),
+        currentPumpGroups(),
+        activePumpPrograms(),
+        // Groups from the fifth on; this controller has four.
+        blk("current pumps, further block", 8000, 1, 1, 143, 732),
+        maintenance(),
+        blk("maintenance live block", 10270, 2, 2, 5),
         blk("dynamic set-points", 4500, 4, 1, 25, 0, 723),
         blk("dynamic set-points", 4820, 4, 1, 9, 724),
         blk("variable illumination", 849, 1, 2, 7),
         blk("flow sensors", 795, 1, 2, 5),
         blk("device-side e-mail entries", 4600, 4, 1, 50),
-        blk("feed pauses", 861, 1, 4, 2),
-        blk("feed pauses, further block", 890, 1, 4, 10, 740), // ends below the power-strip setting
-        blk("feed pause live block", 10450, 1, 4, 4, 740),
+        feedPauses(),
+        feeders(),
+        feederStatus(),
         blk("reminders", 256, 4, 2, 12),
         blk("dosing pumps", 480, 4, 4, 26),
         blk("dosing pumps, further block", 8200, 4, 2, 20, 724),
         blk("dosing pump live values", 10311, 4, 4, 7),
         blk("dosing live block, second", 10392, 4, 4, 2, 724),
-        blk("stirrers", 863, 2, 2, 13),
+        stirrers(863),
         blk("stirrer live block", 10710, 2, 2, 5, 716),
         blk("expansion cards", 10602, 3, 1, 1),
     };
@@ -483,6 +677,27 @@ DeviceProfile vantorix4()
     addSwitchOutputs(p, 4, 4, {0x5});
     addOutputVoltages(p, 3, 2);
     p.singles += {setting(900, 0, 0, 3), live(10091, 0x0001, 0, 0xFFFF)};
+    p.texts += currentPumpTexts();
+    p.texts += {{18128, {QStringLiteral("Nachfüllen"), QStringLiteral("Wasserwechsel")}, 12},
+                {18140, {QStringLiteral("Morgens"), QStringLiteral("Abends")}, 4},
+                {18144, {QStringLiteral("Scheiben putzen")}, 4},
+                {18204, {QStringLiteral("Kalkreaktor")}, 16},
+                {18344, {QStringLiteral("Flocken"), QStringLiteral("Granulat")}, 4}};
+    p.feederStatusBase = 10450;
+    p.maintenanceBase = 218;
+    p.maintenanceDuration = 244;
+    p.maintenanceLiveBase = 10270;
+    for (int program = 0; program < 4; ++program) {
+        // Light bars: channel 1 at 80 %, channel 3 at 0 %, the others not affected.
+        QString bars(16, QChar(0xFF));
+        bars[0] = QChar(80);
+        bars[2] = QChar(0);
+        p.texts += {{248 + 1000 * program, {bars}, 1},
+                    {4810 + 1000 * program, {QString(4, QChar(0xFF))}, 1},
+                    {4800 + 1000 * program, {QString(20, QChar(0xFF))}, 1}};
+    }
+    p.commandWord = 10406;
+    p.levelStateBase = 10070;
     p.accessories = controllerAccessories();
     return p;
 }
@@ -507,10 +722,16 @@ DeviceProfile vantorix3()
     p.singles += thunderstorm(848, 833);
     p.singles += moonAndClouds(940, 938, 944, 945, 1940);
     p.singles += lightReduction(849, 850, 852, 851);
+    p.hasFilterPump35 = true;
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
                   fixed(10089, 0x0001),
                   live(10283, 0, 0, 0xFFFF, 0, 608),
+                  live(10281, 0, 0, 15),
+                  setting(781, 1, 0, 1),
+                  live(10621, 0, 0, 1),
+                  setting(782, 1, 0, 3),
+                  setting(10246, 0, 0, 0xFFFF, 638),
                   command(10406),
                   setting(10419, 0),
                   setting(10420, 0),
@@ -554,11 +775,11 @@ DeviceProfile vantorix3()
         blk("switch outputs", 756, 8, 2, 3),
         blk("1-10 V interfaces", 728, 2, 3, 14),
         blk("programmable logic", 950, 3, 4, 12),
-        blk("current pumps", 883, 1, 4, 29),
+        vantorix3PumpBlock(),
         blk("current pump live values", 10080, 1, 4, 9),
-        blk("current pump groups", 865, 2, 2, 9),
-        blk("maintenance", 790, 2, 2, 14),
-        blk("maintenance live block", 10270, 2, 2, 6),
+        vantorix3PumpGroups(),
+        vantorix3Maintenance(),
+        blk("maintenance live block", 10270, 2, 2, 5),
         blk("dynamic set-points", 4200, 4, 1, 20),
         blk("variable illumination", 912, 1, 2, 7),
         blk("flow sensors", 787, 1, 2, 3),
@@ -591,12 +812,9 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {{18000, kSensorTexts, 32},
-               {18032, kChannelTexts, 32},
-               {18064, kSocketTexts, 16},
-               {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
-               {18152, {}, 24},
-               {18184, kPumpNames, 16}};
+    p.texts = {{18000, kSensorTexts, 32}, {18032, kChannelTexts, 32},
+               {18064, kSocketTexts, 16}, {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
+               {18152, {}, 24},           {18184, kPumpNames, 16}};
     addSwitchOutputs(p, 2, 8, {0x5});
     addOutputVoltages(p, 3, 2);
     p.singles += {setting(780, 0, 0, 3), live(10091, 0x0001, 0, 0xFFFF)};
@@ -605,6 +823,13 @@ DeviceProfile vantorix3()
             b.firstSlot = 726;
             b.fields = {field(726, {1000, 1000}, 1000), field(727, {10000, 10000}, 10000)};
         }
+    }
+    p.texts += {{18140, {}, 4}, {18144, {}, 4}, {18128, {}, 12}, {18204, {}, 16}};
+    for (int program = 0; program < 4; ++program) {
+        // The light bars of each program: on the controller's ports and on the bus.
+        p.texts += {{4046 + program, {QString(20, QChar(0xFF))}, 1},
+                    {4042 + program, {QString(20, QChar(0xFF))}, 1}};
+        p.singles += {setting(6200 + 1000 * program, 0), setting(6201 + 1000 * program, 0)};
     }
     p.accessories = controllerAccessories();
     return p;
@@ -639,6 +864,11 @@ DeviceProfile vazuFamily(bool halvaro)
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
     p.singles += firstSensorCalibration();
+    // The one maintenance program: sockets, their states, 1-10 V interfaces and
+    // their percentages, the longest duration; remaining minutes and state.
+    p.singles +=
+        {setting(680, 0x0003), setting(681, 0x0001),     setting(682, 0x0001), setting(683, 0x3200),
+         setting(684, 0),      setting(685, 45, 0, 240), setting(10270, 0),    setting(10271, 0, 0, 1)};
     if (!halvaro) {
         p.singles += {fixed(10626, 118), fixed(10503, 2, 115), fixed(10508, 2, 115)};
         // The cloud and push values lie in this profile's current pump block.
@@ -685,9 +915,9 @@ DeviceProfile vazuFamily(bool halvaro)
                 lightLive,
                 blk("switch outputs", 760, 4, 2, 5),
                 blk("1-10 V interfaces", 640, 2, 1, 5),
-                blk("current pumps", 1000, 2, 1, 22),
+                vazuPumpBlock(),
                 blk("current pump live values", 10080, 2, 1, 4),
-                blk("current pump groups", 982, 2, 1, 9),
+                vazuPumpGroups(),
                 blk("variable illumination", 651, 1, 2, 7),
                 blk("reminders", 506, 4, 1, 12)};
     if (!halvaro) {
@@ -713,6 +943,9 @@ DeviceProfile vazuFamily(bool halvaro)
     }
     // Point values travel in tenths of a percent from firmware 102.
     addLightProgram(p, {58, 0, 60, 61, 62, 10, 12, 84});
+    // The maintenance program's light bars; the level controls' texts.
+    p.texts += {{956, {QString(20, QChar(0xFF))}, 1}, {1059, {}, 1}, {1067, {}, 1}};
+    p.singles.append(live(10281, 0, 0, 3));
     return p;
 }
 
@@ -825,6 +1058,8 @@ DeviceProfile raror(bool third)
     p.singles += third ? wlanModule({1164, 1165, 1166, {1167, 1168, 1169, 1170}})
                        : wlanModule({845, 847, 849, {912, 913, 914, 915}});
     if (!third)
+        p.singles.append(setting(10232, 0, 0, 0xFFFF, 120)); // the stirrers' manual run mask
+    if (!third)
         p.singles += {setting(582, 0x0001, 0, 0x0F03, 135), setting(583, 0x01, 0, 255, 135), command(10004)};
     // Pump slots: word A, value 1, value 2, mode byte, word B.
     const int a = 10, v1 = third ? 39 : 31, v2 = third ? 40 : 32, mode = third ? 43 : 35, b = third ? 44 : 36;
@@ -842,7 +1077,7 @@ DeviceProfile raror(bool third)
                 blk("level live states", 10070, 2, 1, 2, third ? 0 : 109),
                 blk("level live states, second block", 10074, 2, 1, 2, third ? 0 : 109),
                 third ? blk("timers", 682, 4, 2, 12) : blk("timers", 458, 4, 1, 10, 109),
-                blk("stirrers", third ? 742 : 500, 2, 1, 5, third ? 0 : 116),
+                stirrers(third ? 742 : 500, 2, 1, 5, third ? 0 : 116),
                 blk("stirrer live block", 10200, 2, 1, 4, third ? 0 : 120)};
     // A slave pump of the same generation.
     p.accessories = {third ? AccessoryRecord{174052, 2, 39, 103} : AccessoryRecord{150981, 2, 21, 151}};

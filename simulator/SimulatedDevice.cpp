@@ -7,6 +7,7 @@
 namespace {
 // The accessory-bus station at this address reports the type code 10.
 constexpr int kStationAddress = 34;
+constexpr int kFilterPumpAddress = 35;
 constexpr int kStationTypeCode = 10;
 constexpr int kStationFirmware = 301;
 constexpr int kMemoryBlock = 32;
@@ -61,6 +62,20 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
             m_station34.put(number, setting);
         }
     }
+    if (m_profile.hasFilterPump35) {
+        // A 450 running normally at night: 2600 rpm, 1150 l/h, cleaned 420 h ago,
+        // next in 780 h, 310 mA, 34 degrees; firmware 1.23.
+        Parameter record;
+        record.kind = ParameterKind::Block;
+        record.data = QByteArray::fromHex("4c0500280a7e04a401"
+                                          "0c0336012200")
+                          .left(14);
+        m_filterPump.put(10000, record);
+        Parameter firmware;
+        firmware.kind = ParameterKind::Fixed;
+        firmware.value = 123;
+        m_filterPump.put(0, firmware);
+    }
 }
 
 int CSimulatedDevice::minuteOfDay()
@@ -75,6 +90,8 @@ CParameterTable* CSimulatedDevice::tableFor(int address)
         return &m_table;
     if (address == kStationAddress && m_profile.hasStation34)
         return &m_station34;
+    if (address == kFilterPumpAddress && m_profile.hasFilterPump35)
+        return &m_filterPump;
     return nullptr;
 }
 
@@ -251,6 +268,7 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
     default:
         break;
     }
+    advanceWaterChange(static_cast<int>(request.parameter), *p);
     const qint64 value = m_aquarium.read(*p, minuteOfDay());
     // Negative values go out at least as wide as a 16-bit word.
     const int width = p->width ? p->width : (value < 0 && value >= -32768 ? 4 : 0);
@@ -312,7 +330,70 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
         factoryReset();
     if (number == 5 && &p == m_table.find(5))
         m_busAddress = static_cast<int>(p.value);
+    if (p.kind == ParameterKind::Command && number == m_profile.commandWord && m_profile.commandWord != 0)
+        runCommand(static_cast<quint32>(value));
     return std::nullopt;
+}
+
+// Group 0 is the level controls: action 1 starts a water change of the
+// control in the object byte, action 0 stops it.
+void CSimulatedDevice::runCommand(quint32 word)
+{
+    const quint32 group = word & 0xFF;
+    const quint32 action = (word >> 8) & 0xFF;
+    const int control = static_cast<int>((word >> 16) & 0xFF);
+    if (group == 11 && m_profile.feederStatusBase != 0) {
+        // Feeding by hand: one portion leaves the feeder (bank by feeder).
+        if (Parameter* level = m_table.find(m_profile.feederStatusBase + control * 1000);
+            level && level->value > 0)
+            --level->value;
+        return;
+    }
+    if (group == 1 && m_profile.maintenanceLiveBase != 0) {
+        const BlockSpec* live = nullptr;
+        for (const BlockSpec& b : m_profile.blocks) {
+            if (b.base == m_profile.maintenanceLiveBase)
+                live = &b;
+        }
+        if (live == nullptr || live->perBank == 0)
+            return;
+        const int at =
+            live->base + (control % live->perBank) * live->stride + (control / live->perBank) * 1000;
+        const Parameter* duration = m_table.find(m_profile.maintenanceBase + control * 1000 +
+                                                 (m_profile.maintenanceDuration - m_profile.maintenanceBase));
+        if (Parameter* remaining = m_table.find(at))
+            remaining->value = action == 1 && duration ? duration->value : 0;
+        if (Parameter* active = m_table.find(at + 1))
+            active->value = action == 1 ? 1 : 0;
+        return;
+    }
+    if (group != 0 || m_profile.levelStateBase == 0)
+        return;
+    const BlockSpec* block = nullptr;
+    for (const BlockSpec& b : m_profile.blocks) {
+        if (b.base == m_profile.levelStateBase)
+            block = &b;
+    }
+    if (block == nullptr || block->perBank == 0 || control >= block->perBank * block->banks)
+        return;
+    const int number =
+        block->base + (control % block->perBank) * block->stride + (control / block->perBank) * 1000;
+    Parameter* state = m_table.find(number);
+    if (state == nullptr)
+        return;
+    // Phase 1 drains (bit 5), phase 2 fills (bit 6); the phase sits in bits 1 to 4.
+    state->value = action == 1 ? (1 << 1) | 0x20 : 0;
+    m_waterChangeReads.insert(number, 0);
+}
+
+void CSimulatedDevice::advanceWaterChange(int number, Parameter& state)
+{
+    const auto it = m_waterChangeReads.find(number);
+    if (it == m_waterChangeReads.end() || state.value != ((1 << 1) | 0x20))
+        return;
+    // Draining takes fifty looks at the state, then fresh water comes.
+    if (++it.value() > 50)
+        state.value = (2 << 1) | 0x40;
 }
 
 void CSimulatedDevice::factoryReset()

@@ -70,6 +70,8 @@ private:
     QByteArray accessoryRecord() const;
     qint64 selectedAccessory() const; // -1: none
     void factoryReset();
+    void runCommand(quint32 word);
+    void advanceWaterChange(int number, Parameter& state);
     void traceRequest(const Request& request);
     std::optional<QByteArray> readMemory(const Request& request);
     std::optional<Refusal> writeMemory(const Request& request);
@@ -94,6 +96,7 @@ private:
     CParameterTable m_table;
     CParameterTable m_initial;
     CParameterTable m_station34;
+    CParameterTable m_filterPump; // an external filter pump at bus address 35
     int m_busAddress;
     CAquarium m_aquarium;
     CCalibrationBench m_calibration;
@@ -101,4 +104,5 @@ private:
     CTrace m_trace;
     QMap<QPair<qint64, quint32>, qint64> m_accessorySettings; // (accessory, parameter) -> value
     QByteArray m_memory;
+    QMap<int, int> m_waterChangeReads; // state parameter -> reads since the phase began
 };

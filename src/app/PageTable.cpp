@@ -3,6 +3,12 @@
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
+#include "controllers/feeding/FeedPauseFormView.h"
+#include "controllers/filterpump/EheimFormView.h"
+#include "controllers/level/Level513FormView.h"
+#include "controllers/maintenance/Maintenance505FormView.h"
+#include "controllers/pumps/Pump611FormView.h"
+#include "controllers/pumps/VantorixMiniPumpFormView.h"
 #include "controllers/sensors/FlowSensorsFormView.h"
 #include "controllers/sensors/SensorFormView.h"
 #include "controllers/sensors/SensorOverviewFormView.h"
@@ -10,6 +16,7 @@
 #include "controllers/sensors/VantorixMiniSensorFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
+#include "controllers/stirrers/StirrersFormView.h"
 #include "controllers/switching/DigitalInputFormView.h"
 #include "controllers/switching/OneToTenInterfaceFormView.h"
 #include "controllers/switching/ProgLogicFormView.h"
@@ -23,8 +30,6 @@
 #include "dosing/system/QorDoser2SystemFormView.h"
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
-#include "measurement/charts/MeasDataFormView.h"
-#include "settings/network/CommunicationFormView.h"
 #include "lighting/energy/KelvraKV6EnergyOptions.h"
 #include "lighting/energy/KelvraKV7EnergyOptions.h"
 #include "lighting/maintenance/KelvraKVMaintenanceFormView.h"
@@ -37,6 +42,8 @@
 #include "lighting/start/KelvraKV7xxxStartFormView.h"
 #include "lighting/start/MoltraneKLCStartFormView.h"
 #include "lighting/storm/ThunderstormFormView.h"
+#include "measurement/charts/MeasDataFormView.h"
+#include "settings/network/CommunicationFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -125,6 +132,41 @@ CQorDeviceFormView* makeHalvaroSimulation()
     return new CMoltraneKLCSimulationFormView;
 }
 
+CQorDeviceFormView* makePump611()
+{
+    return new CPump611FormView;
+}
+
+CQorDeviceFormView* makeVazuPump()
+{
+    return new CVantorixMiniPumpFormView;
+}
+
+CQorDeviceFormView* makeLevel()
+{
+    return new CLevel513FormView;
+}
+
+CQorDeviceFormView* makeFeedPause()
+{
+    return new CFeedPauseFormView;
+}
+
+CQorDeviceFormView* makeMaintenance()
+{
+    return new CMaintenance505FormView;
+}
+
+CQorDeviceFormView* makeStirrers()
+{
+    return new CStirrersFormView;
+}
+
+CQorDeviceFormView* makeEheim()
+{
+    return new CEheimFormView;
+}
+
 CQorDeviceFormView* makeDoserStart()
 {
     return new CQorDoser2StartFormView;
@@ -205,7 +247,7 @@ constexpr PageRow kPages[] = {
     {30, "CKelvraLightbarFormView", nullptr},
     {31, "CSpecialLampFormView", nullptr},
     {32, "CVariableIlluminationFormView", nullptr},
-    {33, "CLevel513FormView", nullptr},
+    {33, "CLevel513FormView", makeLevel},
     {34, "CFlowSensorsFormView", makeFlowSensors},
     {35, "CMeasurementFormView", nullptr},
     {36, "CDynamicNominalValue", nullptr},
@@ -213,9 +255,9 @@ constexpr PageRow kPages[] = {
     {38, "CReminderFormView", nullptr},
     // The flow pumps of firmware 6.10 and older: no page describes them.
     {39, "", nullptr},
-    {40, "CFeedPauseFormView", nullptr},
-    {41, "CEheimFormView", nullptr},
-    {42, "CMaintenance505FormView", nullptr},
+    {40, "CFeedPauseFormView", makeFeedPause},
+    {41, "CEheimFormView", makeEheim},
+    {42, "CMaintenance505FormView", makeMaintenance},
     {43, "CDisplayFormView", nullptr},
     {44, "CRemoteFormView", nullptr},
     {45, "CProgLogicFormView", makePage<CProgLogicFormView>},
@@ -231,9 +273,9 @@ constexpr PageRow kPages[] = {
     {55, "CVantorixTouchFormView", nullptr},
     {56, "CDosingOverviewFormView", nullptr},
     {57, "CDosingPumpFormView", nullptr},
-    {58, "CPump611FormView", nullptr},
+    {58, "CPump611FormView", makePump611},
     {59, "CAcclimationFormView", nullptr},
-    {60, "CStirrersFormView", nullptr},
+    {60, "CStirrersFormView", makeStirrers},
     {61, "CSeasonalLightingFormView", nullptr},
     {63, "CKHMeterixFormView", nullptr},
     {64, "CMultichannelSetupFormView", nullptr},
@@ -249,7 +291,7 @@ constexpr PageRow kPages[] = {
     {203, "CQorDoser2SystemFormView", makeDoserSystem},
     {204, "CQorDoser2LevelFormView", nullptr},
     {205, "CQorDoser2TimersFormView", nullptr},
-    {206, "CStirrersFormView", nullptr},
+    {206, "CStirrersFormView", makeStirrers},
     {207, "CKHMeterixFormView", nullptr},
     {208, "CMeasurementV2FormView", nullptr},
     {209, "CCommunicationFormView", makeCommunication},
@@ -261,7 +303,7 @@ constexpr PageRow kPages[] = {
     {214, "CVantorixMiniOneToTenInterfaceFormView", makePage<CVantorixMiniOneToTenInterfaceFormView>},
     {215, "CSimulationFormView", makeSimulation},
     {216, "CVariableIlluminationFormView", nullptr},
-    {217, "CVantorixMiniPumpFormView", nullptr},
+    {217, "CVantorixMiniPumpFormView", makeVazuPump},
     {218, "CTimers305FormView", makePage<CTimers305FormView>},
     {219, "CReminderFormView", nullptr},
     {220, "CVantorixMiniTempDepLightRedFormView", makePage<CVantorixMiniTempDepLightRedFormView>},
@@ -269,8 +311,8 @@ constexpr PageRow kPages[] = {
     {222, "CMultichannelSetupFormView", nullptr},
     {223, "CCommunicationFormView", makeCommunication},
     {224, "CMeasurementV2FormView", nullptr},
-    {225, "CLevel513FormView", nullptr},
-    {226, "CFeedPauseFormView", nullptr},
+    {225, "CLevel513FormView", makeLevel},
+    {226, "CFeedPauseFormView", makeFeedPause},
     {250, "CMoltraneKLCSimulationFormView", makeHalvaroSimulation},
     {251, "CMoltraneKLCStartFormView", makePage<CMoltraneKLCStartFormView>},
     {252, "CMoltraneKLCIlluminationFormView", nullptr},
@@ -289,13 +331,13 @@ constexpr PageRow kPages[] = {
     {281, "CVantorix4SensorFormView", makeVantorix4Sensor},
     {282, "CSensorOverviewFormView", makeSensorOverview},
     {283, "CVariableIlluminationFormView", nullptr},
-    {284, "CLevel513FormView", nullptr},
+    {284, "CLevel513FormView", makeLevel},
     {285, "CFlowSensorsFormView", makeFlowSensors},
     {286, "CMeasurementFormView", nullptr},
     {288, "CTimers305FormView", makePage<CTimers305FormView>},
     {289, "CReminderFormView", nullptr},
-    {291, "CFeedPauseFormView", nullptr},
-    {293, "CMaintenance505FormView", nullptr},
+    {291, "CFeedPauseFormView", makeFeedPause},
+    {293, "CMaintenance505FormView", makeMaintenance},
     {294, "CDisplayFormView", nullptr},
     {295, "CProgLogicFormView", makePage<CProgLogicFormView>},
     {296, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
@@ -308,8 +350,8 @@ constexpr PageRow kPages[] = {
     {303, "CVantorixTouchFormView", nullptr},
     {304, "CDosingOverviewFormView", nullptr},
     {305, "CDosingPumpFormView", nullptr},
-    {306, "CPump611FormView", nullptr},
-    {307, "CStirrersFormView", nullptr},
+    {306, "CPump611FormView", makePump611},
+    {307, "CStirrersFormView", makeStirrers},
     {309, "CDimmCurvesFormView", nullptr},
     {310, "CMeasurementV2FormView", nullptr},
     {311, "CKHMeterixFormView", nullptr},
@@ -324,7 +366,7 @@ constexpr PageRow kPages[] = {
     {354, "CQorDoser2SystemFormView", makeDoserSystem},
     {355, "CQorDoser2LevelFormView", nullptr},
     {356, "CQorDoser2TimersFormView", nullptr},
-    {357, "CStirrersFormView", nullptr},
+    {357, "CStirrersFormView", makeStirrers},
     {358, "CKHMeterixFormView", nullptr},
     {359, "CMeasurementV2FormView", nullptr},
     {360, "CCommunicationFormView", makeCommunication},

@@ -1,0 +1,169 @@
+#include "editors/water/EditVorTechMode.h"
+
+#include "editors/water/VorTechMode.h"
+#include "widgets/CEditEx.h"
+#include "widgets/TimeValues.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QTimeEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QWidget* row(const QString& label, QLineEdit* edit, const QString& range)
+{
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QLabel(label);
+    text->setMinimumWidth(170);
+    l->addWidget(text);
+    edit->setMaximumWidth(90);
+    l->addWidget(edit);
+    l->addWidget(new QLabel(range));
+    l->addStretch();
+    return w;
+}
+
+double numberIn(const QLineEdit* edit, double fallback)
+{
+    bool ok = false;
+    double v = QLocale().toDouble(edit->text().trimmed(), &ok);
+    if (!ok)
+        v = QLocale::c().toDouble(edit->text().trimmed(), &ok);
+    return ok && std::isfinite(v) ? v : fallback;
+}
+
+} // namespace
+
+CEditVorTechMode::CEditVorTechMode(QWidget* parent, std::array<std::uint8_t, 4>& record,
+                                   std::array<std::uint16_t, 2>* times, bool withoutController)
+    : CEditorDialog(parent, tr("VorTech-Modus")), m_record(record), m_times(times), m_selected(record[0])
+{
+    if (const VorTechModeRow* r = findVorTechMode(m_selected)) {
+        if (r->speed)
+            m_speedValue = record[1];
+        if (r->master)
+            m_masterValue = record[2] - 1;
+        if (r->channel)
+            m_channelValue = record[2] + 1;
+        if (r->pulse)
+            m_pulseValue = pulsePeriod(m_selected, static_cast<std::uint16_t>((record[2] << 8) | record[3]));
+    }
+
+    auto* form = new QFormLayout;
+    m_mode = new QComboBox;
+    for (const VorTechModeRow& r : VorTechModeTable()) {
+        if (r.mode == 255 && withoutController)
+            continue;
+        m_mode->addItem(GetVortechModeText(r.mode), r.mode);
+    }
+    m_mode->setCurrentIndex(m_mode->findData(m_selected));
+    form->addRow(tr("Modus"), m_mode);
+    contentLayout()->addLayout(form);
+    m_speed = new widgets::CEditEx;
+    m_channel = new widgets::CEditEx;
+    m_master = new widgets::CEditEx;
+    m_pulse = new widgets::CEditEx;
+    m_speedRow = row(tr("Maximale Geschwindigkeit"), m_speed, QStringLiteral("0 ... 255"));
+    m_channelRow = row(tr("Vantorix Pumpenkanal"), m_channel, QStringLiteral("1 ... 16"));
+    m_masterRow = row(tr("Master-Pumpe"), m_master, QStringLiteral("1 ... 11"));
+    m_pulseRow = row(tr("Puls-Periode"), m_pulse, tr("s"));
+    for (QWidget* w : {m_speedRow, m_channelRow, m_masterRow, m_pulseRow})
+        contentLayout()->addWidget(w);
+    m_timesRow = new QWidget;
+    auto* timesLayout = new QHBoxLayout(m_timesRow);
+    timesLayout->setContentsMargins(0, 0, 0, 0);
+    m_start = new QTimeEdit;
+    m_end = new QTimeEdit;
+    m_start->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_end->setDisplayFormat(QStringLiteral("HH:mm"));
+    timesLayout->addWidget(new QLabel(tr("Start")));
+    timesLayout->addWidget(m_start);
+    timesLayout->addWidget(new QLabel(tr("Ende")));
+    timesLayout->addWidget(m_end);
+    timesLayout->addStretch();
+    contentLayout()->addWidget(m_timesRow);
+    if (times != nullptr) {
+        m_start->setTime(widgets::timeFromMinuteOfDay((*times)[0]));
+        m_end->setTime(widgets::timeFromMinuteOfDay((*times)[1]));
+    }
+    m_speed->setText(QString::number(m_speedValue));
+    m_channel->setText(QString::number(m_channelValue));
+    m_master->setText(QString::number(m_masterValue));
+    m_pulse->setText(QLocale().toString(m_pulseValue, 'f', 3));
+
+    for (QLineEdit* e : {m_speed, m_channel, m_master, m_pulse})
+        connect(e, &QLineEdit::editingFinished, this, [this] { Validate(); });
+    connect(m_mode, &QComboBox::currentIndexChanged, this, [this] {
+        m_selected = selectedMode();
+        ShowControls();
+        Validate();
+    });
+    Validate();
+    ShowControls();
+}
+
+int CEditVorTechMode::selectedMode() const
+{
+    return m_mode->currentIndex() >= 0 ? m_mode->currentData().toInt() : m_selected;
+}
+
+void CEditVorTechMode::ShowControls()
+{
+    const VorTechModeRow* r = m_mode->currentIndex() >= 0 ? findVorTechMode(m_selected) : nullptr;
+    m_timesRow->setVisible(m_times != nullptr);
+    m_speedRow->setVisible(r != nullptr && r->speed);
+    m_pulseRow->setVisible(r != nullptr && r->pulse);
+    m_masterRow->setVisible(r != nullptr && r->master);
+    m_channelRow->setVisible(r != nullptr && r->channel);
+}
+
+void CEditVorTechMode::Validate()
+{
+    m_speedValue = std::clamp(static_cast<int>(numberIn(m_speed, m_speedValue)), 0, 255);
+    m_masterValue = std::clamp(static_cast<int>(numberIn(m_master, m_masterValue)), 1, 11);
+    m_channelValue = std::clamp(static_cast<int>(numberIn(m_channel, m_channelValue)), 1, 16);
+    m_pulseValue = numberIn(m_pulse, m_pulseValue);
+    if (m_selected == 3 || m_selected == 4) {
+        const auto [low, high] = pulseRange(m_selected);
+        m_pulseValue = std::clamp(m_pulseValue, low, high);
+    }
+    m_speed->setText(QString::number(m_speedValue));
+    m_master->setText(QString::number(m_masterValue));
+    m_channel->setText(QString::number(m_channelValue));
+    m_pulse->setText(QLocale().toString(m_pulseValue, 'f', 3));
+}
+
+void CEditVorTechMode::store()
+{
+    Validate();
+    if (m_times != nullptr) {
+        (*m_times)[0] = static_cast<std::uint16_t>(widgets::minuteOfDayFromTime(m_start->time()));
+        (*m_times)[1] = static_cast<std::uint16_t>(widgets::minuteOfDayFromTime(m_end->time()));
+    }
+    // Without a mode chosen from the list the record stays as it was.
+    if (m_mode->currentIndex() < 0)
+        return;
+    const VorTechModeRow* r = findVorTechMode(m_selected);
+    m_record[0] = static_cast<std::uint8_t>(m_selected);
+    if (r == nullptr)
+        return;
+    if (r->speed)
+        m_record[1] = static_cast<std::uint8_t>(m_speedValue);
+    if (r->master)
+        m_record[2] = static_cast<std::uint8_t>(m_masterValue + 1);
+    if (r->channel)
+        m_record[2] = static_cast<std::uint8_t>(m_channelValue - 1);
+    if (r->pulse) {
+        const std::uint16_t v = pulseValue(m_selected, m_pulseValue);
+        m_record[2] = static_cast<std::uint8_t>(v >> 8);
+        m_record[3] = static_cast<std::uint8_t>(v & 0xFF);
+    }
+}

@@ -1,0 +1,128 @@
+// The feed pause and feeder page against the simulator.
+
+#include "controllers/PageHarness.h"
+
+#include "controllers/feeding/FeedPauseFormView.h"
+#include "dosing/refill/RefillContainer.h"
+#include "shell/QorDeviceDoc.h"
+#include "support/DialogDriver.h"
+#include "widgets/CGridListCtrlEx.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct FeedPage
+{
+    test::PageHarness harness;
+    CFeedPauseFormView* page = nullptr;
+
+    bool open(const QString& device = "vantorix4", model::Family family = model::Family::Vantorix4,
+              int key = 291)
+    {
+        harness.registerPage(family, key, [] { return new CFeedPauseFormView; });
+        if (!harness.open(device, family))
+            return false;
+        page = qobject_cast<CFeedPauseFormView*>(
+            harness.document()->OpenPage(key, 0, QStringLiteral("Füttern")));
+        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
+    }
+};
+
+QWidget* openEditor(widgets::CGridListCtrlEx* grid, int row, int column)
+{
+    const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    for (QWidget* child : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            return child;
+    }
+    return nullptr;
+}
+
+TEST(FeedPausePage, FeedsByHandRefillsAndShowsTheLevel)
+{
+    FeedPage f;
+    ASSERT_TRUE(f.open()) << f.harness.simulator().error().toStdString();
+    CFeedPauseFormView* page = f.page;
+    ASSERT_TRUE(page->hasFeeders());
+    page->resize(1100, 800);
+    widgets::CGridListCtrlEx* feeders = page->feederList();
+    ASSERT_EQ(feeders->rowCount(), 4);
+    EXPECT_EQ(feeders->cellText(0, 1), "400");
+    EXPECT_EQ(feeders->cellText(1, 4), "3");
+    EXPECT_EQ(page->pauseList()->cellText(1, 2), "2");
+    EXPECT_EQ(page->pauseList()->cellText(1, 3), "1");
+    ASSERT_TRUE(f.harness.runUntil([feeders] { return !feeders->cellText(0, 3).isEmpty(); }, 30));
+    test::saveScreenshot(page, QStringLiteral("feed-pause-page"));
+
+    f.harness.simulator().mark();
+    QTest::mouseClick(page->feedButton(0), Qt::LeftButton);
+    EXPECT_EQ(f.harness.simulator().writesSinceMark(), QStringList{"W 10406 11"});
+    EXPECT_FALSE(page->feedButton(0)->isEnabled()) << "blocked for 30 s";
+
+    feeders->selectRow(0);
+    test::onNextModal<CRefillContainer>([](CRefillContainer* dlg) {
+        EXPECT_EQ(dlg->amountEdit()->text(), "400");
+        dlg->amountEdit()->setText("5");
+        EXPECT_FALSE(dlg->buttons()->button(QDialogButtonBox::Ok)->isEnabled());
+        dlg->amountEdit()->setText("200");
+        QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    f.harness.simulator().mark();
+    QTest::mouseClick(page->refillButton(), Qt::LeftButton);
+    EXPECT_EQ(f.harness.simulator().writesSinceMark(), QStringList{"W 10450 200"});
+    ASSERT_TRUE(f.harness.runUntil([feeders] { return feeders->cellText(0, 3) == "200 (50.0%)"; }, 30))
+        << feeders->cellText(0, 3).toStdString();
+}
+
+TEST(FeedPausePage, LinkingAFeederSetsItsBitsAndLimitsHold)
+{
+    FeedPage f;
+    ASSERT_TRUE(f.open());
+    CFeedPauseFormView* page = f.page;
+    QApplication::setActiveWindow(page->window());
+    page->pauseList()->selectRow(0);
+    page->feederList()->selectRow(1);
+    ASSERT_TRUE(page->linkButton()->isEnabled());
+    QTest::mouseClick(page->linkButton(), Qt::LeftButton);
+    EXPECT_EQ(page->pauseList()->cellText(0, 3), "2");
+    EXPECT_TRUE(page->isModified());
+    EXPECT_TRUE(page->unlinkButton()->isEnabled());
+
+    auto* edit = qobject_cast<QLineEdit*>(openEditor(page->pauseList(), 0, 1));
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, "200");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(page->pauseList()->cellText(0, 1), "120");
+
+    f.harness.simulator().mark();
+    f.harness.document()->OnSettingsSaveChanges();
+    f.harness.idle(2);
+    const QStringList writes = f.harness.simulator().writesSinceMark();
+    ASSERT_GE(writes.size(), 2);
+    // Filter off, started by feeder 2.
+    EXPECT_EQ(writes.mid(0, 2), (QStringList{"W 861 120", "W 862 21"}));
+    EXPECT_FALSE(writes.join(' ').contains("W 891")) << "the feeders were not edited";
+}
+
+TEST(FeedPausePage, AVantorix3HasFeedPausesOnly)
+{
+    FeedPage f;
+    ASSERT_TRUE(f.open("vantorix3", model::Family::Vantorix3, 40));
+    EXPECT_FALSE(f.page->hasFeeders());
+    EXPECT_EQ(f.page->pauseList()->columnCount(), 5);
+    EXPECT_FALSE(f.page->feederList()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// The stirrers page on controllers and dosing pumps, and the external filter
+// pump page, against the simulator.
+
+#include "controllers/PageHarness.h"
+
+#include "controllers/filterpump/EheimFormView.h"
+#include "controllers/stirrers/StirrersFormView.h"
+#include "model/QorDevice.h"
+#include "shell/QorDeviceDoc.h"
+#include "support/DialogDriver.h"
+#include "widgets/CGridListCtrlEx.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+template <class Page>
+struct Opened
+{
+    test::PageHarness harness;
+    Page* page = nullptr;
+
+    bool open(const QString& device, model::Family family, int key, const QStringList& args = {})
+    {
+        harness.registerPage(family, key, [] { return new Page; });
+        if (!harness.open(device, family, args))
+            return false;
+        page = qobject_cast<Page*>(harness.document()->OpenPage(key, 0, QStringLiteral("Seite")));
+        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
+    }
+
+    QStringList save()
+    {
+        harness.simulator().mark();
+        harness.document()->OnSettingsSaveChanges();
+        harness.idle(2);
+        return harness.simulator().writesSinceMark();
+    }
+};
+
+QWidget* openEditor(widgets::CGridListCtrlEx* grid, int row, int column)
+{
+    const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    for (QWidget* child : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            return child;
+    }
+    return nullptr;
+}
+
+void type(widgets::CGridListCtrlEx* grid, int row, int column, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(openEditor(grid, row, column));
+    ASSERT_NE(edit, nullptr) << column;
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+TEST(StirrersPage, EditsAreLimitedAndWrittenAndRunStatesFollowTheDevice)
+{
+    Opened<CStirrersFormView> s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 307))
+        << s.harness.simulator().error().toStdString();
+    CStirrersFormView* page = s.page;
+    page->resize(1100, 600);
+    QApplication::setActiveWindow(page->window());
+    widgets::CGridListCtrlEx* list = page->list();
+    ASSERT_EQ(list->rowCount(), 4);
+    EXPECT_EQ(list->columnCount(), 9);
+    EXPECT_EQ(list->cellText(0, 1), "Dosierpumpe");
+    EXPECT_EQ(list->cellText(0, 4), "12");
+    EXPECT_EQ(list->cellText(1, 1), "Schaltkanal");
+    EXPECT_EQ(list->cellText(1, 2), "3");
+    test::saveScreenshot(page, QStringLiteral("stirrers-page"));
+    // The device runs stirrer 1.
+    ASSERT_TRUE(s.harness.runUntil([list] { return list->stateImage(0) == 3; }, 20));
+    EXPECT_EQ(list->stateImage(1), 2);
+
+    type(list, 0, 2, "0");   // index 1 at least
+    type(list, 0, 3, "300"); // lead time 255 at most
+    type(list, 0, 5, "5");   // stirring 10 s at least
+    type(list, 0, 4, "60");  // 48 cycles at most
+    EXPECT_EQ(list->cellText(0, 3), "255s");
+    EXPECT_EQ(list->cellText(0, 5), "10s");
+    EXPECT_EQ(list->cellText(0, 4), "48");
+    // Speed 8, 48 cycles, by dosing pump: 0x0708 | 0x400.
+    EXPECT_EQ(s.save(), (QStringList{"W 863 1800", "W 864 255", "W 865 10", "W 866 0"}));
+
+    // By hand: a click on the first column of stirrer 3 switches it on.
+    QTest::mouseClick(page->manualBox(), Qt::LeftButton, {}, QPoint(8, page->manualBox()->height() / 2));
+    list->scrollTo(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(2, 0)).center());
+    EXPECT_EQ(page->runMask() & 0x4, 0x4);
+    s.harness.simulator().mark();
+    ASSERT_TRUE(s.harness.runUntil([list] { return list->stateImage(2) == 1; }, 20));
+    EXPECT_TRUE(
+        s.harness.simulator().writesSinceMark().contains(QStringLiteral("W 10246 %1").arg(page->runMask())));
+}
+
+TEST(StirrersPage, ARaror2OffersDosingPumpsOnly)
+{
+    Opened<CStirrersFormView> s;
+    ASSERT_TRUE(s.open("raror2", model::Family::Raror2, 206));
+    widgets::CGridListCtrlEx* list = s.page->list();
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->columnCount(), 8) << "model, no descriptions";
+    EXPECT_EQ(list->cellText(0, 1), "Dosierpumpe");
+    EXPECT_EQ(list->cellText(1, 1), "---") << "no switch channels on a doser";
+    QApplication::setActiveWindow(s.page->window());
+    type(list, 1, 2, "2");
+    EXPECT_EQ(s.save(), (QStringList{"W 505 2053", "W 506 10", "W 507 20", "W 508 1"}));
+}
+
+TEST(StirrersPage, ARaror3IsNotTouched)
+{
+    Opened<CStirrersFormView> third;
+    ASSERT_TRUE(third.open("raror3", model::Family::Raror3, 357));
+    EXPECT_FALSE(third.page->supported());
+    EXPECT_EQ(third.page->list()->rowCount(), 0);
+    third.harness.simulator().mark();
+    third.harness.idle(10);
+    for (const QString& line : third.harness.simulator().traceSinceMark())
+        EXPECT_FALSE(line.contains(" 742") || line.contains(" 1742")) << line.toStdString();
+}
+
+TEST(FilterPumpPage, AssignsTheChannelAndShowsThePumpsData)
+{
+    Opened<CEheimFormView> e;
+    ASSERT_TRUE(e.open("vantorix3", model::Family::Vantorix3, 41));
+    CEheimFormView* page = e.page;
+    EXPECT_TRUE(page->connectedBox()->isChecked());
+    EXPECT_EQ(page->channelBox()->value(), 2);
+    ASSERT_TRUE(e.harness.runUntil([page] { return !page->field("type")->text().isEmpty(); }, 20));
+    test::saveScreenshot(page, QStringLiteral("filter-pump-page"));
+    EXPECT_EQ(page->field("type")->text(), "450");
+    EXPECT_EQ(page->field("status")->text(), "normal night ");
+    EXPECT_EQ(page->field("speed")->text(), "2600");
+    EXPECT_EQ(page->field("temperature")->text(), "34");
+    EXPECT_EQ(page->field("firmware")->text(), QLocale().toString(1.23, 'f', 2));
+
+    page->channelBox()->setValue(3);
+    EXPECT_TRUE(page->isModified());
+    EXPECT_EQ(e.save(), QStringList{"W 782 2"});
+}
+
+TEST(FilterPumpPage, AnAbsentPumpShowsNoDataAndKeepsTheDocument)
+{
+    Opened<CEheimFormView> e;
+    e.harness.setTimeout(100);
+    ASSERT_TRUE(e.open("vantorix3", model::Family::Vantorix3, 41, {"--fault", "mute=10000"}));
+    CEheimFormView* page = e.page;
+    e.harness.idle(10);
+    EXPECT_TRUE(page->field("type")->text().isEmpty());
+    EXPECT_TRUE(e.harness.prompt().messages().empty()) << "nothing is reported";
+    EXPECT_FALSE(e.harness.document()->device()->communicationError);
+    // It is not asked again on every tick.
+    e.harness.simulator().mark();
+    e.harness.idle(5);
+    EXPECT_FALSE(e.harness.simulator().traceSinceMark().contains("R 10000"));
+}
+
+TEST(FilterPumpPage, DecodesTheLiveRecord)
+{
+    CEheimFormView::Live live;
+    QByteArray record(14, '\0');
+    record[0] = 'X';
+    ASSERT_TRUE(CEheimFormView::decode(record, live));
+    EXPECT_EQ(live.type, "unknown");
+    EXPECT_EQ(live.status, "off");
+    record[1] = 0x05;
+    record[2] = 0x01;
+    ASSERT_TRUE(CEheimFormView::decode(record, live));
+    EXPECT_EQ(live.status, "normal night restart ");
+    EXPECT_FALSE(CEheimFormView::decode(record.left(13), live));
+}
+
+} // namespace

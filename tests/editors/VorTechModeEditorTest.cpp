@@ -1,0 +1,98 @@
+// The VorTech mode editor, worked through its controls.
+
+#include "editors/water/EditVorTechMode.h"
+#include "editors/water/VorTechMode.h"
+#include "support/DialogDriver.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+
+namespace {
+
+using Record = std::array<std::uint8_t, 4>;
+
+void open(QDialog& d)
+{
+    d.show();
+    QApplication::setActiveWindow(&d);
+}
+
+void ok(CEditorDialog& d)
+{
+    QTest::mouseClick(d.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+void type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+TEST(EditVorTechMode, OkUnchangedWritesTheSameRecord)
+{
+    // Both pulse modes: a period shown from the device's value gives it back.
+    for (Record record :
+         {Record{3, 200, 0x03, 0xE8}, Record{4, 100, 0x00, 0x32}, Record{3, 10, 0x12, 0x7B}}) {
+        const Record before = record;
+        std::array<std::uint16_t, 2> times{480, 1500};
+        CEditVorTechMode dlg(nullptr, record, &times, false);
+        open(dlg);
+        test::saveScreenshot(&dlg, QStringLiteral("edit-vortech-mode"));
+        EXPECT_TRUE(dlg.pulseEdit()->isVisible());
+        EXPECT_FALSE(dlg.masterEdit()->isVisible());
+        EXPECT_EQ(dlg.endEdit()->time(), QTime(0, 0)) << "an hour of 25 shows 00:00";
+        ok(dlg);
+        EXPECT_EQ(record, before) << int(before[2]) << " " << int(before[3]);
+        EXPECT_EQ(times[0], 480);
+    }
+    EXPECT_DOUBLE_EQ(pulsePeriod(3, 1000), 1.25);
+    EXPECT_DOUBLE_EQ(pulsePeriod(4, 50), 3.0);
+}
+
+TEST(EditVorTechMode, LimitsAndTheBytesOfEachMode)
+{
+    Record record{4, 100, 0x00, 0x32};
+    CEditVorTechMode dlg(nullptr, record, nullptr, false);
+    open(dlg);
+    EXPECT_EQ(dlg.modeBox()->currentText(), "Lang-Puls");
+    type(dlg.pulseEdit(), QLocale().toString(0.5));
+    EXPECT_EQ(dlg.pulseEdit()->text(), QLocale().toString(2.0, 'f', 3));
+    type(dlg.speedEdit(), "300");
+    EXPECT_EQ(dlg.speedEdit()->text(), "255");
+    EXPECT_FALSE(dlg.startEdit()->isVisible());
+    dlg.modeBox()->setCurrentIndex(dlg.modeBox()->findData(10));
+    EXPECT_TRUE(dlg.masterEdit()->isVisible());
+    type(dlg.masterEdit(), "3");
+    ok(dlg);
+    EXPECT_EQ(record, (Record{10, 255, 4, 0x32}));
+
+    Record driven{255, 0, 0, 0};
+    CEditVorTechMode channel(nullptr, driven, nullptr, false);
+    open(channel);
+    type(channel.channelEdit(), "5");
+    ok(channel);
+    EXPECT_EQ(driven[2], 4);
+
+    Record cancelled{0, 50, 0, 0};
+    CEditVorTechMode cancel(nullptr, cancelled, nullptr, false);
+    open(cancel);
+    cancel.modeBox()->setCurrentIndex(3);
+    QTest::mouseClick(cancel.buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    EXPECT_EQ(cancelled, (Record{0, 50, 0, 0}));
+
+    Record controller{255, 0, 7, 0};
+    CEditVorTechMode without(nullptr, controller, nullptr, true);
+    EXPECT_EQ(without.modeBox()->count(), 12);
+    EXPECT_EQ(without.modeBox()->currentIndex(), -1);
+    EXPECT_EQ(GetVortechModeText(6), QString());
+}
+
+} // namespace
