@@ -401,7 +401,8 @@ BlockSpec feedPauses()
 
 BlockSpec feeders()
 {
-    BlockSpec b = blk("feed pauses, further block", 890, 1, 4, 13, 740);
+    // Ends below the power-strip setting at 900.
+    BlockSpec b = blk("feed pauses, further block", 890, 1, 4, 10, 740);
     b.fields = {field(890, {0, 0x0202, 0, 0}), field(891, {400, 200, 100, 100}, 100, K::Setting, 10, 10000),
                 field(892, {40, 20, 10, 10}, 10, K::Setting, 0, 10000)};
     return b;
