@@ -225,6 +225,12 @@ void CIlluminationPara::setTimeShiftWord(std::uint16_t word)
     curveShift = static_cast<std::uint16_t>(word & 0x7FF);
 }
 
+bool CIlluminationPara::storesTenths() const
+{
+    const ChannelLayout* l = device ? layoutFor(device->family()) : nullptr;
+    return l && device->firmware >= l->valueScaleSince;
+}
+
 int CIlluminationPara::maxPoints() const
 {
     return device ? device->capacity.maxLightPoints : 0;

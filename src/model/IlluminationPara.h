@@ -51,6 +51,9 @@ public:
     [[nodiscard]] std::uint16_t timeShiftWord() const;
     void setTimeShiftWord(std::uint16_t word);
 
+    // The device keeps this channel's levels in tenths of a percent.
+    [[nodiscard]] bool storesTenths() const;
+
     // Mode bit 1: the controller's display shows this channel.
     [[nodiscard]] bool shownOnDisplay() const { return modeBit1; }
     void setShownOnDisplay(bool shown) { modeBit1 = shown; }
