@@ -68,6 +68,12 @@ FieldSpec drifting(int slot, QList<qint64> perElement, qint64 step, qint64 minim
     return f;
 }
 
+// A lamp's operating-hours counter, in minutes: some hundreds of hours a channel.
+FieldSpec lampMinutes(int slot)
+{
+    return field(slot, {60 * 1250, 60 * 980, 60 * 2210, 60 * 15, 60 * 4020}, 0, K::Setting, 0, 0xFFFFFFFFLL);
+}
+
 // Today as the device counts days: from 1 January 2000, every fourth year a leap year.
 qint64 deviceDay()
 {
@@ -263,7 +269,7 @@ DeviceProfile vantorix4()
         } else if (b.base == 10350) {
             FieldSpec value = field(10350, {}, 0, K::Live, 0, 1000);
             value.motion = Motion::Light;
-            b.fields = {value};
+            b.fields = {value, lampMinutes(10351)};
         } else if (b.base == 10602) {
             b.fields = {field(10602, {2, 20, 7}, 7, K::Fixed)};
         }
@@ -366,7 +372,7 @@ DeviceProfile vantorix3()
         } else if (b.base == 10350) {
             FieldSpec value = field(10350, {}, 0, K::Live, 0, 1000);
             value.motion = Motion::Light;
-            b.fields = {value};
+            b.fields = {value, lampMinutes(10351)};
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
@@ -426,7 +432,7 @@ DeviceProfile vazuFamily(bool halvaro)
     BlockSpec lightLive = blk("illumination live values", 10310, halvaro ? 4 : 10, halvaro ? 1 : 2, 4);
     FieldSpec lightValue = field(10310, {}, 0, K::Live, 0, 1000);
     lightValue.motion = Motion::Light;
-    lightLive.fields = {lightValue};
+    lightLive.fields = {lightValue, lampMinutes(10311)};
     p.blocks = {blk("timers", 554, 4, 2, 21),
                 sensors,
                 sensorLive,

@@ -11,6 +11,11 @@
 #include "dosing/system/QorDoser2SystemFormView.h"
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
+#include "lighting/illumination/IlluminationFormView.h"
+#include "lighting/illumination/MoltraneKLCIlluminationFormView.h"
+#include "lighting/illumination/Vantorix4IlluminationFormView.h"
+#include "lighting/illumination/VantorixIlluminationFormView.h"
+#include "lighting/illumination/VantorixMiniIlluminationFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -22,6 +27,12 @@
 namespace {
 
 using Make = CQorDeviceFormView* (*)();
+
+template <class Page>
+CQorDeviceFormView* makePage()
+{
+    return new Page;
+}
 
 CQorDeviceFormView* makeVantorixStart()
 {
@@ -67,7 +78,7 @@ constexpr PageRow kPages[] = {
     {80, "CSWMBusFormView", makeBusTest},
     // CKelvraKV6Doc
     {1, "CKelvraKV6xxxStartFormView", nullptr},
-    {2, "CIlluminationFormView", nullptr},
+    {2, "CIlluminationFormView", makePage<CIlluminationFormView>},
     {3, "CLumenweaveFormView", nullptr},
     {4, "CKelvraKV6EnergyOptions", nullptr},
     {5, "CSimulationFormView", nullptr},
@@ -78,7 +89,7 @@ constexpr PageRow kPages[] = {
     // CKelvraKV7Doc
     {10, "CKelvraKV7xxxStartFormView", nullptr},
     {11, "CCommunicationFormView", nullptr},
-    {12, "CIlluminationFormView", nullptr},
+    {12, "CIlluminationFormView", makePage<CIlluminationFormView>},
     {13, "CLumenweaveFormView", nullptr},
     {14, "CKelvraKV7EnergyOptions", nullptr},
     {15, "CSimulationFormView", nullptr},
@@ -93,7 +104,7 @@ constexpr PageRow kPages[] = {
     {20, "CVantorixStartFormView", makeVantorixStart},
     {21, "CLightscenesFormView", nullptr},
     {22, "CDimmCurvesFormView", nullptr},
-    {23, "CVantorixIlluminationFormView", nullptr},
+    {23, "CVantorixIlluminationFormView", makePage<CVantorixIlluminationFormView>},
     {24, "CTempDepLightRedFormView", nullptr},
     {25, "CLumenweaveFormView", nullptr},
     {26, "CSimulationFormView", nullptr},
@@ -153,7 +164,7 @@ constexpr PageRow kPages[] = {
     {209, "CCommunicationFormView", nullptr},
     // CVantorixMiniDoc
     {210, "CVantorixMiniStartFormView", nullptr},
-    {211, "CVantorixMiniIlluminationFormView", nullptr},
+    {211, "CVantorixMiniIlluminationFormView", makePage<CVantorixMiniIlluminationFormView>},
     {212, "CVantorixMiniSensorFormView", nullptr},
     {213, "CVantorixMiniSwitchPlugFunctionsFormView", nullptr},
     {214, "CVantorixMiniOneToTenInterfaceFormView", nullptr},
@@ -171,11 +182,11 @@ constexpr PageRow kPages[] = {
     {226, "CFeedPauseFormView", nullptr},
     {250, "CMoltraneKLCSimulationFormView", nullptr},
     {251, "CMoltraneKLCStartFormView", nullptr},
-    {252, "CMoltraneKLCIlluminationFormView", nullptr},
+    {252, "CMoltraneKLCIlluminationFormView", makePage<CMoltraneKLCIlluminationFormView>},
     // CVantorix4Doc
     {270, "CVantorix4StartFormView", makeVantorix4Start},
     {271, "CCommunicationFormView", nullptr},
-    {272, "CVantorix4IlluminationFormView", nullptr},
+    {272, "CVantorix4IlluminationFormView", makePage<CVantorix4IlluminationFormView>},
     {273, "CLumenweaveFormView", nullptr},
     {274, "CThunderstormFormView", nullptr},
     {275, "CSimulationFormView", nullptr},

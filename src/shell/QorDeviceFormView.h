@@ -72,7 +72,9 @@ public:
     virtual void OnUpdate(CQorDeviceFormView* sender, std::uint32_t hint,
                           std::optional<std::uint32_t> channelMask)
     {
-        Q_UNUSED(sender) Q_UNUSED(hint) Q_UNUSED(channelMask)
+        Q_UNUSED(sender)
+        Q_UNUSED(hint)
+        Q_UNUSED(channelMask)
     }
     // The expert mode changed.
     virtual void Refresh() { ShowValues(); }

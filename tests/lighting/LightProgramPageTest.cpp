@@ -1,0 +1,263 @@
+#include "lighting/LightProgramPage.h"
+
+#include "editors/lighting/EditDimmingPoint.h"
+#include "editors/lighting/EditSwitchingPoint.h"
+#include "editors/lighting/ShiftIlluminationRun.h"
+#include "editors/SetOHM.h"
+#include "lighting/illumination/IlluminationFormView.h"
+#include "lighting/illumination/MoltraneKLCIlluminationFormView.h"
+#include "lighting/illumination/VantorixIlluminationFormView.h"
+#include "lighting/illumination/VantorixMiniIlluminationFormView.h"
+#include "model/QorDevice.h"
+#include "widgets/MinuteOfDayEdit.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+using test::LightProgramPage;
+using test::onNextModal;
+
+template <class Page>
+std::function<CQorDeviceFormView*()> make()
+{
+    return [] { return new Page; };
+}
+
+// The user sets the dimming point editor to a time and level and confirms.
+void answerDimmingPoint(int minute, double level)
+{
+    onNextModal<CEditDimmingPoint>([minute, level](CEditDimmingPoint* d) {
+        d->timeEdit()->setMinuteOfDay(minute);
+        d->valueEdit()->setValue(level);
+        d->accept();
+    });
+}
+
+void answerShift(int minutes)
+{
+    onNextModal<CShiftIlluminationRun>([minutes](CShiftIlluminationRun* d) {
+        d->timeEdit()->setMinuteOfDay(std::abs(minutes));
+        (minutes < 0 ? d->earlierButton() : d->laterButton())->setChecked(true);
+        d->accept();
+    });
+}
+
+QStringList firstOf(const QStringList& list, int n)
+{
+    return list.mid(0, n);
+}
+
+} // namespace
+
+TEST(LightProgramPage, APointAddedToAnEmptyVantorix4ChannelIsWrittenOnSave)
+{
+    LightProgramPage s;
+    // Channel 1 dimmable and without points.
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>(),
+                       {"--set", "4002=8"}));
+    ASSERT_EQ(s.page->channel().pointCount, 0);
+    answerDimmingPoint(8 * 60, 60);
+    QTest::mouseClick(s.control<QToolButton>("add"), Qt::LeftButton);
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(s.page->pointList()->rowCount(), 1);
+    EXPECT_EQ(s.page->pointList()->cellText(0, 2), "60%");
+
+    s.harness.simulator().mark();
+    s.harness.idle(10);
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty()) << "nothing before the save";
+
+    const QStringList writes = s.save();
+    // Points first, then the mode word: dimmable (8) with one point (1 << 4).
+    EXPECT_EQ(firstOf(writes, 3), (QStringList{"W 4006 480", "W 4007 60", "W 4002 24"}));
+    EXPECT_FALSE(s.page->isModified());
+    EXPECT_EQ(s.harness.document()->device()->channels[0].pointCount, 1);
+}
+
+TEST(LightProgramPage, Kelvra7KeepsTenthsAndShiftsOnlyOnSave)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 12, make<CIlluminationFormView>()));
+    // The simulated channel holds 10:00, 11:30, 19:00 and 20:30.
+    ASSERT_EQ(s.page->channel().pointCount, 4);
+    answerDimmingPoint(12 * 60, 45.5);
+    QTest::mouseClick(s.control<QToolButton>("add"), Qt::LeftButton);
+    EXPECT_EQ(s.page->channel().values.at(2), 45.5);
+    answerShift(30);
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.control<QToolButton>("shift"), Qt::LeftButton);
+    s.harness.idle(10);
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+
+    const QStringList writes = s.save();
+    EXPECT_TRUE(writes.contains("W 16 750")) << writes.join(", ").toStdString();
+    EXPECT_TRUE(writes.contains("W 17 455")) << writes.join(", ").toStdString();
+    EXPECT_TRUE(writes.contains("W 10 7")) << "the options byte always has bits 0 to 2";
+}
+
+struct DragCase
+{
+    const char* device;
+    model::Family family;
+    int key;
+    std::function<CQorDeviceFormView*()> make;
+};
+
+TEST(LightProgramPage, ADraggedPointIsSavedAndReadBackOnEveryLight)
+{
+    const DragCase cases[] = {
+        {"vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()},
+        {"vantorix3", model::Family::Vantorix3, 23, make<CVantorixIlluminationFormView>()},
+        {"vazu", model::Family::Vazu, 211, make<CVantorixMiniIlluminationFormView>()},
+        {"halvaro", model::Family::Halvaro, 252, make<CMoltraneKLCIlluminationFormView>()},
+        {"kv6", model::Family::KelvraKV6, 2, make<CIlluminationFormView>()},
+        {"kv7", model::Family::KelvraKV7, 12, make<CIlluminationFormView>()},
+    };
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(c.device);
+        LightProgramPage s;
+        ASSERT_TRUE(s.open(c.device, c.family, c.key, c.make));
+        ASSERT_TRUE(s.page->chart()->geometry().drawable());
+        const CIlluminationPara before = s.page->channel();
+        ASSERT_GE(before.pointCount, 4);
+        ASSERT_TRUE(before.dimmable);
+
+        // A plain click on a point changes nothing.
+        s.click(s.pixelOf(0, 1));
+        EXPECT_FALSE(s.page->isModified());
+
+        const QPoint from = s.pixelOf(0, 1);
+        s.drag(from, from + QPoint(12, 30));
+        ASSERT_TRUE(s.page->isModified());
+        const CIlluminationPara dragged = s.page->channel();
+        EXPECT_NE(dragged.times[1], before.times[1]);
+        EXPECT_LT(dragged.values[1], before.values[1]);
+        EXPECT_EQ(dragged.times[0], before.times[0]) << "only the dragged point changes";
+        EXPECT_EQ(dragged.values[2], before.values[2]);
+
+        s.save();
+        EXPECT_FALSE(s.page->isModified());
+        ASSERT_TRUE(s.reread());
+        EXPECT_EQ(s.page->channel().times, dragged.times);
+        EXPECT_EQ(s.page->channel().values, dragged.values);
+    }
+}
+
+TEST(LightProgramPage, NoDiscardsTheEditsAndTheDeviceRecordKeepsWhatWasRead)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()));
+    const auto before = s.harness.document()->device()->channels[0].times;
+    s.selectRow(0);
+    QTest::mouseClick(s.control<QToolButton>("delete"), Qt::LeftButton);
+    ASSERT_TRUE(s.page->isModified());
+    EXPECT_EQ(s.harness.document()->device()->channels[0].times, before)
+        << "unsaved edits stay out of the device's record";
+
+    s.harness.prompt().answer(platform::Answer::No);
+    s.harness.simulator().mark();
+    EXPECT_TRUE(s.page->QuerySaveChanges());
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+    EXPECT_EQ(s.page->channel().times, before);
+}
+
+TEST(LightProgramPage, ARefusedWriteKeepsThePageModified)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>(),
+                       {"--fault", "refuse=4007"}));
+    s.selectRow(0);
+    QTest::mouseClick(s.control<QToolButton>("delete"), Qt::LeftButton);
+    const QStringList writes = s.save();
+    ASSERT_FALSE(writes.isEmpty());
+    EXPECT_EQ(writes.last().left(7), "W 4007 ") << "the write stops at the refusal";
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_NE(s.harness.document()->device()->channels[0].pointCount, s.page->channel().pointCount);
+}
+
+TEST(LightProgramPage, OperatingHoursAreWrittenAtOnce)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()));
+    EXPECT_TRUE(s.harness.simulator().trace().contains("R 10351"));
+    onNextModal<CSetOHM>([](CSetOHM* d) {
+        d->hoursEdit()->setValue(1250);
+        d->accept();
+    });
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.control<QPushButton>("setHours"), Qt::LeftButton);
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10351 75000"});
+    EXPECT_EQ(s.page->operatingHours(), 1250);
+    EXPECT_FALSE(s.page->isModified());
+
+    s.harness.prompt().answer(platform::Answer::Yes);
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.control<QPushButton>("resetHours"), Qt::LeftButton);
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10351 0"});
+    EXPECT_EQ(s.page->operatingHours(), 0);
+}
+
+TEST(LightProgramPage, AnUnknownSpectrumIdIsWrittenBackUnchanged)
+{
+    LightProgramPage s;
+    // Options 3 (rain, clouds) with the light source id 5 in the high byte.
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>(),
+                       {"--firmware", "743", "--set", "4000=1283"}));
+    auto* efficacy = s.control<QDoubleSpinBox>("efficacy");
+    ASSERT_TRUE(efficacy->isEnabled());
+    efficacy->setFocus();
+    efficacy->selectAll();
+    QTest::keyClicks(efficacy, "120");
+    QTest::keyClick(efficacy, Qt::Key_Tab);
+    ASSERT_TRUE(s.page->isModified());
+    const QStringList writes = s.save();
+    EXPECT_TRUE(writes.contains("W 4000 1283")) << writes.join(", ").toStdString();
+    // The unit read is mW/W: bit 15 with the value in hundredths.
+    EXPECT_TRUE(writes.contains(QStringLiteral("W 4005 %1").arg(0x8000 | 12000)))
+        << writes.join(", ").toStdString();
+}
+
+TEST(LightProgramPage, AMultichannelMemberIsNotEditedHere)
+{
+    LightProgramPage s;
+    // Dimmable, four points, member of the multichannel set-up.
+    ASSERT_TRUE(s.open("vazu", model::Family::Vazu, 211, make<CVantorixMiniIlluminationFormView>(),
+                       {"--set", QStringLiteral("60=%1").arg(0x200 | 8 | 4 << 4)}));
+    ASSERT_TRUE(s.page->channel().multichannel);
+    EXPECT_TRUE(s.control<QLabel>("multichannelNotice")->isVisible());
+    EXPECT_FALSE(s.page->pointList()->isVisible());
+    EXPECT_FALSE(s.control<QCheckBox>("dimmable")->isEnabled()) << "it would delete the member's points";
+    EXPECT_FALSE(s.control<QToolButton>("add")->isEnabled());
+    EXPECT_FALSE(s.control<QToolButton>("shift")->isEnabled());
+    s.drag(s.pixelOf(0, 1), s.pixelOf(0, 1) + QPoint(10, 20));
+    EXPECT_FALSE(s.page->isModified());
+}
+
+TEST(LightProgramPage, CopyingHidesTheProgramAndWritesTheSource)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()));
+    QTest::mouseClick(s.control<QCheckBox>("copy"), Qt::LeftButton);
+    EXPECT_FALSE(s.page->pointList()->isVisible());
+    EXPECT_FALSE(s.page->chart()->isVisible());
+    auto* source = s.control<QSpinBox>("source");
+    ASSERT_TRUE(source->isEnabled());
+    source->setFocus();
+    source->selectAll();
+    QTest::keyClicks(source, "99");
+    QTest::keyClick(source, Qt::Key_Tab);
+    EXPECT_EQ(source->value(), 32) << "held at the number of channels";
+    source->setFocus();
+    source->selectAll();
+    QTest::keyClicks(source, "3");
+    QTest::keyClick(source, Qt::Key_Tab);
+    const QStringList writes = s.save();
+    // Mode word with the copy bit; the source in the last point's value slot.
+    EXPECT_TRUE(writes.contains("W 4053 2")) << writes.join(", ").toStdString();
+}
