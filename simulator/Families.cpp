@@ -418,6 +418,9 @@ DeviceProfile vazuFamily(bool halvaro)
                           K::Setting, 0, 65535, 118});
         p.singles.append({1383 + 2 * c, 90, K::Setting, 0, 65535, 118});
     }
+    // The lamps of the second block count their hours 158 parameters further on.
+    for (int c = 0; c < second; ++c)
+        p.singles.append({10469 + 4 * c, 60 * 310 * (c + 1), K::Setting, 0, 0xFFFFFFFFLL, 118});
 
     SensorSet s;
     s.kinds = halvaro ? QList<qint64>{1} : QList<qint64>{1, 2};

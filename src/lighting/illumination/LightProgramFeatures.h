@@ -59,7 +59,6 @@ struct LightProgramFeatures
     bool rowsBelowMaximum = false;
     LevelText levelText = LevelText::Truncated;
     int lineWidth = 1;
-    double labelSize = 13;    // 0: the labels follow the chart's size
     bool blocksOnCopy = true; // a copying or multichannel channel is not edited here
     bool showsMultichannelNotice = true;
     bool emptyChartDoubleClickAdds = true;
@@ -78,7 +77,6 @@ inline constexpr LightProgramFeatures kVantorix3LightProgram = [] {
     f.seasonalSince = 627;
     f.lightSource = LightSourceSection::None;
     f.sortBeforeListing = false;
-    f.labelSize = 0;
     f.hintEndsDimmable = true;
     return f;
 }();
@@ -93,7 +91,6 @@ inline constexpr LightProgramFeatures kVazuLightProgram = [] {
     f.sortBeforeListing = false;
     f.rowsBelowMaximum = true;
     f.levelText = LevelText::Rounded;
-    f.labelSize = 11;
     f.descriptionTitlesChart = true;
     f.hintEndsDimmable = true;
     return f;
@@ -116,7 +113,6 @@ inline constexpr LightProgramFeatures kKelvraLightProgram = [] {
     f.sortBeforeListing = false;
     f.levelText = LevelText::OneDecimal;
     f.lineWidth = 2;
-    f.labelSize = 0;
     f.overlayHitEditsPoint = true;
     f.asksAboutLink = true;
     f.writes = WriteScheme::Light;
@@ -137,7 +133,6 @@ inline constexpr LightProgramFeatures kHalvaroLightProgram = [] {
     f.lightSource = LightSourceSection::None;
     f.overlay = false;
     f.sortBeforeListing = false;
-    f.labelSize = 0;
     f.blocksOnCopy = false;
     f.showsMultichannelNotice = false;
     f.emptyChartDoubleClickAdds = false;

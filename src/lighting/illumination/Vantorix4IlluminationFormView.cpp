@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -70,7 +71,21 @@ model::Colorref fromColor(const QColor& c)
 
 QString timeText(int minute)
 {
-    return QLocale().toString(widgets::timeFromMinuteOfDay(minute), QLocale::ShortFormat);
+    return widgets::timeFromMinuteOfDay(minute).toString(QStringLiteral("HH:mm"));
+}
+
+QString hoursText(double hours, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(hours, 'f', decimals);
+}
+
+// A white or nearly white channel (daylight) would vanish on the chart's
+// white plot; its curve is drawn a shade darker.
+QColor curveColour(const QColor& c)
+{
+    return c.lightness() > 220 ? c.darker(160) : c;
 }
 
 QToolButton* pictureButton(const QString& themeIcon, const QString& text, const QString& tip)
@@ -87,6 +102,10 @@ void setButtonColour(QPushButton* button, const QColor& colour)
 {
     QPixmap swatch(28, 16);
     swatch.fill(colour);
+    QPainter frame(&swatch);
+    frame.setPen(Qt::darkGray);
+    frame.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    frame.end();
     button->setIcon(QIcon(swatch));
     button->setIconSize(swatch.size());
     button->setProperty("colour", colour);
@@ -339,7 +358,9 @@ QWidget* CVantorix4IlluminationFormView::buildLightSourceBox()
     m_spectrumChart->xMin = 360;
     m_spectrumChart->xMax = 720;
     m_spectrumChart->xDivisions = 9;
+    m_spectrumChart->yDecimals = 1;
     m_spectrumChart->setMinimumHeight(120);
+    m_spectrumChart->setMaximumHeight(170);
     g->addWidget(m_spectrumChart, 0, 4, 3, 1);
     g->setColumnStretch(4, 1);
     for (QWidget* w : {static_cast<QWidget*>(m_spectrum), static_cast<QWidget*>(m_efficacy),
@@ -435,10 +456,6 @@ void CVantorix4IlluminationFormView::OnInitialUpdate(CQorDeviceDoc* document, in
     if (m_sourceBox && !m_lightSource)
         m_sourceBox->setToolTip(tr("Diese Firmware kennt keine Lichtquellen."));
     m_chart->flags = widgets::chartflag::Fill | widgets::chartflag::Closed;
-    if (m_features.labelSize > 0) {
-        m_chart->flags |= widgets::chartflag::FixedLayout;
-        m_chart->baseFontHeight = m_features.labelSize;
-    }
     if (d && m_c >= 0 && m_c < static_cast<int>(d->channels.size()))
         m_channel = d->channels[static_cast<std::size_t>(m_c)];
     ShowValues();
@@ -595,7 +612,7 @@ void CVantorix4IlluminationFormView::showRecord()
     if (m_colour)
         setButtonColour(m_colour, toColor(r.colour));
     if (m_hoursEdit)
-        m_hoursEdit->setText(QLocale().toString(m_hours, 'f', 0));
+        m_hoursEdit->setText(hoursText(m_hours, 0));
     showLightSource();
     FillPointList();
     BuildChart();
@@ -789,7 +806,7 @@ void CVantorix4IlluminationFormView::BuildChart()
     c.yLabel = widgets::AxisLabel::Percent;
 
     widgets::CChartPrintDataRun run;
-    run.colour = toColor(m_channel.colour);
+    run.colour = curveColour(toColor(m_channel.colour));
     run.penWidth = m_features.lineWidth;
     const int n = std::min({static_cast<int>(m_channel.pointCount), static_cast<int>(m_channel.times.size()),
                             static_cast<int>(m_channel.values.size())});
@@ -1098,7 +1115,7 @@ void CVantorix4IlluminationFormView::onResetHours()
         return;
     if (d->write(Parameter::device(*number), 0) == BusCode::Ok) {
         m_hours = 0;
-        m_hoursEdit->setText(QLocale().toString(0.0, 'f', 0));
+        m_hoursEdit->setText(hoursText(0, 0));
     }
 }
 
@@ -1114,7 +1131,7 @@ void CVantorix4IlluminationFormView::onSetHours()
         return;
     if (d->write(Parameter::device(*number), hours * 60.0) == BusCode::Ok) {
         m_hours = hours;
-        m_hoursEdit->setText(QLocale().toString(hours, 'f', hours == std::floor(hours) ? 0 : 2));
+        m_hoursEdit->setText(hoursText(hours, hours == std::floor(hours) ? 0 : 2));
     }
 }
 
