@@ -622,11 +622,11 @@ std::vector<CIlluminationPara*> CIlluminationGroup::members() const
     std::vector<CIlluminationPara*> result;
     if (!m_device)
         return result;
-    const int n =
-        std::min(m_device->capacity.illuminationChannels, static_cast<int>(m_device->channels.size()));
+    std::vector<CIlluminationPara>& channels = m_channels ? *m_channels : m_device->channels;
+    const int n = std::min(m_device->capacity.illuminationChannels, static_cast<int>(channels.size()));
     for (int i = 0; i < n; ++i) {
-        if (m_device->channels[i].multichannel)
-            result.push_back(&m_device->channels[i]);
+        if (channels[i].multichannel)
+            result.push_back(&channels[i]);
     }
     return result;
 }
