@@ -16,6 +16,7 @@
 #include "lighting/illumination/Vantorix4IlluminationFormView.h"
 #include "lighting/illumination/VantorixIlluminationFormView.h"
 #include "lighting/illumination/VantorixMiniIlluminationFormView.h"
+#include "lighting/multichannel/MultichannelSetupFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -98,7 +99,7 @@ constexpr PageRow kPages[] = {
     {18, "CAcclimationFormView", nullptr},
     {19, "CSeasonalLightingFormView", nullptr},
     {70, "CLightscenesFormView", nullptr},
-    {71, "CMultichannelSetupFormView", nullptr},
+    {71, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {72, "CQorAPIFormView", makeTextApiTester},
     // CVantorixDoc
     {20, "CVantorixStartFormView", makeVantorixStart},
@@ -145,7 +146,7 @@ constexpr PageRow kPages[] = {
     {60, "CStirrersFormView", nullptr},
     {61, "CSeasonalLightingFormView", nullptr},
     {63, "CKHMeterixFormView", nullptr},
-    {64, "CMultichannelSetupFormView", nullptr},
+    {64, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {65, "CMeasurementV2FormView", nullptr},
     {66, "CIONMeterixFormView", nullptr},
     // CMeasDataDoc
@@ -175,7 +176,7 @@ constexpr PageRow kPages[] = {
     {219, "CReminderFormView", nullptr},
     {220, "CVantorixMiniTempDepLightRedFormView", nullptr},
     {221, "CLumenweaveFormView", nullptr},
-    {222, "CMultichannelSetupFormView", nullptr},
+    {222, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {223, "CCommunicationFormView", nullptr},
     {224, "CMeasurementV2FormView", nullptr},
     {225, "CLevel513FormView", nullptr},
@@ -222,7 +223,7 @@ constexpr PageRow kPages[] = {
     {309, "CDimmCurvesFormView", nullptr},
     {310, "CMeasurementV2FormView", nullptr},
     {311, "CKHMeterixFormView", nullptr},
-    {312, "CMultichannelSetupFormView", nullptr},
+    {312, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {313, "CIONMeterixFormView", nullptr},
     {314, "CQorAPIFormView", makeTextApiTester},
     // CQorDoser3Doc

@@ -1146,11 +1146,21 @@ void CVantorix4IlluminationFormView::OnUpdate(CQorDeviceFormView* sender, std::u
     if (!m_loaded)
         return;
     if (channelMask) {
-        // The sender changed the device's record: show it as it is now.
+        // The sender saved the device's record: show it as it is now. Edits
+        // of this page that are not saved yet stay, beside the new program.
         if (const CIlluminationPara* rec = record()) {
-            m_channel = *rec;
-            if (!m_features.switchingPairs)
-                m_channel.dimmable = true;
+            if (isModified()) {
+                m_channel.multichannel = rec->multichannel;
+                m_channel.copyCurve = rec->copyCurve;
+                m_channel.dimmable = rec->dimmable || !m_features.switchingPairs;
+                m_channel.pointCount = rec->pointCount;
+                m_channel.times = rec->times;
+                m_channel.values = rec->values;
+            } else {
+                m_channel = *rec;
+                if (!m_features.switchingPairs)
+                    m_channel.dimmable = true;
+            }
         }
     }
     showRecord();
