@@ -74,6 +74,26 @@ FieldSpec lampMinutes(int slot)
     return field(slot, {60 * 1250, 60 * 980, 60 * 2210, 60 * 15, 60 * 4020}, 0, K::Setting, 0, 0xFFFFFFFFLL);
 }
 
+// Stored light scenes: one brightness byte a channel (above 100: the channel
+// takes no part) and a name each. `nameSlot` puts the names into the block.
+void addLightScenes(BlockSpec& block, int channels, int nameSlot)
+{
+    const QStringList names = {QStringLiteral("Fotolicht"), QStringLiteral("Mondlicht"),
+                               QStringLiteral("Wartung")};
+    FieldSpec bytes = field(block.base, {}, 0, K::Block, 0, 0);
+    FieldSpec name = field(nameSlot, {}, 0, K::Block, 0, 0);
+    for (int j = 0; j < block.perBank * block.banks; ++j) {
+        QByteArray scene;
+        for (int c = 0; c < channels; ++c)
+            scene.append(static_cast<char>(j == 0 ? 100 : j == 1 ? (c == 6 ? 5 : 255) : j == 2 ? 60 : 255));
+        bytes.data.append(scene);
+        name.data.append(names.value(j).toLatin1());
+    }
+    block.fields += bytes;
+    if (nameSlot > 0)
+        block.fields += name;
+}
+
 // Today as the device counts days: from 1 January 2000, every fourth year a leap year.
 qint64 deviceDay()
 {
@@ -272,10 +292,21 @@ DeviceProfile vantorix4()
             b.fields = {value, lampMinutes(10351)};
         } else if (b.base == 10602) {
             b.fields = {field(10602, {2, 20, 7}, 7, K::Fixed)};
+        } else if (b.base == 4858) {
+            addLightScenes(b, 32, 0);
+            // The scenes' time-out, 4922, lies in the second scene's stretch.
+            b.fields += field(4887, {0, 120}, 0, K::Setting, 0, 720);
+        } else if (b.base == 10270) {
+            // The active scene's status, 10279, lies in the second maintenance element.
+            b.fields += field(10273, {0, 255 << 16}, 0, K::Setting, 0, 0xFFFFFFFFLL);
         }
     }
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
-    p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18220, {}, 16}};
+    p.texts = {
+        {18032, kChannelTexts, 32},
+        {18184, kPumpNames, 16},
+        {18220, {}, 16},
+        {18256, {QStringLiteral("Fotolicht"), QStringLiteral("Mondlicht"), QStringLiteral("Wartung")}, 8}};
     p.accessories = controllerAccessories();
     return p;
 }
@@ -500,6 +531,10 @@ DeviceProfile kelvra(bool kv7)
     if (kv7)
         p.blocks += {fixedChannels, blk("maintenance live block", 10270, 3, 1, 3),
                      blk("light scenes", 1200, 4, 2, 10)};
+    if (kv7) {
+        addLightScenes(p.blocks.last(), 9, 1208);
+        p.singles += {setting(1328, 120, 0, 720), setting(10279, 255 << 16, 0, 0xFFFFFFFFLL)};
+    }
     addLightProgram(p, {10, 0, 11, 12, 13, 10, 24, 59});
     return p;
 }

@@ -17,6 +17,7 @@
 #include "lighting/illumination/VantorixIlluminationFormView.h"
 #include "lighting/illumination/VantorixMiniIlluminationFormView.h"
 #include "lighting/multichannel/MultichannelSetupFormView.h"
+#include "lighting/scenes/LightscenesFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -98,12 +99,12 @@ constexpr PageRow kPages[] = {
     {17, "CKelvraKVMaintenanceFormView", nullptr},
     {18, "CAcclimationFormView", nullptr},
     {19, "CSeasonalLightingFormView", nullptr},
-    {70, "CLightscenesFormView", nullptr},
+    {70, "CLightscenesFormView", makePage<CLightscenesFormView>},
     {71, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {72, "CQorAPIFormView", makeTextApiTester},
     // CVantorixDoc
     {20, "CVantorixStartFormView", makeVantorixStart},
-    {21, "CLightscenesFormView", nullptr},
+    {21, "CLightscenesFormView", makePage<CLightscenesFormView>},
     {22, "CDimmCurvesFormView", nullptr},
     {23, "CVantorixIlluminationFormView", makePage<CVantorixIlluminationFormView>},
     {24, "CTempDepLightRedFormView", nullptr},

@@ -9,6 +9,7 @@
 #include "model/QorDevice.h"
 #include "model/SpectrumNames.h"
 #include "platform/Prompt.h"
+#include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
 #include "widgets/CEditEx.h"
@@ -190,6 +191,7 @@ QWidget* CVantorix4IlluminationFormView::buildProgramBox()
     m_chart = new widgets::CChartPrint;
     m_chart->setObjectName(QStringLiteral("chart"));
     m_chart->setMinimumHeight(220);
+    m_chart->referenceSize = 1100;
     v->addWidget(m_chart, 2);
 
     const QString hint = m_features.hintEndsDimmable
@@ -577,7 +579,10 @@ bool CVantorix4IlluminationFormView::linkTrouble()
     m.icon = platform::Icon::Error;
     m.buttons = platform::Buttons::YesNo;
     if (platform::prompt().ask(m) == platform::Answer::Yes) {
+        // The failing link is dropped: the document closes once this tick has returned.
         SetOrphaned();
+        if (CNerevoApp::exists() && document() != nullptr)
+            CNerevoApp::instance().queueDocumentClose(document());
         return true;
     }
     return false;

@@ -84,6 +84,7 @@ CMultichannelSetupFormView::CMultichannelSetupFormView(QWidget* parent) : CQorDe
     m_chart = new widgets::CChartPrint;
     m_chart->setObjectName(QStringLiteral("chart"));
     m_chart->setMinimumHeight(240);
+    m_chart->referenceSize = 1100;
     right->addWidget(m_chart, 2);
     auto* modeBox = new QGroupBox(tr("Modus"));
     auto* modes = new QVBoxLayout(modeBox);
