@@ -94,6 +94,29 @@ void addLightScenes(BlockSpec& block, int channels, int nameSlot)
         block.fields += name;
 }
 
+// A light bar interface: its usage (1: light bars 1 and 2), which illumination
+// channel drives each LED colour slot, the slots' power factors and the
+// maximum output. Zero numbers are left out.
+void addLightbarInterface(DeviceProfile& p, int usage, int assignment, int extension, int factors,
+                          int factorExtension, int maximum, int since = 0)
+{
+    QByteArray slots;
+    for (int k = 0; k < 16; ++k)
+        slots.append(static_cast<char>(k % 8));
+    if (usage)
+        p.singles.append(setting(usage, 1, 0, 3, since));
+    if (assignment)
+        p.texts.append({assignment, {QString::fromLatin1(slots)}, 1});
+    if (extension)
+        p.texts.append({extension, {QString::fromLatin1(QByteArray("\x00\x01\x02\x03", 4))}, 1});
+    if (factors)
+        p.texts.append({factors, {QString::fromLatin1(QByteArray(16, 100))}, 1});
+    if (factorExtension)
+        p.texts.append({factorExtension, {QString::fromLatin1(QByteArray(4, 100))}, 1});
+    if (maximum)
+        p.singles.append(setting(maximum, 100, 0, 255, since));
+}
+
 // Today as the device counts days: from 1 January 2000, every fourth year a leap year.
 qint64 deviceDay()
 {
@@ -296,6 +319,13 @@ DeviceProfile vantorix4()
             addLightScenes(b, 32, 0);
             // The scenes' time-out, 4922, lies in the second scene's stretch.
             b.fields += field(4887, {0, 120}, 0, K::Setting, 0, 720);
+        } else if (b.base == 890) {
+            FieldSpec assignment = field(900, {}, 0, K::Block, 0, 0);
+            QByteArray slots;
+            for (int k = 0; k < 16; ++k)
+                slots.append(static_cast<char>(k % 8));
+            assignment.data = {QByteArray(), QByteArray(), slots};
+            b.fields += assignment;
         } else if (b.base == 10270) {
             // The active scene's status, 10279, lies in the second maintenance element.
             b.fields += field(10273, {0, 255 << 16}, 0, K::Setting, 0, 0xFFFFFFFFLL);
@@ -307,6 +337,9 @@ DeviceProfile vantorix4()
         {18184, kPumpNames, 16},
         {18220, {}, 16},
         {18256, {QStringLiteral("Fotolicht"), QStringLiteral("Mondlicht"), QStringLiteral("Wartung")}, 8}};
+    // Assignment 1 at 2900 lies in the third element of the feed pauses' further block.
+    addLightbarInterface(p, 2916, 0, 1984, 2908, 1988, 2919);
+    addLightbarInterface(p, 2936, 2920, 1992, 2928, 0, 2939);
     p.accessories = controllerAccessories();
     return p;
 }
@@ -408,6 +441,8 @@ DeviceProfile vantorix3()
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
     p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}};
+    addLightbarInterface(p, 2836, 2820, 0, 2840, 0, 2839);
+    addLightbarInterface(p, 6836, 6820, 0, 6840, 0, 6839);
     p.accessories = controllerAccessories();
     return p;
 }
@@ -495,6 +530,8 @@ DeviceProfile vazuFamily(bool halvaro)
     }
     // Point values travel in tenths of a percent from firmware 102.
     addLightProgram(p, {58, 0, 60, 61, 62, 10, 12, 84});
+    if (!halvaro)
+        addLightbarInterface(p, 808, 790, 810, 940, 0, 807);
     return p;
 }
 

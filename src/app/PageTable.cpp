@@ -16,6 +16,7 @@
 #include "lighting/illumination/Vantorix4IlluminationFormView.h"
 #include "lighting/illumination/VantorixIlluminationFormView.h"
 #include "lighting/illumination/VantorixMiniIlluminationFormView.h"
+#include "lighting/lightbars/KelvraLightbarFormView.h"
 #include "lighting/multichannel/MultichannelSetupFormView.h"
 #include "lighting/scenes/LightscenesFormView.h"
 #include "shell/PageRegistry.h"
@@ -113,7 +114,7 @@ constexpr PageRow kPages[] = {
     {27, "CThunderstormFormView", nullptr},
     {28, "CSensorFormView", nullptr},
     {29, "CSensorOverviewFormView", nullptr},
-    {30, "CKelvraLightbarFormView", nullptr},
+    {30, "CKelvraLightbarFormView", makePage<CKelvraLightbarFormView>},
     {31, "CSpecialLampFormView", nullptr},
     {32, "CVariableIlluminationFormView", nullptr},
     {33, "CLevel513FormView", nullptr},
@@ -193,7 +194,7 @@ constexpr PageRow kPages[] = {
     {274, "CThunderstormFormView", nullptr},
     {275, "CSimulationFormView", nullptr},
     {276, "CVantorix4TempDepLightRedFormView", nullptr},
-    {277, "CKelvraLightbarFormView", nullptr},
+    {277, "CKelvraLightbarFormView", makePage<CKelvraLightbarFormView>},
     {278, "CSeasonalLightingFormView", nullptr},
     {279, "CAcclimationFormView", nullptr},
     {280, "CVantorix4SystemFormView", nullptr},
