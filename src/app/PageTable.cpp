@@ -18,6 +18,7 @@
 #include "lighting/illumination/VantorixMiniIlluminationFormView.h"
 #include "lighting/lightbars/KelvraLightbarFormView.h"
 #include "lighting/multichannel/MultichannelSetupFormView.h"
+#include "lighting/overview/DimmCurvesFormView.h"
 #include "lighting/scenes/LightscenesFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
@@ -106,7 +107,7 @@ constexpr PageRow kPages[] = {
     // CVantorixDoc
     {20, "CVantorixStartFormView", makeVantorixStart},
     {21, "CLightscenesFormView", makePage<CLightscenesFormView>},
-    {22, "CDimmCurvesFormView", nullptr},
+    {22, "CDimmCurvesFormView", makePage<CDimmCurvesFormView>},
     {23, "CVantorixIlluminationFormView", makePage<CVantorixIlluminationFormView>},
     {24, "CTempDepLightRedFormView", nullptr},
     {25, "CLumenweaveFormView", nullptr},
@@ -222,7 +223,7 @@ constexpr PageRow kPages[] = {
     {305, "CDosingPumpFormView", nullptr},
     {306, "CPump611FormView", nullptr},
     {307, "CStirrersFormView", nullptr},
-    {309, "CDimmCurvesFormView", nullptr},
+    {309, "CDimmCurvesFormView", makePage<CDimmCurvesFormView>},
     {310, "CMeasurementV2FormView", nullptr},
     {311, "CKHMeterixFormView", nullptr},
     {312, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
