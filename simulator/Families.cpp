@@ -94,6 +94,15 @@ void addLightScenes(BlockSpec& block, int channels, int nameSlot)
         block.fields += name;
 }
 
+qint64 deviceDay();
+
+// A light acclimation that runs from two days ago for a fortnight, from 40 to 100 %.
+void addAcclimation(DeviceProfile& p, int word, int start, int end)
+{
+    p.singles += {setting(word, 100 << 8 | 40), setting(start, deviceDay() - 2, 0, 0xFFFFFFFFLL),
+                  setting(end, deviceDay() + 12, 0, 0xFFFFFFFFLL)};
+}
+
 // A light bar interface: its usage (1: light bars 1 and 2), which illumination
 // channel drives each LED colour slot, the slots' power factors and the
 // maximum output. Zero numbers are left out.
@@ -339,6 +348,7 @@ DeviceProfile vantorix4()
         {18256, {QStringLiteral("Fotolicht"), QStringLiteral("Mondlicht"), QStringLiteral("Wartung")}, 8}};
     // Assignment 1 at 2900 lies in the third element of the feed pauses' further block.
     addLightbarInterface(p, 2916, 0, 1984, 2908, 1988, 2919);
+    addAcclimation(p, 1960, 1961, 1962);
     addLightbarInterface(p, 2936, 2920, 1992, 2928, 0, 2939);
     p.accessories = controllerAccessories();
     return p;
@@ -442,6 +452,7 @@ DeviceProfile vantorix3()
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
     p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}};
     addLightbarInterface(p, 2836, 2820, 0, 2840, 0, 2839);
+    addAcclimation(p, 1833, 1834, 1835);
     addLightbarInterface(p, 6836, 6820, 0, 6840, 0, 6839);
     p.accessories = controllerAccessories();
     return p;
@@ -530,8 +541,10 @@ DeviceProfile vazuFamily(bool halvaro)
     }
     // Point values travel in tenths of a percent from firmware 102.
     addLightProgram(p, {58, 0, 60, 61, 62, 10, 12, 84});
-    if (!halvaro)
+    if (!halvaro) {
         addLightbarInterface(p, 808, 790, 810, 940, 0, 807);
+        addAcclimation(p, 700, 701, 702);
+    }
     return p;
 }
 
@@ -573,6 +586,7 @@ DeviceProfile kelvra(bool kv7)
         p.singles += {setting(1328, 120, 0, 720), setting(10279, 255 << 16, 0, 0xFFFFFFFFLL)};
     }
     addLightProgram(p, {10, 0, 11, 12, 13, 10, 24, 59});
+    addAcclimation(p, 850, 851, 852);
     return p;
 }
 

@@ -9,6 +9,7 @@
 #include "dosing/documents/QorDoser3Doc.h"
 #include "dosing/start/QorDoser2StartFormView.h"
 #include "dosing/system/QorDoser2SystemFormView.h"
+#include "lighting/acclimation/AcclimationFormView.h"
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "lighting/illumination/IlluminationFormView.h"
@@ -88,7 +89,7 @@ constexpr PageRow kPages[] = {
     {5, "CSimulationFormView", nullptr},
     {6, "CThunderstormFormView", nullptr},
     {7, "CKelvraKVMaintenanceFormView", nullptr},
-    {8, "CAcclimationFormView", nullptr},
+    {8, "CAcclimationFormView", makePage<CAcclimationFormView>},
     {9, "CSeasonalLightingFormView", nullptr},
     // CKelvraKV7Doc
     {10, "CKelvraKV7xxxStartFormView", nullptr},
@@ -99,7 +100,7 @@ constexpr PageRow kPages[] = {
     {15, "CSimulationFormView", nullptr},
     {16, "CThunderstormFormView", nullptr},
     {17, "CKelvraKVMaintenanceFormView", nullptr},
-    {18, "CAcclimationFormView", nullptr},
+    {18, "CAcclimationFormView", makePage<CAcclimationFormView>},
     {19, "CSeasonalLightingFormView", nullptr},
     {70, "CLightscenesFormView", makePage<CLightscenesFormView>},
     {71, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
@@ -145,7 +146,7 @@ constexpr PageRow kPages[] = {
     {56, "CDosingOverviewFormView", nullptr},
     {57, "CDosingPumpFormView", nullptr},
     {58, "CPump611FormView", nullptr},
-    {59, "CAcclimationFormView", nullptr},
+    {59, "CAcclimationFormView", makePage<CAcclimationFormView>},
     {60, "CStirrersFormView", nullptr},
     {61, "CSeasonalLightingFormView", nullptr},
     {63, "CKHMeterixFormView", nullptr},
@@ -197,7 +198,7 @@ constexpr PageRow kPages[] = {
     {276, "CVantorix4TempDepLightRedFormView", nullptr},
     {277, "CKelvraLightbarFormView", makePage<CKelvraLightbarFormView>},
     {278, "CSeasonalLightingFormView", nullptr},
-    {279, "CAcclimationFormView", nullptr},
+    {279, "CAcclimationFormView", makePage<CAcclimationFormView>},
     {280, "CVantorix4SystemFormView", nullptr},
     {281, "CVantorix4SensorFormView", nullptr},
     {282, "CSensorOverviewFormView", nullptr},
