@@ -21,6 +21,8 @@
 #include "lighting/multichannel/MultichannelSetupFormView.h"
 #include "lighting/overview/DimmCurvesFormView.h"
 #include "lighting/scenes/LightscenesFormView.h"
+#include "lighting/speciallamp/SpecialLampFormView.h"
+#include "lighting/variable/VariableIlluminationFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -117,8 +119,8 @@ constexpr PageRow kPages[] = {
     {28, "CSensorFormView", nullptr},
     {29, "CSensorOverviewFormView", nullptr},
     {30, "CKelvraLightbarFormView", makePage<CKelvraLightbarFormView>},
-    {31, "CSpecialLampFormView", nullptr},
-    {32, "CVariableIlluminationFormView", nullptr},
+    {31, "CSpecialLampFormView", makePage<CSpecialLampFormView>},
+    {32, "CVariableIlluminationFormView", makePage<CVariableIlluminationFormView>},
     {33, "CLevel513FormView", nullptr},
     {34, "CFlowSensorsFormView", nullptr},
     {35, "CMeasurementFormView", nullptr},
@@ -174,7 +176,7 @@ constexpr PageRow kPages[] = {
     {213, "CVantorixMiniSwitchPlugFunctionsFormView", nullptr},
     {214, "CVantorixMiniOneToTenInterfaceFormView", nullptr},
     {215, "CSimulationFormView", nullptr},
-    {216, "CVariableIlluminationFormView", nullptr},
+    {216, "CVariableIlluminationFormView", makePage<CVariableIlluminationFormView>},
     {217, "CVantorixMiniPumpFormView", nullptr},
     {218, "CTimers305FormView", nullptr},
     {219, "CReminderFormView", nullptr},
@@ -202,7 +204,7 @@ constexpr PageRow kPages[] = {
     {280, "CVantorix4SystemFormView", nullptr},
     {281, "CVantorix4SensorFormView", nullptr},
     {282, "CSensorOverviewFormView", nullptr},
-    {283, "CVariableIlluminationFormView", nullptr},
+    {283, "CVariableIlluminationFormView", makePage<CVariableIlluminationFormView>},
     {284, "CLevel513FormView", nullptr},
     {285, "CFlowSensorsFormView", nullptr},
     {286, "CMeasurementFormView", nullptr},
