@@ -513,6 +513,9 @@ DeviceProfile vazuFamily(bool halvaro)
     FieldSpec lightValue = field(10310, {}, 0, K::Live, 0, 1000);
     lightValue.motion = Motion::Light;
     lightLive.fields = {lightValue, lampMinutes(10311)};
+    // Each variable illumination's weekday channels, low word first.
+    BlockSpec variableIllumination = blk("variable illumination", 651, 1, 2, 7);
+    variableIllumination.fields = {field(650, {0x1100, 0x3333}, 0), field(651, {0x0011, 0x0333}, 0)};
     p.blocks = {blk("timers", 554, 4, 2, 21),
                 sensors,
                 sensorLive,
@@ -524,7 +527,7 @@ DeviceProfile vazuFamily(bool halvaro)
                 blk("current pumps", 1000, 2, 1, 22),
                 blk("current pump live values", 10080, 2, 1, 4),
                 blk("current pump groups", 982, 2, 1, 9),
-                blk("variable illumination", 651, 1, 2, 7),
+                variableIllumination,
                 blk("reminders", 506, 4, 1, 12)};
     if (!halvaro) {
         BlockSpec light2 = blk("illumination channels, second block", 1158, second, 1, 28, 118);

@@ -113,7 +113,7 @@ CLightscenesFormView::CLightscenesFormView(QWidget* parent) : CQorDeviceFormView
         auto* name = new QLineEdit;
         name->setObjectName(QStringLiteral("name%1").arg(i + 1));
         name->setMaxLength(kNameLength);
-        name->setMinimumWidth(110);
+        name->setMinimumWidth(60);
         m_activation->addButton(radio, i + 1);
         m_radios.push_back(radio);
         m_names.push_back(name);
