@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QToolButton>
 
 namespace {
@@ -260,4 +262,113 @@ TEST(LightProgramPage, CopyingHidesTheProgramAndWritesTheSource)
     const QStringList writes = s.save();
     // Mode word with the copy bit; the source in the last point's value slot.
     EXPECT_TRUE(writes.contains("W 4053 2")) << writes.join(", ").toStdString();
+}
+
+TEST(LightProgramPage, TimeShiftsAndEfficacyAreHeldAndStored)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>(),
+                       {"--set", "4005=150"}));
+    auto* cloud = s.control<QDoubleSpinBox>("cloudShift");
+    cloud->setFocus();
+    cloud->selectAll();
+    QTest::keyClicks(cloud, QLocale().toString(3.25, 'f', 2));
+    QTest::keyClick(cloud, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(cloud->value(), 3.1);
+    auto* curve = s.control<QTimeEdit>("curveShift");
+    curve->setTime(QTime(1, 8, 15));
+
+    // 150 lm/W become 1.5 mW/W; 400 mW/W are held at 327.67.
+    auto* efficacy = s.control<QDoubleSpinBox>("efficacy");
+    ASSERT_DOUBLE_EQ(efficacy->value(), 150);
+    auto* milliwatt = s.control<QRadioButton>("milliwatt");
+    QTest::mouseClick(milliwatt, Qt::LeftButton, Qt::NoModifier, QPoint(6, milliwatt->height() / 2));
+    EXPECT_DOUBLE_EQ(efficacy->value(), 1.5);
+    efficacy->setFocus();
+    efficacy->selectAll();
+    QTest::keyClicks(efficacy, "400");
+    QTest::keyClick(efficacy, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(efficacy->value(), 327.67);
+
+    const QStringList writes = s.save();
+    // Cloud shift 31 in bits 11 to 15, curve shift 2047 units of 2 s.
+    EXPECT_TRUE(writes.contains(QStringLiteral("W 4003 %1").arg(31 << 11 | 2047)))
+        << writes.join(", ").toStdString();
+    EXPECT_TRUE(writes.contains(QStringLiteral("W 4005 %1").arg(0x8000 | 32767)));
+}
+
+TEST(LightProgramPage, ASeasonalPreviewIsDrawnButNeitherMarkedNorWritten)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()));
+    CScaledIlluminationPara scaled;
+    scaled.anchorMinute = 720;
+    scaled.valueFactor = 0.5;
+    scaled.timeFactor = 1.0;
+    s.harness.simulator().mark();
+    s.page->ShowIlluminationPara(scaled);
+    ASSERT_EQ(s.page->chart()->runs.size(), 2u);
+    const auto& simu = s.page->chart()->runs.at(1);
+    EXPECT_EQ(simu.name, "Simu");
+    EXPECT_EQ(simu.penStyle, Qt::DotLine);
+    EXPECT_DOUBLE_EQ(simu.points.at(1).y, 0.5) << "100 % at half the level";
+    EXPECT_FALSE(s.page->isModified());
+    s.harness.idle(3);
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+}
+
+TEST(LightProgramPage, ADoubleClickOnEmptyChartProposesThatPoint)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>(),
+                       {"--set", "4002=8"}));
+    widgets::CChartPrint* chart = s.page->chart();
+    const widgets::ChartGeometry geo = chart->geometry();
+    const QPoint at(geo.pixelX(360), geo.pixelY(0.25));
+    int minute = -1;
+    double level = -1;
+    onNextModal<CEditDimmingPoint>([&](CEditDimmingPoint* d) {
+        EXPECT_FALSE(d->deleteButton()->isVisible());
+        minute = d->timeEdit()->minuteOfDay();
+        level = d->valueEdit()->value();
+        d->reject();
+    });
+    QTest::mouseDClick(chart, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_NEAR(minute, 360, 3);
+    EXPECT_NEAR(level, 25, 1);
+    EXPECT_FALSE(s.page->isModified()) << "cancelled";
+}
+
+TEST(LightProgramPage, HalvaroSwitchingPairsAreEditedAsPairs)
+{
+    LightProgramPage s;
+    // Not dimmable, two pairs: 10:00-11:30 and 19:00-20:30.
+    ASSERT_TRUE(s.open("halvaro", model::Family::Halvaro, 252, make<CMoltraneKLCIlluminationFormView>(),
+                       {"--set", QStringLiteral("60=%1").arg(4 << 4)}));
+    ASSERT_FALSE(s.page->channel().dimmable);
+    widgets::CGridListCtrlEx* list = s.page->pointList();
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->cellText(1, 1), "19:00");
+
+    // A double-click on the second block edits the second pair.
+    onNextModal<CEditSwitchingPoint>([](CEditSwitchingPoint* d) {
+        EXPECT_EQ(d->startEdit()->minuteOfDay(), 19 * 60);
+        d->startEdit()->setMinuteOfDay(8 * 60);
+        d->endEdit()->setMinuteOfDay(9 * 60);
+        d->accept();
+    });
+    QTest::mouseDClick(s.page->chart(), Qt::LeftButton, Qt::NoModifier, s.pixelOf(0, 5));
+    EXPECT_EQ(list->cellText(0, 1), "08:00") << "the pairs are sorted by start";
+    EXPECT_EQ(s.page->channel().times, (std::vector<std::uint16_t>{480, 540, 600, 690}));
+
+    // The moon box alone sends the options with only the moon bit.
+    QTest::mouseClick(s.control<QCheckBox>("moon"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
+    const QStringList writes = s.save();
+    EXPECT_TRUE(writes.contains("W 61 480")) << writes.join(", ").toStdString();
+    EXPECT_TRUE(writes.contains("W 63 540"));
+    EXPECT_TRUE(writes.contains("W 67 690"));
+    EXPECT_EQ(writes.last(), QStringLiteral("W 60 %1").arg(4 << 4)) << "two pairs, not dimmable";
+    const QString options = writes.filter(QRegularExpression("^W 58 ")).value(0);
+    ASSERT_FALSE(options.isEmpty());
+    EXPECT_EQ(options.mid(5).toInt() & 0xFF, 0x08);
 }
