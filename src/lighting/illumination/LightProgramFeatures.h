@@ -62,8 +62,8 @@ struct LightProgramFeatures
     bool blocksOnCopy = true; // a copying or multichannel channel is not edited here
     bool showsMultichannelNotice = true;
     bool emptyChartDoubleClickAdds = true;
+    bool needsModelEntry = false; // nothing is read until the device's model is recognised
     bool overlayHitEditsPoint = false;
-    bool descriptionTitlesChart = false; // the PC description before the controller's
     bool sortsEditedPair = true;
     bool asksAboutLink = false; // a failed read or write asks whether to drop the link
     WriteScheme writes = WriteScheme::Controller;
@@ -91,7 +91,6 @@ inline constexpr LightProgramFeatures kVazuLightProgram = [] {
     f.sortBeforeListing = false;
     f.rowsBelowMaximum = true;
     f.levelText = LevelText::Rounded;
-    f.descriptionTitlesChart = true;
     f.hintEndsDimmable = true;
     return f;
 }();
@@ -136,7 +135,7 @@ inline constexpr LightProgramFeatures kHalvaroLightProgram = [] {
     f.blocksOnCopy = false;
     f.showsMultichannelNotice = false;
     f.emptyChartDoubleClickAdds = false;
-    f.descriptionTitlesChart = true;
     f.writes = WriteScheme::PerPart;
+    f.needsModelEntry = true;
     return f;
 }();

@@ -533,7 +533,7 @@ bool CVantorix4IlluminationFormView::UpdateFromDevice(bool full)
     } restore;
     CUpdate guard(m_updating);
     CIlluminationPara* rec = record();
-    if (!rec)
+    if (!rec || (m_features.needsModelEntry && !device()->modelRow))
         return false;
     m_loaded = false;
     CQorDevice& d = *device();
