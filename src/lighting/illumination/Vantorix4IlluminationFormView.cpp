@@ -4,6 +4,7 @@
 #include "editors/lighting/EditSwitchingPoint.h"
 #include "editors/lighting/ShiftIlluminationRun.h"
 #include "editors/SetOHM.h"
+#include "lighting/LightCurves.h"
 #include "link/util/MyString.h"
 #include "model/Descriptions.h"
 #include "model/QorDevice.h"
@@ -16,6 +17,7 @@
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/chart/CChartPrint.h"
 #include "widgets/TimeValues.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -59,17 +61,6 @@ constexpr double kMaxMilliwattPerWatt = 327.67;
 // characters; longer or other text would be cut or mangled there.
 constexpr int kControllerDescriptionLength = 20;
 
-QColor toColor(model::Colorref c)
-{
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
-model::Colorref fromColor(const QColor& c)
-{
-    return model::rgb(c.red(), c.green(), c.blue());
-}
-
 QString timeText(int minute)
 {
     return widgets::timeFromMinuteOfDay(minute).toString(QStringLiteral("HH:mm"));
@@ -80,13 +71,6 @@ QString hoursText(double hours, int decimals)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(hours, 'f', decimals);
-}
-
-// A white or nearly white channel (daylight) would vanish on the chart's
-// white plot; its curve is drawn a shade darker.
-QColor curveColour(const QColor& c)
-{
-    return c.lightness() > 220 ? c.darker(160) : c;
 }
 
 QToolButton* pictureButton(const QString& themeIcon, const QString& text, const QString& tip)
@@ -526,11 +510,7 @@ bool CVantorix4IlluminationFormView::UpdateFromDevice(bool full)
 {
     if (!full && m_loaded)
         return true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore
-    {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    widgets::WaitCursor wait;
     CUpdate guard(m_updating);
     CIlluminationPara* rec = record();
     if (!rec || (m_features.needsModelEntry && !device()->modelRow))
@@ -615,7 +595,7 @@ void CVantorix4IlluminationFormView::showRecord()
     if (m_controllerDescription)
         m_controllerDescription->setText(r.description);
     if (m_colour)
-        setButtonColour(m_colour, toColor(r.colour));
+        setButtonColour(m_colour, lighting::toColor(r.colour));
     if (m_hoursEdit)
         m_hoursEdit->setText(hoursText(m_hours, 0));
     showLightSource();
@@ -801,17 +781,10 @@ void CVantorix4IlluminationFormView::BuildChart()
         c.title = own;
     else if (!pc.isEmpty())
         c.title = pc;
-    c.xMin = 0;
-    c.xMax = 1440;
-    c.xDivisions = 12;
-    c.xLabel = widgets::AxisLabel::MinuteOfDay;
-    c.yMin = 0;
-    c.yMax = 1;
-    c.yDivisions = 5;
-    c.yLabel = widgets::AxisLabel::Percent;
+    lighting::setDayAxes(c);
 
     widgets::CChartPrintDataRun run;
-    run.colour = curveColour(toColor(m_channel.colour));
+    run.colour = lighting::curveColour(lighting::toColor(m_channel.colour));
     run.penWidth = m_features.lineWidth;
     const int n = std::min({static_cast<int>(m_channel.pointCount), static_cast<int>(m_channel.times.size()),
                             static_cast<int>(m_channel.values.size())});
@@ -1054,10 +1027,10 @@ void CVantorix4IlluminationFormView::onColour()
 {
     if (!m_loaded)
         return;
-    const QColor chosen = QColorDialog::getColor(toColor(m_channel.colour), this, tr("Farbe"));
+    const QColor chosen = QColorDialog::getColor(lighting::toColor(m_channel.colour), this, tr("Farbe"));
     if (!chosen.isValid())
         return;
-    m_channel.colour = fromColor(chosen);
+    m_channel.colour = lighting::fromColor(chosen);
     setButtonColour(m_colour, chosen);
     change(m_features.writes == WriteScheme::PerPart ? ColourChanged : SettingsChanged);
     BuildChart();
@@ -1191,7 +1164,7 @@ void CVantorix4IlluminationFormView::takeControls()
     if (m_controllerDescription)
         r.description = m_controllerDescription->text();
     if (m_colour)
-        r.colour = fromColor(m_colour->property("colour").value<QColor>());
+        r.colour = lighting::fromColor(m_colour->property("colour").value<QColor>());
     switch (m_features.writes) {
     case WriteScheme::Controller: {
         const auto bit = [](QCheckBox* b, int v) { return b && b->isChecked() ? v : 0; };

@@ -4,6 +4,7 @@
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -218,11 +219,7 @@ bool CKelvraLightbarFormView::UpdateFromDevice(bool full)
         return true;
     if (!device() || !m_numbers)
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore
-    {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    widgets::WaitCursor wait;
     CUpdate guard(m_updating);
     m_loaded = false;
     if (!readInterface(0) || (m_second && !readInterface(1)))

@@ -2,6 +2,7 @@
 
 #include "editors/lighting/EditMultipleDimmingpoints.h"
 #include "editors/lighting/ShiftIlluminationRun.h"
+#include "lighting/LightCurves.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
 #include "shell/QorDeviceDoc.h"
@@ -9,6 +10,7 @@
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/chart/CChartPrint.h"
 #include "widgets/TimeValues.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,17 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-QColor toColor(model::Colorref c)
-{
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
-QColor curveColour(const QColor& c)
-{
-    return c.lightness() > 220 ? c.darker(160) : c;
-}
 
 QToolButton* pictureButton(const QString& themeIcon, const QString& text, const QString& tip,
                            const char* name)
@@ -188,11 +179,7 @@ bool CMultichannelSetupFormView::UpdateFromDevice(bool full)
     CQorDevice* d = device();
     if (!d)
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore
-    {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    widgets::WaitCursor wait;
     CUpdate guard(m_updating);
     m_loaded = false;
     const int n = std::min<int>(d->capacity.illuminationChannels, static_cast<int>(d->channels.size()));
@@ -269,14 +256,7 @@ void CMultichannelSetupFormView::buildChart()
 {
     widgets::CChartPrint& c = *m_chart;
     c.runs.clear();
-    c.xMin = 0;
-    c.xMax = 1440;
-    c.yMin = 0;
-    c.yMax = 1;
-    c.xDivisions = 12;
-    c.yDivisions = 5;
-    c.xLabel = widgets::AxisLabel::MinuteOfDay;
-    c.yLabel = widgets::AxisLabel::Percent;
+    lighting::setDayAxes(c);
     c.flags |= widgets::chartflag::Closed;
     if (m_mode == 0)
         c.flags |= widgets::chartflag::Fill;
@@ -305,7 +285,7 @@ void CMultichannelSetupFormView::buildChart()
     } else {
         for (const CIlluminationPara* m : list) {
             widgets::CChartPrintDataRun run;
-            run.colour = curveColour(toColor(m->colour));
+            run.colour = lighting::curveColour(lighting::toColor(m->colour));
             run.penWidth = 2;
             run.flags = widgets::runflag::Markers | widgets::runflag::DragX | widgets::runflag::DragY;
             for (int p = 0; p < L; ++p) {

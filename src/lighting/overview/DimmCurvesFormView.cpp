@@ -1,5 +1,6 @@
 #include "lighting/overview/DimmCurvesFormView.h"
 
+#include "lighting/LightCurves.h"
 #include "model/ChannelColour.h"
 #include "model/IlluminationPara.h"
 #include "model/QorDevice.h"
@@ -29,17 +30,6 @@ namespace {
 
 constexpr std::uint16_t kTestMinute = 10095;
 constexpr int kNormalMode = 0;
-
-QColor toColor(model::Colorref c)
-{
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
-model::Colorref fromColor(const QColor& c)
-{
-    return model::rgb(c.red(), c.green(), c.blue());
-}
 
 } // namespace
 
@@ -163,7 +153,7 @@ QColor CDimmCurvesFormView::curveColour(int channel) const
         (d->family() == Family::Vantorix3 && d->firmware >= 608) || d->family() == Family::Vantorix4;
     const model::Colorref c = own ? d->channels[static_cast<std::size_t>(channel)].colour
                                   : model::ChannelColourTable()[static_cast<std::size_t>(channel)];
-    return toColor(c);
+    return lighting::toColor(c);
 }
 
 void CDimmCurvesFormView::showSwatches()
@@ -176,22 +166,15 @@ void CDimmCurvesFormView::BuildChart()
 {
     widgets::CChartPrint& c = *m_chart;
     c.runs.clear();
-    c.xMin = 0;
-    c.xMax = 1440;
-    c.yMin = 0;
-    c.yMax = 1;
-    c.xDivisions = 12;
-    c.yDivisions = 5;
-    c.xLabel = widgets::AxisLabel::MinuteOfDay;
-    c.yLabel = widgets::AxisLabel::Percent;
+    lighting::setDayAxes(c);
     const CQorDevice* d = device();
     for (int i = 0; d && i < channelCount(); ++i) {
         if (!m_shown[static_cast<std::size_t>(i)])
             continue;
         const CIlluminationPara& ch = d->channels[static_cast<std::size_t>(i)];
         widgets::CChartPrintDataRun run;
-        QColor colour = curveColour(i);
-        run.colour = colour.lightness() > 220 ? colour.darker(160) : colour;
+        const QColor colour = curveColour(i);
+        run.colour = lighting::curveColour(colour);
         const int n = std::min({static_cast<int>(ch.pointCount), static_cast<int>(ch.times.size()),
                                 static_cast<int>(ch.values.size())});
         if (n >= 2 && ch.dimmable) {
@@ -269,12 +252,12 @@ void CDimmCurvesFormView::onCellClicked(int row, int column)
     if (i < 0 || i >= channelCount())
         return;
     CIlluminationPara& ch = d->channels[static_cast<std::size_t>(i)];
-    const QColor chosen = QColorDialog::getColor(toColor(ch.colour), this, tr("Farbe"));
+    const QColor chosen = QColorDialog::getColor(lighting::toColor(ch.colour), this, tr("Farbe"));
     if (!chosen.isValid())
         return;
     // The device's record holds only what was saved, so this write sends nothing unsaved.
     const model::Colorref before = ch.colour;
-    ch.colour = fromColor(chosen);
+    ch.colour = lighting::fromColor(chosen);
     if (!ch.Write(CIlluminationPara::Settings)) {
         ch.colour = before;
         return;

@@ -8,6 +8,7 @@
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -287,11 +288,7 @@ bool CLightscenesFormView::UpdateFromDevice(bool full)
     CQorDevice* d = device();
     if (!d)
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore
-    {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    widgets::WaitCursor wait;
     CUpdate guard(m_updating);
     m_loaded = false;
     std::vector<CLightscene> scenes;

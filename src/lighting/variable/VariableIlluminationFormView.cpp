@@ -3,6 +3,7 @@
 #include "model/QorDevice.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -102,11 +103,7 @@ bool CVariableIlluminationFormView::UpdateFromDevice(bool full)
     CQorDevice* d = device();
     if (!d)
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore
-    {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    widgets::WaitCursor wait;
     CUpdate guard(m_updating);
     m_loaded = false;
     m_grid->removeAllRows();
