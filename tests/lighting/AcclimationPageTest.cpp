@@ -1,4 +1,4 @@
-#include "controllers/PageHarness.h"
+#include "lighting/OnePage.h"
 
 #include "lighting/acclimation/AcclimationFormView.h"
 #include "model/DeviceCalendar.h"
@@ -13,40 +13,12 @@
 
 namespace {
 
-struct AcclimationPage
+struct AcclimationPage : test::OnePage<CAcclimationFormView>
 {
-    test::PageHarness harness;
-    CAcclimationFormView* page = nullptr;
-
-    bool open(const QStringList& args = {})
-    {
-        harness.registerPage(model::Family::Vantorix4, 279, [] { return new CAcclimationFormView; });
-        if (!harness.open("vantorix4", model::Family::Vantorix4, args))
-            return false;
-        page = qobject_cast<CAcclimationFormView*>(harness.page());
-        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
-    }
-
-    template <class T>
-    T* control(const char* name) const
-    {
-        T* found = page->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     void clickActive()
     {
         auto* box = control<QCheckBox>("active");
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
-    }
-
-    QStringList save()
-    {
-        harness.simulator().mark();
-        harness.document()->OnSettingsSaveChanges();
-        harness.idle();
-        return harness.simulator().writesSinceMark();
     }
 };
 
@@ -55,7 +27,7 @@ struct AcclimationPage
 TEST(AcclimationPage, SwitchingOnWritesTheDefaultsAndOffMarksTheDaysUnset)
 {
     AcclimationPage s;
-    ASSERT_TRUE(s.open({"--set", "1961=65535"}));
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 279, {"--set", "1961=65535"}));
     EXPECT_FALSE(s.page->isActive());
     auto* start = s.control<QDateEdit>("start");
     EXPECT_FALSE(start->isEnabled());
@@ -82,7 +54,7 @@ TEST(AcclimationPage, SwitchingOnWritesTheDefaultsAndOffMarksTheDaysUnset)
 TEST(AcclimationPage, PercentsAreHeldAndTheChartShowsTrueDates)
 {
     AcclimationPage s;
-    ASSERT_TRUE(s.open());
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 279));
     ASSERT_TRUE(s.page->isActive());
     auto* end = s.control<QSpinBox>("endPercent");
     end->setFocus();

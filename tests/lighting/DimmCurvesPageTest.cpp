@@ -1,4 +1,4 @@
-#include "controllers/PageHarness.h"
+#include "lighting/OnePage.h"
 
 #include "lighting/overview/DimmCurvesFormView.h"
 #include "model/QorDevice.h"
@@ -15,20 +15,8 @@
 
 namespace {
 
-struct CurvesPage
-{
-    test::PageHarness harness;
-    CDimmCurvesFormView* page = nullptr;
-
-    bool open(const QString& device, model::Family family, int key, const QStringList& args = {})
-    {
-        harness.registerPage(family, key, [] { return new CDimmCurvesFormView; });
-        if (!harness.open(device, family, args))
-            return false;
-        page = qobject_cast<CDimmCurvesFormView*>(harness.page());
-        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
-    }
-};
+struct CurvesPage : test::OnePage<CDimmCurvesFormView>
+{};
 
 } // namespace
 

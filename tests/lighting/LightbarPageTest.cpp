@@ -1,4 +1,4 @@
-#include "controllers/PageHarness.h"
+#include "lighting/OnePage.h"
 
 #include "lighting/lightbars/KelvraLightbarFormView.h"
 #include "shell/QorDeviceDoc.h"
@@ -15,28 +15,8 @@
 
 namespace {
 
-struct LightbarPage
+struct LightbarPage : test::OnePage<CKelvraLightbarFormView>
 {
-    test::PageHarness harness;
-    CKelvraLightbarFormView* page = nullptr;
-
-    bool open(const QString& device, model::Family family, int key, const QStringList& args = {})
-    {
-        harness.registerPage(family, key, [] { return new CKelvraLightbarFormView; });
-        if (!harness.open(device, family, args))
-            return false;
-        page = qobject_cast<CKelvraLightbarFormView*>(harness.page());
-        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
-    }
-
-    template <class T>
-    T* control(const QString& name) const
-    {
-        T* found = page->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-
     QWidget* openEditor(widgets::CGridListCtrlEx* grid, int row, int column)
     {
         const QPoint at = grid->visualRect(grid->model()->index(row, column)).center();
@@ -66,14 +46,6 @@ struct LightbarPage
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
         QApplication::processEvents();
-    }
-
-    QStringList save()
-    {
-        harness.simulator().mark();
-        harness.document()->OnSettingsSaveChanges();
-        harness.idle();
-        return harness.simulator().writesSinceMark();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "controllers/PageHarness.h"
+#include "lighting/OnePage.h"
 
 #include "lighting/scenes/LightscenesFormView.h"
 #include "shell/QorDeviceDoc.h"
@@ -14,36 +14,8 @@
 
 namespace {
 
-struct ScenesPage
+struct ScenesPage : test::OnePage<CLightscenesFormView>
 {
-    test::PageHarness harness;
-    CLightscenesFormView* page = nullptr;
-
-    bool open(const QString& device, model::Family family, const QStringList& args = {})
-    {
-        harness.registerPage(family, 70, [] { return new CLightscenesFormView; });
-        if (!harness.open(device, family, args))
-            return false;
-        page = qobject_cast<CLightscenesFormView*>(harness.page());
-        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
-    }
-
-    template <class T>
-    T* control(const QString& name) const
-    {
-        T* found = page->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-
-    QStringList save()
-    {
-        harness.simulator().mark();
-        harness.document()->OnSettingsSaveChanges();
-        harness.idle();
-        return harness.simulator().writesSinceMark();
-    }
-
     // The user opens a cell's list and picks an entry.
     void pick(int row, int column, const QString& entry)
     {
@@ -79,7 +51,7 @@ QString hex(const QByteArray& bytes)
 TEST(LightscenesPage, ShowsTheScenesAndWritesOnlyWhatChanged)
 {
     ScenesPage s;
-    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4));
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 70));
     ASSERT_EQ(s.page->sceneCount(), 8);
     widgets::CGridListCtrlEx* grid = s.page->grid();
     ASSERT_EQ(grid->rowCount(), 16) << "at most 16 channels";
@@ -109,7 +81,7 @@ TEST(LightscenesPage, ShowsTheScenesAndWritesOnlyWhatChanged)
 TEST(LightscenesPage, NamesAndTheTimeOutAreHeldAndWritten)
 {
     ScenesPage s;
-    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4));
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 70));
     auto* name = s.control<QLineEdit>("name4");
     name->setFocus();
     QTest::keyClicks(name, "Abendrot mit viel Rot");
@@ -132,7 +104,7 @@ TEST(LightscenesPage, NamesAndTheTimeOutAreHeldAndWritten)
 TEST(LightscenesPage, SwitchingAScenesActsAtOnceAndTheStatusSelectsIt)
 {
     ScenesPage s;
-    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4,
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 70,
                        {"--set", QStringLiteral("10279=%1").arg(2 << 16 | 5)}));
     s.harness.idle(3);
     EXPECT_EQ(s.control<QLineEdit>("remaining")->text(), "5");
@@ -151,7 +123,7 @@ TEST(LightscenesPage, SwitchingAScenesActsAtOnceAndTheStatusSelectsIt)
 TEST(LightscenesPage, KelvraBeforeFadingSendsNoFadeTime)
 {
     ScenesPage s;
-    ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, {"--firmware", "111"}));
+    ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 70, {"--firmware", "111"}));
     ASSERT_EQ(s.page->sceneCount(), 8);
     EXPECT_EQ(s.page->grid()->rowCount(), 9);
     EXPECT_EQ(s.page->grid()->model()->headerData(3, Qt::Horizontal).toString(), "Wartung");

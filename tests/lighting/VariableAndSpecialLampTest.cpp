@@ -1,4 +1,4 @@
-#include "controllers/PageHarness.h"
+#include "lighting/OnePage.h"
 
 #include "lighting/speciallamp/SpecialLampFormView.h"
 #include "lighting/variable/VariableIlluminationFormView.h"
@@ -12,37 +12,11 @@
 #include <QSpinBox>
 #include <QTest>
 
-namespace {
-
-template <class Page>
-struct OnePage
-{
-    test::PageHarness harness;
-    Page* page = nullptr;
-
-    bool open(const QString& device, model::Family family, int key, const QStringList& args = {})
-    {
-        harness.registerPage(family, key, [] { return new Page; });
-        if (!harness.open(device, family, args))
-            return false;
-        page = qobject_cast<Page*>(harness.page());
-        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
-    }
-
-    QStringList save()
-    {
-        harness.simulator().mark();
-        harness.document()->OnSettingsSaveChanges();
-        harness.idle();
-        return harness.simulator().writesSinceMark();
-    }
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST(VariableIlluminationPage, EachDayFollowsItsChannel)
 {
-    OnePage<CVariableIlluminationFormView> s;
+    test::OnePage<CVariableIlluminationFormView> s;
     // The first variable illumination: Monday to Saturday channel 2, Sunday channel 3.
     ASSERT_TRUE(s.open(
         "vantorix4", model::Family::Vantorix4, 283,
@@ -77,7 +51,7 @@ TEST(VariableIlluminationPage, EachDayFollowsItsChannel)
 
 TEST(SpecialLampPage, TheLampDecidesItsGroups)
 {
-    OnePage<CSpecialLampFormView> s;
+    test::OnePage<CSpecialLampFormView> s;
     ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3, 31, {"--set", "947=5", "--set", "817=3"}));
     EXPECT_EQ(s.page->lampBox()->currentText(), "Aqua Illumination 3 Kanal");
     EXPECT_TRUE(s.page->groupEdit(2)->isEnabled());
@@ -108,7 +82,7 @@ TEST(SpecialLampPage, TheLampDecidesItsGroups)
 
 TEST(SpecialLampPage, AnUnknownLampHasNoGroups)
 {
-    OnePage<CSpecialLampFormView> unknown;
+    test::OnePage<CSpecialLampFormView> unknown;
     ASSERT_TRUE(unknown.open("vantorix3", model::Family::Vantorix3, 31, {"--set", "947=7"}));
     EXPECT_EQ(unknown.page->lampBox()->currentIndex(), -1);
     EXPECT_FALSE(unknown.page->groupEdit(0)->isEnabled());
