@@ -372,3 +372,22 @@ TEST(LightProgramPage, HalvaroSwitchingPairsAreEditedAsPairs)
     ASSERT_FALSE(options.isEmpty());
     EXPECT_EQ(options.mid(5).toInt() & 0xFF, 0x08);
 }
+
+TEST(LightProgramPage, Vantorix3GatesTheSeasonalBoxAndListsWholePairs)
+{
+    struct Case
+    {
+        const char* firmware;
+        bool seasonal;
+    };
+    for (const Case& c : {Case{"626", false}, Case{"627", true}}) {
+        SCOPED_TRACE(c.firmware);
+        LightProgramPage s;
+        // Not dimmable with three points: one whole pair and a point without its end.
+        ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3, 23, make<CVantorixIlluminationFormView>(),
+                           {"--firmware", c.firmware, "--set", QStringLiteral("204=%1").arg(3 << 4)}));
+        EXPECT_EQ(s.control<QCheckBox>("seasonal")->isEnabled(), c.seasonal);
+        EXPECT_EQ(s.page->pointList()->rowCount(), 1);
+        EXPECT_EQ(s.page->chart()->runs.front().size(), 4);
+    }
+}
