@@ -74,6 +74,7 @@ TEST(DimmingPointEditor, HoldsTheLevelAndHandsBackOnlyOnOk)
         double value = c.value;
         CEditDimmingPoint editor(nullptr, &minute, &value, false, c.decimals);
         test::onNextModal<CEditDimmingPoint>([&c](CEditDimmingPoint* d) {
+            test::saveScreenshot(d, QStringLiteral("dimming-point"));
             EXPECT_FALSE(d->deleteButton()->isVisible());
             if (!c.typed.isEmpty())
                 typeInto(d->valueEdit(), c.typed);
@@ -119,6 +120,7 @@ TEST(SwitchingPointEditor, TheTypeDecidesTheSecondValue)
         CSwitchtime t{300, c.second};
         CEditSwitchingPoint editor(nullptr, &t, c.type, false);
         test::onNextModal<CEditSwitchingPoint>([&c](CEditSwitchingPoint* d) {
+            test::saveScreenshot(d, QStringLiteral("switching-point-%1").arg(c.type));
             EXPECT_EQ(d->endEdit()->isVisible(), c.endShown);
             if (c.shownValue >= 0) {
                 EXPECT_TRUE(d->valueEdit()->isVisible());
@@ -166,6 +168,7 @@ TEST(ShiftDialog, GivesSignedMinutesAndNothingOnCancel)
         int minutes = 55;
         CShiftIlluminationRun dialog(nullptr, &minutes);
         test::onNextModal<CShiftIlluminationRun>([&c](CShiftIlluminationRun* d) {
+            test::saveScreenshot(d, QStringLiteral("shift"));
             EXPECT_EQ(d->timeEdit()->minuteOfDay(), 0) << "opens at 00:00";
             EXPECT_TRUE(d->earlierButton()->isChecked());
             d->timeEdit()->setMinuteOfDay(c.minute);

@@ -189,6 +189,7 @@ TEST(LightProgramPage, OperatingHoursAreWrittenAtOnce)
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()));
     EXPECT_TRUE(s.harness.simulator().trace().contains("R 10351"));
     onNextModal<CSetOHM>([](CSetOHM* d) {
+        test::saveScreenshot(d, QStringLiteral("operating-hours"));
         d->hoursEdit()->setValue(1250);
         d->accept();
     });

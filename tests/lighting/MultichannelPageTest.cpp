@@ -111,6 +111,7 @@ TEST(MultichannelPage, SavingWritesEveryMemberAndTellsTheChannelPages)
 
     // A new point at 12:00 with the master button's 50 % for both members.
     test::onNextModal<CEditMultipleDimmingpoints>([](CEditMultipleDimmingpoints* d) {
+        test::saveScreenshot(d, QStringLiteral("multiple-dimming-points"));
         EXPECT_TRUE(d->label(1)->isEnabled());
         EXPECT_FALSE(d->label(2)->isEnabled()) << "rows past the members are off";
         EXPECT_TRUE(d->label(2)->text().isEmpty());

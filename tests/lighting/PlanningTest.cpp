@@ -95,6 +95,7 @@ TEST(LightVariant, MultipliesEverySourceByTheUnits)
     CLumenweaveProject project = dayProject();
     CSelectLightVariant dialog(CSelectLightVariant::KV7, &project);
     test::onNextModal<CSelectLightVariant>([](CSelectLightVariant* d) {
+        test::saveScreenshot(d, QStringLiteral("light-variant"));
         QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         EXPECT_FALSE(ok->isEnabled()) << "nothing chosen yet";
         d->variantList()->setCurrentIndex(1);

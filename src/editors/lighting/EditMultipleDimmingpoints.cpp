@@ -113,7 +113,10 @@ CEditMultipleDimmingpoints::CEditMultipleDimmingpoints(QWidget* parent, CIllumin
         m_members = k + 1;
         m_tenths = m_tenths || channel->storesTenths();
         m_labels[static_cast<std::size_t>(k)]->setText(channel->GetDisplayName(CIlluminationPara::All));
-        m_sliders[static_cast<std::size_t>(k)]->setChannelColour(toColor(channel->colour));
+        // A white channel's thumb would vanish on the white dialog.
+        const QColor colour = toColor(channel->colour);
+        m_sliders[static_cast<std::size_t>(k)]->setChannelColour(colour.lightness() > 220 ? colour.darker(160)
+                                                                                          : colour);
     }
     for (int k = 0; k < m_members; ++k)
         setRow(k, k < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(k)] : brightness);
