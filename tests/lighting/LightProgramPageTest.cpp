@@ -13,7 +13,9 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -391,4 +393,24 @@ TEST(LightProgramPage, Vantorix3GatesTheSeasonalBoxAndListsWholePairs)
         EXPECT_EQ(s.page->pointList()->rowCount(), 1);
         EXPECT_EQ(s.page->chart()->runs.front().size(), 4);
     }
+}
+
+TEST(LightProgramPage, TheControllerDescriptionTakesWhatTheControllerKeeps)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()));
+    auto* edit = s.control<QLineEdit>("controllerDescription");
+    edit->setFocus();
+    edit->selectAll();
+    // Typed one key event a character, as a keyboard with these letters sends them.
+    for (const QChar c : QStringLiteral("Riff\u03A9 Süd Tageslicht links")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("Riff Süd Tageslicht ")) << "no Omega, at most 20 characters";
+    const QStringList writes = s.save();
+    const QByteArray bytes = QByteArray("Riff S\xFC"
+                                        "d Tageslicht ");
+    EXPECT_TRUE(writes.contains("B 18032 " + QString::fromLatin1(bytes.toHex())))
+        << writes.join(", ").toStdString();
 }

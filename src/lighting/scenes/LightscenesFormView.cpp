@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -114,6 +115,9 @@ CLightscenesFormView::CLightscenesFormView(QWidget* parent) : CQorDeviceFormView
         auto* name = new QLineEdit;
         name->setObjectName(QStringLiteral("name%1").arg(i + 1));
         name->setMaxLength(kNameLength);
+        // The device keeps 8-bit characters; others would lose their high bytes.
+        name->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[\\x20-\\x7E\\x{A0}-\\x{FF}]*")), name));
         name->setMinimumWidth(60);
         m_activation->addButton(radio, i + 1);
         m_radios.push_back(radio);
