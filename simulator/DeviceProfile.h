@@ -33,6 +33,7 @@ struct FieldSpec
     qint64 minimum = 0;
     qint64 maximum = 65535;
     QList<qint64> perElement;
+    QList<QByteArray> data; // of a byte block, per element
     Motion motion = Motion::None;
     qint64 step = 0;
     int since = 0;

@@ -100,6 +100,64 @@ void addOutputVoltages(DeviceProfile& p, int banks, int perBank)
 const QStringList kSocketTexts = {QStringLiteral("Heizer"), QStringLiteral("R\u00fcckf\u00f6rderpumpe"),
                                   QStringLiteral("Absch\u00e4umer")};
 
+// A lamp's operating-hours counter, in minutes: some hundreds of hours a channel.
+FieldSpec lampMinutes(int slot)
+{
+    return field(slot, {60 * 1250, 60 * 980, 60 * 2210, 60 * 15, 60 * 4020}, 0, K::Setting, 0, 0xFFFFFFFFLL);
+}
+
+// Stored light scenes: one brightness byte a channel (above 100: the channel
+// takes no part) and a name each. `nameSlot` puts the names into the block.
+void addLightScenes(BlockSpec& block, int channels, int nameSlot)
+{
+    const QStringList names = {QStringLiteral("Fotolicht"), QStringLiteral("Mondlicht"),
+                               QStringLiteral("Wartung")};
+    FieldSpec bytes = field(block.base, {}, 0, K::Block, 0, 0);
+    FieldSpec name = field(nameSlot, {}, 0, K::Block, 0, 0);
+    for (int j = 0; j < block.perBank * block.banks; ++j) {
+        QByteArray scene;
+        for (int c = 0; c < channels; ++c)
+            scene.append(static_cast<char>(j == 0 ? 100 : j == 1 ? (c == 6 ? 5 : 255) : j == 2 ? 60 : 255));
+        bytes.data.append(scene);
+        name.data.append(names.value(j).toLatin1());
+    }
+    block.fields += bytes;
+    if (nameSlot > 0)
+        block.fields += name;
+}
+
+qint64 deviceDay();
+
+// A light acclimation that runs from two days ago for a fortnight, from 40 to 100 %.
+void addAcclimation(DeviceProfile& p, int word, int start, int end)
+{
+    p.singles += {setting(word, 100 << 8 | 40), setting(start, deviceDay() - 2, 0, 0xFFFFFFFFLL),
+                  setting(end, deviceDay() + 12, 0, 0xFFFFFFFFLL)};
+}
+
+// A light bar interface: its usage (1: light bars 1 and 2), which illumination
+// channel drives each LED colour slot, the slots' power factors and the
+// maximum output. Zero numbers are left out.
+void addLightbarInterface(DeviceProfile& p, int usage, int assignment, int extension, int factors,
+                          int factorExtension, int maximum, int since = 0)
+{
+    QByteArray slots;
+    for (int k = 0; k < 16; ++k)
+        slots.append(static_cast<char>(k % 8));
+    if (usage)
+        p.singles.append(setting(usage, 1, 0, 3, since));
+    if (assignment)
+        p.texts.append({assignment, {QString::fromLatin1(slots)}, 1});
+    if (extension)
+        p.texts.append({extension, {QString::fromLatin1(QByteArray("\x00\x01\x02\x03", 4))}, 1});
+    if (factors)
+        p.texts.append({factors, {QString::fromLatin1(QByteArray(16, 100))}, 1});
+    if (factorExtension)
+        p.texts.append({factorExtension, {QString::fromLatin1(QByteArray(4, 100))}, 1});
+    if (maximum)
+        p.singles.append(setting(maximum, 100, 0, 255, since));
+}
+
 // Today as the device counts days: from 1 January 2000, every fourth year a leap year.
 qint64 deviceDay()
 {
@@ -657,7 +715,7 @@ DeviceProfile vantorix4()
         } else if (b.base == 10350) {
             FieldSpec value = field(10350, {}, 0, K::Live, 0, 1000);
             value.motion = Motion::Light;
-            b.fields = {value};
+            b.fields = {value, lampMinutes(10351)};
         } else if (b.base == 10602) {
             b.fields = {field(10602, {2, 20, 7}, 7, K::Fixed)};
         } else if (b.base == 757) {
@@ -665,6 +723,13 @@ DeviceProfile vantorix4()
             b.fields = {field(755, {1000, 1000}, 1000), field(756, {10000, 10000}, 10000)};
         } else if (b.base == 10284) {
             b.fields = {field(10284, {7260, 120}, 0, K::Setting, 0, 0xFFFFFF)};
+        } else if (b.base == 4858) {
+            addLightScenes(b, 32, 0);
+            // The scenes' time-out, 4922, lies in the second scene's stretch.
+            b.fields += field(4887, {0, 120}, 0, K::Setting, 0, 720);
+        } else if (b.base == 10270) {
+            // The active scene's status, 10279, lies in the second maintenance element.
+            b.fields += field(10273, {0, 255 << 16}, 0, K::Setting, 0, 0xFFFFFFFFLL);
         }
     }
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
@@ -699,6 +764,18 @@ DeviceProfile vantorix4()
     }
     p.commandWord = 10406;
     p.levelStateBase = 10070;
+    p.texts +=
+        {{18256, {QStringLiteral("Fotolicht"), QStringLiteral("Mondlicht"), QStringLiteral("Wartung")}, 8}};
+    // The light bars' assignment 1 at 2900, just above the feeders' third element.
+    SingleSpec assignment = block(2900);
+    QByteArray slots;
+    for (int k = 0; k < 16; ++k)
+        slots.append(static_cast<char>(k % 8));
+    assignment.data = slots;
+    p.singles += assignment;
+    addLightbarInterface(p, 2916, 0, 1984, 2908, 1988, 2919);
+    addAcclimation(p, 1960, 1961, 1962);
+    addLightbarInterface(p, 2936, 2920, 1992, 2928, 0, 2939);
     p.accessories = controllerAccessories();
     return p;
 }
@@ -809,7 +886,7 @@ DeviceProfile vantorix3()
         } else if (b.base == 10350) {
             FieldSpec value = field(10350, {}, 0, K::Live, 0, 1000);
             value.motion = Motion::Light;
-            b.fields = {value};
+            b.fields = {value, lampMinutes(10351)};
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
@@ -832,6 +909,9 @@ DeviceProfile vantorix3()
                     {4042 + program, {QString(20, QChar(0xFF))}, 1}};
         p.singles += {setting(6200 + 1000 * program, 0), setting(6201 + 1000 * program, 0)};
     }
+    addLightbarInterface(p, 2836, 2820, 0, 2840, 0, 2839);
+    addAcclimation(p, 1833, 1834, 1835);
+    addLightbarInterface(p, 6836, 6820, 0, 6840, 0, 6839);
     p.accessories = controllerAccessories();
     return p;
 }
@@ -893,6 +973,9 @@ DeviceProfile vazuFamily(bool halvaro)
                           K::Setting, 0, 65535, 118});
         p.singles.append({1383 + 2 * c, 90, K::Setting, 0, 65535, 118});
     }
+    // The lamps of the second block count their hours 158 parameters further on.
+    for (int c = 0; c < second; ++c)
+        p.singles.append({10469 + 4 * c, 60 * 310 * (c + 1), K::Setting, 0, 0xFFFFFFFFLL, 118});
 
     SensorSet s;
     s.kinds = halvaro ? QList<qint64>{1} : QList<qint64>{1, 2};
@@ -907,7 +990,10 @@ DeviceProfile vazuFamily(bool halvaro)
     BlockSpec lightLive = blk("illumination live values", 10310, halvaro ? 4 : 10, halvaro ? 1 : 2, 4);
     FieldSpec lightValue = field(10310, {}, 0, K::Live, 0, 1000);
     lightValue.motion = Motion::Light;
-    lightLive.fields = {lightValue};
+    lightLive.fields = {lightValue, lampMinutes(10311)};
+    // Each variable illumination's weekday channels, low word first.
+    BlockSpec variableIllumination = blk("variable illumination", 651, 1, 2, 7);
+    variableIllumination.fields = {field(650, {0x1100, 0x3333}, 0), field(651, {0x0011, 0x0333}, 0)};
     p.blocks = {blk("timers", 554, 4, 2, 21),
                 sensors,
                 sensorLive,
@@ -919,7 +1005,7 @@ DeviceProfile vazuFamily(bool halvaro)
                 vazuPumpBlock(),
                 blk("current pump live values", 10080, 2, 1, 4),
                 vazuPumpGroups(),
-                blk("variable illumination", 651, 1, 2, 7),
+                variableIllumination,
                 blk("reminders", 506, 4, 1, 12)};
     if (!halvaro) {
         BlockSpec light2 = blk("illumination channels, second block", 1158, second, 1, 28, 118);
@@ -947,6 +1033,10 @@ DeviceProfile vazuFamily(bool halvaro)
     // The maintenance program's light bars; the level controls' texts.
     p.texts += {{956, {QString(20, QChar(0xFF))}, 1}, {1059, {}, 1}, {1067, {}, 1}};
     p.singles.append(live(10281, 0, 0, 3));
+    if (!halvaro) {
+        addLightbarInterface(p, 808, 790, 810, 940, 0, 807);
+        addAcclimation(p, 700, 701, 702);
+    }
     return p;
 }
 
@@ -1026,7 +1116,12 @@ DeviceProfile kelvra(bool kv7)
     maintenanceLive.fields = {field(10270, {12, 0, 0}, 0, K::Live, 0, 240)};
     if (kv7)
         p.blocks += {fixedChannels, maintenanceLive, blk("light scenes", 1200, 4, 2, 10)};
+    if (kv7) {
+        addLightScenes(p.blocks.last(), 9, 1208);
+        p.singles += {setting(1328, 120, 0, 720), setting(10279, 255 << 16, 0, 0xFFFFFFFFLL)};
+    }
     addLightProgram(p, {10, 0, 11, 12, 13, 10, 24, 59});
+    addAcclimation(p, 850, 851, 852);
     return p;
 }
 

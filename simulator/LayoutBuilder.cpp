@@ -100,6 +100,13 @@ void CLayoutBuilder::addBlock(CParameterTable& table, const BlockSpec& block) co
                 // Only the elements in use move; the others rest at their value.
                 p.step = i < f->perElement.size() ? f->step : 0;
                 p.motionArgument = i; // the element number (a light channel follows its curve)
+                // A block field holds bytes only in the elements that have some;
+                // in the others the slot stays a plain setting.
+                if (p.kind == ParameterKind::Block) {
+                    p.data = f->data.value(i);
+                    if (p.data.isNull())
+                        p.kind = ParameterKind::Setting;
+                }
             }
             p.centre = p.value;
             table.define(static_cast<quint16>(offset + slot), p);

@@ -112,6 +112,10 @@ CRequestParser::Outcome CRequestParser::parse(Request& request, qsizetype& lengt
         request.type = Request::Type::RawBlock;
         request.data = b.mid(i, count);
         i += count;
+    } else if (kind == protocol::ETX) {
+        // An empty text: a write without value nibbles.
+        request.type = Request::Type::Write;
+        request.value = 0;
     } else {
         return Outcome::Broken;
     }

@@ -28,20 +28,32 @@
 #include "dosing/documents/QorDoser3Doc.h"
 #include "dosing/start/QorDoser2StartFormView.h"
 #include "dosing/system/QorDoser2SystemFormView.h"
+#include "lighting/acclimation/AcclimationFormView.h"
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "lighting/energy/KelvraKV6EnergyOptions.h"
 #include "lighting/energy/KelvraKV7EnergyOptions.h"
+#include "lighting/illumination/IlluminationFormView.h"
+#include "lighting/illumination/MoltraneKLCIlluminationFormView.h"
+#include "lighting/illumination/Vantorix4IlluminationFormView.h"
+#include "lighting/illumination/VantorixIlluminationFormView.h"
+#include "lighting/illumination/VantorixMiniIlluminationFormView.h"
+#include "lighting/lightbars/KelvraLightbarFormView.h"
 #include "lighting/maintenance/KelvraKVMaintenanceFormView.h"
 #include "lighting/moon/MoltraneKLCSimulationFormView.h"
 #include "lighting/moon/SimulationFormView.h"
+#include "lighting/multichannel/MultichannelSetupFormView.h"
+#include "lighting/overview/DimmCurvesFormView.h"
 #include "lighting/reduction/TempDepLightRedFormView.h"
 #include "lighting/reduction/Vantorix4TempDepLightRedFormView.h"
 #include "lighting/reduction/VantorixMiniTempDepLightRedFormView.h"
+#include "lighting/scenes/LightscenesFormView.h"
+#include "lighting/speciallamp/SpecialLampFormView.h"
 #include "lighting/start/KelvraKV6xxxStartFormView.h"
 #include "lighting/start/KelvraKV7xxxStartFormView.h"
 #include "lighting/start/MoltraneKLCStartFormView.h"
 #include "lighting/storm/ThunderstormFormView.h"
+#include "lighting/variable/VariableIlluminationFormView.h"
 #include "measurement/charts/MeasDataFormView.h"
 #include "settings/network/CommunicationFormView.h"
 #include "shell/PageRegistry.h"
@@ -211,42 +223,42 @@ constexpr PageRow kPages[] = {
     {80, "CSWMBusFormView", makeBusTest},
     // CKelvraKV6Doc
     {1, "CKelvraKV6xxxStartFormView", makeKelvraKV6Start},
-    {2, "CIlluminationFormView", nullptr},
+    {2, "CIlluminationFormView", makePage<CIlluminationFormView>},
     {3, "CLumenweaveFormView", nullptr},
     {4, "CKelvraKV6EnergyOptions", makeKelvraKV6Energy},
     {5, "CSimulationFormView", makeSimulation},
     {6, "CThunderstormFormView", makeThunderstorm},
     {7, "CKelvraKVMaintenanceFormView", makePage<CKelvraKVMaintenanceFormView>},
-    {8, "CAcclimationFormView", nullptr},
+    {8, "CAcclimationFormView", makePage<CAcclimationFormView>},
     {9, "CSeasonalLightingFormView", nullptr},
     // CKelvraKV7Doc
     {10, "CKelvraKV7xxxStartFormView", makeKelvraKV7Start},
     {11, "CCommunicationFormView", nullptr},
-    {12, "CIlluminationFormView", nullptr},
+    {12, "CIlluminationFormView", makePage<CIlluminationFormView>},
     {13, "CLumenweaveFormView", nullptr},
     {14, "CKelvraKV7EnergyOptions", makeKelvraKV7Energy},
     {15, "CSimulationFormView", makeSimulation},
     {16, "CThunderstormFormView", makeThunderstorm},
     {17, "CKelvraKVMaintenanceFormView", makePage<CKelvraKVMaintenanceFormView>},
-    {18, "CAcclimationFormView", nullptr},
+    {18, "CAcclimationFormView", makePage<CAcclimationFormView>},
     {19, "CSeasonalLightingFormView", nullptr},
-    {70, "CLightscenesFormView", nullptr},
-    {71, "CMultichannelSetupFormView", nullptr},
+    {70, "CLightscenesFormView", makePage<CLightscenesFormView>},
+    {71, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {72, "CQorAPIFormView", makeTextApiTester},
     // CVantorixDoc
     {20, "CVantorixStartFormView", makeVantorixStart},
-    {21, "CLightscenesFormView", nullptr},
-    {22, "CDimmCurvesFormView", nullptr},
-    {23, "CVantorixIlluminationFormView", nullptr},
+    {21, "CLightscenesFormView", makePage<CLightscenesFormView>},
+    {22, "CDimmCurvesFormView", makePage<CDimmCurvesFormView>},
+    {23, "CVantorixIlluminationFormView", makePage<CVantorixIlluminationFormView>},
     {24, "CTempDepLightRedFormView", makePage<CTempDepLightRedFormView>},
     {25, "CLumenweaveFormView", nullptr},
     {26, "CSimulationFormView", makeSimulation},
     {27, "CThunderstormFormView", makeThunderstorm},
     {28, "CSensorFormView", makeVantorixSensor},
     {29, "CSensorOverviewFormView", makeSensorOverview},
-    {30, "CKelvraLightbarFormView", nullptr},
-    {31, "CSpecialLampFormView", nullptr},
-    {32, "CVariableIlluminationFormView", nullptr},
+    {30, "CKelvraLightbarFormView", makePage<CKelvraLightbarFormView>},
+    {31, "CSpecialLampFormView", makePage<CSpecialLampFormView>},
+    {32, "CVariableIlluminationFormView", makePage<CVariableIlluminationFormView>},
     {33, "CLevel513FormView", makeLevel},
     {34, "CFlowSensorsFormView", makeFlowSensors},
     {35, "CMeasurementFormView", nullptr},
@@ -274,11 +286,11 @@ constexpr PageRow kPages[] = {
     {56, "CDosingOverviewFormView", nullptr},
     {57, "CDosingPumpFormView", nullptr},
     {58, "CPump611FormView", makePump611},
-    {59, "CAcclimationFormView", nullptr},
+    {59, "CAcclimationFormView", makePage<CAcclimationFormView>},
     {60, "CStirrersFormView", makeStirrers},
     {61, "CSeasonalLightingFormView", nullptr},
     {63, "CKHMeterixFormView", nullptr},
-    {64, "CMultichannelSetupFormView", nullptr},
+    {64, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {65, "CMeasurementV2FormView", nullptr},
     {66, "CIONMeterixFormView", nullptr},
     // CMeasDataDoc
@@ -297,40 +309,40 @@ constexpr PageRow kPages[] = {
     {209, "CCommunicationFormView", makeCommunication},
     // CVantorixMiniDoc
     {210, "CVantorixMiniStartFormView", nullptr},
-    {211, "CVantorixMiniIlluminationFormView", nullptr},
+    {211, "CVantorixMiniIlluminationFormView", makePage<CVantorixMiniIlluminationFormView>},
     {212, "CVantorixMiniSensorFormView", makeVazuSensor},
     {213, "CVantorixMiniSwitchPlugFunctionsFormView", makePage<CVantorixMiniSwitchPlugFunctionsFormView>},
     {214, "CVantorixMiniOneToTenInterfaceFormView", makePage<CVantorixMiniOneToTenInterfaceFormView>},
     {215, "CSimulationFormView", makeSimulation},
-    {216, "CVariableIlluminationFormView", nullptr},
+    {216, "CVariableIlluminationFormView", makePage<CVariableIlluminationFormView>},
     {217, "CVantorixMiniPumpFormView", makeVazuPump},
     {218, "CTimers305FormView", makePage<CTimers305FormView>},
     {219, "CReminderFormView", nullptr},
     {220, "CVantorixMiniTempDepLightRedFormView", makePage<CVantorixMiniTempDepLightRedFormView>},
     {221, "CLumenweaveFormView", nullptr},
-    {222, "CMultichannelSetupFormView", nullptr},
+    {222, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {223, "CCommunicationFormView", makeCommunication},
     {224, "CMeasurementV2FormView", nullptr},
     {225, "CLevel513FormView", makeLevel},
     {226, "CFeedPauseFormView", makeFeedPause},
     {250, "CMoltraneKLCSimulationFormView", makeHalvaroSimulation},
     {251, "CMoltraneKLCStartFormView", makePage<CMoltraneKLCStartFormView>},
-    {252, "CMoltraneKLCIlluminationFormView", nullptr},
+    {252, "CMoltraneKLCIlluminationFormView", makePage<CMoltraneKLCIlluminationFormView>},
     // CVantorix4Doc
     {270, "CVantorix4StartFormView", makeVantorix4Start},
     {271, "CCommunicationFormView", makeCommunication},
-    {272, "CVantorix4IlluminationFormView", nullptr},
+    {272, "CVantorix4IlluminationFormView", makePage<CVantorix4IlluminationFormView>},
     {273, "CLumenweaveFormView", nullptr},
     {274, "CThunderstormFormView", makeThunderstorm},
     {275, "CSimulationFormView", makeSimulation},
     {276, "CVantorix4TempDepLightRedFormView", makePage<CVantorix4TempDepLightRedFormView>},
-    {277, "CKelvraLightbarFormView", nullptr},
+    {277, "CKelvraLightbarFormView", makePage<CKelvraLightbarFormView>},
     {278, "CSeasonalLightingFormView", nullptr},
-    {279, "CAcclimationFormView", nullptr},
+    {279, "CAcclimationFormView", makePage<CAcclimationFormView>},
     {280, "CVantorix4SystemFormView", nullptr},
     {281, "CVantorix4SensorFormView", makeVantorix4Sensor},
     {282, "CSensorOverviewFormView", makeSensorOverview},
-    {283, "CVariableIlluminationFormView", nullptr},
+    {283, "CVariableIlluminationFormView", makePage<CVariableIlluminationFormView>},
     {284, "CLevel513FormView", makeLevel},
     {285, "CFlowSensorsFormView", makeFlowSensors},
     {286, "CMeasurementFormView", nullptr},
@@ -352,10 +364,10 @@ constexpr PageRow kPages[] = {
     {305, "CDosingPumpFormView", nullptr},
     {306, "CPump611FormView", makePump611},
     {307, "CStirrersFormView", makeStirrers},
-    {309, "CDimmCurvesFormView", nullptr},
+    {309, "CDimmCurvesFormView", makePage<CDimmCurvesFormView>},
     {310, "CMeasurementV2FormView", nullptr},
     {311, "CKHMeterixFormView", nullptr},
-    {312, "CMultichannelSetupFormView", nullptr},
+    {312, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {313, "CIONMeterixFormView", nullptr},
     {314, "CQorAPIFormView", makeTextApiTester},
     // CQorDoser3Doc

@@ -225,6 +225,12 @@ void CIlluminationPara::setTimeShiftWord(std::uint16_t word)
     curveShift = static_cast<std::uint16_t>(word & 0x7FF);
 }
 
+bool CIlluminationPara::storesTenths() const
+{
+    const ChannelLayout* l = device ? layoutFor(device->family()) : nullptr;
+    return l && device->firmware >= l->valueScaleSince;
+}
+
 int CIlluminationPara::maxPoints() const
 {
     return device ? device->capacity.maxLightPoints : 0;
@@ -616,11 +622,11 @@ std::vector<CIlluminationPara*> CIlluminationGroup::members() const
     std::vector<CIlluminationPara*> result;
     if (!m_device)
         return result;
-    const int n =
-        std::min(m_device->capacity.illuminationChannels, static_cast<int>(m_device->channels.size()));
+    std::vector<CIlluminationPara>& channels = m_channels ? *m_channels : m_device->channels;
+    const int n = std::min(m_device->capacity.illuminationChannels, static_cast<int>(channels.size()));
     for (int i = 0; i < n; ++i) {
-        if (m_device->channels[i].multichannel)
-            result.push_back(&m_device->channels[i]);
+        if (channels[i].multichannel)
+            result.push_back(&channels[i]);
     }
     return result;
 }

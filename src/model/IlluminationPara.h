@@ -51,6 +51,9 @@ public:
     [[nodiscard]] std::uint16_t timeShiftWord() const;
     void setTimeShiftWord(std::uint16_t word);
 
+    // The device keeps this channel's levels in tenths of a percent.
+    [[nodiscard]] bool storesTenths() const;
+
     // Mode bit 1: the controller's display shows this channel.
     [[nodiscard]] bool shownOnDisplay() const { return modeBit1; }
     void setShownOnDisplay(bool shown) { modeBit1 = shown; }
@@ -98,6 +101,11 @@ class CIlluminationGroup
 {
 public:
     explicit CIlluminationGroup(CQorDevice* device) : m_device(device) {}
+    // Works on `channels` (a page's copy of the device's channels) in place
+    // of the device's own records.
+    CIlluminationGroup(CQorDevice* device, std::vector<CIlluminationPara>* channels)
+        : m_device(device), m_channels(channels)
+    {}
 
     [[nodiscard]] CIlluminationPara* GetSelectedChannel(int n) const;
     [[nodiscard]] CIlluminationPara* GetFirstSelected() const { return GetSelectedChannel(0); }
@@ -110,4 +118,5 @@ public:
 private:
     [[nodiscard]] std::vector<CIlluminationPara*> members() const;
     CQorDevice* m_device;
+    std::vector<CIlluminationPara>* m_channels = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "shell/AppSettings.h"
 
+#include "model/ChannelColour.h"
+
 #include "platform/Settings.h"
 
 namespace {
@@ -70,6 +72,8 @@ void CAppSettings::loadRest()
     const QString dimm = QStringLiteral("Dimmcurves");
     const QString charts = QStringLiteral("Charts");
     readColours(dimm, QLatin1Char('d'), channelColours);
+    // The channels keep their colours in the model's table while the program runs.
+    model::ChannelColourTable() = channelColours;
     readColours(charts, QLatin1Char('c'), chartColours);
     dimmCurveViewState = readInt(dimm, QStringLiteral("ViewState"), 255);
     columnSeparator = readInt(kSettings, QStringLiteral("ColumnCharType"), 0);
@@ -93,7 +97,7 @@ void CAppSettings::save() const
     platform::setSetting(kSettings, QStringLiteral("MeasurementDisplayStyle"), measurementDisplayStyle);
     platform::setSetting(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"),
                          widgets::lookId(applicationLook));
-    writeColours(QStringLiteral("Dimmcurves"), QLatin1Char('d'), channelColours);
+    writeColours(QStringLiteral("Dimmcurves"), QLatin1Char('d'), model::ChannelColourTable());
     writeColours(QStringLiteral("Charts"), QLatin1Char('c'), chartColours);
     platform::setSetting(QStringLiteral("Dimmcurves"), QStringLiteral("ViewState"), dimmCurveViewState);
     platform::setSetting(kSettings, QStringLiteral("ColumnCharType"), columnSeparator);

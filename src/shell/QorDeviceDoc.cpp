@@ -109,6 +109,15 @@ QList<CQorDeviceFormView*> CQorDeviceDoc::views() const
     return list;
 }
 
+void CQorDeviceDoc::UpdateAllViews(CQorDeviceFormView* sender, std::uint32_t hint,
+                                   std::optional<std::uint32_t> channelMask)
+{
+    for (CQorDeviceFormView* v : views()) {
+        if (v != sender)
+            v->OnUpdate(sender, hint, channelMask);
+    }
+}
+
 void CQorDeviceDoc::addView(CQorDeviceFormView* view)
 {
     m_views.append(view);

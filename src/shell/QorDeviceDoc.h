@@ -18,6 +18,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <cstdint>
+#include <optional>
+
 class CChildFrame;
 class CNavTreeCtrl;
 class CQorDevice;
@@ -71,6 +74,10 @@ public:
     // Pages in the order they were opened; closed pages drop out.
     [[nodiscard]] QList<CQorDeviceFormView*> views() const;
     void addView(CQorDeviceFormView* view);
+    // Tells every other page that `sender` changed shared records. With hint
+    // bit 0 and a mask, bit j of the mask marks illumination channel j.
+    void UpdateAllViews(CQorDeviceFormView* sender, std::uint32_t hint,
+                        std::optional<std::uint32_t> channelMask = std::nullopt);
     // A page's frame has closed: the page leaves the document, and the
     // document closes on a later idle step when it was the last one. (The
     // frame itself is deleted later, so its deletion cannot be what counts.)

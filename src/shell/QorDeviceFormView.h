@@ -27,6 +27,7 @@
 #include <QScrollArea>
 
 #include <cstdint>
+#include <optional>
 
 class CChildFrame;
 class CQorDevice;
@@ -67,6 +68,15 @@ public:
     virtual CQorDeviceDoc* TrackActivation();
     // Asks whether to save a modified page; false keeps it open.
     virtual bool QuerySaveChanges();
+    // Another page of the document changed shared records (see
+    // CQorDeviceDoc::UpdateAllViews).
+    virtual void OnUpdate(CQorDeviceFormView* sender, std::uint32_t hint,
+                          std::optional<std::uint32_t> channelMask)
+    {
+        Q_UNUSED(sender)
+        Q_UNUSED(hint)
+        Q_UNUSED(channelMask)
+    }
     // The expert mode changed.
     virtual void Refresh() { ShowValues(); }
     // The measurement display's style or colour changed.

@@ -1,0 +1,74 @@
+#include "lighting/OnePage.h"
+
+#include "lighting/acclimation/AcclimationFormView.h"
+#include "model/DeviceCalendar.h"
+#include "shell/QorDeviceDoc.h"
+#include "widgets/chart/CChartPrint.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+struct AcclimationPage : test::OnePage<CAcclimationFormView>
+{
+    void clickActive()
+    {
+        auto* box = control<QCheckBox>("active");
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    }
+};
+
+} // namespace
+
+TEST(AcclimationPage, SwitchingOnWritesTheDefaultsAndOffMarksTheDaysUnset)
+{
+    AcclimationPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 279, {"--set", "1961=65535"}));
+    EXPECT_FALSE(s.page->isActive());
+    auto* start = s.control<QDateEdit>("start");
+    EXPECT_FALSE(start->isEnabled());
+    // The harness's day is 1 June 2026.
+    EXPECT_EQ(start->date(), QDate(2026, 6, 1));
+    EXPECT_EQ(s.control<QDateEdit>("end")->date(), QDate(2026, 6, 8));
+    EXPECT_EQ(s.control<QSpinBox>("startPercent")->value(), 50);
+
+    s.clickActive();
+    ASSERT_TRUE(s.page->isActive());
+    const int day = model::DateToDeviceDay(QDate(2026, 6, 1));
+    EXPECT_EQ(s.save(),
+              (QStringList{QStringLiteral("W 1961 %1").arg(day), QStringLiteral("W 1962 %1").arg(day + 7),
+                           QStringLiteral("W 1960 %1").arg(0x6432)}));
+
+    s.clickActive();
+    const QStringList off = s.save();
+    ASSERT_EQ(off.size(), 2);
+    EXPECT_EQ(off.at(0).left(7), "W 1961 ");
+    EXPECT_EQ(off.at(1).left(7), "W 1962 ");
+    EXPECT_EQ(static_cast<std::uint32_t>(off.at(0).mid(7).toLongLong()), 0xFFFFFFFFu);
+}
+
+TEST(AcclimationPage, PercentsAreHeldAndTheChartShowsTrueDates)
+{
+    AcclimationPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 279));
+    ASSERT_TRUE(s.page->isActive());
+    auto* end = s.control<QSpinBox>("endPercent");
+    end->setFocus();
+    end->selectAll();
+    QTest::keyClicks(end, "150");
+    QTest::keyClick(end, Qt::Key_Tab);
+    EXPECT_EQ(end->value(), 100);
+    EXPECT_EQ(s.save(), QStringList{QStringLiteral("W 1960 %1").arg(100 << 8 | 40)});
+
+    // 1 January 2000 is day 36526 after 30 December 1899, which the date labels count from.
+    EXPECT_EQ(CAcclimationFormView::chartDay(0), 36526);
+    const auto& run = s.page->chart()->runs.front();
+    ASSERT_EQ(run.size(), 4);
+    const QDate startDate = s.control<QDateEdit>("start")->date();
+    EXPECT_EQ(run.points[1].x, QDate(1899, 12, 30).daysTo(startDate));
+    EXPECT_EQ(run.points[1].y, 0.4);
+}

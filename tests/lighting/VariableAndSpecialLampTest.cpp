@@ -1,0 +1,89 @@
+#include "lighting/OnePage.h"
+
+#include "lighting/speciallamp/SpecialLampFormView.h"
+#include "lighting/variable/VariableIlluminationFormView.h"
+#include "model/QorDevice.h"
+#include "shell/QorDeviceDoc.h"
+#include "widgets/CGridListCtrlEx.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {} // namespace
+
+TEST(VariableIlluminationPage, EachDayFollowsItsChannel)
+{
+    test::OnePage<CVariableIlluminationFormView> s;
+    // The first variable illumination: Monday to Saturday channel 2, Sunday channel 3.
+    ASSERT_TRUE(s.open(
+        "vantorix4", model::Family::Vantorix4, 283,
+        {"--set", QStringLiteral("848=%1").arg(0x1111), "--set", QStringLiteral("849=%1").arg(0x0211)}));
+    widgets::CGridListCtrlEx* grid = s.page->grid();
+    ASSERT_EQ(grid->rowCount(), s.harness.document()->device()->capacity.variableIllumination);
+    ASSERT_GE(grid->rowCount(), 1);
+    EXPECT_EQ(grid->cellText(0, 1), "2");
+    EXPECT_EQ(grid->cellText(0, 7), "3");
+
+    // The user picks 16 for Sunday.
+    const QPoint at = grid->visualRect(grid->model()->index(0, 7)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_FALSE(s.page->isModified()) << "a click alone changes nothing";
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QComboBox* box = nullptr;
+    for (auto* child : grid->viewport()->findChildren<QComboBox*>())
+        if (child->isVisible())
+            box = child;
+    ASSERT_NE(box, nullptr);
+    box->setCurrentIndex(box->findText("16"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(s.page->isModified());
+
+    const QStringList writes = s.save();
+    ASSERT_GE(writes.size(), 2);
+    EXPECT_EQ(writes.at(0), QStringLiteral("W 848 %1").arg(0x1111));
+    EXPECT_EQ(writes.at(1), QStringLiteral("W 849 %1").arg(0x0F11));
+    EXPECT_EQ(CVariableIlluminationFormView::word({0, 0, 0, 0, 0, 0, 15}), 0x0F000000u);
+}
+
+TEST(SpecialLampPage, TheLampDecidesItsGroups)
+{
+    test::OnePage<CSpecialLampFormView> s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3, 31, {"--set", "947=5", "--set", "817=3"}));
+    EXPECT_EQ(s.page->lampBox()->currentText(), "Aqua Illumination 3 Kanal");
+    EXPECT_TRUE(s.page->groupEdit(2)->isEnabled());
+    EXPECT_EQ(s.page->groupEdit(2)->value(), 4);
+
+    QSpinBox* first = s.page->groupEdit(0);
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClicks(first, "0");
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(first->value(), 1);
+    QSpinBox* second = s.page->groupEdit(1);
+    second->setFocus();
+    second->selectAll();
+    QTest::keyClicks(second, "99");
+    QTest::keyClick(second, Qt::Key_Tab);
+    EXPECT_EQ(second->value(), s.harness.document()->device()->capacity.illuminationChannels);
+
+    QComboBox* lamp = s.page->lampBox();
+    lamp->setFocus();
+    QTest::keyClick(lamp, Qt::Key_Home);
+    EXPECT_EQ(lamp->currentText(), "keine");
+    EXPECT_FALSE(s.page->groupEdit(0)->isEnabled());
+    const QStringList writes = s.save();
+    EXPECT_EQ(writes.value(0), "W 947 0");
+    EXPECT_EQ(writes.value(2), QStringLiteral("W 949 %1").arg(second->value() - 1));
+}
+
+TEST(SpecialLampPage, AnUnknownLampHasNoGroups)
+{
+    test::OnePage<CSpecialLampFormView> unknown;
+    ASSERT_TRUE(unknown.open("vantorix3", model::Family::Vantorix3, 31, {"--set", "947=7"}));
+    EXPECT_EQ(unknown.page->lampBox()->currentIndex(), -1);
+    EXPECT_FALSE(unknown.page->groupEdit(0)->isEnabled());
+}
