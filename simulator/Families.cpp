@@ -797,6 +797,9 @@ DeviceProfile vantorix3()
     p.singles += firstSensorCalibration();
     // The flow meters' set points and option words lie apart from their block.
     p.singles += {setting(819, 0), setting(1819, 0), setting(6210, 0), setting(7210, 0)};
+    // The special lamp: its kind and the first channels of its three groups.
+    p.singles +=
+        {setting(947, 0, 0, 255), setting(948, 1, 0, 31), setting(949, 0, 0, 31), setting(817, 0, 0, 31)};
     p.singles += thunderstorm(848, 833);
     p.singles += moonAndClouds(940, 938, 944, 945, 1940);
     p.singles += lightReduction(849, 850, 852, 851);

@@ -10,4 +10,6 @@ struct CSwitchtime
 {
     std::uint16_t start = 0;
     std::uint16_t second = 0;
+
+    bool operator==(const CSwitchtime&) const = default;
 };

@@ -3,7 +3,7 @@
 #include "editors/lighting/EditDimmingPoint.h"
 #include "editors/lighting/EditSwitchingPoint.h"
 #include "editors/lighting/ShiftIlluminationRun.h"
-#include "editors/SetOHM.h"
+#include "editors/sensors/SetOHM.h"
 #include "lighting/illumination/IlluminationFormView.h"
 #include "lighting/illumination/MoltraneKLCIlluminationFormView.h"
 #include "lighting/illumination/VantorixIlluminationFormView.h"
@@ -192,7 +192,7 @@ TEST(LightProgramPage, OperatingHoursAreWrittenAtOnce)
     EXPECT_TRUE(s.harness.simulator().trace().contains("R 10351"));
     onNextModal<CSetOHM>([](CSetOHM* d) {
         test::saveScreenshot(d, QStringLiteral("operating-hours"));
-        d->hoursEdit()->setValue(1250);
+        d->HoursEdit()->setText(QStringLiteral("1250"));
         d->accept();
     });
     s.harness.simulator().mark();

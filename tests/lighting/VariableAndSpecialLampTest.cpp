@@ -76,8 +76,9 @@ TEST(SpecialLampPage, TheLampDecidesItsGroups)
     EXPECT_EQ(lamp->currentText(), "keine");
     EXPECT_FALSE(s.page->groupEdit(0)->isEnabled());
     const QStringList writes = s.save();
-    EXPECT_EQ(writes.value(0), "W 947 0");
-    EXPECT_EQ(writes.value(2), QStringLiteral("W 949 %1").arg(second->value() - 1));
+    EXPECT_EQ(writes.value(0), "W 947 0") << writes.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(writes.value(2), QStringLiteral("W 949 %1").arg(second->value() - 1))
+        << writes.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(SpecialLampPage, AnUnknownLampHasNoGroups)

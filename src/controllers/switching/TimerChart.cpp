@@ -37,20 +37,20 @@ std::vector<TimerBar> timerBars(const CTimerPara& timer, const DosingSettings& d
         const CSwitchtime& s = timer.switchTimes[static_cast<std::size_t>(k)];
         switch (mode) {
         case SwitchingMode::Normal:
-            addPeriod(bars, s.start, s.value);
+            addPeriod(bars, s.start, s.second);
             break;
         case SwitchingMode::ShortTime:
-            addPeriod(bars, s.start, s.start + s.value / 60);
+            addPeriod(bars, s.start, s.start + s.second / 60);
             break;
         case SwitchingMode::ManualDosing:
             if (dosing.flowRate > 0)
-                addPeriod(bars, s.start, s.start + s.value / dosing.flowRate);
+                addPeriod(bars, s.start, s.start + s.second / dosing.flowRate);
             break;
         case SwitchingMode::EventStart:
             bars.push_back({double(s.start), s.start + 1.0, QString()});
             break;
         case SwitchingMode::Feeding:
-            bars.push_back({double(s.start), s.start + 1.0, QString::number(s.value)});
+            bars.push_back({double(s.start), s.start + 1.0, QString::number(s.second)});
             break;
         default:
             break;

@@ -2,8 +2,8 @@
 
 #include "controllers/switching/DescriptionList.h"
 #include "controllers/switching/TimerChart.h"
+#include "editors/lighting/EditSwitchingPoint.h"
 #include "editors/switching/EditCycle.h"
-#include "editors/switching/EditSwitchingPoint.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
 #include "shell/Update.h"
@@ -535,7 +535,7 @@ devlink::BusCode CTimers305FormView::writeRecords()
             if (const auto c = d->write(form::generic(kStart, *off + 2 * k), t.start);
                 c != devlink::BusCode::Ok)
                 return c;
-            if (const auto c = d->write(form::generic(kValue, *off + 2 * k), t.value);
+            if (const auto c = d->write(form::generic(kValue, *off + 2 * k), t.second);
                 c != devlink::BusCode::Ok)
                 return c;
         }
@@ -615,7 +615,7 @@ void CTimers305FormView::FillList()
                                                   QStringLiteral(" %1 ").arg(k / 2 + 1) + tr("nach"),
                                               k);
             m_list->setCell(row, 1, QString::number(t.start) + QStringLiteral("s"));
-            m_list->setCell(row, 2, QString::number(t.value) + QStringLiteral("s"));
+            m_list->setCell(row, 2, QString::number(t.second) + QStringLiteral("s"));
             continue;
         }
         const int row = m_list->appendRow(QString::number(k + 1), k);
@@ -623,14 +623,14 @@ void CTimers305FormView::FillList()
         m_list->setCell(row, 1, fixed ? fixedTime(t.start) : timeOfDay(t.start));
         switch (mode) {
         case SwitchingMode::Normal:
-            m_list->setCell(row, 2, timeOfDay(t.value));
+            m_list->setCell(row, 2, timeOfDay(t.second));
             break;
         case SwitchingMode::ShortTime:
-            m_list->setCell(row, 2, QString::number(t.value) + QStringLiteral("s"));
+            m_list->setCell(row, 2, QString::number(t.second) + QStringLiteral("s"));
             break;
         case SwitchingMode::ManualDosing:
         case SwitchingMode::Feeding:
-            m_list->setCell(row, 2, QString::number(t.value));
+            m_list->setCell(row, 2, QString::number(t.second));
             break;
         default:
             break;
@@ -677,7 +677,7 @@ void CTimers305FormView::onAdd()
         if (m_timer.count() >= maxTimes())
             return;
         CSwitchtime time;
-        CEditSwitchingPoint editor(this, time, static_cast<int>(mode), false);
+        CEditSwitchingPoint editor(this, &time, static_cast<std::uint8_t>(mode), false);
         if (editor.exec() != QDialog::Accepted)
             return;
         m_timer.switchTimes.resize(static_cast<std::size_t>(m_timer.count()));
@@ -733,7 +733,7 @@ void CTimers305FormView::onEdit()
             return;
         CSwitchtime& on = m_timer.switchTimes[static_cast<std::size_t>(first)];
         CSwitchtime& off = m_timer.switchTimes[static_cast<std::size_t>(first) + 1];
-        int onMin = on.start, onMax = on.value, offMin = off.start, offMax = off.value;
+        int onMin = on.start, onMax = on.second, offMin = off.start, offMax = off.second;
         CEditCycle editor(this, onMin, onMax, offMin, offMax, true);
         result = editor.exec();
         if (result == QDialog::Accepted) {
@@ -742,7 +742,7 @@ void CTimers305FormView::onEdit()
         }
     } else {
         CSwitchtime copy = m_timer.switchTimes[static_cast<std::size_t>(k)];
-        CEditSwitchingPoint editor(this, copy, static_cast<int>(mode), true);
+        CEditSwitchingPoint editor(this, &copy, static_cast<std::uint8_t>(mode), true);
         result = editor.exec();
         if (result == QDialog::Accepted) {
             m_timer.switchTimes[static_cast<std::size_t>(k)] = copy;

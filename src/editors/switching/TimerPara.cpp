@@ -31,9 +31,9 @@ SwitchtimeProblem ValidateSwitchtimes(const CTimerPara& timer)
         const CSwitchtime& t = timer.switchTimes[static_cast<std::size_t>(k)];
         double duration = 0;
         if (mode == SwitchingMode::Normal)
-            duration = t.value > t.start ? t.value - t.start : t.value - t.start + 1440.0;
+            duration = t.second > t.start ? t.second - t.start : t.second - t.start + 1440.0;
         else if (mode == SwitchingMode::ShortTime)
-            duration = static_cast<float>(t.value) / 60.0F;
+            duration = static_cast<float>(t.second) / 60.0F;
         if (p[static_cast<std::size_t>(k)] + duration >= p[static_cast<std::size_t>(k) + 1])
             return SwitchtimeProblem::Overlap;
     }

@@ -3,7 +3,7 @@
 // The program of one timer: its switching times, switching mode and days,
 // and the checks every timer page applies before it writes one.
 
-#include "editors/switching/Switchtime.h"
+#include "model/Switchtime.h"
 
 #include <cstdint>
 #include <vector>

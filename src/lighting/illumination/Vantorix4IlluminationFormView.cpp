@@ -3,7 +3,7 @@
 #include "editors/lighting/EditDimmingPoint.h"
 #include "editors/lighting/EditSwitchingPoint.h"
 #include "editors/lighting/ShiftIlluminationRun.h"
-#include "editors/SetOHM.h"
+#include "editors/sensors/SetOHM.h"
 #include "lighting/LightCurves.h"
 #include "link/util/MyString.h"
 #include "model/Descriptions.h"
@@ -1100,7 +1100,7 @@ void CVantorix4IlluminationFormView::onResetHours()
 void CVantorix4IlluminationFormView::onSetHours()
 {
     double hours = RoundToDecimals(m_hours, 2);
-    CSetOHM dialog(this, &hours);
+    CSetOHM dialog(this, hours);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const auto number = counterParameter();

@@ -2,8 +2,8 @@
 
 #include "controllers/switching/TimerChart.h"
 #include "controllers/switching/Timers305FormView.h"
+#include "editors/lighting/EditSwitchingPoint.h"
 #include "editors/switching/EditCycle.h"
-#include "editors/switching/EditSwitchingPoint.h"
 #include "widgets/MinuteOfDayEdit.h"
 
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // The switch function codec, the names of the functions and the tables of
 // the function chooser, without a device on the line.
 
+#include "editors/lighting/EditSwitchingPoint.h"
 #include "editors/switching/EditCycle.h"
 #include "editors/switching/EditDigitalInput.h"
 #include "editors/switching/EditOneToTenVInt.h"
 #include "editors/switching/EditProgLogic.h"
 #include "editors/switching/EditSPF.h"
-#include "editors/switching/EditSwitchingPoint.h"
 #include "editors/switching/FunctionChooser.h"
 #include "editors/switching/OutputFunctionNames.h"
 #include "editors/switching/SwitchFunctionWord.h"
@@ -185,14 +185,14 @@ TEST(CycleEditor, RefusesTimesOutOfRangeAndRaisesAMaximumBelowItsMinimum)
 TEST(SwitchingPointEditor, OpensWithinTheModesLimitsAndEventStartsWriteZero)
 {
     CSwitchtime shortTime{480, 0};
-    CEditSwitchingPoint a(nullptr, shortTime, 1, true);
+    CEditSwitchingPoint a(nullptr, &shortTime, 1, true);
     EXPECT_EQ(a.valueEdit()->text(), "1");
     CSwitchtime dosing{480, 2500};
-    CEditSwitchingPoint b(nullptr, dosing, 3, false);
+    CEditSwitchingPoint b(nullptr, &dosing, 3, false);
     EXPECT_EQ(b.valueEdit()->text(), "1000");
     EXPECT_FALSE(b.deleteButton()->isVisible());
     CSwitchtime event{480, 77};
-    CEditSwitchingPoint c(nullptr, event, 4, false);
+    CEditSwitchingPoint c(nullptr, &event, 4, false);
     c.accept();
     EXPECT_EQ(event, (CSwitchtime{480, 0}));
 }
@@ -213,7 +213,7 @@ TEST(SwitchingEditors, Pictures)
     int a = 60, b = 120, c = 30, d = 90;
     CEditCycle cycle(nullptr, a, b, c, d, true);
     CSwitchtime time{1320, 120};
-    CEditSwitchingPoint point(nullptr, time, 0, true);
+    CEditSwitchingPoint point(nullptr, &time, 0, true);
     const std::pair<QDialog*, const char*> dialogs[] = {
         {&spf, "edit-spf"},        {&logic, "edit-proglogic"},
         {&oneToTen, "edit-1-10v"}, {&digital, "edit-digital-input"},
