@@ -185,9 +185,9 @@ DeviceProfile vantorix4()
     p.hasStation34 = true;
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
-    p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
-                  live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0), setting(10420, 0),
-                  block(10435), command(10455), command(10456), block(10391), block(10342),
+    p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 0xFFFF), fixed(10626, 210),
+                  fixed(10089, 0x0003), live(10283, 0, 0, 0xFFFF), command(10406), setting(10419, 0),
+                  setting(10420, 0), block(10435), command(10455), command(10456), block(10391), block(10342),
                   // The first sensor's calibration, below the sensor block's first slot.
                   setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0),
                   command(19010), block(19014)};
@@ -199,6 +199,12 @@ DeviceProfile vantorix4()
         {10514, 4},  {10515, 2},  {10516, 4}, {10517, 16}, {10518, 4}, {10519, 4},  {10600, 3}};
     for (const auto& [number, value] : counts)
         p.singles.append(fixed(number, value));
+    // Two expansion cards: a LAN card and a pH and temperature card in the older numbering.
+    p.singles += {fixed(10129, 2),       fixed(10137, 1),        fixed(10138, 2),       fixed(10139, 7),
+                  fixed(10154, 112),     fixed(10155, 105),      fixed(10156, 0),       fixed(10157, 3),
+                  fixed(10158, 20),      fixed(10159, 0),        setting(2917, 0x0003), setting(9, 0, 0, 1),
+                  setting(977, 1, 0, 2), setting(978, 1, 0, 15), live(10616, 0, 0, 1),  command(10802),
+                  setting(4, 0x0F05)};
 
     SensorSet s;
     s.kinds = {2, 1, 5, 3, 1};
@@ -307,6 +313,14 @@ DeviceProfile vantorix3()
         p.singles.append(fixed(number, value));
     for (int slot = 0; slot < 3; ++slot)
         p.singles.append(fixed(10602 + slot, QList<qint64>{2, 21, 7}.at(slot), 602));
+    // One WLAN card; a network module with its address, MAC address and cloud access. The
+    // power-failure monitoring (1938, 1939) lies among the feed pauses' second bank.
+    p.singles +=
+        {fixed(10129, 1),       fixed(10137, 1),          fixed(10154, 120),     fixed(10157, 2),
+         setting(2837, 0x0001), fixed(10449, 0xC0A80117), fixed(1825, 0x00),     fixed(1824, 0x50),
+         fixed(1823, 0xC2),     fixed(1822, 0x12),        fixed(1821, 0x34),     fixed(1820, 0x56),
+         fixed(19000, 48213),   setting(5000, 3, 0, 3),   fixed(5001, 73920411), live(10621, 0, 0, 1),
+         command(10802),        setting(4, 0x0F05)};
     for (int n = 0; n < 16; ++n) // word B of each pump
         p.singles.append({3836 + n, n < 4 ? 0x2000 : 0, K::Setting, 0, 65535, 631});
     for (int c = 0; c < 32; ++c) // channel colours as COLORREF

@@ -5,6 +5,8 @@
 #include "controllers/documents/VantorixMiniDoc.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
+#include "controllers/system/SystemFormView.h"
+#include "controllers/system/Vantorix4SystemFormView.h"
 #include "dosing/documents/QorDoser2Doc.h"
 #include "dosing/documents/QorDoser3Doc.h"
 #include "dosing/start/QorDoser2StartFormView.h"
@@ -32,6 +34,16 @@ CQorDeviceFormView* makeVantorixStart()
 CQorDeviceFormView* makeVantorix4Start()
 {
     return new CVantorix4StartFormView;
+}
+
+CQorDeviceFormView* makeVantorixSystem()
+{
+    return new CSystemFormView;
+}
+
+CQorDeviceFormView* makeVantorix4System()
+{
+    return new CVantorix4SystemFormView;
 }
 
 CQorDeviceFormView* makeDoserStart()
@@ -128,7 +140,7 @@ constexpr PageRow kPages[] = {
     {48, "COneToTenInterfaceFormView", nullptr},
     {49, "CEmailVantorixFormView", nullptr},
     {50, "CEmailFormView", nullptr},
-    {51, "CSystemFormView", nullptr},
+    {51, "CSystemFormView", makeVantorixSystem},
     {52, "CVortechOverViewFormView", nullptr},
     {53, "CVortechFormView", nullptr},
     {54, "CSMSModuleFormView", nullptr},
@@ -189,7 +201,7 @@ constexpr PageRow kPages[] = {
     {277, "CKelvraLightbarFormView", nullptr},
     {278, "CSeasonalLightingFormView", nullptr},
     {279, "CAcclimationFormView", nullptr},
-    {280, "CVantorix4SystemFormView", nullptr},
+    {280, "CVantorix4SystemFormView", makeVantorix4System},
     {281, "CVantorix4SensorFormView", nullptr},
     {282, "CSensorOverviewFormView", nullptr},
     {283, "CVariableIlluminationFormView", nullptr},
