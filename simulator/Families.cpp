@@ -313,6 +313,27 @@ DeviceProfile vantorix3()
         p.singles.append(fixed(number, value));
     for (int slot = 0; slot < 3; ++slot)
         p.singles.append(fixed(10602 + slot, QList<qint64>{2, 21, 7}.at(slot), 602));
+    // The front panel: the lamp lit, a key press parameter and the display memory.
+    p.singles += {fixed(10132, 1), command(10150)};
+    QStringList display;
+    for (int chunk = 0; chunk < 8; ++chunk) {
+        QString bytes;
+        for (int i = 0; i < 64; ++i) {
+            const int row = chunk * 4 + i / 16;
+            const int column = i % 16;
+            // A frame around the display and a stripe in its middle.
+            int value = row == 0 || row == 31 ? 0xFF : 0;
+            if (column == 0)
+                value |= 0x01;
+            if (column == 15)
+                value |= 0x80;
+            if (row >= 14 && row <= 17 && column >= 4 && column <= 11)
+                value = 0xFF;
+            bytes.append(QChar(value));
+        }
+        display.append(bytes);
+    }
+    p.texts.append({10460, display, 8});
     // One WLAN card; a network module with its address, MAC address and cloud access. The
     // power-failure monitoring (1938, 1939) lies among the feed pauses' second bank.
     p.singles +=
@@ -386,7 +407,7 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}};
+    p.texts += {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}};
     p.accessories = controllerAccessories();
     return p;
 }

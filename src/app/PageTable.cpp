@@ -3,6 +3,7 @@
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
+#include "controllers/remote/RemoteFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
 #include "controllers/system/SystemFormView.h"
@@ -34,6 +35,11 @@ CQorDeviceFormView* makeVantorixStart()
 CQorDeviceFormView* makeVantorix4Start()
 {
     return new CVantorix4StartFormView;
+}
+
+CQorDeviceFormView* makeRemote()
+{
+    return new CRemoteFormView;
 }
 
 CQorDeviceFormView* makeVantorixSystem()
@@ -133,7 +139,7 @@ constexpr PageRow kPages[] = {
     {41, "CEheimFormView", nullptr},
     {42, "CMaintenance505FormView", nullptr},
     {43, "CDisplayFormView", nullptr},
-    {44, "CRemoteFormView", nullptr},
+    {44, "CRemoteFormView", makeRemote},
     {45, "CProgLogicFormView", nullptr},
     {46, "CDigitalInputFormView", nullptr},
     {47, "CSwitchPlugFunctions300FormView", nullptr},
