@@ -274,8 +274,13 @@ DeviceProfile vantorix4()
             b.fields = {value};
         } else if (b.base == 10602) {
             b.fields = {field(10602, {2, 20, 7}, 7, K::Fixed)};
+        } else if (b.base == 256) {
+            // Reminders: the first not scheduled, the second a weekly one.
+            b.fields = {field(256, {0xFFFF, 8990}, 0xFFFF), field(257, {0, 1}, 0, K::Setting, 0, 1),
+                        field(258, {30, 7}, 30, K::Setting, 0, 800), field(259, {}, 0, K::Block)};
         }
     }
+    p.singles.append(fixed(10705, 0x0002, 738));
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
     p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18220, {}, 16}};
     p.accessories = controllerAccessories();

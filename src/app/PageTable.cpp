@@ -3,6 +3,7 @@
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
+#include "controllers/reminders/ReminderFormView.h"
 #include "controllers/remote/RemoteFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
@@ -35,6 +36,11 @@ CQorDeviceFormView* makeVantorixStart()
 CQorDeviceFormView* makeVantorix4Start()
 {
     return new CVantorix4StartFormView;
+}
+
+CQorDeviceFormView* makeReminders()
+{
+    return new CReminderFormView;
 }
 
 CQorDeviceFormView* makeRemote()
@@ -132,7 +138,7 @@ constexpr PageRow kPages[] = {
     {35, "CMeasurementFormView", nullptr},
     {36, "CDynamicNominalValue", nullptr},
     {37, "CTimers305FormView", nullptr},
-    {38, "CReminderFormView", nullptr},
+    {38, "CReminderFormView", makeReminders},
     // The flow pumps of firmware 6.10 and older: no page describes them.
     {39, "", nullptr},
     {40, "CFeedPauseFormView", nullptr},
@@ -185,7 +191,7 @@ constexpr PageRow kPages[] = {
     {216, "CVariableIlluminationFormView", nullptr},
     {217, "CVantorixMiniPumpFormView", nullptr},
     {218, "CTimers305FormView", nullptr},
-    {219, "CReminderFormView", nullptr},
+    {219, "CReminderFormView", makeReminders},
     {220, "CVantorixMiniTempDepLightRedFormView", nullptr},
     {221, "CLumenweaveFormView", nullptr},
     {222, "CMultichannelSetupFormView", nullptr},
@@ -215,7 +221,7 @@ constexpr PageRow kPages[] = {
     {285, "CFlowSensorsFormView", nullptr},
     {286, "CMeasurementFormView", nullptr},
     {288, "CTimers305FormView", nullptr},
-    {289, "CReminderFormView", nullptr},
+    {289, "CReminderFormView", makeReminders},
     {291, "CFeedPauseFormView", nullptr},
     {293, "CMaintenance505FormView", nullptr},
     {294, "CDisplayFormView", nullptr},
