@@ -200,11 +200,13 @@ DeviceProfile vantorix4()
     for (const auto& [number, value] : counts)
         p.singles.append(fixed(number, value));
     // Two expansion cards: a LAN card and a pH and temperature card in the older numbering.
-    p.singles += {fixed(10129, 2),       fixed(10137, 1),        fixed(10138, 2),       fixed(10139, 7),
-                  fixed(10154, 112),     fixed(10155, 105),      fixed(10156, 0),       fixed(10157, 3),
-                  fixed(10158, 20),      fixed(10159, 0),        setting(2917, 0x0003), setting(9, 0, 0, 1),
-                  setting(977, 1, 0, 2), setting(978, 1, 0, 15), live(10616, 0, 0, 1),  command(10802),
-                  setting(4, 0x0F05)};
+    p.singles +=
+        {fixed(10129, 2), fixed(10137, 1), fixed(10138, 2), fixed(10139, 7), fixed(10154, 112),
+         fixed(10155, 105), fixed(10156, 0), fixed(10157, 3), fixed(10158, 20), fixed(10159, 0),
+         setting(2917, 0x0003), setting(9, 0, 0, 1), setting(977, 1, 0, 2), setting(978, 1, 0, 15),
+         live(10616, 0, 0, 1), command(10802), setting(4, 0x0F05),
+         // The touch display's picture upload and its keep-alive.
+         setting(62000, 0), setting(62001, 0, 0, 2), setting(62002, 0), block(63000), setting(10421, 0)};
 
     SensorSet s;
     s.kinds = {2, 1, 5, 3, 1};

@@ -102,7 +102,11 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
                                    QStringLiteral("KIND[=ARG]"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the noise and the faults."),
                                   QStringLiteral("n"));
-    parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, fault, seed});
+    const QCommandLineOption accessory(QStringLiteral("accessory"),
+                                       QStringLiteral("Add a device to the accessory bus."),
+                                       QStringLiteral("SERIAL:ADDRESS:TYPE:VERSION"));
+    parser.addOptions(
+        {device, firmware, tcp, com, search, pace, address, set, trace, fault, seed, accessory});
 
     auto fail = [&](const QString& message) {
         std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
@@ -154,5 +158,10 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
             options.texts.insert(number, valueText.toLatin1());
     }
     options.faults = parser.values(fault);
+    options.accessories = parser.values(accessory);
+    for (const QString& entry : options.accessories) {
+        if (entry.split(QLatin1Char(':')).size() != 4)
+            return fail(QStringLiteral("bad --accessory ") + entry);
+    }
     return true;
 }

@@ -18,6 +18,7 @@ struct Options
     QMap<int, qint64> values;    // --set NUMBER=VALUE
     QMap<int, QByteArray> texts; // --set NUMBER=TEXT
     QStringList faults;
+    QStringList accessories; // --accessory SERIAL:ADDRESS:TYPE:VERSION, after the device's own
 };
 
 // Parses the arguments; on a fault prints the reason (or the help) and returns false

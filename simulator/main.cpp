@@ -79,6 +79,12 @@ int main(int argc, char** argv)
         profile.firmware = options.firmware;
     if (options.values.contains(0))
         profile.firmware = static_cast<int>(options.values.value(0));
+    for (const QString& entry : options.accessories) {
+        const QStringList f = entry.split(QLatin1Char(':'));
+        profile.accessories.append({f.at(0).toUInt(), static_cast<quint16>(f.at(1).toUInt()),
+                                    static_cast<quint8>(f.at(2).toUInt()),
+                                    static_cast<quint16>(f.at(3).toUInt())});
+    }
     // Parameter 0 reports the firmware whose layout is built.
     for (SingleSpec& single : profile.singles) {
         if (single.number == 0)
