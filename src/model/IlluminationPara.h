@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct LampEfficiency
@@ -51,6 +52,11 @@ public:
     [[nodiscard]] std::uint16_t timeShiftWord() const;
     void setTimeShiftWord(std::uint16_t word);
 
+    // The display flag as the device holds it, read or written alone: the
+    // rest of the device's mode word is left as it is (another page may hold
+    // unsaved edits of it in this object).
+    [[nodiscard]] std::optional<bool> ReadDisplayFlag() const;
+    bool WriteDisplayFlag(bool shown);
     // Mode bit 1: the controller's display shows this channel.
     [[nodiscard]] bool shownOnDisplay() const { return modeBit1; }
     void setShownOnDisplay(bool shown) { modeBit1 = shown; }
