@@ -205,6 +205,10 @@ DeviceProfile vantorix4()
          fixed(10155, 105), fixed(10156, 0), fixed(10157, 3), fixed(10158, 20), fixed(10159, 0),
          setting(2917, 0x0003), setting(9, 0, 0, 1), setting(977, 1, 0, 2), setting(978, 1, 0, 15),
          live(10616, 0, 0, 1), command(10802), setting(4, 0x0F05),
+         // The rotating display and its backlight.
+         setting(950, 10, 0, 255), setting(951, 0x1010), setting(952, 0x0101), setting(953, 1, 0, 2),
+         setting(954, 80, 0, 100), setting(955, 20, 0, 100), setting(956, 1320, 0, 1439),
+         setting(957, 420, 0, 1439),
          // The touch display's picture upload and its keep-alive.
          setting(62000, 0), setting(62001, 0, 0, 2), setting(62002, 0), block(63000), setting(10421, 0)};
 
@@ -284,7 +288,10 @@ DeviceProfile vantorix4()
     }
     p.singles.append(fixed(10705, 0x0002, 738));
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
-    p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18220, {}, 16}};
+    p.texts = {{18032, kChannelTexts, 32},
+               {18184, kPumpNames, 16},
+               {18220, {}, 16},
+               {18200, {QStringLiteral("Riffbecken"), QStringLiteral("Wohnzimmer")}, 2}};
     p.accessories = controllerAccessories();
     return p;
 }
@@ -322,6 +329,11 @@ DeviceProfile vantorix3()
         p.singles.append(fixed(10602 + slot, QList<qint64>{2, 21, 7}.at(slot), 602));
     // The front panel: the lamp lit, a key press parameter and the display memory.
     p.singles += {fixed(10132, 1), command(10150)};
+    // The rotating display and its backlight.
+    p.singles += {setting(853, 10, 0, 255),     setting(854, 0x1010),       setting(855, 0x0101),
+                  setting(856, 1, 0, 2),        setting(1853, 80, 0, 100),  setting(1854, 20, 0, 100),
+                  setting(1855, 1320, 0, 1439), setting(1856, 420, 0, 1439)};
+    p.texts.append({18200, {QStringLiteral("Riffbecken"), QStringLiteral("Wohnzimmer")}, 2});
     QStringList display;
     for (int chunk = 0; chunk < 8; ++chunk) {
         QString bytes;

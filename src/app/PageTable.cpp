@@ -1,5 +1,6 @@
 #include "app/PageTable.h"
 
+#include "controllers/display/DisplayFormView.h"
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
@@ -36,6 +37,16 @@ CQorDeviceFormView* makeVantorixStart()
 CQorDeviceFormView* makeVantorix4Start()
 {
     return new CVantorix4StartFormView;
+}
+
+CQorDeviceFormView* makeVantorixDisplay()
+{
+    return new CDisplayFormView(kVantorix3DisplayNumbers);
+}
+
+CQorDeviceFormView* makeVantorix4Display()
+{
+    return new CDisplayFormView(kVantorix4DisplayNumbers);
 }
 
 CQorDeviceFormView* makeReminders()
@@ -144,7 +155,7 @@ constexpr PageRow kPages[] = {
     {40, "CFeedPauseFormView", nullptr},
     {41, "CEheimFormView", nullptr},
     {42, "CMaintenance505FormView", nullptr},
-    {43, "CDisplayFormView", nullptr},
+    {43, "CDisplayFormView", makeVantorixDisplay},
     {44, "CRemoteFormView", makeRemote},
     {45, "CProgLogicFormView", nullptr},
     {46, "CDigitalInputFormView", nullptr},
@@ -224,7 +235,7 @@ constexpr PageRow kPages[] = {
     {289, "CReminderFormView", makeReminders},
     {291, "CFeedPauseFormView", nullptr},
     {293, "CMaintenance505FormView", nullptr},
-    {294, "CDisplayFormView", nullptr},
+    {294, "CDisplayFormView", makeVantorix4Display},
     {295, "CProgLogicFormView", nullptr},
     {296, "CDigitalInputFormView", nullptr},
     {297, "CSwitchPlugFunctions300FormView", nullptr},
