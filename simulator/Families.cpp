@@ -632,13 +632,14 @@ DeviceProfile vantorix4()
     p.singles += moonAndClouds(1966, 1964, 1970, 1971, 1972);
     p.singles += lightReduction(940, 941, 943, 942);
     p.singles += touchKeys(10181, 10180, 970, 971);
-    p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 255), fixed(10626, 210), fixed(10089, 0x0003),
-                  live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15), live(10616, 0, 0, 1),
-                  setting(10246, 0x0001, 0, 0xFFFF, 716), command(10406), setting(10419, 0),
-                  setting(10420, 0), block(10435), command(10455), command(10456), block(10391), block(10342),
-                  // The first sensor's calibration, below the sensor block's first slot.
-                  setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0),
-                  command(19010), block(19014)};
+    p.singles +=
+        {setting(906, deviceDay()), setting(960, 1, 0, 0xFFFF), fixed(10626, 210), fixed(10089, 0x0003),
+         live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15), live(10616, 0, 0, 1),
+         setting(10246, 0x0001, 0, 0xFFFF, 716), command(10406), setting(10419, 0), setting(10420, 0),
+         block(10435), command(10455), command(10456), block(10391), block(10342),
+         // The first sensor's calibration, below the sensor block's first slot.
+         setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0), command(19010),
+         block(19014)};
     p.memory = {19010, 19012, 19014, 0x60000000u, 0x10000};
     // Capacity counts, in agreement with the blocks below.
     const QList<QPair<int, int>> counts = {
@@ -647,6 +648,18 @@ DeviceProfile vantorix4()
         {10514, 4},  {10515, 2},  {10516, 4}, {10517, 16}, {10518, 4}, {10519, 4},  {10600, 3}};
     for (const auto& [number, value] : counts)
         p.singles.append(fixed(number, value));
+    // Two expansion cards: a LAN card and a pH and temperature card in the older numbering.
+    p.singles +=
+        {fixed(10129, 2), fixed(10137, 1), fixed(10138, 2), fixed(10139, 7), fixed(10154, 112),
+         fixed(10155, 105), fixed(10156, 0), fixed(10157, 3), fixed(10158, 20), fixed(10159, 0),
+         setting(2917, 0x0003), setting(9, 0, 0, 1), setting(977, 1, 0, 2), setting(978, 1, 0, 15),
+         live(10616, 0, 0, 1), command(10802), setting(4, 0x0F05),
+         // The rotating display and its backlight.
+         setting(950, 10, 0, 255), setting(951, 0x1010), setting(952, 0x0101), setting(953, 1, 0, 2),
+         setting(954, 80, 0, 100), setting(955, 20, 0, 100), setting(956, 1320, 0, 1439),
+         setting(957, 420, 0, 1439),
+         // The touch display's picture upload and its keep-alive.
+         setting(62000, 0), setting(62001, 0, 0, 2), setting(62002, 0), block(63000), setting(10421, 0)};
 
     SensorSet s;
     s.kinds = {2, 1, 5, 3, 1};
@@ -730,8 +743,13 @@ DeviceProfile vantorix4()
         } else if (b.base == 10270) {
             // The active scene's status, 10279, lies in the second maintenance element.
             b.fields += field(10273, {0, 255 << 16}, 0, K::Setting, 0, 0xFFFFFFFFLL);
+        } else if (b.base == 256) {
+            // Reminders: the first not scheduled, the second a weekly one.
+            b.fields = {field(256, {0xFFFF, 8990}, 0xFFFF), field(257, {0, 1}, 0, K::Setting, 0, 1),
+                        field(258, {30, 7}, 30, K::Setting, 0, 800), field(259, {}, 0, K::Block)};
         }
     }
+    p.singles.append(fixed(10705, 0x0002, 738));
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
     p.texts = {{18000, kSensorTexts, 32},
                {18032, kChannelTexts, 32},
@@ -776,6 +794,7 @@ DeviceProfile vantorix4()
     addLightbarInterface(p, 2916, 0, 1984, 2908, 1988, 2919);
     addAcclimation(p, 1960, 1961, 1962);
     addLightbarInterface(p, 2936, 2920, 1992, 2928, 0, 2939);
+    p.texts += {{18200, {QStringLiteral("Riffbecken"), QStringLiteral("Wohnzimmer")}, 2}};
     p.accessories = controllerAccessories();
     return p;
 }
@@ -827,6 +846,40 @@ DeviceProfile vantorix3()
         p.singles.append(fixed(number, value));
     for (int slot = 0; slot < 3; ++slot)
         p.singles.append(fixed(10602 + slot, QList<qint64>{2, 21, 7}.at(slot), 602));
+    // The front panel: the lamp lit, a key press parameter and the display memory.
+    p.singles += {fixed(10132, 1), command(10150)};
+    // The rotating display and its backlight.
+    p.singles += {setting(853, 10, 0, 255),     setting(854, 0x1010),       setting(855, 0x0101),
+                  setting(856, 1, 0, 2),        setting(1853, 80, 0, 100),  setting(1854, 20, 0, 100),
+                  setting(1855, 1320, 0, 1439), setting(1856, 420, 0, 1439)};
+    p.texts.append({18200, {QStringLiteral("Riffbecken"), QStringLiteral("Wohnzimmer")}, 2});
+    QStringList display;
+    for (int chunk = 0; chunk < 8; ++chunk) {
+        QString bytes;
+        for (int i = 0; i < 64; ++i) {
+            const int row = chunk * 4 + i / 16;
+            const int column = i % 16;
+            // A frame around the display and a stripe in its middle.
+            int value = row == 0 || row == 31 ? 0xFF : 0;
+            if (column == 0)
+                value |= 0x01;
+            if (column == 15)
+                value |= 0x80;
+            if (row >= 14 && row <= 17 && column >= 4 && column <= 11)
+                value = 0xFF;
+            bytes.append(QChar(value));
+        }
+        display.append(bytes);
+    }
+    p.texts.append({10460, display, 8});
+    // One WLAN card; a network module with its address, MAC address and cloud access. The
+    // power-failure monitoring (1938, 1939) lies among the feed pauses' second bank.
+    p.singles +=
+        {fixed(10129, 1),       fixed(10137, 1),          fixed(10154, 120),     fixed(10157, 2),
+         setting(2837, 0x0001), fixed(10449, 0xC0A80117), fixed(1825, 0x00),     fixed(1824, 0x50),
+         fixed(1823, 0xC2),     fixed(1822, 0x12),        fixed(1821, 0x34),     fixed(1820, 0x56),
+         fixed(19000, 48213),   setting(5000, 3, 0, 3),   fixed(5001, 73920411), live(10621, 0, 0, 1),
+         command(10802),        setting(4, 0x0F05)};
     for (int n = 0; n < 16; ++n) // word B of each pump
         p.singles.append({3836 + n, n < 4 ? 0x2000 : 0, K::Setting, 0, 65535, 631});
     for (int c = 0; c < 32; ++c) // channel colours as COLORREF
@@ -893,9 +946,10 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {{18000, kSensorTexts, 32}, {18032, kChannelTexts, 32},
-               {18064, kSocketTexts, 16}, {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
-               {18152, {}, 24},           {18184, kPumpNames, 16}};
+    p.texts +=
+        {{18000, kSensorTexts, 32}, {18032, kChannelTexts, 32},
+         {18064, kSocketTexts, 16}, {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
+         {18152, {}, 24},           {18184, kPumpNames, 16}};
     addSwitchOutputs(p, 2, 8, {0x5});
     addOutputVoltages(p, 3, 2);
     p.singles += {setting(780, 0, 0, 3), live(10091, 0x0001, 0, 0xFFFF)};

@@ -127,8 +127,11 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     const QCommandLineOption bootFault(QStringLiteral("boot-fault"),
                                        QStringLiteral("A fault of the boot loaders (see above)."),
                                        QStringLiteral("KIND[=ARG]"));
+    const QCommandLineOption accessory(QStringLiteral("accessory"),
+                                       QStringLiteral("Add a device to the accessory bus."),
+                                       QStringLiteral("SERIAL:ADDRESS:TYPE:VERSION"));
     parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, fault, seed, sms,
-                       bootToken, bootFault});
+                       bootToken, bootFault, accessory});
 
     auto fail = [&](const QString& message) {
         std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
@@ -183,5 +186,10 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     options.smsModule = parser.isSet(sms);
     options.bootToken = parser.value(bootToken).toLatin1();
     options.bootFaults = parser.values(bootFault);
+    options.accessories = parser.values(accessory);
+    for (const QString& entry : options.accessories) {
+        if (entry.split(QLatin1Char(':')).size() != 4)
+            return fail(QStringLiteral("bad --accessory ") + entry);
+    }
     return true;
 }

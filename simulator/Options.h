@@ -21,6 +21,7 @@ struct Options
     bool smsModule = false; // an SMS module hangs on the accessory bus
     QByteArray bootToken;
     QStringList bootFaults;
+    QStringList accessories; // --accessory SERIAL:ADDRESS:TYPE:VERSION, after the device's own
 };
 
 // Parses the arguments; on a fault prints the reason (or the help) and returns false

@@ -79,6 +79,12 @@ int main(int argc, char** argv)
         profile.firmware = options.firmware;
     if (options.values.contains(0))
         profile.firmware = static_cast<int>(options.values.value(0));
+    for (const QString& entry : options.accessories) {
+        const QStringList f = entry.split(QLatin1Char(':'));
+        profile.accessories.append({f.at(0).toUInt(), static_cast<quint16>(f.at(1).toUInt()),
+                                    static_cast<quint8>(f.at(2).toUInt()),
+                                    static_cast<quint16>(f.at(3).toUInt())});
+    }
     if (options.smsModule) {
         // The module's firmware, type code and two of its settings (sending on, at most 10 a day).
         profile.accessories.append(AccessoryRecord{4120512, 34, 4, 301});

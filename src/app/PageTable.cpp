@@ -1,5 +1,6 @@
 #include "app/PageTable.h"
 
+#include "controllers/display/DisplayFormView.h"
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
@@ -9,6 +10,8 @@
 #include "controllers/maintenance/Maintenance505FormView.h"
 #include "controllers/pumps/Pump611FormView.h"
 #include "controllers/pumps/VantorixMiniPumpFormView.h"
+#include "controllers/reminders/ReminderFormView.h"
+#include "controllers/remote/RemoteFormView.h"
 #include "controllers/sensors/FlowSensorsFormView.h"
 #include "controllers/sensors/SensorFormView.h"
 #include "controllers/sensors/SensorOverviewFormView.h"
@@ -24,6 +27,8 @@
 #include "controllers/switching/Timers305FormView.h"
 #include "controllers/switching/VantorixMiniOneToTenInterfaceFormView.h"
 #include "controllers/switching/VantorixMiniSwitchPlugFunctionsFormView.h"
+#include "controllers/system/SystemFormView.h"
+#include "controllers/system/Vantorix4SystemFormView.h"
 #include "dosing/documents/QorDoser2Doc.h"
 #include "dosing/documents/QorDoser3Doc.h"
 #include "dosing/start/QorDoser2StartFormView.h"
@@ -179,6 +184,36 @@ CQorDeviceFormView* makeEheim()
     return new CEheimFormView;
 }
 
+CQorDeviceFormView* makeVantorixDisplay()
+{
+    return new CDisplayFormView(kVantorix3DisplayNumbers);
+}
+
+CQorDeviceFormView* makeVantorix4Display()
+{
+    return new CDisplayFormView(kVantorix4DisplayNumbers);
+}
+
+CQorDeviceFormView* makeReminders()
+{
+    return new CReminderFormView;
+}
+
+CQorDeviceFormView* makeRemote()
+{
+    return new CRemoteFormView;
+}
+
+CQorDeviceFormView* makeVantorixSystem()
+{
+    return new CSystemFormView;
+}
+
+CQorDeviceFormView* makeVantorix4System()
+{
+    return new CVantorix4SystemFormView;
+}
+
 CQorDeviceFormView* makeDoserStart()
 {
     return new CQorDoser2StartFormView;
@@ -264,21 +299,21 @@ constexpr PageRow kPages[] = {
     {35, "CMeasurementFormView", nullptr},
     {36, "CDynamicNominalValue", nullptr},
     {37, "CTimers305FormView", makePage<CTimers305FormView>},
-    {38, "CReminderFormView", nullptr},
+    {38, "CReminderFormView", makeReminders},
     // The flow pumps of firmware 6.10 and older: no page describes them.
     {39, "", nullptr},
     {40, "CFeedPauseFormView", makeFeedPause},
     {41, "CEheimFormView", makeEheim},
     {42, "CMaintenance505FormView", makeMaintenance},
-    {43, "CDisplayFormView", nullptr},
-    {44, "CRemoteFormView", nullptr},
+    {43, "CDisplayFormView", makeVantorixDisplay},
+    {44, "CRemoteFormView", makeRemote},
     {45, "CProgLogicFormView", makePage<CProgLogicFormView>},
     {46, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
     {47, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {48, "COneToTenInterfaceFormView", makePage<COneToTenInterfaceFormView>},
     {49, "CEmailVantorixFormView", nullptr},
     {50, "CEmailFormView", nullptr},
-    {51, "CSystemFormView", nullptr},
+    {51, "CSystemFormView", makeVantorixSystem},
     {52, "CVortechOverViewFormView", nullptr},
     {53, "CVortechFormView", nullptr},
     {54, "CSMSModuleFormView", nullptr},
@@ -317,7 +352,7 @@ constexpr PageRow kPages[] = {
     {216, "CVariableIlluminationFormView", makePage<CVariableIlluminationFormView>},
     {217, "CVantorixMiniPumpFormView", makeVazuPump},
     {218, "CTimers305FormView", makePage<CTimers305FormView>},
-    {219, "CReminderFormView", nullptr},
+    {219, "CReminderFormView", makeReminders},
     {220, "CVantorixMiniTempDepLightRedFormView", makePage<CVantorixMiniTempDepLightRedFormView>},
     {221, "CLumenweaveFormView", nullptr},
     {222, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
@@ -339,7 +374,7 @@ constexpr PageRow kPages[] = {
     {277, "CKelvraLightbarFormView", makePage<CKelvraLightbarFormView>},
     {278, "CSeasonalLightingFormView", nullptr},
     {279, "CAcclimationFormView", makePage<CAcclimationFormView>},
-    {280, "CVantorix4SystemFormView", nullptr},
+    {280, "CVantorix4SystemFormView", makeVantorix4System},
     {281, "CVantorix4SensorFormView", makeVantorix4Sensor},
     {282, "CSensorOverviewFormView", makeSensorOverview},
     {283, "CVariableIlluminationFormView", makePage<CVariableIlluminationFormView>},
@@ -347,10 +382,10 @@ constexpr PageRow kPages[] = {
     {285, "CFlowSensorsFormView", makeFlowSensors},
     {286, "CMeasurementFormView", nullptr},
     {288, "CTimers305FormView", makePage<CTimers305FormView>},
-    {289, "CReminderFormView", nullptr},
+    {289, "CReminderFormView", makeReminders},
     {291, "CFeedPauseFormView", makeFeedPause},
     {293, "CMaintenance505FormView", makeMaintenance},
-    {294, "CDisplayFormView", nullptr},
+    {294, "CDisplayFormView", makeVantorix4Display},
     {295, "CProgLogicFormView", makePage<CProgLogicFormView>},
     {296, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
     {297, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},

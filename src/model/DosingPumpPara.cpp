@@ -125,6 +125,53 @@ bool CDosingPumpPara::Write()
     return true;
 }
 
+namespace {
+
+constexpr std::uint16_t kPumpDisplayBit = 0x2000;
+
+std::optional<std::uint16_t> wordBNumber(const CQorDevice& d, int index)
+{
+    const ControllerPumpLayout* l = layoutFor(d.family());
+    if (l == nullptr || d.firmware < l->wordBSince)
+        return std::nullopt;
+    if (l->wordB == 0)
+        return static_cast<std::uint16_t>(l->wordBFixed + index);
+    const auto off = d.elementOffset(model::Block::DosingPumps, index);
+    if (!off)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(*off + l->wordB);
+}
+
+} // namespace
+
+std::optional<bool> CDosingPumpPara::ReadDisplayFlag() const
+{
+    if (!device)
+        return std::nullopt;
+    const auto number = wordBNumber(*device, index);
+    if (!number)
+        return std::nullopt;
+    const auto word = device->readValue(Parameter::device(*number));
+    if (!word)
+        return std::nullopt;
+    return (static_cast<std::uint32_t>(word.value) & kPumpDisplayBit) != 0;
+}
+
+bool CDosingPumpPara::WriteDisplayFlag(bool shown)
+{
+    if (!device)
+        return false;
+    const auto number = wordBNumber(*device, index);
+    if (!number)
+        return false;
+    const auto word = device->readValue(Parameter::device(*number));
+    if (!word)
+        return false;
+    const auto old = static_cast<std::uint16_t>(static_cast<std::uint32_t>(word.value) & 0xFFFF);
+    const auto value = static_cast<std::uint16_t>(shown ? (old | kPumpDisplayBit) : (old & ~kPumpDisplayBit));
+    return device->write(Parameter::device(*number), value) == BusCode::Ok;
+}
+
 bool CDosingPumpPara::Update()
 {
     return updateLive();

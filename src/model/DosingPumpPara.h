@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CDosingPumpPara : public CResource
@@ -18,6 +19,11 @@ public:
     virtual bool Write();
     bool Update() override;
     [[nodiscard]] Kind kind() const override { return Kind::DosingPump; }
+
+    // Bit 13 of the device's word B, read or written alone: the controller's
+    // display shows this pump.
+    [[nodiscard]] std::optional<bool> ReadDisplayFlag() const;
+    bool WriteDisplayFlag(bool shown);
 
     void RemoveInvalidTimes();
     void SortTimes();

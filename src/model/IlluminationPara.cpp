@@ -260,6 +260,56 @@ std::optional<std::uint16_t> channelBase(const CQorDevice& d, int c)
 
 } // namespace
 
+namespace {
+
+constexpr std::uint16_t kDisplayBit = 0x0002;
+
+// The number of the channel's mode word; nothing without a layout or block.
+std::optional<std::uint16_t> modeWordNumber(const CQorDevice& d, int c)
+{
+    const ChannelLayout* l = layoutFor(d.family());
+    if (l == nullptr)
+        return std::nullopt;
+    const auto base = channelBase(d, c);
+    if (!base)
+        return std::nullopt;
+    return at(*base, l->modeWord);
+}
+
+} // namespace
+
+std::optional<bool> CIlluminationPara::ReadDisplayFlag() const
+{
+    if (!device)
+        return std::nullopt;
+    const auto number = modeWordNumber(*device, index);
+    if (!number)
+        return std::nullopt;
+    const auto word = device->readValue(Parameter::device(*number));
+    if (!word)
+        return std::nullopt;
+    return (static_cast<std::uint32_t>(word.value) & kDisplayBit) != 0;
+}
+
+bool CIlluminationPara::WriteDisplayFlag(bool shown)
+{
+    if (!device)
+        return false;
+    const auto number = modeWordNumber(*device, index);
+    if (!number)
+        return false;
+    const auto word = device->readValue(Parameter::device(*number));
+    if (!word)
+        return false;
+    auto value = static_cast<std::uint16_t>(static_cast<std::uint32_t>(word.value) & 0xFFFF);
+    value = shown ? static_cast<std::uint16_t>(value | kDisplayBit)
+                  : static_cast<std::uint16_t>(value & ~kDisplayBit);
+    if (device->write(Parameter::device(*number), value) != BusCode::Ok)
+        return false;
+    modeBit1 = shown;
+    return true;
+}
+
 bool CIlluminationPara::Read(bool force, std::uint8_t parts)
 {
     if (!device)

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct LampEfficiency
@@ -54,6 +55,11 @@ public:
     // The device keeps this channel's levels in tenths of a percent.
     [[nodiscard]] bool storesTenths() const;
 
+    // The display flag as the device holds it, read or written alone: the
+    // rest of the device's mode word is left as it is (another page may hold
+    // unsaved edits of it in this object).
+    [[nodiscard]] std::optional<bool> ReadDisplayFlag() const;
+    bool WriteDisplayFlag(bool shown);
     // Mode bit 1: the controller's display shows this channel.
     [[nodiscard]] bool shownOnDisplay() const { return modeBit1; }
     void setShownOnDisplay(bool shown) { modeBit1 = shown; }

@@ -200,6 +200,38 @@ bool CSensor::WriteOptionByte()
     return true;
 }
 
+std::optional<bool> CSensor::ReadDisplayFlag() const
+{
+    if (!device || !isController(device->family()))
+        return std::nullopt;
+    const auto s = device->elementOffset(model::Block::Sensors, index);
+    if (!s)
+        return std::nullopt;
+    const auto byte = device->readValue(Parameter::device(static_cast<std::uint16_t>(*s + kOptionByte)));
+    if (!byte)
+        return std::nullopt;
+    return (static_cast<std::uint32_t>(byte.value) & 0x80) != 0;
+}
+
+bool CSensor::WriteDisplayFlag(bool shown)
+{
+    if (!device || !isController(device->family()))
+        return false;
+    const auto s = device->elementOffset(model::Block::Sensors, index);
+    if (!s)
+        return false;
+    const auto number = Parameter::device(static_cast<std::uint16_t>(*s + kOptionByte));
+    const auto byte = device->readValue(number);
+    if (!byte)
+        return false;
+    const std::uint32_t old = static_cast<std::uint32_t>(byte.value) & 0xFF;
+    const std::uint32_t value = shown ? (old | 0x80) : (old & 0x7F);
+    if (device->write(number, value) != devlink::BusCode::Ok)
+        return false;
+    optionFlag = shown;
+    return true;
+}
+
 bool CSensor::WriteFlagWord()
 {
     if (!device)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 struct SensorKind;
 
@@ -18,6 +19,9 @@ public:
     // Reads the live values.
     bool Update() override;
     bool WriteOptionByte();
+    // Bit 7 of the option byte as the device holds it, read or written alone.
+    [[nodiscard]] std::optional<bool> ReadDisplayFlag() const;
+    bool WriteDisplayFlag(bool shown);
     bool WriteFlagWord();
     // The live value that the shown value selects, with that value's decimals.
     [[nodiscard]] QString FormatValue() const;

@@ -1,0 +1,120 @@
+#include "controllers/PageHarness.h"
+
+#include "controllers/display/DisplayFormView.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "widgets/CGridListCtrlEx.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimeEdit>
+
+namespace {
+
+using widgets::CGridListCtrlEx;
+
+struct DisplayPage
+{
+    test::PageHarness harness;
+    CDisplayFormView* page = nullptr;
+
+    bool open(const QString& device, model::Family family, const DisplayPageNumbers& numbers, int key,
+              const QStringList& args = {})
+    {
+        harness.registerPage(family, key, [&numbers] { return new CDisplayFormView(numbers); });
+        harness.app().settings.expertMode = true;
+        if (!harness.open(device, family, args))
+            return false;
+        page = qobject_cast<CDisplayFormView*>(harness.page());
+        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
+    }
+
+    static int rowOf(CGridListCtrlEx* g, const QString& text)
+    {
+        for (int r = 0; r < g->rowCount(); ++r) {
+            if (g->cellText(r, 0) == text)
+                return r;
+        }
+        ADD_FAILURE() << "no row " << text.toStdString();
+        return -1;
+    }
+
+    // A real click on a row's check box.
+    static void tick(CGridListCtrlEx* g, int row)
+    {
+        g->scrollTo(g->model()->index(row, 0));
+        const QRect cell = g->visualRect(g->model()->index(row, 0));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 10, cell.center().y()));
+    }
+
+    template <class T>
+    T* control(const char* name) const
+    {
+        return page->findChild<T*>(QLatin1String(name));
+    }
+};
+
+} // namespace
+
+TEST(Vantorix4DisplayPage, ShowsTheDeviceAndWritesOnlyWhatChanged)
+{
+    DisplayPage s;
+    // The mode words of channels 1, 3 and 4 (54 parameters apart, the word at 2).
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, kVantorix4DisplayNumbers, 270,
+                       {"--set", "4002=2", "--set", "4110=0xFF02", "--set", "4164=0xFF00"}));
+    EXPECT_EQ(s.control<QSpinBox>("duration")->value(), 10);
+    EXPECT_EQ(s.control<QComboBox>("timeAndDate")->currentIndex(), 1);
+    EXPECT_EQ(s.control<QSpinBox>("bright")->value(), 80);
+    EXPECT_EQ(s.control<QTimeEdit>("darkStart")->time(), QTime(22, 0));
+    EXPECT_EQ(s.control<QTimeEdit>("darkEnd")->time(), QTime(7, 0));
+    EXPECT_EQ(s.control<QLineEdit>("line1")->text(), "Riffbecken");
+
+    CGridListCtrlEx* further = s.page->further();
+    for (const char* row : {"Niveau-Eingänge", "KH Meterix", "Pumpen 1 & 2", "Mondhelligkeit"})
+        EXPECT_TRUE(further->isChecked(DisplayPage::rowOf(further, QString::fromUtf8(row)))) << row;
+    for (const char* row : {"Durchfluss-Sensor 1", "Durchfluss-Sensor 2", "Pumpen 3 & 4", "Eheim"})
+        EXPECT_FALSE(further->isChecked(DisplayPage::rowOf(further, QString::fromUtf8(row)))) << row;
+    CGridListCtrlEx* channels = s.page->channels();
+    EXPECT_TRUE(channels->isChecked(0));
+    EXPECT_TRUE(channels->isChecked(2));
+    EXPECT_FALSE(channels->isChecked(3));
+
+    DisplayPage::tick(further, DisplayPage::rowOf(further, "Pumpen 1 & 2"));
+    DisplayPage::tick(channels, 3);
+    auto* duration = s.control<QSpinBox>("duration");
+    duration->setFocus();
+    duration->selectAll();
+    QTest::keyClicks(duration, "90");
+    QTest::keyClick(duration, Qt::Key_Tab);
+    EXPECT_EQ(duration->value(), 60);
+
+    s.harness.simulator().mark();
+    s.harness.document()->OnSettingsSaveChanges();
+    s.harness.idle();
+    // Channel 4's mode word keeps its other bits (0xFF00) and gains the display bit.
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(),
+              (QStringList{"W 950 60", "W 4164 65282", "W 951 4112", "W 952 256"}));
+    EXPECT_FALSE(s.page->isModified());
+}
+
+TEST(VantorixDisplayPage, ReadsItsOwnNumbers)
+{
+    DisplayPage s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3, kVantorix3DisplayNumbers, 20));
+    const QStringList trace = s.harness.simulator().trace();
+    for (const char* read : {"R 853", "R 856", "R 1853", "R 1854", "R 1855", "R 1856", "R 854", "R 855"})
+        EXPECT_TRUE(trace.contains(QLatin1String(read))) << read;
+    EXPECT_EQ(s.control<QLineEdit>("line2")->text(), "Wohnzimmer");
+    auto* bright = s.control<QSpinBox>("bright");
+    bright->setFocus();
+    bright->selectAll();
+    QTest::keyClicks(bright, "150");
+    QTest::keyClick(bright, Qt::Key_Tab);
+    s.harness.simulator().mark();
+    s.harness.document()->OnSettingsSaveChanges();
+    s.harness.idle();
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 1853 100"});
+}

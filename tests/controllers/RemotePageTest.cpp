@@ -1,0 +1,64 @@
+#include "controllers/PageHarness.h"
+
+#include "controllers/remote/RemoteFormView.h"
+#include "widgets/panel/CFrontVantorix3.h"
+
+#include <gtest/gtest.h>
+#include <QTest>
+
+namespace {
+
+struct RemotePage
+{
+    test::PageHarness harness;
+    CRemoteFormView* page = nullptr;
+
+    bool open()
+    {
+        harness.registerPage(model::Family::Vantorix3, 20, [] { return new CRemoteFormView; });
+        if (!harness.open("vantorix3", model::Family::Vantorix3))
+            return false;
+        page = qobject_cast<CRemoteFormView*>(harness.page());
+        return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
+    }
+};
+
+} // namespace
+
+TEST(RemotePage, KeysAreFoundByTheirNearestCentre)
+{
+    struct Case
+    {
+        QPoint at;
+        int code; // -1: no key
+    } cases[] = {
+        {{448, 37}, 6},  {{26, 56}, 7},
+        {{506, 55}, 5},  {{435, 37}, 1}, // 13 from both 422 and 448: the earlier
+        {{436, 37}, 6},  {{448, 24}, 3},
+        {{300, 40}, -1}, {{26, 72}, -1},
+    };
+    for (const Case& c : cases) {
+        const auto key = CRemoteFormView::keyAt(c.at);
+        EXPECT_EQ(key ? *key : -1, c.code) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST(RemotePage, ShowsTheDisplayAndPressesTheClickedKey)
+{
+    RemotePage s;
+    ASSERT_TRUE(s.open());
+    widgets::CFrontVantorix3* panel = s.page->panel();
+    // Two ticks bring all eight chunks of the picture.
+    ASSERT_TRUE(s.harness.runUntil([&s] { return s.harness.simulator().trace().contains("R 10467"); }));
+    EXPECT_TRUE(panel->isLampOn());
+    EXPECT_EQ(panel->display()[0][3], 0xFF);
+    EXPECT_EQ(panel->display()[5][0], 0x01);
+    EXPECT_EQ(panel->display()[5][15], 0x80);
+    EXPECT_EQ(panel->display()[15][6], 0xFF);
+    EXPECT_EQ(panel->display()[31][8], 0xFF);
+
+    s.harness.simulator().mark();
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(448, 37));
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(300, 75));
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10150 6"});
+}

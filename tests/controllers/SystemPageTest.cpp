@@ -1,0 +1,366 @@
+#include "controllers/PageHarness.h"
+
+#include "accessories/VWCConfig.h"
+#include "controllers/system/SystemFormView.h"
+#include "controllers/system/Vantorix4SystemFormView.h"
+#include "model/SensorKind.h"
+#include "shell/ChildFrame.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "support/DialogDriver.h"
+#include "widgets/CGridListCtrlEx.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <string_view>
+
+namespace {
+
+using widgets::CGridListCtrlEx;
+
+struct SystemPage
+{
+    test::PageHarness harness;
+    CSystemFormView* page = nullptr;
+
+    bool open(const QString& device, model::Family family, const QStringList& args = {}, bool expert = false)
+    {
+        const int startKey = family == model::Family::Vantorix3 ? 20 : 270;
+        harness.registerPage(family, startKey, [family]() -> CQorDeviceFormView* {
+            if (family == model::Family::Vantorix3)
+                return new CSystemFormView;
+            return new CVantorix4SystemFormView;
+        });
+        harness.app().settings.expertMode = expert;
+        if (!harness.open(device, family, args))
+            return false;
+        page = qobject_cast<CSystemFormView*>(harness.page());
+        if (page == nullptr || !harness.runUntil([this] { return page->isLoaded(); })) {
+            for (const auto& m : harness.prompt().messages())
+                ADD_FAILURE() << "asked: " << m.text.toStdString();
+            return false;
+        }
+        return true;
+    }
+
+    // The tree's items as "text" lines, children indented.
+    QStringList treeTexts() const
+    {
+        QStringList out;
+        QTreeWidget* t = page->tree();
+        for (int i = 0; i < t->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = t->topLevelItem(i);
+            out << top->text(0);
+            for (int c = 0; c < top->childCount(); ++c)
+                out << QStringLiteral("  ") + top->child(c)->text(0);
+        }
+        return out;
+    }
+
+    void select(const QString& text)
+    {
+        const auto items = page->tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1) << text.toStdString();
+        QTreeWidget* t = page->tree();
+        t->scrollToItem(items.first());
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(items.first()).center());
+        ASSERT_EQ(t->currentItem(), items.first());
+    }
+
+    // "Name = value" for every row of the property list.
+    QStringList properties() const
+    {
+        QStringList out;
+        CGridListCtrlEx* g = page->properties();
+        for (int r = 0; r < g->rowCount(); ++r)
+            out << g->cellText(r, 0) + QStringLiteral(" = ") + g->cellText(r, 1);
+        return out;
+    }
+
+    // The user picks entry `index` of the function cell of port row `row`.
+    void choosePortFunction(int row, int index)
+    {
+        CGridListCtrlEx* g = page->ports();
+        const QPoint at = g->visualRect(g->model()->index(row, 2)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+        QComboBox* combo = nullptr;
+        for (QWidget* child : g->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                combo = qobject_cast<QComboBox*>(child);
+        }
+        ASSERT_NE(combo, nullptr) << "row " << row << " opens no choice";
+        QApplication::processEvents();
+        QTest::keyClick(combo->view(), Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(combo->view(), Qt::Key_Down);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    QStringList save()
+    {
+        harness.simulator().mark();
+        harness.document()->OnSettingsSaveChanges();
+        harness.idle();
+        return harness.simulator().writesSinceMark();
+    }
+
+    // The page's frame has closed (its document closes with it).
+    bool closes()
+    {
+        QPointer<CQorDeviceFormView> p = page;
+        return harness.runUntil([&p] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return p.isNull() || p->frame() == nullptr || !p->frame()->isVisible();
+        });
+    }
+
+    // A real click on a control of the page, scrolled into view first.
+    void click(QWidget* control)
+    {
+        page->ensureWidgetVisible(control);
+        // A radio button takes clicks on its circle and its text only.
+        const QPoint at = qobject_cast<QRadioButton*>(control) != nullptr ? QPoint(8, control->height() / 2)
+                                                                          : control->rect().center();
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+    }
+
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+};
+
+} // namespace
+
+TEST(Vantorix4SystemPage, ListsControllerCardsAndBusDevicesWithTheirProperties)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4));
+    EXPECT_EQ(s.treeTexts(), (QStringList{"Vantorix 4", "  LAN", "  PH & TEMP", "QSB", "  Plugrail 6E",
+                                          "  KH Meterix", "  Qor Raror 2.2 EXT"}));
+    EXPECT_EQ(s.properties(),
+              (QStringList{"Name = Vantorix 4", "Klasse = Vantorix 4", "Version = 7.43", "Adresse = 1",
+                           "QSB-Adresse = 1", "Seriennummer = 7119042", "Erweiterungsslots = 2",
+                           "Niveau-Eingänge = 4", "Sensor1 = " + GetSensorKindName(2),
+                           "Sensor2 = " + GetSensorKindName(1), "Sensor3 = " + GetSensorKindName(5),
+                           "Sensor4 = " + GetSensorKindName(3), "1-10V-Schnittstellen = 6",
+                           "Schaltsteckdosenausgänge = 8"}));
+    s.select("PH & TEMP");
+    EXPECT_EQ(s.properties(),
+              (QStringList{"Name = PH & TEMP", "Klasse = Analoge Karte", "Version = 1.05",
+                           "Sensor 1 = " + GetSensorKindName(2), "Sensor 2 = " + GetSensorKindName(1)}));
+    EXPECT_TRUE(s.page->configureButton()->isEnabled());
+    s.select("KH Meterix");
+    EXPECT_EQ(s.properties(), (QStringList{"Name = KH Meterix", "Klasse = QSB-Gerät", "Version = 1.31",
+                                           "QSB-Adresse = 3", "Seriennummer = 88417"}));
+    EXPECT_FALSE(s.page->reportButton()->isVisible()) << "the report is for experts";
+    EXPECT_TRUE(s.harness.prompt().asked().empty());
+}
+
+TEST(Vantorix4SystemPage, PortFunctionsOfSerialPortsAndTheMultifunctionPort)
+{
+    SystemPage s;
+    // Port 1 is serial, the others are not; 2917 has bits 0 and 1 set.
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, {"--set", "10602=0"}));
+    CGridListCtrlEx* ports = s.page->ports();
+    ASSERT_EQ(ports->rowCount(), 4);
+    EXPECT_EQ(ports->cellText(0, 0), "COM 1");
+    EXPECT_EQ(ports->cellText(0, 1), "Serial");
+    EXPECT_EQ(ports->cellText(0, 2), "Kelvra Lightbar");
+    EXPECT_EQ(ports->cellText(1, 2), "Standard") << "the bit of a port that is not serial is dropped";
+    EXPECT_EQ(ports->cellText(3, 0), "DCF");
+    EXPECT_EQ(ports->cellText(3, 1), "Multifunktion");
+    EXPECT_EQ(ports->cellText(3, 2), "Futterautomat");
+
+    s.choosePortFunction(0, 0);
+    s.choosePortFunction(3, 1);
+    EXPECT_EQ(ports->cellText(0, 2), "Standard");
+    EXPECT_EQ(ports->cellText(3, 2), "Funkuhr");
+    EXPECT_EQ(s.save(), (QStringList{"W 2917 0", "W 9 1"}));
+    EXPECT_FALSE(s.page->isModified());
+}
+
+TEST(Vantorix4SystemPage, ANonSerialPortCannotDriveALightBar)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, {"--firmware", "738"}));
+    CGridListCtrlEx* ports = s.page->ports();
+    ASSERT_EQ(ports->rowCount(), 3) << "no multifunction row at firmware 738";
+    const QPoint at = ports->visualRect(ports->model()->index(0, 2)).center();
+    QTest::mouseDClick(ports->viewport(), Qt::LeftButton, {}, at);
+    for (QWidget* child : ports->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(child->isVisible()) << "a WLAN port offers no choice";
+    EXPECT_TRUE(s.save().isEmpty());
+}
+
+TEST(Vantorix4SystemPage, AGroupChangeIsWrittenOnlyWhenConfirmedAndClosesTheDocument)
+{
+    struct Case
+    {
+        const char* typed;
+        platform::Answer answer;
+        QString shows;
+        QStringList writes;
+    } cases[] = {
+        {"7", platform::Answer::Yes, "3", {"W 960 49"}}, // held to 1 to 3 below firmware 739
+        {"7", platform::Answer::No, "1", {}},
+        {"1", platform::Answer::Yes, "1", {}}, // a keystroke that keeps the group changes nothing
+    };
+    for (const Case& c : cases) {
+        SystemPage s;
+        // Address 1, group 1.
+        ASSERT_TRUE(
+            s.open("vantorix4", model::Family::Vantorix4, {"--firmware", "738", "--set", "960=17"}, true));
+        QLineEdit* group = s.page->groupEdit();
+        ASSERT_TRUE(group->isVisible());
+        ASSERT_EQ(group->text(), "1");
+        s.harness.prompt().answer(c.answer);
+        SystemPage::type(group, QString::fromLatin1(c.typed));
+        EXPECT_EQ(group->text(), c.shows) << c.typed;
+        const bool asked = std::string_view(c.typed) != "1";
+        EXPECT_EQ(s.harness.prompt().askedIds(), asked ? std::vector<int>{914} : std::vector<int>{})
+            << c.typed;
+        EXPECT_EQ(s.save(), c.writes) << c.typed;
+        if (!c.writes.isEmpty()) {
+            EXPECT_TRUE(s.closes()) << "the document closes";
+        }
+    }
+}
+
+TEST(Vantorix4SystemPage, BusResetAsksThenWritesAndCloses)
+{
+    for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+        SystemPage s;
+        ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4));
+        s.harness.prompt().answer(answer);
+        s.harness.simulator().mark();
+        s.click(s.page->resetButton());
+        EXPECT_EQ(s.harness.prompt().askedIds(), std::vector<int>{740});
+        if (answer == platform::Answer::No) {
+            EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10802 0"});
+        EXPECT_TRUE(s.closes());
+    }
+}
+
+TEST(Vantorix4SystemPage, ACardInputIsSwitchedFromPhToRedox)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4));
+    s.select("PH & TEMP");
+    s.harness.prompt().answer(platform::Answer::Yes);
+    s.harness.simulator().mark();
+    s.click(s.page->configureButton());
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{544, 546}));
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"B 10342 012b1c"});
+}
+
+TEST(Vantorix4SystemPage, AFailedCardChangeIsReported)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, {"--fault", "refuse=10342"}));
+    s.select("PH & TEMP");
+    s.harness.prompt().answer(platform::Answer::Yes);
+    s.click(s.page->configureButton());
+    const std::vector<int> ids = s.harness.prompt().askedIds();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), 544);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 546), 0) << "no success message after a refusal";
+}
+
+TEST(Vantorix4SystemPage, TheWirelessCardGetsChannelAndAddress)
+{
+    SystemPage s;
+    // Slot 1 holds a wireless control card; parameter 4 holds address 5 on channel 15.
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, {"--set", "10158=48"}));
+    s.select("VWC");
+    test::onNextModal<CVWCConfig>([](CVWCConfig* dialog) {
+        EXPECT_EQ(dialog->channelBox()->currentText(), "15 (2425 MHz)");
+        EXPECT_EQ(dialog->addressBox()->value(), 5);
+        dialog->channelBox()->setCurrentIndex(5);
+        dialog->addressBox()->setValue(7);
+        dialog->accept();
+    });
+    s.harness.simulator().mark();
+    s.click(s.page->configureButton());
+    EXPECT_EQ(s.harness.simulator().traceSinceMark(),
+              (QStringList{"R 4", QStringLiteral("W 4 %1").arg(7 | (16 << 8))}));
+}
+
+TEST(Vantorix4SystemPage, PowerMonitoringInputIsHeldWithinTheDigitalInputs)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4));
+    QLineEdit* input = s.page->powerInputEdit();
+    EXPECT_EQ(input->text(), "2");
+    EXPECT_EQ(s.page->powerModes()->checkedId(), 1);
+    SystemPage::type(input, "0");
+    EXPECT_EQ(input->text(), "1");
+    s.click(s.page->powerModes()->button(2));
+    EXPECT_EQ(s.save(), (QStringList{"W 977 2", "W 978 0"}));
+}
+
+TEST(VantorixSystemPage, ReadsCloudAccessAndWritesTheReport)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3, {"--set", "10602=0"}, true));
+    EXPECT_EQ(s.treeTexts(), (QStringList{"Vantorix 3 Plenor", "  WLAN", "QSB", "  Plugrail 6E",
+                                          "  KH Meterix", "  Qor Raror 2.2 EXT"}));
+    EXPECT_EQ(s.page->cloudModes()->checkedId(), 2) << "3 is read and write";
+    EXPECT_EQ(s.page->findChild<QLineEdit*>("ipAddress")->text(), "192.168.1.23");
+    EXPECT_EQ(s.page->findChild<QLineEdit*>("cloudId")->text(), "48213");
+    EXPECT_EQ(s.page->ports()->cellText(0, 2), "Kelvra Lightbar");
+    ASSERT_TRUE(s.harness.runUntil([&s] { return s.page->securityKeyEdit()->text() == "73920411"; }));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Systemreport.txt");
+    s.harness.prompt().pickFile(path);
+    s.harness.simulator().mark();
+    ASSERT_TRUE(s.page->reportButton()->isVisible());
+    s.click(s.page->reportButton());
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("\r\nFirmwareversion: 6.50\r\n"));
+    EXPECT_TRUE(bytes.contains(
+        "\r\nSlot number 0\r\nName: WLAN\r\nClass: Kommunikationskarte\r\nFirmwareversion: 1.20\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nQSB devices\r\n\r\nName: Plugrail 6E\r\n"));
+    EXPECT_FALSE(bytes.contains("73920411")) << "the cloud key stays out of the report";
+
+    s.click(s.page->cloudModes()->button(0));
+    EXPECT_EQ(s.save(), QStringList{"W 5000 0"});
+}
+
+TEST(VantorixSystemPage, CloudAccessStaysOffWithThePlaceholderMacAddress)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3,
+                       {"--set", "1822=0", "--set", "1821=0", "--set", "1820=0"}));
+    EXPECT_FALSE(s.harness.simulator().trace().contains("R 5000"));
+    EXPECT_EQ(s.page->cloudModes()->checkedId(), 0);
+    s.click(s.page->cloudModes()->button(2));
+    EXPECT_EQ(s.harness.prompt().askedIds(), std::vector<int>{23969});
+    EXPECT_EQ(s.page->cloudModes()->checkedId(), 0);
+    EXPECT_EQ(s.save(), QStringList{"W 5000 0"});
+}
