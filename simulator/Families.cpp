@@ -653,7 +653,7 @@ DeviceProfile vantorix4()
         {fixed(10129, 2), fixed(10137, 1), fixed(10138, 2), fixed(10139, 7), fixed(10154, 112),
          fixed(10155, 105), fixed(10156, 0), fixed(10157, 3), fixed(10158, 20), fixed(10159, 0),
          setting(2917, 0x0003), setting(9, 0, 0, 1), setting(977, 1, 0, 2), setting(978, 1, 0, 15),
-         live(10616, 0, 0, 1), command(10802), setting(4, 0x0F05),
+         command(10802), setting(4, 0x0F05),
          // The rotating display and its backlight.
          setting(950, 10, 0, 255), setting(951, 0x1010), setting(952, 0x0101), setting(953, 1, 0, 2),
          setting(954, 80, 0, 100), setting(955, 20, 0, 100), setting(956, 1320, 0, 1439),
@@ -745,8 +745,10 @@ DeviceProfile vantorix4()
             b.fields += field(10273, {0, 255 << 16}, 0, K::Setting, 0, 0xFFFFFFFFLL);
         } else if (b.base == 256) {
             // Reminders: the first not scheduled, the second a weekly one.
+            FieldSpec texts = field(259, {}, 0, K::Block);
+            texts.data = QList<QByteArray>(b.perBank * b.banks, QByteArray(""));
             b.fields = {field(256, {0xFFFF, 8990}, 0xFFFF), field(257, {0, 1}, 0, K::Setting, 0, 1),
-                        field(258, {30, 7}, 30, K::Setting, 0, 800), field(259, {}, 0, K::Block)};
+                        field(258, {30, 7}, 30, K::Setting, 0, 800), texts};
         }
     }
     p.singles.append(fixed(10705, 0x0002, 738));
@@ -872,14 +874,14 @@ DeviceProfile vantorix3()
         display.append(bytes);
     }
     p.texts.append({10460, display, 8});
-    // One WLAN card; a network module with its address, MAC address and cloud access. The
-    // power-failure monitoring (1938, 1939) lies among the feed pauses' second bank.
-    p.singles +=
-        {fixed(10129, 1),       fixed(10137, 1),          fixed(10154, 120),     fixed(10157, 2),
-         setting(2837, 0x0001), fixed(10449, 0xC0A80117), fixed(1825, 0x00),     fixed(1824, 0x50),
-         fixed(1823, 0xC2),     fixed(1822, 0x12),        fixed(1821, 0x34),     fixed(1820, 0x56),
-         fixed(19000, 48213),   setting(5000, 3, 0, 3),   fixed(5001, 73920411), live(10621, 0, 0, 1),
-         command(10802),        setting(4, 0x0F05)};
+    // One WLAN card; a network module with its address, MAC address and cloud access, and the
+    // power-failure monitoring (mode and input).
+    p.singles += {setting(1938, 0, 0, 3), setting(1939, 1, 0, 16)};
+    p.singles += {fixed(10129, 1),       fixed(10137, 1),          fixed(10154, 120),     fixed(10157, 2),
+                  setting(2837, 0x0001), fixed(10449, 0xC0A80117), fixed(1825, 0x00),     fixed(1824, 0x50),
+                  fixed(1823, 0xC2),     fixed(1822, 0x12),        fixed(1821, 0x34),     fixed(1820, 0x56),
+                  fixed(19000, 48213),   setting(5000, 3, 0, 3),   fixed(5001, 73920411), command(10802),
+                  setting(4, 0x0F05)};
     for (int n = 0; n < 16; ++n) // word B of each pump
         p.singles.append({3836 + n, n < 4 ? 0x2000 : 0, K::Setting, 0, 65535, 631});
     for (int c = 0; c < 32; ++c) // channel colours as COLORREF

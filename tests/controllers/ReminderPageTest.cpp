@@ -114,7 +114,9 @@ TEST(ReminderPage, ANewReminderIsScheduledFromTheDeviceDay)
         QTest::mouseClick(editor->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QTest::mouseClick(s.page->editButton(), Qt::LeftButton);
-    EXPECT_EQ(s.save(), (QStringList{"W 256 9014", "W 257 0", "W 258 14", "B 259 " + hex("Oel pruefen")}));
+    const QStringList saved = s.save();
+    EXPECT_EQ(saved, (QStringList{"W 256 9014", "W 257 0", "W 258 14", "B 259 " + hex("Oel pruefen")}))
+        << saved.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(s.page->isModified());
 }
 
