@@ -172,6 +172,22 @@ QList<AccessoryRecord> controllerAccessories()
     return {{31118204, 2, 17, 112}, {88417, 3, 12, 131}, {150233, 260, 21, 151}};
 }
 
+// The measurement memory: see MeasurementMemorySpec.
+MeasurementMemorySpec measurementMemory(int datasetsSince, bool rowsBefore, int capacity, int period,
+                                        int maximumSize, QList<quint16> sources, QList<quint8> kinds)
+{
+    MeasurementMemorySpec m;
+    m.present = true;
+    m.datasetsSince = datasetsSince;
+    m.rowsBefore = rowsBefore;
+    m.capacity = capacity;
+    m.periodParameter = period;
+    m.maximumSizeParameter = maximumSize;
+    m.sources = std::move(sources);
+    m.kinds = std::move(kinds);
+    return m;
+}
+
 DeviceProfile vantorix4()
 {
     DeviceProfile p;
@@ -273,6 +289,7 @@ DeviceProfile vantorix4()
     addLightProgram(p, {4000, 0, 4002, 4006, 4007, 1, 24, 4053});
     p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}, {18220, {}, 16}};
     p.accessories = controllerAccessories();
+    p.measurements = measurementMemory(707, true, 2000, 3900, 3902, {4101, 4102, 4103}, {2, 1, 5});
     return p;
 }
 
@@ -373,6 +390,7 @@ DeviceProfile vantorix3()
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
     p.texts = {{18032, kChannelTexts, 32}, {18184, kPumpNames, 16}};
+    p.measurements = measurementMemory(643, true, 2000, 857, 859, {3101, 3102, 3103}, {2, 1, 5});
     p.accessories = controllerAccessories();
     return p;
 }
@@ -455,6 +473,8 @@ DeviceProfile vazuFamily(bool halvaro)
                      blk("feed pauses", 750, 2, 1, 5, 119)};
         addLightProgram(p, {1158, channels, 1160, 1161, 1162, 10, 12, 1184});
     }
+    if (!halvaro)
+        p.measurements = measurementMemory(113, false, 250, 1039, 0, {1, 2}, {1, 2});
     // Point values travel in tenths of a percent from firmware 102.
     addLightProgram(p, {58, 0, 60, 61, 62, 10, 12, 84});
     return p;
@@ -543,6 +563,7 @@ DeviceProfile raror(bool third)
                 third ? blk("timers", 682, 4, 2, 12) : blk("timers", 458, 4, 1, 10, 109),
                 blk("stirrers", third ? 742 : 500, 2, 1, 5, third ? 0 : 116),
                 blk("stirrer live block", 10200, 2, 1, 4, third ? 0 : 120)};
+    p.measurements = measurementMemory(third ? 0 : 135, false, 250, third ? 823 : 581, 0, {0}, {1});
     // A slave pump of the same generation.
     p.accessories = {third ? AccessoryRecord{174052, 2, 39, 103} : AccessoryRecord{150981, 2, 21, 151}};
     return p;

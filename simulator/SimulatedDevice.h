@@ -63,6 +63,13 @@ private:
     std::optional<QByteArray> readMemory(const Request& request);
     std::optional<Refusal> writeMemory(const Request& request);
     static int minuteOfDay();
+    void addMeasurementMemory();
+    [[nodiscard]] bool measurementDatasets() const;
+    [[nodiscard]] bool measurementRows() const;
+    [[nodiscard]] QByteArray measurementDataset(int index) const;
+    [[nodiscard]] int recordedSensors();
+    std::optional<QByteArray> readMeasurement(const Request& request, bool& handled);
+    std::optional<Refusal> writeMeasurement(int number, qint64 value, bool& handled);
 
     DeviceProfile m_profile;
     CParameterTable m_table;
@@ -74,4 +81,5 @@ private:
     CTrace m_trace;
     QMap<QPair<qint64, quint32>, qint64> m_accessorySettings; // (accessory, parameter) -> value
     QByteArray m_memory;
+    int m_measurementNext = 0; // the next dataset or row to be read out
 };

@@ -12,6 +12,7 @@
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "measurement/charts/MeasDataFormView.h"
+#include "measurement/memory/MeasurementV2FormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -42,6 +43,11 @@ CQorDeviceFormView* makeDoserStart()
 CQorDeviceFormView* makeDoserSystem()
 {
     return new CQorDoser2SystemFormView;
+}
+
+CQorDeviceFormView* makeMeasurementV2()
+{
+    return new CMeasurementV2FormView;
 }
 
 CQorDeviceFormView* makeMeasurementData()
@@ -141,7 +147,7 @@ constexpr PageRow kPages[] = {
     {61, "CSeasonalLightingFormView", nullptr},
     {63, "CKHMeterixFormView", nullptr},
     {64, "CMultichannelSetupFormView", nullptr},
-    {65, "CMeasurementV2FormView", nullptr},
+    {65, "CMeasurementV2FormView", makeMeasurementV2},
     {66, "CIONMeterixFormView", nullptr},
     // CMeasDataDoc
     {100, "CMeasDataFormView", makeMeasurementData},
@@ -155,7 +161,7 @@ constexpr PageRow kPages[] = {
     {205, "CQorDoser2TimersFormView", nullptr},
     {206, "CStirrersFormView", nullptr},
     {207, "CKHMeterixFormView", nullptr},
-    {208, "CMeasurementV2FormView", nullptr},
+    {208, "CMeasurementV2FormView", makeMeasurementV2},
     {209, "CCommunicationFormView", nullptr},
     // CVantorixMiniDoc
     {210, "CVantorixMiniStartFormView", nullptr},
@@ -172,7 +178,7 @@ constexpr PageRow kPages[] = {
     {221, "CLumenweaveFormView", nullptr},
     {222, "CMultichannelSetupFormView", nullptr},
     {223, "CCommunicationFormView", nullptr},
-    {224, "CMeasurementV2FormView", nullptr},
+    {224, "CMeasurementV2FormView", makeMeasurementV2},
     {225, "CLevel513FormView", nullptr},
     {226, "CFeedPauseFormView", nullptr},
     {250, "CMoltraneKLCSimulationFormView", nullptr},
@@ -215,7 +221,7 @@ constexpr PageRow kPages[] = {
     {306, "CPump611FormView", nullptr},
     {307, "CStirrersFormView", nullptr},
     {309, "CDimmCurvesFormView", nullptr},
-    {310, "CMeasurementV2FormView", nullptr},
+    {310, "CMeasurementV2FormView", makeMeasurementV2},
     {311, "CKHMeterixFormView", nullptr},
     {312, "CMultichannelSetupFormView", nullptr},
     {313, "CIONMeterixFormView", nullptr},
@@ -230,7 +236,7 @@ constexpr PageRow kPages[] = {
     {356, "CQorDoser2TimersFormView", nullptr},
     {357, "CStirrersFormView", nullptr},
     {358, "CKHMeterixFormView", nullptr},
-    {359, "CMeasurementV2FormView", nullptr},
+    {359, "CMeasurementV2FormView", makeMeasurementV2},
     {360, "CCommunicationFormView", nullptr},
 };
 
