@@ -369,6 +369,11 @@ void CSimulatedDevice::addMeasurementMemory()
         if (!m_initial.contains(number))
             m_initial.put(number, p);
     };
+    // The period may lie in a block's unused parameters; a device records every ten minutes.
+    for (CParameterTable* table : {&m_table, &m_initial}) {
+        if (Parameter* period = table->find(m.periodParameter); period && period->value == 0)
+            period->value = period->centre = 10;
+    }
     add(m.periodParameter, setting(10, 0, 65535));
     if (measurementDatasets()) {
         add(kStored, setting(0, 0, m.capacity));
@@ -382,6 +387,7 @@ void CSimulatedDevice::addMeasurementMemory()
     add(kLastTime, setting(10 * 60, 0, 65535));
     add(kStartOrLastDate, setting(9648, 0, 65535)); // 1 June 2026
     add(kStored, setting(0, 0, 8192));
+    add(kNextDatasetOrFetched, setting(0, 0, 0xFFFFFFFF, ParameterKind::Command));
 }
 
 QByteArray CSimulatedDevice::measurementDataset(int index) const

@@ -12,6 +12,7 @@
 #include "lighting/documents/KelvraKV6Doc.h"
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "measurement/charts/MeasDataFormView.h"
+#include "measurement/memory/MeasurementFormView.h"
 #include "measurement/memory/MeasurementV2FormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
@@ -43,6 +44,16 @@ CQorDeviceFormView* makeDoserStart()
 CQorDeviceFormView* makeDoserSystem()
 {
     return new CQorDoser2SystemFormView;
+}
+
+CQorDeviceFormView* makeVantorixMeasurement()
+{
+    return new CMeasurementFormView(kVantorix3MeasurementNumbers);
+}
+
+CQorDeviceFormView* makeVantorix4Measurement()
+{
+    return new CMeasurementFormView(kVantorix4MeasurementNumbers);
 }
 
 CQorDeviceFormView* makeMeasurementV2()
@@ -117,7 +128,7 @@ constexpr PageRow kPages[] = {
     {32, "CVariableIlluminationFormView", nullptr},
     {33, "CLevel513FormView", nullptr},
     {34, "CFlowSensorsFormView", nullptr},
-    {35, "CMeasurementFormView", nullptr},
+    {35, "CMeasurementFormView", makeVantorixMeasurement},
     {36, "CDynamicNominalValue", nullptr},
     {37, "CTimers305FormView", nullptr},
     {38, "CReminderFormView", nullptr},
@@ -201,7 +212,7 @@ constexpr PageRow kPages[] = {
     {283, "CVariableIlluminationFormView", nullptr},
     {284, "CLevel513FormView", nullptr},
     {285, "CFlowSensorsFormView", nullptr},
-    {286, "CMeasurementFormView", nullptr},
+    {286, "CMeasurementFormView", makeVantorix4Measurement},
     {288, "CTimers305FormView", nullptr},
     {289, "CReminderFormView", nullptr},
     {291, "CFeedPauseFormView", nullptr},

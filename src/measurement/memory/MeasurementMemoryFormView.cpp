@@ -68,6 +68,7 @@ CMeasurementMemoryFormView::CMeasurementMemoryFormView(model::Parameter periodPa
 
     auto* status = new QGroupBox(tr("Speicherbelegung"));
     m_statusForm = new QFormLayout(status);
+    m_statusForm->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_fill = new QProgressBar;
     m_fill->setObjectName(QStringLiteral("fill"));
     m_fill->setTextVisible(false);
@@ -161,13 +162,27 @@ void CMeasurementMemoryFormView::onSensorToggled(int row, bool checked)
 {
     if (isUpdating())
         return;
-    if (!AllowSettingChange()) {
+    if (!isModified() && !AllowSettingChange()) {
         form::CFormBinding::Updating guard(form());
         m_sensors->setChecked(row, !checked);
         return;
     }
+    m_changeAllowed = true;
     form().touch(*m_sensorField);
-    SetModified(true);
+    m_changeAllowed = false;
+}
+
+void CMeasurementMemoryFormView::SetModified(bool modified)
+{
+    if (modified && !isModified() && !m_changeAllowed && !AllowSettingChange()) {
+        {
+            form::CFormBinding::Updating guard(form());
+            form().showLastRead();
+        }
+        CQorDeviceFormView::SetModified(false);
+        return;
+    }
+    CQorDeviceFormView::SetModified(modified);
 }
 
 void CMeasurementMemoryFormView::ShowValues()

@@ -29,6 +29,9 @@ class CMeasurementMemoryFormView : public CQorDeviceFormView
     Q_OBJECT
 public:
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
+    // A first change may be refused (AllowSettingChange): the controls then
+    // show the device's values again and the page stays unmodified.
+    void SetModified(bool modified) override;
     void ShowValues() override;
 
     // Opens the charts of the file last read out and shown; without one
@@ -69,7 +72,8 @@ protected:
     // Asks for the file to write (message 417's filter, no proposed name).
     [[nodiscard]] static std::optional<QString> AskForFile();
 
-    // The user is about to change a recording setting; false refuses it.
+    // The user is about to make the first change of the recording settings;
+    // false refuses it.
     virtual bool AllowSettingChange() { return true; }
 
     // The status refresh counts calls: true on the 10th and every 10th after.
@@ -93,4 +97,5 @@ private:
     form::Field* m_sensorField = nullptr;
     int m_statusCalls = 0;
     bool m_readingOut = false;
+    bool m_changeAllowed = false; // the change being made was allowed already
 };
