@@ -172,6 +172,22 @@ QList<AccessoryRecord> controllerAccessories()
     return {{31118204, 2, 17, 112}, {88417, 3, 12, 131}, {150233, 260, 21, 151}};
 }
 
+// A dynamic set-point block: source, sensor kind, offset, source group, source
+// index, then the flags and the file name in the family's order. Channel 1
+// follows a file, channel 2 the second sensor of group 2.
+BlockSpec setpointBlock(int base, int perBank, int stride, int since, int flags, int fileName)
+{
+    BlockSpec b = blk("dynamic set-points", base, perBank, 1, stride, since);
+    b.fields = {field(base, {2, 1}, 0, K::Setting, 0, 3),
+                field(base + 1, {1, 2}, 0, K::Setting, 0, 255),
+                field(base + 2, {5, -50}, 0, K::Setting, -32768, 32767),
+                field(base + 3, {0, 2}, 0, K::Setting, 0, 15),
+                field(base + 4, {0, 1}, 0, K::Setting, 0, 31),
+                field(flags, {3, 0}, 0, K::Setting, 0, 255),
+                field(fileName, {}, 0, K::Block)};
+    return b;
+}
+
 // The measurement memory: see MeasurementMemorySpec.
 MeasurementMemorySpec measurementMemory(int datasetsSince, bool rowsBefore, int capacity, int period,
                                         int maximumSize, QList<quint16> sources, QList<quint8> kinds)
@@ -248,7 +264,7 @@ DeviceProfile vantorix4()
         blk("maintenance", 218, 2, 2, 16),
         blk("maintenance live block", 10270, 2, 2, 6),
         blk("dynamic set-points", 4500, 4, 1, 25, 0, 723),
-        blk("dynamic set-points", 4820, 4, 1, 9, 724),
+        setpointBlock(4820, 4, 9, 724, 4825, 4826),
         blk("variable illumination", 849, 1, 2, 7),
         blk("flow sensors", 795, 1, 2, 5),
         blk("device-side e-mail entries", 4600, 4, 1, 50),
@@ -358,7 +374,7 @@ DeviceProfile vantorix3()
         blk("current pump groups", 865, 2, 2, 9),
         blk("maintenance", 790, 2, 2, 14),
         blk("maintenance live block", 10270, 2, 2, 6),
-        blk("dynamic set-points", 4200, 4, 1, 20),
+        setpointBlock(4200, 4, 20, 0, 4206, 4205),
         blk("variable illumination", 912, 1, 2, 7),
         blk("flow sensors", 787, 1, 2, 3),
         blk("device-side e-mail entries", 4050, 5, 1, 30),

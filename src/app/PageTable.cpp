@@ -14,6 +14,7 @@
 #include "measurement/charts/MeasDataFormView.h"
 #include "measurement/memory/MeasurementFormView.h"
 #include "measurement/memory/MeasurementV2FormView.h"
+#include "measurement/setpoints/DynamicNominalValue.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -54,6 +55,11 @@ CQorDeviceFormView* makeVantorixMeasurement()
 CQorDeviceFormView* makeVantorix4Measurement()
 {
     return new CMeasurementFormView(kVantorix4MeasurementNumbers);
+}
+
+CQorDeviceFormView* makeDynamicNominalValue()
+{
+    return new CDynamicNominalValue;
 }
 
 CQorDeviceFormView* makeMeasurementV2()
@@ -129,7 +135,7 @@ constexpr PageRow kPages[] = {
     {33, "CLevel513FormView", nullptr},
     {34, "CFlowSensorsFormView", nullptr},
     {35, "CMeasurementFormView", makeVantorixMeasurement},
-    {36, "CDynamicNominalValue", nullptr},
+    {36, "CDynamicNominalValue", makeDynamicNominalValue},
     {37, "CTimers305FormView", nullptr},
     {38, "CReminderFormView", nullptr},
     // The flow pumps of firmware 6.10 and older: no page describes them.
