@@ -328,3 +328,87 @@ TEST(DynamicSetpointPage, TheEditorRefusesANameThatIsNoFileNameAndAFileOfAnother
 }
 
 } // namespace
+
+namespace {
+
+// The user edits a cell of the editor's grid in place.
+void editCell(widgets::CGridListCtrlEx* grid, int row, int column, const QString& text)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    // The open in-place editor is a direct child of the viewport.
+    QWidget* editor = nullptr;
+    for (QWidget* child : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            editor = child;
+    }
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    // Enter ends the edit; the delegate commits on the next turn of the event loop.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+TEST(DynamicSetpointPage, TheEditorPlacesEditedRowsAndStaysOpenWhenTheFileCannotBeWritten)
+{
+    SetpointPage m;
+    ASSERT_TRUE(m.open(QStringLiteral("vantorix3"), model::Family::Vantorix3, 0));
+    CQorDevice* device = m.page->device();
+    const QString path = QDir(device->GetDataFolder()).filePath(QStringLiteral("Riff.dnv"));
+    {
+        // 1 March 2004 at 06:30 and 08:00, temperature 25.4 and 26.0.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromHex("01ffffffffff"
+                                    "f1058601fe00"
+                                    "f105e0010401"));
+    }
+    bool seen = false;
+    test::onNextModal<CEditFileDynamicNominalValue>([&](CEditFileDynamicNominalValue* editor) {
+        seen = true;
+        widgets::CGridListCtrlEx* grid = editor->grid();
+        ASSERT_EQ(grid->rowCount(), 2);
+        // The second row moved before the first by its new time.
+        editCell(grid, 1, 1, QStringLiteral("05:00:00"));
+        ASSERT_EQ(editor->rows().size(), 2U);
+        EXPECT_EQ(editor->rows()[0].minute, 300);
+        EXPECT_EQ(editor->rows()[1].minute, 390);
+        // Text that is no time brings back the row.
+        editCell(grid, 0, 1, QStringLiteral("spaet"));
+        EXPECT_EQ(editor->rows()[0].minute, 300);
+        EXPECT_EQ(grid->cellText(0, 1), measurement::FormatLocaleTime(QTime(5, 0)));
+        // An edited set-point is saved as typed, beyond the kind's limits too.
+        editCell(grid, 0, 2, QStringLiteral("99"));
+        EXPECT_EQ(editor->rows()[0].value, 990);
+
+        // "Bearbeiten" through the row dialog, on the selected row.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(1, 0)).center());
+        EXPECT_TRUE(editor->editButton()->isEnabled());
+        fillRowDialog(QDate(2004, 2, 29), QTime(12, 0), QLocale().toString(20.0, 'f', 1));
+        QTest::mouseClick(editor->editButton(), Qt::LeftButton);
+        EXPECT_EQ(editor->rows().size(), 2U);
+        EXPECT_EQ(editor->rows()[0].day, 1520);
+        EXPECT_EQ(editor->rows()[0].value, 200);
+
+        // The file's place is taken by a folder: the save fails and the editor stays.
+        QFile::remove(path);
+        QDir().mkdir(path);
+        QTest::mouseClick(editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        EXPECT_TRUE(editor->isVisible());
+
+        m.harness.prompt().answer(Answer::Yes); // 736
+        QTest::mouseClick(editor->deleteAllButton(), Qt::LeftButton);
+        EXPECT_EQ(grid->rowCount(), 0);
+        editor->reject();
+    });
+    CEditFileDynamicNominalValue editor(nullptr, 1, device, QStringLiteral("Riff"));
+    EXPECT_EQ(editor.exec(), QDialog::Rejected);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{733, 735, 736}));
+}
+
+} // namespace
