@@ -108,6 +108,27 @@ struct MemoryWindow
     int size = 0;
 };
 
+// The measurement memory of a controller or doser. From firmware
+// `datasetsSince` it holds 16-byte datasets: 10165 counts them, a write of
+// 10164 = 0 starts the read-out at the oldest, and each read of 10167 answers
+// the next one as raw bytes; writing 10165 = 0 clears the memory. Dataset i
+// is made up from i, so a device told to hold more datasets still holds the
+// first ones unchanged. Below that firmware, when `rowsBefore`, it holds rows
+// without time stamps: 10160 counts the values not yet fetched, 10165 those in
+// use, 10166 answers the oldest unfetched row (two bytes per sensor whose flag
+// word has bit 1 set) and a write of 10167 = 0 marks it fetched.
+struct MeasurementMemorySpec
+{
+    bool present = false;
+    int datasetsSince = 0;
+    bool rowsBefore = false;
+    int capacity = 2000;
+    int periodParameter = 0;
+    int maximumSizeParameter = 0; // rows only
+    QList<quint16> sources;       // the datasets take these in turn
+    QList<quint8> kinds;          // the sensor kind of each source
+};
+
 struct DeviceProfile
 {
     QString name;
@@ -138,4 +159,5 @@ struct DeviceProfile
     int maintenanceBase = 0;
     int maintenanceDuration = 0;
     int maintenanceLiveBase = 0;
+    MeasurementMemorySpec measurements;
 };

@@ -612,6 +612,38 @@ QList<AccessoryRecord> controllerAccessories()
     return {{31118204, 2, 17, 112}, {88417, 3, 12, 131}, {150233, 260, 21, 151}};
 }
 
+// A dynamic set-point block: source, sensor kind, offset, source group, source
+// index, then the flags and the file name in the family's order. Channel 1
+// follows a file, channel 2 the second sensor of group 2.
+BlockSpec setpointBlock(int base, int perBank, int stride, int since, int flags, int fileName)
+{
+    BlockSpec b = blk("dynamic set-points", base, perBank, 1, stride, since);
+    b.fields = {field(base, {2, 1}, 0, K::Setting, 0, 3),
+                field(base + 1, {1, 2}, 0, K::Setting, 0, 255),
+                field(base + 2, {5, -50}, 0, K::Setting, -32768, 32767),
+                field(base + 3, {0, 2}, 0, K::Setting, 0, 15),
+                field(base + 4, {0, 1}, 0, K::Setting, 0, 31),
+                field(flags, {3, 0}, 0, K::Setting, 0, 255),
+                field(fileName, {}, 0, K::Block)};
+    return b;
+}
+
+// The measurement memory: see MeasurementMemorySpec.
+MeasurementMemorySpec measurementMemory(int datasetsSince, bool rowsBefore, int capacity, int period,
+                                        int maximumSize, QList<quint16> sources, QList<quint8> kinds)
+{
+    MeasurementMemorySpec m;
+    m.present = true;
+    m.datasetsSince = datasetsSince;
+    m.rowsBefore = rowsBefore;
+    m.capacity = capacity;
+    m.periodParameter = period;
+    m.maximumSizeParameter = maximumSize;
+    m.sources = std::move(sources);
+    m.kinds = std::move(kinds);
+    return m;
+}
+
 DeviceProfile vantorix4()
 {
     DeviceProfile p;
@@ -695,7 +727,7 @@ DeviceProfile vantorix4()
         maintenance(),
         blk("maintenance live block", 10270, 2, 2, 5),
         blk("dynamic set-points", 4500, 4, 1, 25, 0, 723),
-        blk("dynamic set-points", 4820, 4, 1, 9, 724),
+        setpointBlock(4820, 4, 9, 724, 4825, 4826),
         blk("variable illumination", 849, 1, 2, 7),
         blk("flow sensors", 795, 1, 2, 5),
         blk("device-side e-mail entries", 4600, 4, 1, 50),
@@ -798,6 +830,7 @@ DeviceProfile vantorix4()
     addLightbarInterface(p, 2936, 2920, 1992, 2928, 0, 2939);
     p.texts += {{18200, {QStringLiteral("Riffbecken"), QStringLiteral("Wohnzimmer")}, 2}};
     p.accessories = controllerAccessories();
+    p.measurements = measurementMemory(707, true, 2000, 3900, 3902, {4101, 4102, 4103}, {2, 1, 5});
     return p;
 }
 
@@ -916,7 +949,7 @@ DeviceProfile vantorix3()
         vantorix3PumpGroups(),
         vantorix3Maintenance(),
         blk("maintenance live block", 10270, 2, 2, 5),
-        blk("dynamic set-points", 4200, 4, 1, 20),
+        setpointBlock(4200, 4, 20, 0, 4206, 4205),
         blk("variable illumination", 912, 1, 2, 7),
         blk("flow sensors", 787, 1, 2, 3),
         blk("device-side e-mail entries", 4050, 5, 1, 30),
@@ -971,6 +1004,7 @@ DeviceProfile vantorix3()
     addLightbarInterface(p, 2836, 2820, 0, 2840, 0, 2839);
     addAcclimation(p, 1833, 1834, 1835);
     addLightbarInterface(p, 6836, 6820, 0, 6840, 0, 6839);
+    p.measurements = measurementMemory(643, true, 2000, 857, 859, {3101, 3102, 3103}, {2, 1, 5});
     p.accessories = controllerAccessories();
     return p;
 }
@@ -1087,6 +1121,8 @@ DeviceProfile vazuFamily(bool halvaro)
             b.fields = {field(638, {1000, 1000}, 1000), field(639, {10000, 10000}, 10000)};
         }
     }
+    if (!halvaro)
+        p.measurements = measurementMemory(113, false, 250, 1039, 0, {1, 2}, {1, 2});
     // Point values travel in tenths of a percent from firmware 102.
     addLightProgram(p, {58, 0, 60, 61, 62, 10, 12, 84});
     // The maintenance program's light bars; the level controls' texts.
@@ -1234,6 +1270,7 @@ DeviceProfile raror(bool third)
                 third ? blk("timers", 682, 4, 2, 12) : blk("timers", 458, 4, 1, 10, 109),
                 stirrers(third ? 742 : 500, 2, 1, 5, third ? 0 : 116),
                 blk("stirrer live block", 10200, 2, 1, 4, third ? 0 : 120)};
+    p.measurements = measurementMemory(third ? 0 : 135, false, 250, third ? 823 : 581, 0, {0}, {1});
     // A slave pump of the same generation.
     p.accessories = {third ? AccessoryRecord{174052, 2, 39, 103} : AccessoryRecord{150981, 2, 21, 151}};
     return p;

@@ -27,6 +27,8 @@ QStringList CFaultPlan::help()
             "  late=P[@MS]     each answer is held back MS milliseconds (default 3500) with probability P"),
         QStringLiteral(
             "  drop-after=N    after N requests the link drops: the socket closes, the terminal hangs up"),
+        QStringLiteral("  drop-at=N@K     from the K-th request of parameter N on, every request drops the "
+                       "link: the device is gone"),
         QStringLiteral(
             "  calm=N          the first N requests meet no silence, damage or lateness (a program "
             "connects first)"),
@@ -82,10 +84,17 @@ QString CFaultPlan::add(const QString& argument)
         if (ok && m_dropAfter >= 0)
             return {};
     }
+    if (kind == QLatin1String("drop-at")) {
+        bool countOk = false;
+        m_dropParameter = value.section(QLatin1Char('@'), 0, 0).toUInt(&ok);
+        m_dropAt = value.section(QLatin1Char('@'), 1).toInt(&countOk);
+        if (ok && countOk && m_dropAt >= 1)
+            return {};
+    }
     return QStringLiteral("unknown or malformed fault: ") + argument;
 }
 
-CFaultPlan::Draw CFaultPlan::next()
+CFaultPlan::Draw CFaultPlan::next(quint32 parameter)
 {
     Draw d;
     const double silence = m_random.generateDouble();
@@ -101,6 +110,10 @@ CFaultPlan::Draw CFaultPlan::next()
     d.late = !calm && late < m_late;
     ++m_requests;
     if (m_dropAfter >= 0 && m_requests == m_dropAfter + 1)
+        d.drop = true;
+    if (m_dropAt >= 1 && parameter == m_dropParameter && m_dropParameterRequests < m_dropAt)
+        ++m_dropParameterRequests;
+    if (m_dropAt >= 1 && m_dropParameterRequests >= m_dropAt)
         d.drop = true;
     return d;
 }

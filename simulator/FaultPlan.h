@@ -24,8 +24,8 @@ public:
         bool late = false;
         bool drop = false;
     };
-    // The faults for the next request the device takes.
-    Draw next();
+    // The faults for the next request the device takes, of that parameter.
+    Draw next(quint32 parameter);
 
     // Whether this write is refused; a refusal meant for one write is used up by it.
     bool refuses(quint32 parameter)
@@ -54,6 +54,9 @@ private:
     double m_late = 0;
     int m_lateDelayMs = 3500;
     int m_dropAfter = -1;
+    quint32 m_dropParameter = 0;
+    int m_dropAt = -1; // the request of m_dropParameter that drops the link, counted from 1
+    int m_dropParameterRequests = 0;
     int m_calm = 0; // the first requests meet no random fault
     int m_requests = 0;
     QSet<quint32> m_refused;

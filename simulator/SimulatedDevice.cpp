@@ -46,6 +46,7 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
     }
     if (m_profile.memory.addressParameter != 0)
         m_memory = memoryContents(m_profile.memory.size, seed);
+    addMeasurementMemory();
     if (m_profile.hasStation34) {
         Parameter type;
         type.kind = ParameterKind::Fixed;
@@ -131,7 +132,7 @@ QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& se
     traceRequest(request);
     if (std::optional<QList<Outgoing>> boot = bootRequest(request, session))
         return *boot;
-    const CFaultPlan::Draw fault = m_faults.next();
+    const CFaultPlan::Draw fault = m_faults.next(request.parameter);
     if (fault.drop)
         return {Outgoing{{}, 0, true}};
     if (fault.silent)
@@ -244,6 +245,12 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
     if (m_profile.memory.addressParameter != 0 && &table == &m_table &&
         static_cast<int>(request.parameter) == m_profile.memory.readParameter)
         return readMemory(request);
+    if (&table == &m_table) {
+        bool handled = false;
+        std::optional<QByteArray> answer = readMeasurement(request, handled);
+        if (handled)
+            return answer;
+    }
     Parameter* p = table.find(static_cast<int>(request.parameter));
     if (!p)
         return std::nullopt; // an unknown parameter is not answered
@@ -302,6 +309,12 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::applyWrite(const Requ
     }
     if (request.type == Request::Type::RawBlock)
         return Refusal::WrongForm;
+    if (&table == &m_table) {
+        bool handled = false;
+        std::optional<Refusal> refusal = writeMeasurement(number, request.value, handled);
+        if (handled)
+            return refusal;
+    }
     return storeValue(number, *p, request.value);
 }
 
@@ -460,5 +473,170 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::writeMemory(const Req
         return Refusal::OutOfRange;
     m_memory.replace(static_cast<int>(at), kMemoryBlock, data);
     address->value += kMemoryBlock;
+    return std::nullopt;
+}
+
+namespace {
+// Parameters of the measurement memory.
+constexpr int kNewCount = 10160;
+constexpr int kCapacity = 10162;
+constexpr int kLastTime = 10163;
+constexpr int kStartOrLastDate = 10164;
+constexpr int kStored = 10165;
+constexpr int kNextRow = 10166;
+constexpr int kNextDatasetOrFetched = 10167;
+constexpr int kPrepare = 10168;
+// The time of the first dataset: 1 June 2026, 08:00 UTC; then one every ten minutes.
+constexpr quint32 kFirstDatasetTime = 1780300800u;
+constexpr quint32 kDatasetStep = 600;
+
+Parameter setting(qint64 value, qint64 minimum, qint64 maximum, ParameterKind kind = ParameterKind::Setting)
+{
+    Parameter p;
+    p.kind = kind;
+    p.value = value;
+    p.centre = value;
+    p.minimum = minimum;
+    p.maximum = maximum;
+    return p;
+}
+
+void putLittle(QByteArray& bytes, quint64 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+} // namespace
+
+bool CSimulatedDevice::measurementDatasets() const
+{
+    return m_profile.measurements.present && m_profile.firmware >= m_profile.measurements.datasetsSince;
+}
+
+bool CSimulatedDevice::measurementRows() const
+{
+    return m_profile.measurements.present && m_profile.measurements.rowsBefore &&
+           m_profile.firmware < m_profile.measurements.datasetsSince;
+}
+
+void CSimulatedDevice::addMeasurementMemory()
+{
+    const MeasurementMemorySpec& m = m_profile.measurements;
+    if (!measurementDatasets() && !measurementRows())
+        return;
+    // Values given with --set stay; a factory reset brings back the empty memory.
+    auto add = [this](int number, const Parameter& p) {
+        if (!m_table.contains(number))
+            m_table.put(number, p);
+        if (!m_initial.contains(number))
+            m_initial.put(number, p);
+    };
+    // The period may lie in a block's unused parameters; a device records every ten minutes.
+    for (CParameterTable* table : {&m_table, &m_initial}) {
+        if (Parameter* period = table->find(m.periodParameter); period && period->value == 0)
+            period->value = period->centre = 10;
+    }
+    add(m.periodParameter, setting(10, 0, 65535));
+    if (measurementDatasets()) {
+        add(kStored, setting(0, 0, m.capacity));
+        add(kStartOrLastDate, setting(0, 0, 0xFFFFFFFF, ParameterKind::Command));
+        add(kPrepare, setting(0, 0, 0xFFFFFFFF, ParameterKind::Command));
+        return;
+    }
+    add(m.maximumSizeParameter, setting(2000, 0, 65535));
+    add(kNewCount, setting(0, 0, 8192));
+    add(kCapacity, setting(8192, 0, 8192, ParameterKind::Fixed));
+    add(kLastTime, setting(10 * 60, 0, 65535));
+    add(kStartOrLastDate, setting(9648, 0, 65535)); // 1 June 2026
+    add(kStored, setting(0, 0, 8192));
+    add(kNextDatasetOrFetched, setting(0, 0, 0xFFFFFFFF, ParameterKind::Command));
+}
+
+QByteArray CSimulatedDevice::measurementDataset(int index) const
+{
+    const MeasurementMemorySpec& m = m_profile.measurements;
+    const int source = index % static_cast<int>(m.sources.size());
+    QByteArray bytes;
+    putLittle(bytes, kFirstDatasetTime + static_cast<quint32>(index) * kDatasetStep, 4);
+    putLittle(bytes, m.sources.at(source), 2);
+    putLittle(bytes, m.kinds.value(source), 2);
+    putLittle(bytes, static_cast<quint16>(250 + index), 2);
+    putLittle(bytes, static_cast<quint16>(700 + index), 2);
+    putLittle(bytes, 0, 2);
+    putLittle(bytes, 0, 2);
+    return bytes;
+}
+
+int CSimulatedDevice::recordedSensors()
+{
+    // The sensors' flag words (slot 21 of the sensor block); bit 1 means recorded.
+    for (const BlockSpec& b : m_profile.blocks) {
+        if (b.role != QLatin1String("sensors"))
+            continue;
+        int n = 0;
+        for (int i = 0; i < b.perBank * b.banks; ++i) {
+            const int offset = (i % b.perBank) * b.stride + (i / b.perBank) * 1000;
+            const Parameter* kind = m_table.find(offset + 25);
+            const Parameter* flags = m_table.find(offset + 21);
+            if (kind && kind->value != 0 && flags && (flags->value & 0x02) != 0)
+                ++n;
+        }
+        return n;
+    }
+    return 0;
+}
+
+std::optional<QByteArray> CSimulatedDevice::readMeasurement(const Request& request, bool& handled)
+{
+    const int number = static_cast<int>(request.parameter);
+    if (measurementDatasets() && number == kNextDatasetOrFetched) {
+        handled = true;
+        const Parameter* stored = m_table.find(kStored);
+        if (!stored || m_measurementNext >= stored->value)
+            return std::nullopt;
+        return protocol::blockAnswer(request.senderByte, request.deviceByte, request.parameter,
+                                     measurementDataset(m_measurementNext++));
+    }
+    if (measurementRows() && number == kNextRow) {
+        handled = true;
+        const Parameter* fresh = m_table.find(kNewCount);
+        const int sensors = recordedSensors();
+        if (!fresh || sensors == 0 || fresh->value < sensors)
+            return std::nullopt;
+        QByteArray row;
+        for (int k = 0; k < sensors; ++k)
+            putLittle(row, static_cast<quint16>(static_cast<qint16>(250 + m_measurementNext + 10 * k)), 2);
+        return protocol::blockAnswer(request.senderByte, request.deviceByte, request.parameter, row);
+    }
+    return std::nullopt;
+}
+
+std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::writeMeasurement(int number, qint64 value,
+                                                                            bool& handled)
+{
+    if (measurementDatasets() && number == kStartOrLastDate) {
+        handled = true;
+        m_measurementNext = 0;
+        return std::nullopt;
+    }
+    if (measurementRows() && number == kNextDatasetOrFetched) {
+        handled = true;
+        Parameter* fresh = m_table.find(kNewCount);
+        const int sensors = recordedSensors();
+        if (value != 0 || !fresh || sensors == 0 || fresh->value < sensors)
+            return Refusal::OutOfRange;
+        fresh->value -= sensors;
+        ++m_measurementNext;
+        return std::nullopt;
+    }
+    if (measurementRows() && number == kNewCount) {
+        handled = true;
+        if (value != 0)
+            return Refusal::OutOfRange;
+        m_table.find(kNewCount)->value = 0;
+        m_table.find(kStored)->value = 0;
+        m_measurementNext = 0;
+        return std::nullopt;
+    }
     return std::nullopt;
 }

@@ -76,6 +76,13 @@ private:
     std::optional<QByteArray> readMemory(const Request& request);
     std::optional<Refusal> writeMemory(const Request& request);
     static int minuteOfDay();
+    void addMeasurementMemory();
+    [[nodiscard]] bool measurementDatasets() const;
+    [[nodiscard]] bool measurementRows() const;
+    [[nodiscard]] QByteArray measurementDataset(int index) const;
+    [[nodiscard]] int recordedSensors();
+    std::optional<QByteArray> readMeasurement(const Request& request, bool& handled);
+    std::optional<Refusal> writeMeasurement(int number, qint64 value, bool& handled);
 
     // Writes that hand the link to a boot loader once they are answered.
     std::optional<QList<Outgoing>> bootRequest(const Request& request, LinkSession& session);
@@ -105,4 +112,5 @@ private:
     QMap<QPair<qint64, quint32>, qint64> m_accessorySettings; // (accessory, parameter) -> value
     QByteArray m_memory;
     QMap<int, int> m_waterChangeReads; // state parameter -> reads since the phase began
+    int m_measurementNext = 0;         // the next dataset or row to be read out
 };

@@ -60,6 +60,9 @@
 #include "lighting/storm/ThunderstormFormView.h"
 #include "lighting/variable/VariableIlluminationFormView.h"
 #include "measurement/charts/MeasDataFormView.h"
+#include "measurement/memory/MeasurementFormView.h"
+#include "measurement/memory/MeasurementV2FormView.h"
+#include "measurement/setpoints/DynamicNominalValue.h"
 #include "settings/network/CommunicationFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
@@ -224,6 +227,26 @@ CQorDeviceFormView* makeDoserSystem()
     return new CQorDoser2SystemFormView;
 }
 
+CQorDeviceFormView* makeVantorixMeasurement()
+{
+    return new CMeasurementFormView(kVantorix3MeasurementNumbers);
+}
+
+CQorDeviceFormView* makeVantorix4Measurement()
+{
+    return new CMeasurementFormView(kVantorix4MeasurementNumbers);
+}
+
+CQorDeviceFormView* makeDynamicNominalValue()
+{
+    return new CDynamicNominalValue;
+}
+
+CQorDeviceFormView* makeMeasurementV2()
+{
+    return new CMeasurementV2FormView;
+}
+
 CQorDeviceFormView* makeMeasurementData()
 {
     return new CMeasDataFormView;
@@ -296,8 +319,8 @@ constexpr PageRow kPages[] = {
     {32, "CVariableIlluminationFormView", makePage<CVariableIlluminationFormView>},
     {33, "CLevel513FormView", makeLevel},
     {34, "CFlowSensorsFormView", makeFlowSensors},
-    {35, "CMeasurementFormView", nullptr},
-    {36, "CDynamicNominalValue", nullptr},
+    {35, "CMeasurementFormView", makeVantorixMeasurement},
+    {36, "CDynamicNominalValue", makeDynamicNominalValue},
     {37, "CTimers305FormView", makePage<CTimers305FormView>},
     {38, "CReminderFormView", makeReminders},
     // The flow pumps of firmware 6.10 and older: no page describes them.
@@ -326,7 +349,7 @@ constexpr PageRow kPages[] = {
     {61, "CSeasonalLightingFormView", nullptr},
     {63, "CKHMeterixFormView", nullptr},
     {64, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
-    {65, "CMeasurementV2FormView", nullptr},
+    {65, "CMeasurementV2FormView", makeMeasurementV2},
     {66, "CIONMeterixFormView", nullptr},
     // CMeasDataDoc
     {100, "CMeasDataFormView", makeMeasurementData},
@@ -340,7 +363,7 @@ constexpr PageRow kPages[] = {
     {205, "CQorDoser2TimersFormView", nullptr},
     {206, "CStirrersFormView", makeStirrers},
     {207, "CKHMeterixFormView", nullptr},
-    {208, "CMeasurementV2FormView", nullptr},
+    {208, "CMeasurementV2FormView", makeMeasurementV2},
     {209, "CCommunicationFormView", makeCommunication},
     // CVantorixMiniDoc
     {210, "CVantorixMiniStartFormView", nullptr},
@@ -357,7 +380,7 @@ constexpr PageRow kPages[] = {
     {221, "CLumenweaveFormView", nullptr},
     {222, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {223, "CCommunicationFormView", makeCommunication},
-    {224, "CMeasurementV2FormView", nullptr},
+    {224, "CMeasurementV2FormView", makeMeasurementV2},
     {225, "CLevel513FormView", makeLevel},
     {226, "CFeedPauseFormView", makeFeedPause},
     {250, "CMoltraneKLCSimulationFormView", makeHalvaroSimulation},
@@ -380,7 +403,7 @@ constexpr PageRow kPages[] = {
     {283, "CVariableIlluminationFormView", makePage<CVariableIlluminationFormView>},
     {284, "CLevel513FormView", makeLevel},
     {285, "CFlowSensorsFormView", makeFlowSensors},
-    {286, "CMeasurementFormView", nullptr},
+    {286, "CMeasurementFormView", makeVantorix4Measurement},
     {288, "CTimers305FormView", makePage<CTimers305FormView>},
     {289, "CReminderFormView", makeReminders},
     {291, "CFeedPauseFormView", makeFeedPause},
@@ -400,7 +423,7 @@ constexpr PageRow kPages[] = {
     {306, "CPump611FormView", makePump611},
     {307, "CStirrersFormView", makeStirrers},
     {309, "CDimmCurvesFormView", makePage<CDimmCurvesFormView>},
-    {310, "CMeasurementV2FormView", nullptr},
+    {310, "CMeasurementV2FormView", makeMeasurementV2},
     {311, "CKHMeterixFormView", nullptr},
     {312, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {313, "CIONMeterixFormView", nullptr},
@@ -415,7 +438,7 @@ constexpr PageRow kPages[] = {
     {356, "CQorDoser2TimersFormView", nullptr},
     {357, "CStirrersFormView", makeStirrers},
     {358, "CKHMeterixFormView", nullptr},
-    {359, "CMeasurementV2FormView", nullptr},
+    {359, "CMeasurementV2FormView", makeMeasurementV2},
     {360, "CCommunicationFormView", makeCommunication},
 };
 

@@ -89,6 +89,9 @@ struct FileRequest
     QString filter;
     QString defaultSuffix;
     QString defaultName;
+    // A save dialog asks before it lets an existing file be chosen, unless the
+    // caller asks its own question about that file.
+    bool confirmOverwrite = true;
 };
 
 class IPrompt

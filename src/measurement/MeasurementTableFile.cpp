@@ -1,0 +1,49 @@
+#include "measurement/MeasurementTableFile.h"
+
+#include "platform/Windows1252.h"
+
+#include <QCoreApplication>
+
+namespace measurement {
+
+QString TableHeading(const std::vector<TableColumn>& columns, const TableFormat& format)
+{
+    QString line = QCoreApplication::translate("CMeasurementFormView", "Datum") + format.separator +
+                   QCoreApplication::translate("CMeasurementFormView", "Zeit") + format.separator;
+    for (const TableColumn& column : columns) {
+        line += column.name;
+        if (format.withUnits)
+            line += QLatin1Char('[') + column.unit + QLatin1Char(']');
+        line += format.separator;
+    }
+    return line;
+}
+
+QString TableRow(const QDateTime& time, const std::vector<double>& values,
+                 const std::vector<TableColumn>& columns, const TableFormat& format)
+{
+    QString line =
+        FormatLocaleDate(time.date()) + format.separator + FormatLocaleTime(time.time()) + format.separator;
+    for (std::size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+        line += FormatValue(values[i], columns[i].decimals, format.sign);
+        if (format.withUnits)
+            line += columns[i].unit;
+        line += format.separator;
+    }
+    return line;
+}
+
+bool CMeasurementTableWriter::Open(const QString& path, bool append)
+{
+    m_file.setFileName(path);
+    return m_file.open(append ? QIODevice::WriteOnly | QIODevice::Append
+                              : QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+bool CMeasurementTableWriter::WriteLine(const QString& line)
+{
+    const QByteArray bytes = platform::textFileBytes({line});
+    return m_file.isOpen() && m_file.write(bytes) == bytes.size() && m_file.flush();
+}
+
+} // namespace measurement

@@ -1,0 +1,101 @@
+#pragma once
+
+// The "Messdaten" page of the controllers and dosers: which sensors the
+// device records in its measurement memory, how often, how full the memory
+// is, the read-out into a file, clearing the memory and the charts.
+//
+// Two kinds of memory share this page. The newer devices keep time-stamped
+// datasets (CMeasurementV2FormView); the older controllers keep rows of
+// values without time stamps (CMeasurementFormView). This base holds what
+// both show and write: the sensor list with its check boxes, the recording
+// period and the buttons, which stay locked while a read-out runs.
+
+#include "shell/QorDeviceFormView.h"
+
+#include <QString>
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+namespace widgets {
+class CGridListCtrlEx;
+}
+
+class CMeasurementMemoryFormView : public CQorDeviceFormView
+{
+    Q_OBJECT
+public:
+    void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
+    // A first change may be refused (AllowSettingChange): the controls then
+    // show the device's values again and the page stays unmodified.
+    void SetModified(bool modified) override;
+    void ShowValues() override;
+
+    // Opens the charts of the file last read out and shown; without one
+    // the charts ask for a file.
+    void OnShowCharts();
+
+    // The name a sensor is shown with: the user's description, else its default name.
+    [[nodiscard]] static QString SensorName(CQorDevice& device, int index);
+
+    // For tests and the screenshot run.
+    [[nodiscard]] widgets::CGridListCtrlEx* sensorList() const { return m_sensors; }
+    [[nodiscard]] QLineEdit* periodEdit() const { return m_period; }
+    [[nodiscard]] QPushButton* readOutButton() const { return m_readOut; }
+    [[nodiscard]] QPushButton* deleteButton() const { return m_delete; }
+    [[nodiscard]] QPushButton* chartsButton() const { return m_charts; }
+    [[nodiscard]] QProgressBar* fillBar() const { return m_fill; }
+    [[nodiscard]] bool isReadingOut() const { return m_readingOut; }
+
+protected:
+    // `periodParameter`: the recording period in minutes, 1-720.
+    CMeasurementMemoryFormView(model::Parameter periodParameter, const QString& chartsLabel, QWidget* parent);
+
+    // The page's parts, for the subclass to add its own rows.
+    [[nodiscard]] QVBoxLayout* pageLayout() const { return m_pageLayout; }
+    [[nodiscard]] QFormLayout* settingsForm() const { return m_settingsForm; }
+    [[nodiscard]] QFormLayout* statusForm() const { return m_statusForm; }
+    [[nodiscard]] form::Field& periodField() { return *m_periodField; }
+
+    // The indexes of the sensors in the list, in list order.
+    [[nodiscard]] std::vector<int> listedSensors() const;
+    // Whether the memory holds something to read out or clear.
+    virtual bool HasStoredData() const = 0;
+    // Runs `work` with the buttons and the list locked; a second press while
+    // it runs does nothing.
+    void RunLocked(const std::function<void()>& work);
+    // Asks whether to show the file just written as charts (message 114).
+    void OfferCharts(const QString& path);
+    // Asks for the file to write (message 417's filter, no proposed name).
+    [[nodiscard]] static std::optional<QString> AskForFile();
+
+    // The user is about to make the first change of the recording settings;
+    // false refuses it.
+    virtual bool AllowSettingChange() { return true; }
+
+    // The status refresh counts calls: true on the 10th and every 10th after.
+    bool CountStatusCall();
+
+private:
+    devlink::BusCode readSensors();
+    devlink::BusCode writeSensors();
+    void onSensorToggled(int row, bool checked);
+
+    QVBoxLayout* m_pageLayout = nullptr;
+    QFormLayout* m_settingsForm = nullptr;
+    QFormLayout* m_statusForm = nullptr;
+    widgets::CGridListCtrlEx* m_sensors = nullptr;
+    QLineEdit* m_period = nullptr;
+    QPushButton* m_readOut = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_charts = nullptr;
+    QProgressBar* m_fill = nullptr;
+    form::Field* m_periodField = nullptr;
+    form::Field* m_sensorField = nullptr;
+    int m_statusCalls = 0;
+    bool m_readingOut = false;
+    bool m_changeAllowed = false; // the change being made was allowed already
+};

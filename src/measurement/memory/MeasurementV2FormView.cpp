@@ -1,0 +1,169 @@
+#include "measurement/memory/MeasurementV2FormView.h"
+
+#include "measurement/MeasurementReadOut.h"
+#include "model/QorDevice.h"
+#include "platform/Prompt.h"
+#include "widgets/CProgressDialog.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using devlink::BusCode;
+using measurement::CMeasurementMemoryDataset;
+using model::Family;
+
+namespace {
+
+// Generic parameters of the measurement memory.
+constexpr auto kStartReadOut = form::generic(61);
+constexpr auto kStoredCount = form::generic(62);
+constexpr auto kNextDataset = form::generic(64);
+constexpr auto kCountDatasets = form::generic(65);
+constexpr auto kPeriod = form::generic(66);
+
+void tellReadFailure()
+{
+    platform::tell(
+        148,
+        QCoreApplication::translate("CMeasurementV2FormView",
+                                    "Fehler beim Auslesen der Messdaten! Vorgang wird abgebrochen!"),
+        platform::Icon::Error);
+}
+
+} // namespace
+
+CMeasurementV2FormView::CMeasurementV2FormView(QWidget* parent)
+    : CMeasurementMemoryFormView(kPeriod, tr("&Diagramme anzeigen..."), parent)
+{
+    auto* important =
+        new QLabel(tr("Wichtig: Stellen Sie vor der Aktivierung der Messdatenerfassung unbedingt "
+                      "korrekte Uhrzeit, Datum und Zeitzone (UTC) ein!"));
+    important->setWordWrap(true);
+    important->setObjectName(QStringLiteral("important"));
+    pageLayout()->insertWidget(0, important);
+    connect(readOutButton(), &QPushButton::clicked, this, &CMeasurementV2FormView::OnReadOutAndSave);
+    connect(deleteButton(), &QPushButton::clicked, this, &CMeasurementV2FormView::OnDeleteAll);
+}
+
+int CMeasurementV2FormView::capacity() const
+{
+    const CQorDevice* d = device();
+    if (d == nullptr)
+        return 0;
+    return d->family() == Family::Vantorix3 || d->family() == Family::Vantorix4 ? 2000 : 250;
+}
+
+CQorDeviceDoc* CMeasurementV2FormView::GetConnectedDoc()
+{
+    if (CountStatusCall() && isVisibleTab() && !isReadingOut() && !LinkFailed())
+        refreshStatus();
+    return CQorDeviceFormView::GetConnectedDoc();
+}
+
+void CMeasurementV2FormView::refreshStatus()
+{
+    CQorDevice* d = device();
+    if (d == nullptr || !d->isConnected() || d->bus() == nullptr)
+        return;
+    const auto stored = d->readValue(kStoredCount);
+    if (!stored)
+        return;
+    m_stored = std::clamp(static_cast<int>(stored.value), 0, capacity());
+    fillBar()->setRange(0, std::max(capacity(), 1));
+    fillBar()->setValue(m_stored);
+    ShowValues();
+}
+
+void CMeasurementV2FormView::OnReadOutAndSave()
+{
+    RunLocked([this] { readOut(); });
+}
+
+void CMeasurementV2FormView::readOut()
+{
+    CQorDevice* d = device();
+    if (d == nullptr)
+        return;
+    const std::optional<QString> path = AskForFile();
+    if (!path)
+        return;
+    bool append = false;
+    if (QFile probe(*path); probe.open(QIODevice::ReadOnly)) {
+        probe.close();
+        const platform::Answer answer = platform::ask(
+            117,
+            tr("Die Datei besteht schon. Möchten Sie die Daten an diese Datei anhängen (JA) oder "
+               "die Datei überschreiben, der alte Dateiinhalt geht dann verloren (NEIN)?"),
+            platform::Buttons::YesNoCancel, platform::Icon::Question);
+        if (answer == platform::Answer::Cancel)
+            return;
+        append = answer == platform::Answer::Yes;
+    }
+    // A file that cannot be extended without losing its datasets stays as it is.
+    std::optional<measurement::CMeasurementMemory> memory = measurement::StartMeasurementFile(*path, append);
+    if (!memory)
+        return;
+
+    if (d->write(kCountDatasets, 0) != BusCode::Ok) {
+        tellReadFailure();
+        return;
+    }
+    const auto count = d->readSigned(kStoredCount);
+    if (!count) {
+        tellReadFailure();
+        return;
+    }
+    const int datasets = std::clamp(static_cast<int>(count.value), 0, capacity());
+
+    widgets::CProgressDialog progress(window());
+    progress.setWindowTitle(tr("Messdaten"));
+    progress.setStatusText(tr("Lade Messdaten ..."));
+    progress.setRange(0, datasets);
+    progress.setValue(0);
+    progress.show();
+
+    // The device starts at its oldest dataset; what it answers is its own affair.
+    (void)d->write(kStartReadOut, 0);
+    std::vector<CMeasurementMemoryDataset> read;
+    read.reserve(static_cast<std::size_t>(datasets));
+    for (int i = 0; i < datasets; ++i) {
+        const auto bytes = d->readBytes(kNextDataset);
+        const std::optional<CMeasurementMemoryDataset> dataset =
+            bytes ? CMeasurementMemoryDataset::FromBytes(bytes.value) : std::nullopt;
+        if (!dataset) {
+            tellReadFailure();
+            break;
+        }
+        read.push_back(*dataset);
+        progress.setValue(i + 1);
+    }
+
+    std::vector<measurement::SensorNaming> sensors;
+    for (int i = 0; i < CQorDevice::kSensors; ++i) {
+        const CSensor& sensor = d->sensors.at(static_cast<std::size_t>(i));
+        if (sensor.sensorKind == 0)
+            continue;
+        sensors.push_back({sensor.identifier, SensorName(*d, i),
+                           static_cast<std::uint8_t>(sensor.shownValue < 3 ? sensor.shownValue : 0)});
+    }
+    if (!measurement::FinishMeasurementFile(*memory, read, sensors, *path))
+        return;
+    OfferCharts(*path);
+}
+
+void CMeasurementV2FormView::OnDeleteAll()
+{
+    RunLocked([this] {
+        const platform::Answer answer = platform::ask(143, tr("Jetzt alle Messwerte in Vantorix löschen?"),
+                                                      platform::Buttons::YesNo, platform::Icon::Warning);
+        if (answer == platform::Answer::No)
+            return;
+        if (CQorDevice* d = device())
+            (void)d->write(kStoredCount, 0);
+    });
+}

@@ -1,0 +1,395 @@
+#include "measurement/setpoints/EditFileDynamicNominalValue.h"
+
+#include "link/Connection.h"
+#include "measurement/LocaleCodec.h"
+#include "model/DeviceCalendar.h"
+#include "model/QorDevice.h"
+#include "model/SensorKind.h"
+#include "platform/Prompt.h"
+#include "settings/network/TFTPClient.h"
+#include "widgets/CEditEx.h"
+#include "widgets/CGridListCtrlEx.h"
+#include "widgets/CProgressDialog.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+using measurement::CFileRow;
+
+namespace {
+
+std::uint16_t g_tftpPort = CTFTPClient::kServerPort;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("CEditFileDynamicNominalValue", text);
+}
+
+const SensorKind* kindRecord(int kind)
+{
+    return FindSensorKind(kind).record;
+}
+
+QString setPointHeading(int kind)
+{
+    return tr("Sollwert") + QStringLiteral(" [") + GetSensorKindUnit(kind, 0) + QLatin1Char(']');
+}
+
+// The row of a date, a time and a set-point; nothing when the set-point does
+// not fit the file's 16 bits.
+std::optional<CFileRow> makeRow(int kind, const QDate& date, const QTime& time, double value)
+{
+    const int scaled = ScaleToSensorUnits(kind, value);
+    if (scaled < std::numeric_limits<std::int16_t>::min() ||
+        scaled > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    CFileRow row;
+    row.day = model::DateToDeviceDay(date);
+    row.minute = static_cast<std::uint16_t>(time.hour() * 60 + time.minute());
+    row.value = static_cast<std::int16_t>(scaled);
+    return row;
+}
+
+QTime rowTime(const CFileRow& row)
+{
+    const int hours = row.minute / 60;
+    return hours > 23 ? QTime(0, 0) : QTime(hours, row.minute % 60);
+}
+
+} // namespace
+
+// --- the row dialog ------------------------------------------------------------
+
+CEditDNVFileRow::CEditDNVFileRow(QWidget* parent, int sensorKind, const QDate& date, const QTime& time,
+                                 double value)
+    : CEditorDialog(parent, tr("Zeile bearbeiten"))
+{
+    const SensorKind* kind = kindRecord(sensorKind);
+    m_decimals = kind != nullptr ? kind->decimals[0] : 0;
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    m_date = new QDateEdit;
+    m_date->setObjectName(QStringLiteral("date"));
+    m_date->setCalendarPopup(true);
+    // The device's calendar starts on 1 January 2000.
+    m_date->setMinimumDate(QDate(2000, 1, 1));
+    m_date->setDate(date.isValid() && date >= QDate(2000, 1, 1) ? date : QDate(2000, 1, 1));
+    m_time = new QTimeEdit;
+    m_time->setObjectName(QStringLiteral("time"));
+    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_time->setTime(time);
+    m_value = new widgets::CEditEx;
+    m_value->setObjectName(QStringLiteral("value"));
+    m_value->setText(QLocale().toString(value, 'f', m_decimals));
+    form->addRow(tr("Datum"), m_date);
+    form->addRow(tr("Uhrzeit"), m_time);
+    form->addRow(setPointHeading(sensorKind), m_value);
+    contentLayout()->addLayout(form);
+    if (kind != nullptr)
+        holdWithin(m_value, kind->nominal.minimum, kind->nominal.maximum, m_decimals);
+}
+
+QDate CEditDNVFileRow::date() const
+{
+    return m_date->date();
+}
+
+QTime CEditDNVFileRow::time() const
+{
+    return m_time->time();
+}
+
+double CEditDNVFileRow::value() const
+{
+    return measurement::ParseValue(m_value->text()).value_or(0.0);
+}
+
+// --- the editor ----------------------------------------------------------------
+
+void CEditFileDynamicNominalValue::setTftpPort(std::uint16_t port)
+{
+    g_tftpPort = port;
+}
+
+CEditFileDynamicNominalValue::CEditFileDynamicNominalValue(QWidget* parent, int sensorKind,
+                                                           CQorDevice* device, const QString& name)
+    : CEditorDialog(parent, tr("Datei Bearbeiten")), m_kind(sensorKind), m_device(device), m_name(name)
+{
+    auto* row = new QHBoxLayout;
+    m_grid = new widgets::CGridListCtrlEx;
+    m_grid->setObjectName(QStringLiteral("rows"));
+    m_grid->setGridLines(true);
+    m_grid->setStripes(true);
+    m_grid->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
+    m_grid->addColumn({tr("Datum"), widgets::ColumnWidth::pixels(160), widgets::TextEditor{}});
+    m_grid->addColumn({tr("Zeit"), widgets::ColumnWidth::pixels(160), widgets::TextEditor{}});
+    m_grid->addColumn(
+        {setPointHeading(sensorKind), widgets::ColumnWidth::pixels(160), widgets::TextEditor{}});
+    m_grid->setMinimumSize(500, 300);
+    row->addWidget(m_grid, 1);
+    auto* buttons = new QVBoxLayout;
+    m_new = new QPushButton(tr("&Neu"));
+    m_edit = new QPushButton(tr("&Bearbeiten"));
+    m_delete = new QPushButton(tr("&Löschen"));
+    m_import = new QPushButton(tr("&Import"));
+    m_export = new QPushButton(tr("&Export"));
+    m_export->setEnabled(false);
+    m_deleteAll = new QPushButton(tr("&Alles löschen"));
+    for (QPushButton* b : {m_new, m_edit, m_delete, m_import, m_export, m_deleteAll})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    row->addLayout(buttons);
+    contentLayout()->addLayout(row);
+
+    connect(m_new, &QPushButton::clicked, this, &CEditFileDynamicNominalValue::OnNew);
+    connect(m_edit, &QPushButton::clicked, this, &CEditFileDynamicNominalValue::OnEdit);
+    connect(m_delete, &QPushButton::clicked, this, &CEditFileDynamicNominalValue::OnDelete);
+    connect(m_deleteAll, &QPushButton::clicked, this, &CEditFileDynamicNominalValue::OnDeleteAll);
+    connect(m_import, &QPushButton::clicked, this, &CEditFileDynamicNominalValue::OnImport);
+    connect(m_grid, &widgets::CGridListCtrlEx::rowSelected, this, [this] { updateButtons(); });
+    connect(m_grid, &widgets::CGridListCtrlEx::cellEdited, this,
+            [this](int editedRow, int) { onCellEdited(editedRow); });
+
+    if (m_device != nullptr)
+        m_path = measurement::DnvFilePath(m_device->GetDataFolder(), name);
+    load();
+}
+
+int CEditFileDynamicNominalValue::decimals() const
+{
+    const SensorKind* kind = kindRecord(m_kind);
+    return kind != nullptr ? kind->decimals[0] : 0;
+}
+
+QString CEditFileDynamicNominalValue::unit() const
+{
+    return GetSensorKindUnit(m_kind, 0);
+}
+
+void CEditFileDynamicNominalValue::load()
+{
+    m_rows.clear();
+    if (!m_path)
+        return;
+    const measurement::DnvRead read = measurement::ReadDnvFile(*m_path);
+    if (read.status == measurement::DnvReadStatus::Missing) {
+        FillGrid();
+        return;
+    }
+    if (read.file.kind && *read.file.kind != m_kind) {
+        const platform::Answer answer =
+            platform::ask(730,
+                          tr("Achtung! Die Datei enthält Werte eines anderen Sensortyps. Die Datei wird "
+                             "überschrieben und die zuvor gespeicherten Werte gehen verloren! Möchten Sie "
+                             "Fortfahren?"),
+                          platform::Buttons::YesNo, platform::Icon::Warning);
+        if (answer != platform::Answer::Yes) {
+            m_closeAtOnce = true;
+            return;
+        }
+        QFile::remove(*m_path);
+        FillGrid();
+        return;
+    }
+    m_rows = read.file.rows;
+    if (read.status == measurement::DnvReadStatus::Damaged)
+        platform::tell(734, tr("Achtung! Beim Lesen der Datei ist ein Fehler aufgetreten."),
+                       platform::Icon::Warning);
+    FillGrid();
+}
+
+int CEditFileDynamicNominalValue::exec()
+{
+    if (!m_path) {
+        platform::tell(729, tr("Achtung! Dateiname ungültig, bitte ändern Sie den Dateinamen."),
+                       platform::Icon::Warning);
+        return QDialog::Rejected;
+    }
+    if (m_closeAtOnce)
+        return QDialog::Rejected;
+    return CEditorDialog::exec();
+}
+
+void CEditFileDynamicNominalValue::FillGrid()
+{
+    m_grid->removeAllRows();
+    const int d = decimals();
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const CFileRow& row = m_rows[i];
+        const int at = m_grid->appendRow(measurement::FormatLocaleDate(model::DeviceDayToDate(row.day)),
+                                         static_cast<int>(i));
+        m_grid->setCell(at, 1, measurement::FormatLocaleTime(rowTime(row)));
+        QString value = QLocale().toString(row.value / std::pow(10.0, d), 'f', d);
+        if (!unit().isEmpty())
+            value += QLatin1Char(' ') + unit();
+        m_grid->setCell(at, 2, value);
+    }
+    updateButtons();
+}
+
+void CEditFileDynamicNominalValue::updateButtons()
+{
+    const bool selected = m_grid->selectedRow() >= 0;
+    m_edit->setEnabled(selected);
+    m_delete->setEnabled(selected);
+}
+
+void CEditFileDynamicNominalValue::addRow(const QDate& date, const QTime& time, double value)
+{
+    if (const std::optional<CFileRow> row = makeRow(m_kind, date, time, value))
+        measurement::PlaceRow(m_rows, *row);
+}
+
+void CEditFileDynamicNominalValue::OnNew()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    CEditDNVFileRow dialog(this, m_kind, now.date(), now.time(), 0.0);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    addRow(dialog.date(), dialog.time(), dialog.value());
+    FillGrid();
+}
+
+void CEditFileDynamicNominalValue::OnEdit()
+{
+    const int selected = m_grid->selectedRow();
+    if (selected < 0 || selected >= static_cast<int>(m_rows.size()))
+        return;
+    const CFileRow row = m_rows[static_cast<std::size_t>(selected)];
+    CEditDNVFileRow dialog(this, m_kind, model::DeviceDayToDate(row.day), rowTime(row),
+                           row.value / std::pow(10.0, decimals()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_rows.erase(m_rows.begin() + selected);
+    addRow(dialog.date(), dialog.time(), dialog.value());
+    FillGrid();
+}
+
+void CEditFileDynamicNominalValue::OnDelete()
+{
+    const int selected = m_grid->selectedRow();
+    if (selected < 0 || selected >= static_cast<int>(m_rows.size()))
+        return;
+    m_rows.erase(m_rows.begin() + selected);
+    FillGrid();
+}
+
+void CEditFileDynamicNominalValue::OnDeleteAll()
+{
+    if (platform::ask(736, tr("Sind Sie sicher das Sie alle Datensätze löschen wollen?"),
+                      platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
+        return;
+    m_rows.clear();
+    FillGrid();
+}
+
+void CEditFileDynamicNominalValue::onCellEdited(int gridRow)
+{
+    if (gridRow < 0 || gridRow >= static_cast<int>(m_rows.size()))
+        return;
+    // The edited row is checked and put in its place at once; text that does
+    // not make a row brings back what the row held.
+    const std::optional<QDate> date = measurement::ParseLocaleDate(m_grid->cellText(gridRow, 0));
+    const std::optional<QTime> time = measurement::ParseLocaleTime(m_grid->cellText(gridRow, 1));
+    const std::optional<double> value = measurement::ParseValue(m_grid->cellText(gridRow, 2));
+    std::optional<CFileRow> row;
+    if (date && time && value && *date >= QDate(2000, 1, 1))
+        row = makeRow(m_kind, *date, *time, *value);
+    if (!row) {
+        platform::tell(733, tr("Achtung! Es ist ein Fehler beim Importieren aufgetaucht."),
+                       platform::Icon::Warning);
+        FillGrid();
+        return;
+    }
+    m_rows.erase(m_rows.begin() + gridRow);
+    measurement::PlaceRow(m_rows, *row);
+    FillGrid();
+}
+
+void CEditFileDynamicNominalValue::OnImport()
+{
+    platform::FileRequest request;
+    request.id = 732;
+    request.filter = tr("CSV Dateien (*.csv)");
+    request.defaultSuffix = QStringLiteral("txt");
+    const std::optional<QString> path = platform::prompt().chooseFile(request);
+    if (!path)
+        return;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::tell(418, tr("Fehler beim Öffnen der Datei!"), platform::Icon::Warning);
+        return;
+    }
+    if (!measurement::ImportDnvRows(file.readAll(), m_kind, m_rows)) {
+        platform::tell(733, tr("Achtung! Es ist ein Fehler beim Importieren aufgetaucht."),
+                       platform::Icon::Warning);
+        return;
+    }
+    FillGrid();
+}
+
+bool CEditFileDynamicNominalValue::validate()
+{
+    if (!m_path)
+        return false;
+    const platform::FileResult written =
+        measurement::WriteDnvFile(*m_path, static_cast<std::uint8_t>(m_kind), m_rows);
+    if (!written.ok) {
+        platform::tell(735, tr("Achtung! Beim Schreiben in die Datei ist ein Fehler aufgetreten."),
+                       platform::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+void CEditFileDynamicNominalValue::store()
+{
+    if (platform::ask(731,
+                      tr("Datei an den Vantorix senden? Dateien mit dem selben Namen werden überschrieben!"),
+                      platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
+        return;
+    upload();
+}
+
+bool CEditFileDynamicNominalValue::upload()
+{
+    const devlink::CConnection* connection = m_device != nullptr ? m_device->connection() : nullptr;
+    if (connection == nullptr || !connection->isTcp()) {
+        platform::tell(0,
+                       tr("Die Datei kann nur über eine Netzwerkverbindung an den Vantorix gesendet werden."),
+                       platform::Icon::Information);
+        return false;
+    }
+    CTFTPClient client;
+    client.setServerPort(g_tftpPort);
+    const QString remote = QFileInfo(*m_path).fileName();
+    widgets::CProgressDialog progress(this);
+    progress.setWindowTitle(tr("Datei senden"));
+    progress.setStatusText(remote);
+    progress.setRange(0, static_cast<int>(std::max<qint64>(1, QFileInfo(*m_path).size())));
+    progress.show();
+    CTFTPClient::Result result = client.StartWrite(*m_path, remote.toLatin1(), connection->ipAddress);
+    while (result == CTFTPClient::Result::More) {
+        result = client.SendNextBlock();
+        progress.setValue(static_cast<int>(client.bytesSent()));
+    }
+    if (result != CTFTPClient::Result::Finished) {
+        platform::tell(0,
+                       tr("Die Datei konnte nicht gesendet werden.") + QLatin1Char('\n') + client.lastError(),
+                       platform::Icon::Error);
+        return false;
+    }
+    return true;
+}
