@@ -501,12 +501,9 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {{18000, kSensorTexts, 32},
-               {18032, kChannelTexts, 32},
-               {18064, kSocketTexts, 16},
-               {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
-               {18152, {}, 24},
-               {18184, kPumpNames, 16}};
+    p.texts = {{18000, kSensorTexts, 32}, {18032, kChannelTexts, 32},
+               {18064, kSocketTexts, 16}, {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
+               {18152, {}, 24},           {18184, kPumpNames, 16}};
     addSwitchOutputs(p, 2, 8, {0x5});
     addOutputVoltages(p, 3, 2);
     p.singles += {setting(780, 0, 0, 3), live(10091, 0x0001, 0, 0xFFFF)};

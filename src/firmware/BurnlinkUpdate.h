@@ -152,7 +152,9 @@ public:
     [[nodiscard]] QStringList programmerArguments() const;
     // Releases the device: commits its changed settings, asks it into its boot
     // loader unless that is done by hand, closes its link and its document.
-    void releaseDevice(bool requestBootLoader);
+    // False, with the device untouched and the user told, when the changed
+    // settings could not be committed.
+    bool releaseDevice(bool requestBootLoader);
 
     [[nodiscard]] CBurnlinkUpdateStep1* step1() const { return m_step1; }
     [[nodiscard]] CBurnlinkUpdateStep2* step2() const { return m_step2; }

@@ -213,6 +213,37 @@ TEST_F(UsbWizard, WithoutTheProgrammersChipDefinitionNothingIsSent)
     EXPECT_TRUE(device->isConnected());
 }
 
+// Settings that the device would not take stay with the device's firmware:
+// no boot-loader request, the link kept, the user told.
+TEST(UsbWizardCommit, ChangedSettingsThatCannotBeCommittedKeepTheDeviceInItsFirmware)
+{
+    supplyProgrammerFiles();
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt usePrompt(prompt);
+    CNerevoApp app;
+    test::Simulator sim;
+    // 10455: the Vantorix 4's commit of changed settings.
+    ASSERT_TRUE(sim.start(QStringLiteral("vantorix4"),
+                          {QStringLiteral("--fault"), QStringLiteral("refuse=10455")}, kDeviceCom))
+        << sim.error().toStdString();
+    devlink::CConnection connection = test::Simulator::serialConnection(kDeviceCom);
+    connection.deviceFamily = static_cast<std::uint8_t>(model::Family::Vantorix4);
+    CQorDevice* device = app.CreateDevice(model::Family::Vantorix4);
+    ASSERT_TRUE(device->Connect(&connection));
+    device->settingsChanged = true;
+    CBurnlinkUpdate wizard;
+    wizard.setDevice(device, nullptr);
+    wizard.show();
+    sim.mark();
+    click(wizard.button(QWizard::NextButton));
+    EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step1);
+    EXPECT_FALSE(sim.writesSinceMark().contains(QStringLiteral("W 65001 0")));
+    EXPECT_TRUE(device->isConnected());
+    ASSERT_FALSE(prompt.messages().empty());
+    EXPECT_TRUE(prompt.messages().back().text.contains(QStringLiteral("nicht gespeichert")));
+    EXPECT_EQ(prompt.messages().back().icon, platform::Icon::Error);
+}
+
 TEST_F(UsbWizard, OnRs232WithoutTheDriversPortTheDevicesOwnLineIsOffered)
 {
     CBurnlinkUpdate wizard;
