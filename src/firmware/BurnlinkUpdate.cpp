@@ -336,6 +336,12 @@ void CBurnlinkUpdateStep4::startProgrammer()
         process->deleteLater();
         return;
     }
+    m_resultBefore = flashProgrammerResultTime();
+    // Quitting the program waits for a programmer that is still writing the flash.
+    connect(qApp, &QCoreApplication::aboutToQuit, process, [process] {
+        if (process->state() != QProcess::NotRunning)
+            process->waitForFinished(-1);
+    });
     process->start(program, m_sheet.programmerArguments());
 }
 
@@ -351,7 +357,7 @@ void CBurnlinkUpdateStep4::programmerEnded(int exitCode, bool crashed, const QSt
     }
     QString reason = startError;
     if (reason.isEmpty())
-        reason = flashProgrammerResult();
+        reason = flashProgrammerResult(m_resultBefore);
     if (reason.isEmpty())
         reason = crashed ? tr("Der Flash-Programmierer ist abgestürzt.")
                          : tr("Der Flash-Programmierer endete mit dem Code %1.").arg(exitCode);

@@ -12,6 +12,7 @@
 
 #include "shell/QorDeviceDoc.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QProcess>
 #include <QString>
@@ -97,6 +98,7 @@ private:
     QProgressBar* m_bar = nullptr;
     bool m_started = false;
     bool m_succeeded = false;
+    QDateTime m_resultBefore; // the programmer's result file before this run
 };
 
 class CBurnlinkUpdateStep5 : public QWizardPage

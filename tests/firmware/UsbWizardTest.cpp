@@ -6,6 +6,7 @@
 
 #include "burnlink/BootRomSim.h"
 #include "firmware/BurnlinkUpdate.h"
+#include "firmware/FlashProgrammer.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
 #include "shell/NerevoApp.h"
@@ -262,6 +263,30 @@ TEST_F(UsbWizard, OnRs232WithoutTheDriversPortTheDevicesOwnLineIsOffered)
     EXPECT_FALSE(device->isConnected());
     EXPECT_EQ(wizard.step2()->comNumber()->maximum(), 256);
     EXPECT_EQ(wizard.step2()->comNumber()->minimum(), 1);
+}
+
+// The reason shown after a failed run is the run's own, never an earlier run's.
+TEST(FlashProgrammerResult, OnlyAResultWrittenByThisRunCounts)
+{
+    supplyProgrammerFiles();
+    const QString path = QDir(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")))
+                             .filePath(QStringLiteral("Burnlink/MESSFILE.TXT"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Full Operation finished without error");
+    file.close();
+    const QDateTime before = firmware::flashProgrammerResultTime();
+    ASSERT_TRUE(before.isValid());
+    EXPECT_TRUE(firmware::flashProgrammerResult(before).isEmpty());
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Program error");
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(before.addSecs(2), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(firmware::flashProgrammerResult(before), QStringLiteral("Program error"));
+    EXPECT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(firmware::flashProgrammerResult(before).isEmpty());
 }
 
 TEST(UsbWizardNotice, OkFollowsTheCheckBox)
