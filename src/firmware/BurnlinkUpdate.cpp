@@ -124,7 +124,8 @@ bool CBurnlinkUpdateStep1::validatePage()
         return false;
     }
     WaitCursor wait;
-    m_sheet.releaseDevice(!m_manual);
+    if (!m_sheet.releaseDevice(!m_manual))
+        return false;
     platform::pause(kRestartWait);
     return true;
 }
@@ -335,6 +336,12 @@ void CBurnlinkUpdateStep4::startProgrammer()
         process->deleteLater();
         return;
     }
+    m_resultBefore = flashProgrammerResultTime();
+    // Quitting the program waits for a programmer that is still writing the flash.
+    connect(qApp, &QCoreApplication::aboutToQuit, process, [process] {
+        if (process->state() != QProcess::NotRunning)
+            process->waitForFinished(-1);
+    });
     process->start(program, m_sheet.programmerArguments());
 }
 
@@ -350,7 +357,7 @@ void CBurnlinkUpdateStep4::programmerEnded(int exitCode, bool crashed, const QSt
     }
     QString reason = startError;
     if (reason.isEmpty())
-        reason = flashProgrammerResult();
+        reason = flashProgrammerResult(m_resultBefore);
     if (reason.isEmpty())
         reason = crashed ? tr("Der Flash-Programmierer ist abgestürzt.")
                          : tr("Der Flash-Programmierer endete mit dem Code %1.").arg(exitCode);
@@ -476,12 +483,23 @@ QStringList CBurnlinkUpdate::programmerArguments() const
             QStringLiteral("no_dialog")};
 }
 
-void CBurnlinkUpdate::releaseDevice(bool requestBootLoader)
+bool CBurnlinkUpdate::releaseDevice(bool requestBootLoader)
 {
     if (m_device != nullptr && m_device->bus() != nullptr) {
-        // Changed settings are committed while the firmware still runs.
-        if (m_device->settingsChanged && m_device->CommitSettings())
+        // Changed settings are committed while the firmware still runs; a
+        // boot loader would take them for garbage, and they would be lost.
+        // A device put into its download mode by hand has no firmware left
+        // running to take them.
+        if (m_device->settingsChanged && requestBootLoader) {
+            if (!m_device->CommitSettings()) {
+                platform::tell(0,
+                               tr("Die geänderten Einstellungen konnten nicht gespeichert werden. Das Update "
+                                  "wird nicht gestartet, das Gerät bleibt unverändert."),
+                               platform::Icon::Error);
+                return false;
+            }
             m_device->settingsChanged = false;
+        }
         if (requestBootLoader)
             m_device->RequestUpdateMode();
         m_device->settingsChanged = false;
@@ -490,4 +508,5 @@ void CBurnlinkUpdate::releaseDevice(bool requestBootLoader)
     }
     if (m_document)
         m_document->CloseFrames();
+    return true;
 }

@@ -12,6 +12,7 @@
 
 #include "shell/QorDeviceDoc.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QProcess>
 #include <QString>
@@ -97,6 +98,7 @@ private:
     QProgressBar* m_bar = nullptr;
     bool m_started = false;
     bool m_succeeded = false;
+    QDateTime m_resultBefore; // the programmer's result file before this run
 };
 
 class CBurnlinkUpdateStep5 : public QWizardPage
@@ -152,7 +154,9 @@ public:
     [[nodiscard]] QStringList programmerArguments() const;
     // Releases the device: commits its changed settings, asks it into its boot
     // loader unless that is done by hand, closes its link and its document.
-    void releaseDevice(bool requestBootLoader);
+    // False, with the device untouched and the user told, when the changed
+    // settings could not be committed.
+    bool releaseDevice(bool requestBootLoader);
 
     [[nodiscard]] CBurnlinkUpdateStep1* step1() const { return m_step1; }
     [[nodiscard]] CBurnlinkUpdateStep2* step2() const { return m_step2; }

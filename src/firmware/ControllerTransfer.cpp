@@ -106,6 +106,10 @@ bool CControllerTransfer::run(const QString& path, bool waitForPowerStrips)
         return false;
     }
     const bool done = transfer(path, waitForPowerStrips);
+    // A device in its boot loader takes no settings: the disconnect must not
+    // frame a commit into its stream.
+    if (m_bootLoaderRequested)
+        m_device.settingsChanged = false;
     m_device.Disconnect();
     return done;
 }
@@ -171,6 +175,7 @@ bool CControllerTransfer::startUp(CBootLink& link, bool waitForPowerStrips)
     }
     const devlink::BusCode request = m_device.WriteParameter(kBootLoaderRequest, false, -1, 1.0);
     link.take();
+    m_bootLoaderRequested = true;
     if (!devlink::ok(request)) {
         platform::tell(499,
                        tr("Download konnte nicht gestartet werden - eventuell ist ein Download über die "

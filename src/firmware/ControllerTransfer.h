@@ -67,6 +67,7 @@ private:
     IFirmwareProgress& m_progress;
     QString m_token;
     bool m_tcp = false;
+    bool m_bootLoaderRequested = false; // 65001 has been sent, whatever its answer
 };
 
 } // namespace firmware

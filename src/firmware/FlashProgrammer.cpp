@@ -64,8 +64,18 @@ bool flashProgrammerKnowsChip(const QString& chip)
     return false;
 }
 
-QString flashProgrammerResult()
+QDateTime flashProgrammerResultTime()
 {
+    const QFileInfo info(programmerFile(QStringLiteral("MESSFILE.TXT")));
+    return info.isFile() ? info.lastModified() : QDateTime();
+}
+
+QString flashProgrammerResult(const QDateTime& before)
+{
+    // A result left by an earlier run is not this run's reason.
+    const QDateTime written = flashProgrammerResultTime();
+    if (!written.isValid() || (before.isValid() && written == before))
+        return {};
     QFile file(programmerFile(QStringLiteral("MESSFILE.TXT")));
     if (!file.open(QIODevice::ReadOnly))
         return {};

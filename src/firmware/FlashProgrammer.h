@@ -4,6 +4,7 @@
 // its folder (also the drivers' folder shown to the user), the program
 // itself, whether its chip file defines a chip, and its last result.
 
+#include <QDateTime>
 #include <QString>
 
 namespace firmware {
@@ -15,7 +16,10 @@ namespace firmware {
 [[nodiscard]] QString flashProgrammerProgram();
 // True when the programmer's CHIPDEF.INI (its data folder's copy first) has a section of that name.
 [[nodiscard]] bool flashProgrammerKnowsChip(const QString& chip);
-// The programmer's result file (MESSFILE.TXT) as text; empty when there is none.
-[[nodiscard]] QString flashProgrammerResult();
+// When the programmer's result file (MESSFILE.TXT) was last written; invalid when there is none.
+[[nodiscard]] QDateTime flashProgrammerResultTime();
+// The result file as text when it was written after `before` (a time from
+// flashProgrammerResultTime() taken before the run); empty when the run left none.
+[[nodiscard]] QString flashProgrammerResult(const QDateTime& before);
 
 } // namespace firmware

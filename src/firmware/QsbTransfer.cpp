@@ -169,11 +169,10 @@ bool CQsbTransfer::run(const QString& path, bool touchModuleFile)
                           "weiter tun und auf OK klicken!"),
                        platform::Icon::Warning);
         m_progress.setTitle(tr("Übertrage Firmwaredatei ..."));
-        if (!passThrough()) {
+        if (!passThrough(link)) {
             m_requestFailed = true;
             return false;
         }
-        link.take();
         return openAndErase(link);
     });
     if (sent.end == PassEnd::CannotOpen) {
@@ -187,7 +186,7 @@ bool CQsbTransfer::run(const QString& path, bool touchModuleFile)
     return finish(link, sent.end == PassEnd::Done);
 }
 
-bool CQsbTransfer::passThrough()
+bool CQsbTransfer::passThrough(CBootLink& link)
 {
     if (!devlink::ok(m_device.write(model::Parameter::genericId(kPassThroughFirst), 0)))
         return false;
@@ -195,6 +194,9 @@ bool CQsbTransfer::passThrough()
     const double second = kPassThroughValue + 256.0 * m_target;
     if (!devlink::ok(m_device.write(model::Parameter::genericId(kPassThroughSecond), second)))
         return false;
+    // From its answer on the controller relays the link to the accessory bus:
+    // no framed exchange may follow, not even during the pause.
+    link.take();
     platform::pause(kRequestPause);
     return true;
 }

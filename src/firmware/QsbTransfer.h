@@ -52,7 +52,7 @@ private:
         Stop
     };
     Presence checkPresence(bool touchModuleFile);
-    bool passThrough();
+    bool passThrough(CBootLink& link);
     bool openAndErase(CBootLink& link);
     bool finish(CBootLink& link, bool success);
     bool exchange(CBootLink& link, const QByteArray& frame, int expected);

@@ -59,7 +59,9 @@ PassResult CRecordTransfer::run(const QString& path, CBootLink* link, const std:
             platform::deliverPending();
             line = decodeMhxLine(file.nextLine(), m_road.reader);
         } else {
-            // The record held back goes last.
+            // The record held back goes last, read again at the end of the file.
+            m_progress.setPosition(static_cast<int>(file.position() >> 4));
+            platform::deliverPending();
             line = *held;
             held.reset();
         }

@@ -271,6 +271,38 @@ TEST_F(ControllerTransfer, ChangedSettingsAreCommittedBeforeTheRequestAndNothing
             << line.toStdString();
 }
 
+// Settings that change while the boot loader has the link are not framed
+// into its stream when the link closes.
+TEST_F(ControllerTransfer, SettingsChangedDuringTheTransferAreNotCommittedToTheBootLoader)
+{
+    struct ChangingProgress final : firmware::IFirmwareProgress
+    {
+        CQorDevice* device = nullptr;
+        int at = 0;
+        void setTitle(const QString&) override {}
+        void setText(const QString& text) override
+        {
+            if (text == QStringLiteral("Lösche Flash"))
+                device->settingsChanged = true;
+        }
+        void setRange(int) override {}
+        void setPosition(int p) override { at = p; }
+        [[nodiscard]] int position() const override { return at; }
+    } changing;
+    changing.device = &device;
+    ASSERT_TRUE(connectSerial(QStringLiteral("vantorix3"), {QStringLiteral("--boot-token"), kToken3}))
+        << sim.error().toStdString();
+    Firmware f{test::FirmwareFile(QStringLiteral("Vantorix3_V650.mhx")), {}};
+    fill(f);
+    firmware::CControllerTransfer transfer(device, firmware::kVantorix3BootLoader, options(), changing);
+    EXPECT_TRUE(transfer.run(f.file.path(), false));
+    QStringList expected = {QStringLiteral("W 65001 1"), QStringLiteral("TOKEN ") + kToken3,
+                            QStringLiteral("ERASE")};
+    expected += f.records;
+    EXPECT_EQ(bootTrace(), expected);
+    EXPECT_FALSE(device.isConnected());
+}
+
 TEST_F(ControllerTransfer, WaitingForThePowerStripsCountsToFortyAfterTheRequest)
 {
     ASSERT_TRUE(connectSerial(QStringLiteral("vantorix3"), {QStringLiteral("--boot-token"), kToken3}))

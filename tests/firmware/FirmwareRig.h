@@ -37,13 +37,18 @@ class RecordingProgress final : public firmware::IFirmwareProgress
 {
 public:
     void setTitle(const QString& title) override { titles.append(title); }
-    void setText(const QString& text) override { texts.append(text); }
+    void setText(const QString& text) override
+    {
+        texts.append(text);
+        positionAtText.append(m_position);
+    }
     void setRange(int maximum) override { ranges.append(maximum); }
     void setPosition(int position) override { m_position = position; }
     [[nodiscard]] int position() const override { return m_position; }
 
     QStringList titles;
     QStringList texts;
+    QList<int> positionAtText; // the bar's position when each text was shown
     QList<int> ranges;
 
 private:

@@ -7,6 +7,8 @@
 #include "platform/Prompt.h"
 #include "support/Simulator.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,10 @@ TEST_F(QsbTransfer, TheAccessoryTakesEveryRecordTheOneAtFFFFDCLastAndPollingResu
     expected += {QStringLiteral("QSB 4104000000fb"), QStringLiteral("QSB 5204000000fb")};
     EXPECT_EQ(sim.traceSinceMark(), expected);
     EXPECT_EQ(prompt.askedIds(), (std::vector<int>{677, 138}));
+    // The record held back goes out with the bar at the end of the file.
+    const qsizetype held = progress.texts.indexOf(QStringLiteral("ffffdc - 10/10"));
+    ASSERT_GE(held, 0) << progress.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(progress.positionAtText.at(held), static_cast<int>(QFileInfo(file.path()).size() >> 4));
 
     // The controller is itself again, on the same link.
     sim.mark();

@@ -6,6 +6,7 @@
 
 #include "burnlink/BootRomSim.h"
 #include "firmware/BurnlinkUpdate.h"
+#include "firmware/FlashProgrammer.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
 #include "shell/NerevoApp.h"
@@ -213,6 +214,37 @@ TEST_F(UsbWizard, WithoutTheProgrammersChipDefinitionNothingIsSent)
     EXPECT_TRUE(device->isConnected());
 }
 
+// Settings that the device would not take stay with the device's firmware:
+// no boot-loader request, the link kept, the user told.
+TEST(UsbWizardCommit, ChangedSettingsThatCannotBeCommittedKeepTheDeviceInItsFirmware)
+{
+    supplyProgrammerFiles();
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt usePrompt(prompt);
+    CNerevoApp app;
+    test::Simulator sim;
+    // 10455: the Vantorix 4's commit of changed settings.
+    ASSERT_TRUE(sim.start(QStringLiteral("vantorix4"),
+                          {QStringLiteral("--fault"), QStringLiteral("refuse=10455")}, kDeviceCom))
+        << sim.error().toStdString();
+    devlink::CConnection connection = test::Simulator::serialConnection(kDeviceCom);
+    connection.deviceFamily = static_cast<std::uint8_t>(model::Family::Vantorix4);
+    CQorDevice* device = app.CreateDevice(model::Family::Vantorix4);
+    ASSERT_TRUE(device->Connect(&connection));
+    device->settingsChanged = true;
+    CBurnlinkUpdate wizard;
+    wizard.setDevice(device, nullptr);
+    wizard.show();
+    sim.mark();
+    click(wizard.button(QWizard::NextButton));
+    EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step1);
+    EXPECT_FALSE(sim.writesSinceMark().contains(QStringLiteral("W 65001 0")));
+    EXPECT_TRUE(device->isConnected());
+    ASSERT_FALSE(prompt.messages().empty());
+    EXPECT_TRUE(prompt.messages().back().text.contains(QStringLiteral("nicht gespeichert")));
+    EXPECT_EQ(prompt.messages().back().icon, platform::Icon::Error);
+}
+
 TEST_F(UsbWizard, OnRs232WithoutTheDriversPortTheDevicesOwnLineIsOffered)
 {
     CBurnlinkUpdate wizard;
@@ -231,6 +263,30 @@ TEST_F(UsbWizard, OnRs232WithoutTheDriversPortTheDevicesOwnLineIsOffered)
     EXPECT_FALSE(device->isConnected());
     EXPECT_EQ(wizard.step2()->comNumber()->maximum(), 256);
     EXPECT_EQ(wizard.step2()->comNumber()->minimum(), 1);
+}
+
+// The reason shown after a failed run is the run's own, never an earlier run's.
+TEST(FlashProgrammerResult, OnlyAResultWrittenByThisRunCounts)
+{
+    supplyProgrammerFiles();
+    const QString path = QDir(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")))
+                             .filePath(QStringLiteral("Burnlink/MESSFILE.TXT"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Full Operation finished without error");
+    file.close();
+    const QDateTime before = firmware::flashProgrammerResultTime();
+    ASSERT_TRUE(before.isValid());
+    EXPECT_TRUE(firmware::flashProgrammerResult(before).isEmpty());
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("Program error");
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(before.addSecs(2), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(firmware::flashProgrammerResult(before), QStringLiteral("Program error"));
+    EXPECT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(firmware::flashProgrammerResult(before).isEmpty());
 }
 
 TEST(UsbWizardNotice, OkFollowsTheCheckBox)
