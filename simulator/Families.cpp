@@ -625,6 +625,8 @@ BlockSpec setpointBlock(int base, int perBank, int stride, int since, int flags,
                 field(base + 4, {0, 1}, 0, K::Setting, 0, 31),
                 field(flags, {3, 0}, 0, K::Setting, 0, 255),
                 field(fileName, {}, 0, K::Block)};
+    // Every channel's file name is a text, empty at first.
+    b.fields.last().data = QList<QByteArray>(perBank, QByteArray(""));
     return b;
 }
 
