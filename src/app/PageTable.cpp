@@ -25,6 +25,8 @@
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "measurement/charts/MeasDataFormView.h"
 #include "settings/network/CommunicationFormView.h"
+#include "settings/notifications/EmailVantorixFormView.h"
+#include "settings/notifications/Vantorix4EmailFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -175,7 +177,7 @@ constexpr PageRow kPages[] = {
     {46, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
     {47, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {48, "COneToTenInterfaceFormView", makePage<COneToTenInterfaceFormView>},
-    {49, "CEmailVantorixFormView", nullptr},
+    {49, "CEmailVantorixFormView", makePage<CEmailVantorixFormView>},
     {50, "CEmailFormView", nullptr},
     {51, "CSystemFormView", nullptr},
     {52, "CVortechOverViewFormView", nullptr},
@@ -254,7 +256,7 @@ constexpr PageRow kPages[] = {
     {296, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
     {297, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {298, "COneToTenInterfaceFormView", makePage<COneToTenInterfaceFormView>},
-    {299, "CVantorix4EmailFormView", nullptr},
+    {299, "CVantorix4EmailFormView", makePage<CVantorix4EmailFormView>},
     {300, "CVortechOverViewFormView", nullptr},
     {301, "CVortechFormView", nullptr},
     {302, "CSMSModuleFormView", nullptr},
