@@ -25,6 +25,7 @@
 #include "lighting/documents/KelvraKV7Doc.h"
 #include "measurement/charts/MeasDataFormView.h"
 #include "settings/network/CommunicationFormView.h"
+#include "settings/notifications/EmailFormView.h"
 #include "settings/notifications/EmailVantorixFormView.h"
 #include "settings/notifications/Vantorix4EmailFormView.h"
 #include "shell/PageRegistry.h"
@@ -178,7 +179,7 @@ constexpr PageRow kPages[] = {
     {47, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {48, "COneToTenInterfaceFormView", makePage<COneToTenInterfaceFormView>},
     {49, "CEmailVantorixFormView", makePage<CEmailVantorixFormView>},
-    {50, "CEmailFormView", nullptr},
+    {50, "CEmailFormView", makePage<CEmailFormView>},
     {51, "CSystemFormView", nullptr},
     {52, "CVortechOverViewFormView", nullptr},
     {53, "CVortechFormView", nullptr},

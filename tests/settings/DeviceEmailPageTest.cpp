@@ -104,6 +104,8 @@ TEST(DeviceEmailPage, FreeSlotsAreSkippedAndAChangedListIsWrittenFromTheFirstSlo
     EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("Alarm - gerade neu"));
     EXPECT_EQ(p.page->entries()[1].entryFlag, 1);
     EXPECT_FALSE(p.page->entryList()->testButton()->isEnabled());
+    test::saveScreenshot(p.harness.window() != nullptr ? p.harness.window() : p.page,
+                         QStringLiteral("device-email-vantorix3"));
 
     // The test sends the row's position, not its slot.
     p.selectRow(1);
@@ -194,6 +196,7 @@ TEST(DeviceEmailPage, TheVantorix4TellsTheControllerOnlyAboutAccountChanges)
     EmailPage p;
     ASSERT_TRUE(p.open(true, {"--set", "10626=6400", "--set", "4600=anna@example.de", "--set", "4776=258"}));
     EXPECT_FALSE(p.page->loginBox()->isVisible());
+    test::saveScreenshot(p.page, QStringLiteral("device-email-vantorix4"));
     EXPECT_TRUE(p.page->userName()->isEnabled());
     EXPECT_TRUE(p.page->password()->isEnabled());
     ASSERT_EQ(p.page->slotCount(), 4);
@@ -277,6 +280,7 @@ TEST(DeviceEmailEditor, MacrosFitTheRoomAndTheCounterCountsDown)
     entry.text = QString(240, QLatin1Char('x'));
     CEditEmailVantorix d(nullptr, &entry);
     d.show();
+    test::saveScreenshot(&d, QStringLiteral("device-email-editor"));
     EXPECT_EQ(d.counter()->text(), QStringLiteral("16 Zeichen stehen Ihnen noch zur Verfügung"));
     d.macroList()->setCurrentIndex(0); // longer than 16 characters
     d.textEdit()->moveCursor(QTextCursor::End);

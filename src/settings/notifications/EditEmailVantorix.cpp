@@ -72,6 +72,7 @@ CEditEmailVantorix::CEditEmailVantorix(QWidget* parent, CEmailVantorix* entry)
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setMinimumSize(460, 160);
+    m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     messageLayout->addWidget(m_text);
     auto* macroRow = new QHBoxLayout;
     macroRow->addWidget(new QLabel(tr("Script/Token generieren:")));
@@ -104,6 +105,7 @@ CEditEmailVantorix::CEditEmailVantorix(QWidget* parent, CEmailVantorix* entry)
     m_timeLabel = new QLabel;
     m_time = new QTimeEdit;
     m_time->setObjectName(QStringLiteral("time"));
+    m_time->setMaximumWidth(120);
     when->addRow(m_timeLabel, m_time);
     contentLayout()->addLayout(when);
 

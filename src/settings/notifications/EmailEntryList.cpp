@@ -15,8 +15,8 @@ CEmailEntryList::CEmailEntryList(const QStringList& headers, QWidget* parent) : 
     m_grid->setObjectName(QStringLiteral("entries"));
     m_grid->setGridLines(true);
     for (const QString& header : headers)
-        m_grid->addColumn({header, widgets::ColumnWidth::pixels(headers.size() > 3 ? 160 : 200)});
-    m_grid->setMinimumSize(660, 180);
+        m_grid->addColumn({header, widgets::ColumnWidth::pixels(headers.size() > 3 ? 130 : 170)});
+    m_grid->setMinimumSize(540, 180);
     layout->addWidget(m_grid, 1);
 
     auto* buttons = new QVBoxLayout;
