@@ -104,6 +104,8 @@ TEST(DeviceEmailPage, FreeSlotsAreSkippedAndAChangedListIsWrittenFromTheFirstSlo
     EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("Alarm - gerade neu"));
     EXPECT_EQ(p.page->entries()[1].entryFlag, 1);
     EXPECT_FALSE(p.page->entryList()->testButton()->isEnabled());
+    EXPECT_FALSE(p.page->loginBox()->isChecked());
+    EXPECT_FALSE(p.page->userName()->isEnabled());
     test::saveScreenshot(p.harness.window() != nullptr ? p.harness.window() : p.page,
                          QStringLiteral("device-email-vantorix3"));
 
