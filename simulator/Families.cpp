@@ -646,6 +646,44 @@ MeasurementMemorySpec measurementMemory(int datasetsSince, bool rowsBefore, int 
     return m;
 }
 
+// Gives every text field of the block an empty text in each element, so that
+// the elements answer as texts.
+void holdTexts(BlockSpec& b)
+{
+    for (FieldSpec& f : b.fields) {
+        if (f.kind == K::Block && f.data.isEmpty())
+            f.data = QList<QByteArray>(b.perBank * b.banks, QByteArray(""));
+    }
+}
+
+// The Vantorix 3 keeps each e-mail entry in one run of parameters: the
+// recipient, two subject and eight text segments, the condition word, the
+// minutes and the entry flag.
+BlockSpec vantorix3EmailBlock()
+{
+    BlockSpec b = blk("device-side e-mail entries", 4050, 5, 1, 30);
+    for (int slot = 4050; slot <= 4060; ++slot)
+        b.fields.append(field(slot, {}, 0, K::Block, 0, 0));
+    holdTexts(b);
+    return b;
+}
+
+// The Vantorix 4 interleaves its e-mail entries: the recipients of all slots
+// first, then the first subject segments, and so on, 16 parameters apart;
+// the condition word, the minutes and the entry flag follow at 4776.
+BlockSpec vantorix4EmailBlock()
+{
+    BlockSpec b = blk("device-side e-mail entries", 4600, 4, 1, 3);
+    b.fields = {field(4600, {}, 0, K::Block, 0, 0), field(4616, {}, 0, K::Block, 0, 0),
+                field(4632, {}, 0, K::Block, 0, 0)};
+    for (int k = 0; k < 8; ++k)
+        b.fields.append(field(4648 + 16 * k, {}, 0, K::Block, 0, 0));
+    b.fields += {field(4776, {}), field(4777, {}), field(4778, {}, 0, K::Setting, 0, 1)};
+    b.firstSlot = 4776;
+    holdTexts(b);
+    return b;
+}
+
 DeviceProfile vantorix4()
 {
     DeviceProfile p;
@@ -660,7 +698,13 @@ DeviceProfile vantorix4()
     p.calibration = {10406, 10471, 10473, 10474, 10470};
     p.singles = identity(p, 904);
     p.singles += generalSettings({903, 905, 907, 908, 910, 911, 912, 913, 914, 915, 916, 961});
-    // The push values (4796-4799) lie in this profile's e-mail block.
+    // The push values.
+    p.singles += {setting(4796, 0), setting(4797, 0), setting(4798, 0), setting(4799, 5, 0, 0xFFFFFFFF)};
+    // The mail account for the e-mails the controller sends itself.
+    p.singles += {block(10680),       setting(10681, 0, 0, 0xFFFFFFFF),
+                  setting(10682, 25), block(10683),
+                  block(10684),       block(10685),
+                  block(10686),       command(10688)};
     p.singles += wlanModule({3910, 3912, 3914, {}});
     p.singles += thunderstorm(935, 920);
     p.singles += moonAndClouds(1966, 1964, 1970, 1971, 1972);
@@ -732,7 +776,7 @@ DeviceProfile vantorix4()
         setpointBlock(4820, 4, 9, 724, 4825, 4826),
         blk("variable illumination", 849, 1, 2, 7),
         blk("flow sensors", 795, 1, 2, 5),
-        blk("device-side e-mail entries", 4600, 4, 1, 50),
+        vantorix4EmailBlock(),
         feedPauses(),
         feeders(),
         feederStatus(),
@@ -851,6 +895,12 @@ DeviceProfile vantorix3()
     p.singles = identity(p, 820);
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
     p.singles += firstSensorCalibration();
+    // The mail account for the e-mails the controller sends itself, and the server address in use.
+    p.singles += {block(4030),       setting(4031, 0, 0, 0xFFFFFFFF),
+                  setting(4032, 25), setting(4033, 0, 0, 4),
+                  block(4034),       block(4035),
+                  block(4036),       block(4037),
+                  command(10454),    fixed(10457, 0xC0A80101)};
     // The flow meters' set points and option words lie apart from their block.
     p.singles += {setting(819, 0), setting(1819, 0), setting(6210, 0), setting(7210, 0)};
     // The special lamp: its kind and the first channels of its three groups.
@@ -954,7 +1004,7 @@ DeviceProfile vantorix3()
         setpointBlock(4200, 4, 20, 0, 4206, 4205),
         blk("variable illumination", 912, 1, 2, 7),
         blk("flow sensors", 787, 1, 2, 3),
-        blk("device-side e-mail entries", 4050, 5, 1, 30),
+        vantorix3EmailBlock(),
         // Two words a pause, one pause a bank: the cloud and moon settings follow at 938.
         blk("feed pauses", 936, 1, 4, 2),
         blk("reminders", 426, 4, 1, 12),

@@ -64,6 +64,9 @@
 #include "measurement/memory/MeasurementV2FormView.h"
 #include "measurement/setpoints/DynamicNominalValue.h"
 #include "settings/network/CommunicationFormView.h"
+#include "settings/notifications/EmailFormView.h"
+#include "settings/notifications/EmailVantorixFormView.h"
+#include "settings/notifications/Vantorix4EmailFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
 #include "shell/SWMBusFormView.h"
@@ -334,8 +337,8 @@ constexpr PageRow kPages[] = {
     {46, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
     {47, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {48, "COneToTenInterfaceFormView", makePage<COneToTenInterfaceFormView>},
-    {49, "CEmailVantorixFormView", nullptr},
-    {50, "CEmailFormView", nullptr},
+    {49, "CEmailVantorixFormView", makePage<CEmailVantorixFormView>},
+    {50, "CEmailFormView", makePage<CEmailFormView>},
     {51, "CSystemFormView", makeVantorixSystem},
     {52, "CVortechOverViewFormView", nullptr},
     {53, "CVortechFormView", nullptr},
@@ -413,7 +416,7 @@ constexpr PageRow kPages[] = {
     {296, "CDigitalInputFormView", makePage<CDigitalInputFormView>},
     {297, "CSwitchPlugFunctions300FormView", makePage<CSwitchPlugFunctions300FormView>},
     {298, "COneToTenInterfaceFormView", makePage<COneToTenInterfaceFormView>},
-    {299, "CVantorix4EmailFormView", nullptr},
+    {299, "CVantorix4EmailFormView", makePage<CVantorix4EmailFormView>},
     {300, "CVortechOverViewFormView", nullptr},
     {301, "CVortechFormView", nullptr},
     {302, "CSMSModuleFormView", nullptr},

@@ -3,6 +3,7 @@
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
 #include "platform/Settings.h"
+#include "settings/notifications/ConfigPushNotifications.h"
 #include "widgets/IpAddressEdit.h"
 
 #include <QButtonGroup>
@@ -229,13 +230,13 @@ void CCommunicationFormView::buildControls()
     auto* buttons = new QHBoxLayout;
     m_wps = new QPushButton(tr("WPS starten..."));
     m_pushButton = new QPushButton(tr("Push-Benachrichtigungen..."));
-    m_pushButton->setToolTip(tr("Diese Version kann die Push-Benachrichtigungen nicht einstellen."));
     buttons->addWidget(m_wps);
     buttons->addWidget(m_pushButton);
     buttons->addStretch();
     connectLayout->addLayout(buttons);
     left->addWidget(connectBox);
     connect(m_wps, &QPushButton::clicked, this, &CCommunicationFormView::onWps);
+    connect(m_pushButton, &QPushButton::clicked, this, &CCommunicationFormView::onPush);
 
     auto* mode = new QGroupBox(tr("WLAN Modus"));
     auto* modeLayout = new QHBoxLayout(mode);
@@ -386,27 +387,28 @@ void CCommunicationFormView::bindControls()
     f.bind(m_radioMode, generic(g::radioMode), codec::IndexFrom(1)).when(radio);
     f.bind(m_channel, generic(g::channel)).within(1, 11).when(radio);
     f.bindText(m_webPassword, generic(g::webPassword)).when(radio);
-    // The push values change only through their dialog, which this version lacks.
-    f.step(
-         [this] {
-             CQorDevice* d = device();
-             for (int i = 0; i < 4; ++i) {
-                 const auto r = d->readValue(generic(g::push + i));
-                 if (!r)
-                     return r.code;
-                 m_push[i] = static_cast<std::uint32_t>(r.value);
-             }
-             return devlink::BusCode::Ok;
-         },
-         [this] {
-             for (int i = 0; i < 4; ++i) {
-                 if (const devlink::BusCode c = device()->write(generic(g::push + i), m_push[i]);
-                     c != devlink::BusCode::Ok)
-                     return c;
-             }
-             return devlink::BusCode::Ok;
-         })
-        .when([this] { return m_features.push; });
+    // The push values change only through their dialog.
+    m_pushStep =
+        &f.step(
+              [this] {
+                  CQorDevice* d = device();
+                  for (int i = 0; i < 4; ++i) {
+                      const auto r = d->readValue(generic(g::push + i));
+                      if (!r)
+                          return r.code;
+                      m_push[i] = static_cast<std::uint32_t>(r.value);
+                  }
+                  return devlink::BusCode::Ok;
+              },
+              [this] {
+                  for (int i = 0; i < 4; ++i) {
+                      if (const devlink::BusCode c = device()->write(generic(g::push + i), m_push[i]);
+                          c != devlink::BusCode::Ok)
+                          return c;
+                  }
+                  return devlink::BusCode::Ok;
+              })
+             .when([this] { return m_features.push; });
 
     std::vector<Field*> first = {&cloudId, &cloudMode, &wlanMode, &clientMode, &clientEncryption};
     f.readOrder({first[0], first[1], first[2], first[3], first[4], lanFields[0], lanFields[1], lanFields[2],
@@ -456,7 +458,7 @@ void CCommunicationFormView::ShowValues()
     const bool radio = m_features.radio && module > kRadioAbove;
     for (QWidget* w : std::initializer_list<QWidget*>{m_radioMode, m_webPassword, m_channel})
         w->setEnabled(radio);
-    m_pushButton->setEnabled(false);
+    m_pushButton->setEnabled(m_features.push);
     const bool clientStatic = m_clientMode->checkedId() == 1;
     for (int i = 0; i < 4; ++i)
         m_client[static_cast<std::size_t>(i)]->setEnabled(clientStatic);
@@ -517,6 +519,17 @@ bool CCommunicationFormView::refreshStatus()
         m_signal->setText(picture == 0 ? QStringLiteral("---") : QString::number(s));
     }
     return true;
+}
+
+void CCommunicationFormView::onPush()
+{
+    auto repeat = static_cast<std::int32_t>(m_push[3]);
+    CConfigPushNotifications dialog(this, device(), m_push[0], m_push[1], m_push[2], repeat);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_push[3] = static_cast<std::uint32_t>(repeat);
+    form().touch(*m_pushStep);
+    SetModified(true);
 }
 
 void CCommunicationFormView::onWps()

@@ -71,6 +71,7 @@ private:
     void buildControls();
     void bindControls();
     void onWps();
+    void onPush();
     // One status read; false ends this tick's refresh.
     bool refreshStatus();
 
@@ -78,6 +79,7 @@ private:
     bool m_lanPort = false;
     double m_lastSecurityKey = -1.0;
     std::uint32_t m_push[4] = {};
+    form::Field* m_pushStep = nullptr;
 
     QButtonGroup* m_cloud = nullptr;
     QLineEdit* m_cloudId = nullptr;
