@@ -106,6 +106,17 @@ struct MemoryWindow
     int size = 0;
 };
 
+// A WLAN module's network search: writing 1 to the start parameter makes the
+// length parameter report the result's length and the parts from `firstPart`
+// on hold its text, 64 characters each.
+struct WlanScan
+{
+    int start = 0; // 0: the device cannot search
+    int length = 0;
+    int firstPart = 0;
+    QByteArray text;
+};
+
 struct DeviceProfile
 {
     QString name;
@@ -124,4 +135,5 @@ struct DeviceProfile
     CalibrationSpec calibration; // the probe calibration, when the device has one
     bool hasStation34 = false;   // an accessory-bus station answers at bus address 34
     MemoryWindow memory;
+    WlanScan wlanScan;
 };

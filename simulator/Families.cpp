@@ -501,12 +501,9 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {{18000, kSensorTexts, 32},
-               {18032, kChannelTexts, 32},
-               {18064, kSocketTexts, 16},
-               {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
-               {18152, {}, 24},
-               {18184, kPumpNames, 16}};
+    p.texts = {{18000, kSensorTexts, 32}, {18032, kChannelTexts, 32},
+               {18064, kSocketTexts, 16}, {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
+               {18152, {}, 24},           {18184, kPumpNames, 16}};
     addSwitchOutputs(p, 2, 8, {0x5});
     addOutputVoltages(p, 3, 2);
     p.singles += {setting(780, 0, 0, 3), live(10091, 0x0001, 0, 0xFFFF)};
@@ -683,6 +680,28 @@ DeviceProfile raror(bool third)
                        : wlanModule({845, 847, 849, {912, 913, 914, 915}});
     if (!third)
         p.singles += {setting(582, 0x0001, 0, 0x0F03, 135), setting(583, 0x01, 0, 255, 135), command(10004)};
+    // The LAN and WLAN settings: the WLAN module as a client of a WPA2 network
+    // by DHCP, and the networks its search finds.
+    p.singles += {setting(851, 1, 0, 1),  setting(897, 1, 0, 1), setting(854, 0, 0, 1), setting(898, 3, 0, 3),
+                  setting(899, 3, 0, 4),  setting(957, 3, 0, 3), setting(958, 4, 0, 4), setting(852, 3, 0, 4),
+                  setting(853, 0, 0, 11), setting(956, 0, 0, 1), command(10007),        setting(10008, 0)};
+    p.texts += {{900, {QStringLiteral("192.168.1.60")}, 1},
+                {916, {QStringLiteral("192.168.1.1")}, 1},
+                {908, {QStringLiteral("255.255.255.0")}, 1},
+                {855, {QStringLiteral("Riff")}, 1},
+                {865, {QStringLiteral("riffkey-2019")}, 1},
+                {881, {}, 1},
+                {924, {QStringLiteral("doser-access-key")}, 1},
+                {940, {}, 1},
+                {959, {QStringLiteral("admin")}, 1},
+                {10530, {}, 8}};
+    p.wlanScan = {10007, 10008, 10530,
+                  QByteArrayLiteral("Scan result\r\n"
+                                    "No,SSID,Channel,Security,Signal\r\n"
+                                    "--,----,--,--------,--\r\n"
+                                    "1,Home,6,WPA2PSK/TKIPAES,-48\r\n"
+                                    "2,Nachbar,11,WPAPSK/TKIP,-71\r\n"
+                                    "3,Cafe Ost,1,NONE,-80\r\n")};
     // Pump slots: word A, value 1, value 2, mode byte, word B.
     const int a = 10, v1 = third ? 39 : 31, v2 = third ? 40 : 32, mode = third ? 43 : 35, b = third ? 44 : 36;
     BlockSpec pumps = blk("dosing pumps", 10, 2, 2, third ? 35 : 27);

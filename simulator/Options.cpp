@@ -127,8 +127,8 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     const QCommandLineOption bootFault(QStringLiteral("boot-fault"),
                                        QStringLiteral("A fault of the boot loaders (see above)."),
                                        QStringLiteral("KIND[=ARG]"));
-    parser.addOptions(
-        {device, firmware, tcp, com, search, pace, address, set, trace, fault, seed, sms, bootToken, bootFault});
+    parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, fault, seed, sms,
+                       bootToken, bootFault});
 
     auto fail = [&](const QString& message) {
         std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));

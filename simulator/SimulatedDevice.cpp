@@ -10,6 +10,7 @@ constexpr int kStationAddress = 34;
 constexpr int kStationTypeCode = 10;
 constexpr int kStationFirmware = 301;
 constexpr int kMemoryBlock = 32;
+constexpr int kWlanScanPart = 64;
 constexpr quint32 kBootLoaderRequest = 65001;
 constexpr quint32 kPassThroughFirst = 10415;
 constexpr quint32 kPassThroughSecond = 10416;
@@ -310,9 +311,22 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
         m_calibration.command(number, value);
     if (p.kind == ParameterKind::Command && number == 3 && value == 0)
         factoryReset();
+    if (number == m_profile.wlanScan.start && m_profile.wlanScan.start != 0 && p.value == 1)
+        finishWlanScan();
     if (number == 5 && &p == m_table.find(5))
         m_busAddress = static_cast<int>(p.value);
     return std::nullopt;
+}
+
+void CSimulatedDevice::finishWlanScan()
+{
+    const WlanScan& scan = m_profile.wlanScan;
+    for (int n = 0; n * kWlanScanPart < scan.text.size(); ++n) {
+        if (Parameter* part = m_table.find(scan.firstPart + n))
+            part->data = scan.text.mid(n * kWlanScanPart, kWlanScanPart);
+    }
+    if (Parameter* length = m_table.find(scan.length))
+        length->value = length->centre = scan.text.size();
 }
 
 void CSimulatedDevice::factoryReset()

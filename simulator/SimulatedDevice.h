@@ -70,6 +70,7 @@ private:
     QByteArray accessoryRecord() const;
     qint64 selectedAccessory() const; // -1: none
     void factoryReset();
+    void finishWlanScan();
     void traceRequest(const Request& request);
     std::optional<QByteArray> readMemory(const Request& request);
     std::optional<Refusal> writeMemory(const Request& request);
