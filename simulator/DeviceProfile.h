@@ -117,6 +117,30 @@ struct WlanScan
     QByteArray text;
 };
 
+// The web server's file system: a count, a selector, and the name, size and
+// flags of the selected entry; memory free and in all; and a command that
+// deletes the user's files (those without the system flag, bit 0).
+struct WebFile
+{
+    QByteArray name;
+    quint32 size = 0;
+    quint16 flags = 0; // bit 0 system file, bit 2 hidden
+};
+
+struct WebFileSystem
+{
+    int count = 0; // 0: the device has no web server
+    int select = 0;
+    int name = 0;
+    int size = 0;
+    int flags = 0;
+    int freeMemory = 0;
+    int totalMemory = 0;
+    int eraseOwn = 0;
+    quint32 total = 0;
+    QList<WebFile> files;
+};
+
 struct DeviceProfile
 {
     QString name;
@@ -136,4 +160,5 @@ struct DeviceProfile
     bool hasStation34 = false;   // an accessory-bus station answers at bus address 34
     MemoryWindow memory;
     WlanScan wlanScan;
+    WebFileSystem webFiles;
 };

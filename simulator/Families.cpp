@@ -434,6 +434,24 @@ DeviceProfile vantorix3()
                                            {10516, 4},  {10517, 16}, {10518, 4},  {10519, 4}, {10600, 3}};
     for (const auto& [number, value] : counts)
         p.singles.append(fixed(number, value));
+    // The web server: its address, and a file system with the device's own
+    // pages, one hidden file and two files of the owner.
+    p.singles +=
+        {live(10449, 0xC0A8010BU, 0, 0xFFFFFFFFLL, 0, 611), setting(1827, 0xC0A8010BU, 0, 0xFFFFFFFFLL)};
+    p.webFiles = {10483,
+                  10484,
+                  10485,
+                  10486,
+                  10487,
+                  10470,
+                  10471,
+                  10450,
+                  262144,
+                  {{"index.htm", 14890, 0x01},
+                   {"qor.css", 2210, 0x01},
+                   {"config.bin", 512, 0x05},
+                   {"tank.jpg", 48122, 0x00},
+                   {"dosing.dnv", 1230, 0x00}}};
     for (int slot = 0; slot < 3; ++slot)
         p.singles.append(fixed(10602 + slot, QList<qint64>{2, 21, 7}.at(slot), 602));
     for (int n = 0; n < 16; ++n) // word B of each pump

@@ -35,6 +35,7 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
       m_aquarium(seed), m_calibration(m_profile.calibration)
 {
     m_faults.seed(seed + 1);
+    m_webFiles = m_profile.webFiles.files;
     if (Parameter* address = m_table.find(5))
         address->value = busAddress;
     // The accessory count is recounted on request; it answers the accessories present.
@@ -222,6 +223,13 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
     if (m_faults.mutes(request.parameter))
         return std::nullopt;
     if (&table == &m_table) {
+        const int n = static_cast<int>(request.parameter);
+        if (const auto v = webFileValue(n))
+            return protocol::valueAnswer(request.senderByte, request.deviceByte, request.parameter, *v, 0);
+        if (const auto name = webFileName(n))
+            return protocol::blockAnswer(request.senderByte, request.deviceByte, request.parameter, *name);
+    }
+    if (&table == &m_table) {
         if (const auto v = m_calibration.read(static_cast<int>(request.parameter)))
             return protocol::valueAnswer(request.senderByte, request.deviceByte, request.parameter, *v, 0);
     }
@@ -265,6 +273,8 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::applyWrite(const Requ
     if (m_profile.memory.addressParameter != 0 && &table == &m_table &&
         number == m_profile.memory.writeParameter)
         return writeMemory(request);
+    if (&table == &m_table && request.type == Request::Type::Write && webFileCommand(number, request.value))
+        return std::nullopt;
     Parameter* p = table.find(number);
     if (!p)
         return Refusal::Unknown;
@@ -327,6 +337,55 @@ void CSimulatedDevice::finishWlanScan()
     }
     if (Parameter* length = m_table.find(scan.length))
         length->value = length->centre = scan.text.size();
+}
+
+std::optional<qint64> CSimulatedDevice::webFileValue(int number) const
+{
+    const WebFileSystem& w = m_profile.webFiles;
+    if (w.count == 0)
+        return std::nullopt;
+    const bool selected = m_webFileSelected >= 0 && m_webFileSelected < m_webFiles.size();
+    const WebFile file = selected ? m_webFiles.at(static_cast<int>(m_webFileSelected)) : WebFile{};
+    quint32 used = 0;
+    for (const WebFile& f : m_webFiles)
+        used += f.size;
+    if (number == w.count)
+        return m_webFiles.size();
+    if (number == w.size)
+        return file.size;
+    if (number == w.flags)
+        return file.flags;
+    if (number == w.totalMemory)
+        return w.total;
+    if (number == w.freeMemory)
+        return w.total > used ? w.total - used : 0;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> CSimulatedDevice::webFileName(int number) const
+{
+    const WebFileSystem& w = m_profile.webFiles;
+    if (w.count == 0 || number != w.name)
+        return std::nullopt;
+    if (m_webFileSelected < 0 || m_webFileSelected >= m_webFiles.size())
+        return QByteArray();
+    return m_webFiles.at(static_cast<int>(m_webFileSelected)).name;
+}
+
+bool CSimulatedDevice::webFileCommand(int number, qint64 value)
+{
+    const WebFileSystem& w = m_profile.webFiles;
+    if (w.count == 0)
+        return false;
+    if (number == w.select) {
+        m_webFileSelected = value;
+        return true;
+    }
+    if (number == w.eraseOwn) {
+        m_webFiles.removeIf([](const WebFile& f) { return (f.flags & 0x01) == 0; });
+        return true;
+    }
+    return false;
 }
 
 void CSimulatedDevice::factoryReset()

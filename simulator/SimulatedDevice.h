@@ -71,6 +71,9 @@ private:
     qint64 selectedAccessory() const; // -1: none
     void factoryReset();
     void finishWlanScan();
+    std::optional<qint64> webFileValue(int number) const;
+    std::optional<QByteArray> webFileName(int number) const;
+    bool webFileCommand(int number, qint64 value);
     void traceRequest(const Request& request);
     std::optional<QByteArray> readMemory(const Request& request);
     std::optional<Refusal> writeMemory(const Request& request);
@@ -94,6 +97,8 @@ private:
     DeviceProfile m_profile;
     CParameterTable m_table;
     CParameterTable m_initial;
+    QList<WebFile> m_webFiles;
+    qint64 m_webFileSelected = 0;
     CParameterTable m_station34;
     int m_busAddress;
     CAquarium m_aquarium;
