@@ -437,7 +437,18 @@ DeviceProfile vantorix3()
     // The web server: its address, and a file system with the device's own
     // pages, one hidden file and two files of the owner.
     p.singles +=
-        {live(10449, 0xC0A8010BU, 0, 0xFFFFFFFFLL, 0, 611), setting(1827, 0xC0A8010BU, 0, 0xFFFFFFFFLL)};
+        {live(10449, 0xC0A8010BU, 0, 0xFFFFFFFFLL, 0, 611), setting(1827, 0xC0A8010BU, 0, 0xFFFFFFFFLL),
+         setting(1828, 0xC0A80101U, 0, 0xFFFFFFFFLL), setting(1829, 0xFFFFFF00U, 0, 0xFFFFFFFFLL),
+         setting(1830, 80),
+         // The wired port: its MAC address (1825 is its first byte), DNS and time server.
+         setting(1825, 0x00, 0, 255), setting(1824, 0x50, 0, 255), setting(1823, 0xC2, 0, 255),
+         setting(1822, 0x1A, 0, 255), setting(1821, 0x2B, 0, 255), setting(1820, 0x0A, 0, 255),
+         setting(4000, 0xC0A80101U, 0, 0xFFFFFFFFLL), setting(4002, 0, 0, 0xFFFFFFFFLL),
+         setting(4003, 1440, 0, 30000), live(10456, 0xC0A80164U, 0, 0xFFFFFFFFLL), live(10458, 12, 0, 65535)};
+    p.texts += {{1831, {}, 2},
+                {4001, {QStringLiteral("pool.ntp.org")}, 1},
+                {4004, {QStringLiteral("riff.example.org")}, 1},
+                {4040, {QStringLiteral("http://192.168.1.40/stream")}, 2}};
     p.webFiles = {10483,
                   10484,
                   10485,
@@ -519,9 +530,10 @@ DeviceProfile vantorix3()
         }
     }
     addLightProgram(p, {202, 0, 204, 205, 206, 1, 12, 228});
-    p.texts = {{18000, kSensorTexts, 32}, {18032, kChannelTexts, 32},
-               {18064, kSocketTexts, 16}, {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
-               {18152, {}, 24},           {18184, kPumpNames, 16}};
+    p.texts +=
+        {{18000, kSensorTexts, 32}, {18032, kChannelTexts, 32},
+         {18064, kSocketTexts, 16}, {18148, {QStringLiteral("Filter"), QStringLiteral("Rückfluss")}, 4},
+         {18152, {}, 24},           {18184, kPumpNames, 16}};
     addSwitchOutputs(p, 2, 8, {0x5});
     addOutputVoltages(p, 3, 2);
     p.singles += {setting(780, 0, 0, 3), live(10091, 0x0001, 0, 0xFFFF)};
