@@ -444,7 +444,9 @@ DeviceProfile vantorix3()
          setting(1825, 0x00, 0, 255), setting(1824, 0x50, 0, 255), setting(1823, 0xC2, 0, 255),
          setting(1822, 0x1A, 0, 255), setting(1821, 0x2B, 0, 255), setting(1820, 0x0A, 0, 255),
          setting(4000, 0xC0A80101U, 0, 0xFFFFFFFFLL), setting(4002, 0, 0, 0xFFFFFFFFLL),
-         setting(4003, 1440, 0, 30000), live(10456, 0xC0A80164U, 0, 0xFFFFFFFFLL), live(10458, 12, 0, 65535)};
+         setting(4003, 1440, 0, 30000), live(10456, 0xC0A80164U, 0, 0xFFFFFFFFLL), live(10458, 12, 0, 65535),
+         // The settings blocks of LAN and WLAN cards, one a slot.
+         block(10141), block(10142), block(10143)};
     p.texts += {{1831, {}, 2},
                 {4001, {QStringLiteral("pool.ntp.org")}, 1},
                 {4004, {QStringLiteral("riff.example.org")}, 1},
