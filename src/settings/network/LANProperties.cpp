@@ -2,6 +2,7 @@
 
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
+#include "settings/network/DeviceWrites.h"
 #include "widgets/IpAddressEdit.h"
 
 #include <QButtonGroup>
@@ -248,14 +249,8 @@ void CLANProperties::applyRules()
 
 bool CLANProperties::validate()
 {
-    for (CIpAddressEdit* edit : {m_address, m_mask, m_gateway, m_dns, m_ntpAddress}) {
-        if (!edit->address()) {
-            platform::tell(0, tr("Bitte geben Sie eine vollständige IP-Adresse ein."),
-                           platform::Icon::Warning);
-            edit->setFocus();
-            return false;
-        }
-    }
+    if (!holdWholeAddresses({m_address, m_mask, m_gateway, m_dns, m_ntpAddress}))
+        return false;
     if (m_macEditable) {
         for (QLineEdit* e : m_mac) {
             bool ok = false;
@@ -277,17 +272,9 @@ bool CLANProperties::validate()
 
 bool CLANProperties::save()
 {
-    using devlink::BusCode;
-    // The device reports a failed exchange itself, but not a write it refused.
-    const auto done = [](BusCode code) {
-        if (code == BusCode::Refused)
-            platform::tell(0, tr("Das Gerät hat die Einstellung nicht übernommen."), platform::Icon::Error);
-        return code == BusCode::Ok;
-    };
-    const auto number = [this, done](std::uint16_t n, double v) { return done(m_device.write(p(n), v)); };
-    const auto text = [this, done](std::uint16_t n, const QString& t) {
-        return done(m_device.writeText(p(n), t));
-    };
+    CDeviceWrites writes(m_device);
+    const auto number = [&writes](std::uint16_t n, double v) { return writes.number(n, v); };
+    const auto text = [&writes](std::uint16_t n, const QString& t) { return writes.text(n, t); };
     const auto address = [](const CIpAddressEdit* e) {
         return static_cast<double>(e->address().value_or(0));
     };

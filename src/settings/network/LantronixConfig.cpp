@@ -2,6 +2,7 @@
 
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
+#include "settings/network/DeviceWrites.h"
 #include "widgets/IpAddressEdit.h"
 
 #include <QButtonGroup>
@@ -156,17 +157,10 @@ void CLantronixConfig::showAddress()
 bool CLantronixConfig::validate()
 {
     const bool dhcp = m_addressMode->checkedId() == 1;
-    const auto address = m_address->address();
-    if (!dhcp && !address) {
-        platform::tell(0, tr("Bitte geben Sie eine vollständige IP-Adresse ein."), platform::Icon::Warning);
-        m_address->setFocus();
+    if (!dhcp && !holdWholeAddresses({m_address}))
         return false;
-    }
+    const auto address = m_address->address();
     const QByteArray block =
         cardSettingsBlock(address.value_or(0), dhcp, m_networkType->checkedId() == 1, m_name->text());
-    const devlink::BusCode code =
-        m_device.writeBytes(model::Parameter::device(kFirstCardBlock, m_slot), block);
-    if (code == devlink::BusCode::Refused)
-        platform::tell(0, tr("Das Gerät hat die Einstellung nicht übernommen."), platform::Icon::Error);
-    return code == devlink::BusCode::Ok;
+    return deviceTook(m_device.writeBytes(model::Parameter::device(kFirstCardBlock, m_slot), block));
 }

@@ -4,6 +4,7 @@
 #include "platform/Progress.h"
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
+#include "settings/network/DeviceWrites.h"
 #include "settings/network/ObtainStaticIP.h"
 #include "settings/network/SearchWLan.h"
 #include "widgets/IpAddressEdit.h"
@@ -408,10 +409,7 @@ void CQorDoser2LanProperties::searchNetworks()
         platform::ProgressScope progress(714, tr("Suche Netzwerke in der Umgebung..."), kScanTries);
         platform::deliverPending();
         platform::deliverPending();
-        const devlink::BusCode started = m_device.write(p(number::scanStart), 1);
-        if (started == devlink::BusCode::Refused)
-            platform::tell(0, tr("Das Gerät hat die Einstellung nicht übernommen."), platform::Icon::Error);
-        if (started != devlink::BusCode::Ok)
+        if (!deviceTook(m_device.write(p(number::scanStart), 1)))
             return; // the device has said why
         platform::pause(kScanWait);
         int length = 0;
@@ -500,16 +498,8 @@ bool CQorDoser2LanProperties::validate()
 {
     // An address field holding no complete address is not saved; a blank
     // gateway means none.
-    for (widgets::CIpAddressEdit* edit : {m_address, m_mask, m_gateway}) {
-        if (edit == m_gateway && edit->text().trimmed().isEmpty())
-            continue;
-        if (!edit->address()) {
-            platform::tell(0, tr("Bitte geben Sie eine vollständige IP-Adresse ein."),
-                           platform::Icon::Warning);
-            edit->setFocus();
-            return false;
-        }
-    }
+    if (!holdWholeAddresses({m_address, m_mask, m_gateway}, m_gateway))
+        return false;
     if (!keyFits())
         return false;
     if (!save())
@@ -520,17 +510,9 @@ bool CQorDoser2LanProperties::validate()
 
 bool CQorDoser2LanProperties::save()
 {
-    using devlink::BusCode;
-    // The device reports a failed exchange itself, but not a write it refused.
-    const auto done = [](BusCode code) {
-        if (code == BusCode::Refused)
-            platform::tell(0, tr("Das Gerät hat die Einstellung nicht übernommen."), platform::Icon::Error);
-        return code == BusCode::Ok;
-    };
-    const auto number = [this, done](std::uint16_t n, double v) { return done(m_device.write(p(n), v)); };
-    const auto text = [this, done](std::uint16_t n, const QString& t) {
-        return done(m_device.writeText(p(n), t));
-    };
+    CDeviceWrites writes(m_device);
+    const auto number = [&writes](std::uint16_t n, double v) { return writes.number(n, v); };
+    const auto text = [&writes](std::uint16_t n, const QString& t) { return writes.text(n, t); };
     const auto dotted = [](const widgets::CIpAddressEdit* edit) {
         return widgets::CIpAddressEdit::format(edit->address().value_or(0));
     };

@@ -6,6 +6,7 @@
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
 #include "platform/Windows1252.h"
+#include "settings/network/DeviceWrites.h"
 #include "settings/network/TFTPClient.h"
 #include "widgets/IpAddressEdit.h"
 
@@ -50,14 +51,6 @@ constexpr int kMaxEntries = 1024;
 Parameter p(std::uint16_t n, int offset = 0)
 {
     return Parameter::device(n, offset);
-}
-
-void tellIfRefused(devlink::BusCode code)
-{
-    if (code == devlink::BusCode::Refused)
-        platform::tell(0,
-                       QCoreApplication::translate("CWebserverFiles", "Das Gerät hat den Befehl abgelehnt."),
-                       platform::Icon::Error);
 }
 
 QTreeWidget* makeList(QWidget* parent, const QStringList& headings, const QList<int>& widths)
@@ -238,9 +231,7 @@ bool CWebserverFiles::listDeviceFiles()
         return false;
     const int entries = std::min(static_cast<int>(count.value), kMaxEntries);
     for (int i = 0; i < entries; ++i) {
-        const devlink::BusCode selected = m_device.write(p(number::selectEntry), i);
-        tellIfRefused(selected);
-        if (selected != devlink::BusCode::Ok)
+        if (!deviceTook(m_device.write(p(number::selectEntry), i)))
             return false;
         const auto flags = m_device.readValue(p(number::entryFlags));
         if (!flags)
@@ -310,6 +301,7 @@ void CWebserverFiles::deleteOwnFiles()
     if (platform::ask(214, tr("Jetzt alle eigenen Dateien im Webserver löschen?"),
                       platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
-    tellIfRefused(m_device.write(p(number::deleteOwn), 0));
+    // A failure has been told; the list shows what is there all the same.
+    (void)deviceTook(m_device.write(p(number::deleteOwn), 0));
     refreshDeviceFiles();
 }

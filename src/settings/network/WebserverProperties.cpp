@@ -2,6 +2,7 @@
 
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
+#include "settings/network/DeviceWrites.h"
 #include "widgets/SplitText.h"
 
 #include <QDialogButtonBox>
@@ -139,22 +140,17 @@ bool CWebserverProperties::validate()
         m_port->setFocus();
         return false;
     }
-    // The device reports a failed exchange itself, but not a write it refused.
-    const auto done = [](devlink::BusCode code) {
-        if (code == devlink::BusCode::Refused)
-            platform::tell(0, tr("Das Gerät hat die Einstellung nicht übernommen."), platform::Icon::Error);
-        return code == devlink::BusCode::Ok;
-    };
-    if (!done(m_device.write(p(number::port), port)))
+    CDeviceWrites writes(m_device);
+    if (!writes.number(number::port, port))
         return false;
-    if (m_adminChanged && !done(m_device.writeText(p(number::adminPassword), m_admin->text())))
+    if (m_adminChanged && !writes.text(number::adminPassword, m_admin->text()))
         return false;
-    if (m_guestChanged && !done(m_device.writeText(p(number::guestPassword), m_guest->text())))
+    if (m_guestChanged && !writes.text(number::guestPassword, m_guest->text()))
         return false;
     if (m_webcamChanged) {
         const QStringList parts = widgets::splitText(m_webcam->text(), kWebcamPart, 2);
         for (int i = 0; i < 2; ++i) {
-            if (!done(m_device.writeText(p(number::webcam, i), parts[i])))
+            if (!writes.text(number::webcam, parts[i], i))
                 return false;
         }
     }
