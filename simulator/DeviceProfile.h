@@ -129,6 +129,41 @@ struct MeasurementMemorySpec
     QList<quint8> kinds;          // the sensor kind of each source
 };
 
+// A WLAN module's network search: writing 1 to the start parameter makes the
+// length parameter report the result's length and the parts from `firstPart`
+// on hold its text, 64 characters each.
+struct WlanScan
+{
+    int start = 0; // 0: the device cannot search
+    int length = 0;
+    int firstPart = 0;
+    QByteArray text;
+};
+
+// The web server's file system: a count, a selector, and the name, size and
+// flags of the selected entry; memory free and in all; and a command that
+// deletes the user's files (those without the system flag, bit 0).
+struct WebFile
+{
+    QByteArray name;
+    quint32 size = 0;
+    quint16 flags = 0; // bit 0 system file, bit 2 hidden
+};
+
+struct WebFileSystem
+{
+    int count = 0; // 0: the device has no web server
+    int select = 0;
+    int name = 0;
+    int size = 0;
+    int flags = 0;
+    int freeMemory = 0;
+    int totalMemory = 0;
+    int eraseOwn = 0;
+    quint32 total = 0;
+    QList<WebFile> files;
+};
+
 struct DeviceProfile
 {
     QString name;
@@ -160,4 +195,6 @@ struct DeviceProfile
     int maintenanceDuration = 0;
     int maintenanceLiveBase = 0;
     MeasurementMemorySpec measurements;
+    WlanScan wlanScan;
+    WebFileSystem webFiles;
 };

@@ -931,6 +931,37 @@ DeviceProfile vantorix3()
                                            {10516, 4},  {10517, 16}, {10518, 4},  {10519, 4}, {10600, 3}};
     for (const auto& [number, value] : counts)
         p.singles.append(fixed(number, value));
+    // The web server: its address, and a file system with the device's own
+    // pages, one hidden file and two files of the owner.
+    p.singles +=
+        {live(10449, 0xC0A8010BU, 0, 0xFFFFFFFFLL, 0, 611), setting(1827, 0xC0A8010BU, 0, 0xFFFFFFFFLL),
+         setting(1828, 0xC0A80101U, 0, 0xFFFFFFFFLL), setting(1829, 0xFFFFFF00U, 0, 0xFFFFFFFFLL),
+         setting(1830, 80),
+         // The wired port: its MAC address (1825 is its first byte), DNS and time server.
+         setting(1825, 0x00, 0, 255), setting(1824, 0x50, 0, 255), setting(1823, 0xC2, 0, 255),
+         setting(1822, 0x1A, 0, 255), setting(1821, 0x2B, 0, 255), setting(1820, 0x0A, 0, 255),
+         setting(4000, 0xC0A80101U, 0, 0xFFFFFFFFLL), setting(4002, 0, 0, 0xFFFFFFFFLL),
+         setting(4003, 1440, 0, 30000), live(10456, 0xC0A80164U, 0, 0xFFFFFFFFLL), live(10458, 12, 0, 65535),
+         // The settings blocks of LAN and WLAN cards, one a slot.
+         block(10141), block(10142), block(10143)};
+    p.texts += {{1831, {}, 2},
+                {4001, {QStringLiteral("pool.ntp.org")}, 1},
+                {4004, {QStringLiteral("riff.example.org")}, 1},
+                {4040, {QStringLiteral("http://192.168.1.40/stream")}, 2}};
+    p.webFiles = {10483,
+                  10484,
+                  10485,
+                  10486,
+                  10487,
+                  10470,
+                  10471,
+                  10450,
+                  262144,
+                  {{"index.htm", 14890, 0x01},
+                   {"qor.css", 2210, 0x01},
+                   {"config.bin", 512, 0x05},
+                   {"tank.jpg", 48122, 0x00},
+                   {"dosing.dnv", 1230, 0x00}}};
     for (int slot = 0; slot < 3; ++slot)
         p.singles.append(fixed(10602 + slot, QList<qint64>{2, 21, 7}.at(slot), 602));
     // The front panel: the lamp lit, a key press parameter and the display memory.
@@ -1304,6 +1335,28 @@ DeviceProfile raror(bool third)
         p.singles.append(setting(10232, 0, 0, 0xFFFF, 120)); // the stirrers' manual run mask
     if (!third)
         p.singles += {setting(582, 0x0001, 0, 0x0F03, 135), setting(583, 0x01, 0, 255, 135), command(10004)};
+    // The LAN and WLAN settings: the WLAN module as a client of a WPA2 network
+    // by DHCP, and the networks its search finds.
+    p.singles += {setting(851, 1, 0, 1),  setting(897, 1, 0, 1), setting(854, 0, 0, 1), setting(898, 3, 0, 3),
+                  setting(899, 3, 0, 4),  setting(957, 3, 0, 3), setting(958, 4, 0, 4), setting(852, 3, 0, 4),
+                  setting(853, 0, 0, 11), setting(956, 0, 0, 1), command(10007),        setting(10008, 0)};
+    p.texts += {{900, {QStringLiteral("192.168.1.60")}, 1},
+                {916, {QStringLiteral("192.168.1.1")}, 1},
+                {908, {QStringLiteral("255.255.255.0")}, 1},
+                {855, {QStringLiteral("Riff")}, 1},
+                {865, {QStringLiteral("riffkey-2019")}, 1},
+                {881, {}, 1},
+                {924, {QStringLiteral("doser-access-key")}, 1},
+                {940, {}, 1},
+                {959, {QStringLiteral("admin")}, 1},
+                {10530, {}, 8}};
+    p.wlanScan = {10007, 10008, 10530,
+                  QByteArrayLiteral("Scan result\r\n"
+                                    "No,SSID,Channel,Security,Signal\r\n"
+                                    "--,----,--,--------,--\r\n"
+                                    "1,Home,6,WPA2PSK/TKIPAES,-48\r\n"
+                                    "2,Nachbar,11,WPAPSK/TKIP,-71\r\n"
+                                    "3,Cafe Ost,1,NONE,-80\r\n")};
     // Pump slots: word A, value 1, value 2, mode byte, word B.
     const int a = 10, v1 = third ? 39 : 31, v2 = third ? 40 : 32, mode = third ? 43 : 35, b = third ? 44 : 36;
     BlockSpec pumps = blk("dosing pumps", 10, 2, 2, third ? 35 : 27);

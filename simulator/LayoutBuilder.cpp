@@ -24,7 +24,10 @@ CParameterTable CLayoutBuilder::build()
     for (auto it = m_overrides.constBegin(); it != m_overrides.constEnd(); ++it) {
         Parameter* known = table.find(it.key());
         Parameter parameter = known ? *known : Parameter{};
-        if (!known) {
+        // A number given for a text makes that parameter a number.
+        if (!known || known->kind == ParameterKind::Block) {
+            parameter.kind = ParameterKind::Setting;
+            parameter.data.clear();
             parameter.minimum = -0x80000000LL;
             parameter.maximum = 0xFFFFFFFF;
         }

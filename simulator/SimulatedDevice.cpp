@@ -11,6 +11,7 @@ constexpr int kFilterPumpAddress = 35;
 constexpr int kStationTypeCode = 10;
 constexpr int kStationFirmware = 301;
 constexpr int kMemoryBlock = 32;
+constexpr int kWlanScanPart = 64;
 constexpr quint32 kBootLoaderRequest = 65001;
 constexpr quint32 kPassThroughFirst = 10415;
 constexpr quint32 kPassThroughSecond = 10416;
@@ -35,6 +36,7 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
       m_aquarium(seed), m_calibration(m_profile.calibration)
 {
     m_faults.seed(seed + 1);
+    m_webFiles = m_profile.webFiles.files;
     if (Parameter* address = m_table.find(5))
         address->value = busAddress;
     // The accessory count is recounted on request; it answers the accessories present.
@@ -239,6 +241,13 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
     if (m_faults.mutes(request.parameter))
         return std::nullopt;
     if (&table == &m_table) {
+        const int n = static_cast<int>(request.parameter);
+        if (const auto v = webFileValue(n))
+            return protocol::valueAnswer(request.senderByte, request.deviceByte, request.parameter, *v, 0);
+        if (const auto name = webFileName(n))
+            return protocol::blockAnswer(request.senderByte, request.deviceByte, request.parameter, *name);
+    }
+    if (&table == &m_table) {
         if (const auto v = m_calibration.read(static_cast<int>(request.parameter)))
             return protocol::valueAnswer(request.senderByte, request.deviceByte, request.parameter, *v, 0);
     }
@@ -289,6 +298,8 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::applyWrite(const Requ
     if (m_profile.memory.addressParameter != 0 && &table == &m_table &&
         number == m_profile.memory.writeParameter)
         return writeMemory(request);
+    if (&table == &m_table && request.type == Request::Type::Write && webFileCommand(number, request.value))
+        return std::nullopt;
     Parameter* p = table.find(number);
     if (!p)
         return Refusal::Unknown;
@@ -341,6 +352,8 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
         m_calibration.command(number, value);
     if (p.kind == ParameterKind::Command && number == 3 && value == 0)
         factoryReset();
+    if (number == m_profile.wlanScan.start && m_profile.wlanScan.start != 0 && p.value == 1)
+        finishWlanScan();
     if (number == 5 && &p == m_table.find(5))
         m_busAddress = static_cast<int>(p.value);
     if (p.kind == ParameterKind::Command && number == m_profile.commandWord && m_profile.commandWord != 0)
@@ -407,6 +420,66 @@ void CSimulatedDevice::advanceWaterChange(int number, Parameter& state)
     // Draining takes fifty looks at the state, then fresh water comes.
     if (++it.value() > 50)
         state.value = (2 << 1) | 0x40;
+}
+
+void CSimulatedDevice::finishWlanScan()
+{
+    const WlanScan& scan = m_profile.wlanScan;
+    for (int n = 0; n * kWlanScanPart < scan.text.size(); ++n) {
+        if (Parameter* part = m_table.find(scan.firstPart + n))
+            part->data = scan.text.mid(n * kWlanScanPart, kWlanScanPart);
+    }
+    if (Parameter* length = m_table.find(scan.length))
+        length->value = length->centre = scan.text.size();
+}
+
+std::optional<qint64> CSimulatedDevice::webFileValue(int number) const
+{
+    const WebFileSystem& w = m_profile.webFiles;
+    if (w.count == 0)
+        return std::nullopt;
+    const bool selected = m_webFileSelected >= 0 && m_webFileSelected < m_webFiles.size();
+    const WebFile file = selected ? m_webFiles.at(static_cast<int>(m_webFileSelected)) : WebFile{};
+    quint32 used = 0;
+    for (const WebFile& f : m_webFiles)
+        used += f.size;
+    if (number == w.count)
+        return m_webFiles.size();
+    if (number == w.size)
+        return file.size;
+    if (number == w.flags)
+        return file.flags;
+    if (number == w.totalMemory)
+        return w.total;
+    if (number == w.freeMemory)
+        return w.total > used ? w.total - used : 0;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> CSimulatedDevice::webFileName(int number) const
+{
+    const WebFileSystem& w = m_profile.webFiles;
+    if (w.count == 0 || number != w.name)
+        return std::nullopt;
+    if (m_webFileSelected < 0 || m_webFileSelected >= m_webFiles.size())
+        return QByteArray();
+    return m_webFiles.at(static_cast<int>(m_webFileSelected)).name;
+}
+
+bool CSimulatedDevice::webFileCommand(int number, qint64 value)
+{
+    const WebFileSystem& w = m_profile.webFiles;
+    if (w.count == 0)
+        return false;
+    if (number == w.select) {
+        m_webFileSelected = value;
+        return true;
+    }
+    if (number == w.eraseOwn) {
+        m_webFiles.removeIf([](const WebFile& f) { return (f.flags & 0x01) == 0; });
+        return true;
+    }
+    return false;
 }
 
 void CSimulatedDevice::factoryReset()

@@ -72,6 +72,10 @@ private:
     void factoryReset();
     void runCommand(quint32 word);
     void advanceWaterChange(int number, Parameter& state);
+    void finishWlanScan();
+    std::optional<qint64> webFileValue(int number) const;
+    std::optional<QByteArray> webFileName(int number) const;
+    bool webFileCommand(int number, qint64 value);
     void traceRequest(const Request& request);
     std::optional<QByteArray> readMemory(const Request& request);
     std::optional<Refusal> writeMemory(const Request& request);
@@ -102,6 +106,8 @@ private:
     DeviceProfile m_profile;
     CParameterTable m_table;
     CParameterTable m_initial;
+    QList<WebFile> m_webFiles;
+    qint64 m_webFileSelected = 0;
     CParameterTable m_station34;
     CParameterTable m_filterPump; // an external filter pump at bus address 35
     int m_busAddress;

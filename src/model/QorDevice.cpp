@@ -414,7 +414,10 @@ double CQorDevice::GetSignedValue() const
 
 QString CQorDevice::GetStringValue() const
 {
-    return m_bus ? m_bus->GetAnswerText() : QString();
+    // A device's text ends at its first zero byte.
+    const QString text = m_bus ? m_bus->GetAnswerText() : QString();
+    const auto end = text.indexOf(QChar(0));
+    return end < 0 ? text : text.left(end);
 }
 
 QByteArray CQorDevice::GetRawAnswer() const
@@ -471,6 +474,9 @@ BusCode CQorDevice::WriteStringParameter(std::uint32_t argument, const QString& 
     bytes.reserve(text.size());
     for (const QChar c : text)
         bytes.append(static_cast<char>(c.unicode() & 0xFF));
+    // A block of no bytes has no frame: an empty text goes as its end mark alone.
+    if (bytes.isEmpty())
+        bytes.append('\0');
     return WriteBlock(argument, bytes, silent, address, false);
 }
 

@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -16,5 +17,18 @@ namespace platform {
 // The first IPv4 address of an adapter that is up and not the loopback, or
 // nothing.
 [[nodiscard]] QHostAddress firstOwnIpv4Address();
+
+// One adapter that reaches a router: its own first IPv4 address and its
+// default gateway.
+struct Ipv4Adapter
+{
+    QHostAddress address;
+    QHostAddress gateway;
+};
+
+// The adapters with a default gateway, in the order the system lists its
+// routes; an adapter appears once. Tests may put their own list in place.
+[[nodiscard]] std::vector<Ipv4Adapter> ipv4Adapters();
+void setIpv4AdaptersForTesting(std::optional<std::vector<Ipv4Adapter>> adapters);
 
 } // namespace platform

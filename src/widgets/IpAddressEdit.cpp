@@ -52,4 +52,13 @@ std::optional<std::uint32_t> CIpAddressEdit::parse(const QString& text)
     return address;
 }
 
+std::uint32_t CIpAddressEdit::parseStored(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    std::uint32_t address = 0;
+    for (int i = 0; i < 4; ++i)
+        address = (address << 8) | (i < parts.size() ? (parts.at(i).trimmed().toUInt() & 0xFF) : 0);
+    return address;
+}
+
 } // namespace widgets

@@ -23,6 +23,10 @@ public:
 
     [[nodiscard]] static QString format(std::uint32_t address);
     [[nodiscard]] static std::optional<std::uint32_t> parse(const QString& text);
+    // An address as a device keeps it in text: the first four numbers between
+    // dots (dots in a row count as one), the low byte of each, a missing
+    // number as 0.
+    [[nodiscard]] static std::uint32_t parseStored(const QString& text);
 };
 
 } // namespace widgets

@@ -83,13 +83,17 @@ void PageHarness::registerPage(model::Family family, int pageKey, std::function<
 
 bool PageHarness::open(const QString& simulatedDevice, model::Family family, const QStringList& simulatorArgs)
 {
-    if (!m_simulator.start(simulatedDevice, simulatorArgs))
+    if (!m_simulator.start(simulatedDevice, simulatorArgs, m_com))
         return false;
     auto record = std::make_unique<devlink::CConnection>();
+    if (m_com >= 0) {
+        *record = Simulator::serialConnection(m_com);
+    } else {
+        record->interfaceKind = static_cast<int>(devlink::Interface::Tcp);
+        record->ipAddress = QStringLiteral("127.0.0.1");
+        record->tcpPort = m_simulator.tcpPort();
+    }
     record->name = QStringLiteral("Aquarium");
-    record->interfaceKind = static_cast<int>(devlink::Interface::Tcp);
-    record->ipAddress = QStringLiteral("127.0.0.1");
-    record->tcpPort = m_simulator.tcpPort();
     record->deviceFamily = static_cast<std::uint8_t>(family);
     record->timeoutMs = m_timeoutMs;
     m_app->connections().Add(std::move(record));

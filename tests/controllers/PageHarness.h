@@ -56,6 +56,9 @@ public:
     [[nodiscard]] QWidget* window() const;
     // The connection's time-out for the next open() (a dead parameter then costs little).
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // The next open() reaches the simulator over a pseudo-terminal published
+    // as COM<com> instead of TCP.
+    void useSerialPort(int com) { m_com = com; }
     // Starts the simulator and opens the document on its start page.
     bool open(const QString& simulatedDevice, model::Family family, const QStringList& simulatorArgs = {});
     // Runs idle steps until `done` holds (at most `steps` of them).
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<NavigationWindow> m_window;
     CQorDeviceDoc* m_document = nullptr;
     int m_timeoutMs = 3000;
+    int m_com = -1;
 };
 
 } // namespace test
