@@ -993,11 +993,9 @@ DeviceProfile vantorix3()
     // One WLAN card; a network module with its address, MAC address and cloud access, and the
     // power-failure monitoring (mode and input).
     p.singles += {setting(1938, 0, 0, 3), setting(1939, 1, 0, 16)};
-    p.singles += {fixed(10129, 1),       fixed(10137, 1),          fixed(10154, 120),     fixed(10157, 2),
-                  setting(2837, 0x0001), fixed(10449, 0xC0A80117), fixed(1825, 0x00),     fixed(1824, 0x50),
-                  fixed(1823, 0xC2),     fixed(1822, 0x12),        fixed(1821, 0x34),     fixed(1820, 0x56),
-                  fixed(19000, 48213),   setting(5000, 3, 0, 3),   fixed(5001, 73920411), command(10802),
-                  setting(4, 0x0F05)};
+    p.singles += {fixed(10129, 1),       fixed(10137, 1),     fixed(10154, 120),      fixed(10157, 2),
+                  setting(2837, 0x0001), fixed(19000, 48213), setting(5000, 3, 0, 3), fixed(5001, 73920411),
+                  command(10802),        setting(4, 0x0F05)};
     for (int n = 0; n < 16; ++n) // word B of each pump
         p.singles.append({3836 + n, n < 4 ? 0x2000 : 0, K::Setting, 0, 65535, 631});
     for (int c = 0; c < 32; ++c) // channel colours as COLORREF

@@ -327,7 +327,8 @@ TEST(VantorixSystemPage, ReadsCloudAccessAndWritesTheReport)
     EXPECT_EQ(s.treeTexts(), (QStringList{"Vantorix 3 Plenor", "  WLAN", "QSB", "  Plugrail 6E",
                                           "  KH Meterix", "  Qor Raror 2.2 EXT"}));
     EXPECT_EQ(s.page->cloudModes()->checkedId(), 2) << "3 is read and write";
-    EXPECT_EQ(s.page->findChild<QLineEdit*>("ipAddress")->text(), "192.168.1.23");
+    // The network module's address and MAC address are the web server's (see the simulator).
+    EXPECT_EQ(s.page->findChild<QLineEdit*>("ipAddress")->text(), "192.168.1.11");
     EXPECT_EQ(s.page->findChild<QLineEdit*>("cloudId")->text(), "48213");
     EXPECT_EQ(s.page->ports()->cellText(0, 2), "Kelvra Lightbar");
     ASSERT_TRUE(s.harness.runUntil([&s] { return s.page->securityKeyEdit()->text() == "73920411"; }));
