@@ -164,6 +164,19 @@ TEST(SensorPage, FahrenheitSetPointIsWrittenInCelsiusWithTheUnitOnEveryControlle
     }
 }
 
+// "Ja" switches a yes / no setting on and "Nein" off, whatever order the row lists them in.
+TEST(SensorPage, YesAndNoRowsStoreWhatTheUserChose)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "17=0"}));
+    EXPECT_EQ(s.row(17), "Nein");
+    // The night change goes with the option byte of its group.
+    s.choose(17, "Ja");
+    EXPECT_EQ(s.save().value(0), "W 17 1");
+    s.choose(17, "Nein");
+    EXPECT_EQ(s.save().value(0), "W 17 0");
+}
+
 TEST(SensorOverview, ListsTheInputsAndOpensTheirPages)
 {
     SensorPage s;

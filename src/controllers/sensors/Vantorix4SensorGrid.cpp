@@ -214,17 +214,19 @@ void CVantorix4SensorFormView::OnPropertyChanged(widgets::PropertyId id)
     const int data = m_grid->data(id);
     const QString text = m_grid->value(id);
     const int position = m_grid->optionIndex(id);
+    // The yes / no rows offer "Ja" first; the setting is the text's place in the yes / no list.
+    const bool yes = m_yesNo.indexOf(text) == 1;
     switch (data) {
     case NightActive:
-        m_settings.nightActive = position == 1;
+        m_settings.nightActive = yes;
         mark(m_steps.nightActive);
         break;
     case SummerActive:
-        m_settings.summerActive = position > 0;
+        m_settings.summerActive = yes;
         mark(m_steps.summer);
         break;
     case DynamicActive:
-        m_settings.dynamicActive = position == 1;
+        m_settings.dynamicActive = yes;
         mark(m_steps.flags);
         break;
     case AlarmMode:
@@ -233,11 +235,11 @@ void CVantorix4SensorFormView::OnPropertyChanged(widgets::PropertyId id)
         mark(m_steps.alarm);
         break;
     case OffOnAlarm:
-        m_settings.offOnAlarm = position == 1;
+        m_settings.offOnAlarm = yes;
         mark(m_steps.alarm);
         break;
     case OffDuringFeed:
-        m_settings.offDuringFeedPause = position == 1;
+        m_settings.offDuringFeedPause = yes;
         mark(m_steps.mode);
         break;
     case Mode:
