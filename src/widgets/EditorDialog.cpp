@@ -81,7 +81,10 @@ void CEditorDialog::hold(const Hold& h)
         // Text that is no number keeps the value the edit had.
         const QVariant held = edit->property(kHeldValue);
         const double v = numberIn(edit).value_or(held.isValid() ? held.toDouble() : h.low);
-        edit->setText(QLocale().toString(std::clamp(v, h.low, h.high), 'f', h.decimals));
+        // No group separator: the text is read back as a number.
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        edit->setText(locale.toString(std::clamp(v, h.low, h.high), 'f', h.decimals));
     } else if (auto* spin = qobject_cast<QSpinBox*>(h.control)) {
         spin->setValue(static_cast<int>(std::clamp<double>(spin->value(), h.low, h.high)));
     } else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(h.control)) {

@@ -5,6 +5,7 @@
 
 #include "controllers/PageHarness.h"
 #include "support/DialogDriver.h"
+#include "support/TftpServer.h"
 
 #include "measurement/DnvFile.h"
 #include "measurement/LocaleCodec.h"
@@ -193,35 +194,6 @@ TEST(DynamicSetpointPage, TheVantorix4UsesItsOwnBlockAndAnOlderLayoutIsNotAddres
 
 // --- the file editor -------------------------------------------------------------
 
-// A TFTP server on loopback that gets its bound socket as standard input.
-class TftpServer
-{
-public:
-    explicit TftpServer(const QString& root)
-    {
-        m_socket.bind(QHostAddress::LocalHost, 0);
-        port = m_socket.localPort();
-        const int fd = static_cast<int>(m_socket.socketDescriptor());
-        m_process.setProgram(QStringLiteral("/usr/sbin/in.tftpd"));
-        m_process.setArguments({QStringLiteral("-c"), QStringLiteral("-s"), root, QStringLiteral("-u"),
-                                QString::fromLocal8Bit(qgetenv("USER").isEmpty() ? "root" : qgetenv("USER")),
-                                QStringLiteral("-t"), QStringLiteral("60")});
-        m_process.setChildProcessModifier([fd] { ::dup2(fd, 0); });
-        m_process.start();
-        m_process.waitForStarted();
-    }
-    ~TftpServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    std::uint16_t port = 0;
-
-private:
-    QUdpSocket m_socket;
-    QProcess m_process;
-};
-
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -243,7 +215,7 @@ TEST(DynamicSetpointPage, AFileIsEditedImportedSavedAndUploadedAndTheChannelWrit
 {
     QTemporaryDir served;
     QTemporaryDir folder;
-    TftpServer server(served.path());
+    test::TftpServer server(served.path());
     CEditFileDynamicNominalValue::setTftpPort(server.port);
     // The server writes only into files that exist and anyone may write.
     {
@@ -409,6 +381,27 @@ TEST(DynamicSetpointPage, TheEditorPlacesEditedRowsAndStaysOpenWhenTheFileCannot
     EXPECT_EQ(editor.exec(), QDialog::Rejected);
     EXPECT_TRUE(seen);
     EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{733, 735, 736}));
+}
+
+} // namespace
+
+namespace {
+
+// A conductivity of 1500 µS is shown and read back as 1500 in a locale that
+// groups thousands, not as one and a half.
+TEST(DynamicSetpointRow, LargeValuesKeepTheirSizeInAGroupingLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        CEditDNVFileRow row(nullptr, 4, QDate(2026, 12, 29), QTime(8, 0), 1500);
+        EXPECT_EQ(row.valueEdit()->text(), QStringLiteral("1500"));
+        EXPECT_DOUBLE_EQ(row.value(), 1500);
+        row.valueEdit()->setFocus();
+        QTest::keyClick(row.valueEdit(), Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(row.value(), 1500);
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -30,6 +30,15 @@ using measurement::CFileRow;
 
 namespace {
 
+// The user's decimal sign and no group separator: the text is read back as a
+// number, where "1.500" would be one and a half.
+QString plainNumber(double value, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
 std::uint16_t g_tftpPort = CTFTPClient::kServerPort;
 
 QString tr(const char* text)
@@ -92,7 +101,7 @@ CEditDNVFileRow::CEditDNVFileRow(QWidget* parent, int sensorKind, const QDate& d
     m_time->setTime(time);
     m_value = new widgets::CEditEx;
     m_value->setObjectName(QStringLiteral("value"));
-    m_value->setText(QLocale().toString(value, 'f', m_decimals));
+    m_value->setText(plainNumber(value, m_decimals));
     form->addRow(tr("Datum"), m_date);
     form->addRow(tr("Uhrzeit"), m_time);
     form->addRow(setPointHeading(sensorKind), m_value);
@@ -231,7 +240,7 @@ void CEditFileDynamicNominalValue::FillGrid()
         const int at = m_grid->appendRow(measurement::FormatLocaleDate(model::DeviceDayToDate(row.day)),
                                          static_cast<int>(i));
         m_grid->setCell(at, 1, measurement::FormatLocaleTime(rowTime(row)));
-        QString value = QLocale().toString(row.value / std::pow(10.0, d), 'f', d);
+        QString value = plainNumber(row.value / std::pow(10.0, d), d);
         if (!unit().isEmpty())
             value += QLatin1Char(' ') + unit();
         m_grid->setCell(at, 2, value);
