@@ -21,7 +21,7 @@ struct CalibrationSpec
 class CCalibrationBench
 {
 public:
-    explicit CCalibrationBench(CalibrationSpec spec = {}) : m_spec(spec) {}
+    explicit CCalibrationBench(CalibrationSpec probe = {}) : m_spec(probe) {}
 
     // A write of the command word.
     void command(int number, qint64 word);
