@@ -432,8 +432,15 @@ devlink::BusCode CTimers305FormView::readRecords()
     m_programText->setText(
         switching::descriptionAt(d->descriptions(model::DescriptionKind::Timers), timerIndex()));
     m_deviceText->setText(deviceText);
-    m_modeButtons[static_cast<std::size_t>(mode)]->setChecked(true);
-    m_dayModeButtons[static_cast<std::size_t>(timer.dayMode())]->setChecked(true);
+    // A mode this version does not know checks no button; the word goes back unchanged.
+    const auto checkOnly = [](QButtonGroup* group, auto& buttons, std::size_t index) {
+        group->setExclusive(false);
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            buttons[i]->setChecked(i == index);
+        group->setExclusive(true);
+    };
+    checkOnly(m_modes, m_modeButtons, static_cast<std::size_t>(mode));
+    checkOnly(m_dayModes, m_dayModeButtons, static_cast<std::size_t>(timer.dayMode()));
     for (int day = 0; day < 7; ++day)
         m_weekdays[static_cast<std::size_t>(day)]->setChecked(timer.dayMode() == 0 &&
                                                               ((timer.days >> day) & 1U));

@@ -151,3 +151,23 @@ TEST(TimersPage, ClickingTheChosenModeKeepsTheTimesAndTooManyTimesAreCapped)
     EXPECT_EQ(s.page->timesList()->rowCount(), 8);
     EXPECT_FALSE(s.page->isModified());
 }
+
+namespace {
+
+// The mode field has room for 7, which no version names: nothing is chosen and
+// the word stays as the device holds it.
+TEST(TimersPage, AnUnknownSwitchingModeChoosesNothingAndIsKept)
+{
+    TimerPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288, 0,
+                       {"--set", QStringLiteral("304=%1").arg(7 << 7)}));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(s.page->modeButton(i)->isChecked()) << i;
+    EXPECT_FALSE(s.page->isModified());
+    s.harness.simulator().mark();
+    s.harness.document()->OnSettingsSaveChanges();
+    s.harness.idle();
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+}
+
+} // namespace
