@@ -306,13 +306,18 @@ bool CQorDeviceFormView::LinkFailed() const
 
 bool CQorDeviceFormView::AskToDropLink()
 {
-    QPointer<CQorDeviceFormView> self(this);
-    if (platform::ask(619, tr("Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?"),
-                      platform::Buttons::YesNo, platform::Icon::Error,
-                      platform::Answer::No) != platform::Answer::Yes)
+    if (m_askingAboutLink)
         return false;
+    QPointer<CQorDeviceFormView> self(this);
+    m_askingAboutLink = true;
+    const platform::Answer answer =
+        platform::ask(619, tr("Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?"),
+                      platform::Buttons::YesNo, platform::Icon::Error, platform::Answer::No);
     if (!self)
-        return true;
+        return answer == platform::Answer::Yes;
+    m_askingAboutLink = false;
+    if (answer != platform::Answer::Yes)
+        return false;
     SetOrphaned();
     if (CNerevoApp::exists() && document() != nullptr)
         CNerevoApp::instance().queueDocumentClose(document());

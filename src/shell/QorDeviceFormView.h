@@ -161,7 +161,9 @@ public:
     // Asks whether to drop the link after a failure the device did not report
     // itself; Yes orphans the page and closes its document once the running
     // handler has returned. True on Yes.
+    // A question that is already open is not asked a second time (false).
     bool AskToDropLink();
+    [[nodiscard]] bool isAskingAboutLink() const { return m_askingAboutLink; }
     // The device has reported a failed exchange to the user: its document
     // closes on the next tick, and no page sends anything more.
     [[nodiscard]] bool LinkFailed() const;
@@ -202,6 +204,7 @@ private:
     int m_subIndex = 0;
     bool m_closing = false;
     bool m_orphaned = false;
+    bool m_askingAboutLink = false;
     bool m_frameActive = false;
     bool m_viewActive = false;
     bool m_writePending = false;

@@ -114,12 +114,7 @@ void CKelvraKV6EnergyOptions::OnInitialUpdate(CQorDeviceDoc* document, int pageK
 
 bool CKelvraKV6EnergyOptions::askAboutLink()
 {
-    if (m_asking)
-        return false;
-    m_asking = true;
-    const bool dropped = AskToDropLink();
-    m_asking = false;
-    return dropped;
+    return AskToDropLink();
 }
 
 bool CKelvraKV6EnergyOptions::UpdateFromDevice(bool full)
@@ -170,7 +165,8 @@ bool CKelvraKV6EnergyOptions::readLive(int number, QLineEdit* edit, double divis
 CQorDeviceDoc* CKelvraKV6EnergyOptions::GetConnectedDoc()
 {
     CQorDevice* d = device();
-    if (isVisibleTab() && m_loaded && !m_asking && !isOrphaned() && d != nullptr && d->bus() != nullptr) {
+    if (isVisibleTab() && m_loaded && !isAskingAboutLink() && !isOrphaned() && d != nullptr &&
+        d->bus() != nullptr) {
         bool ok = true;
         if (!m_variant.liveInTurns) {
             ok = readLive(n::kTemperature, m_temperature, 10) && readLive(n::kFan, m_fan, 1);

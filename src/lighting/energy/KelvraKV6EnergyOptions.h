@@ -71,5 +71,4 @@ private:
     form::Field* m_temperatureField = nullptr;
     form::Field* m_fanField = nullptr;
     int m_turn = 0; // 0 temperature, 1 fan, 2 test, up to 10
-    bool m_asking = false;
 };

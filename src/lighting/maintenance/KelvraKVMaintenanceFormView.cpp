@@ -211,11 +211,7 @@ void CKelvraKVMaintenanceFormView::onLevelEdited(int row, int column)
 
 void CKelvraKVMaintenanceFormView::askAboutLink()
 {
-    if (m_asking)
-        return;
-    m_asking = true;
     AskToDropLink();
-    m_asking = false;
 }
 
 bool CKelvraKVMaintenanceFormView::UpdateFromDevice(bool full)

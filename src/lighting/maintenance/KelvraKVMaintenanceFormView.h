@@ -55,5 +55,4 @@ private:
     std::vector<Channel> m_channels;
     form::Field* m_levelsField = nullptr;
     int m_turn = 0; // 0 to 3 remaining times, 4 nothing, 5 running programs
-    bool m_asking = false;
 };

@@ -87,11 +87,7 @@ void CMoltraneKLCSimulationFormView::showPhase(double phase)
 
 void CMoltraneKLCSimulationFormView::askAboutLink()
 {
-    if (m_asking)
-        return;
-    m_asking = true;
     AskToDropLink();
-    m_asking = false;
 }
 
 bool CMoltraneKLCSimulationFormView::UpdateFromDevice(bool full)

@@ -30,5 +30,4 @@ private:
     QTimeEdit* m_end = nullptr;
     CMoonPicture* m_moon = nullptr;
     widgets::CTextProgressCtrl* m_phase = nullptr;
-    bool m_asking = false;
 };

@@ -238,12 +238,7 @@ void CKelvraKV6xxxStartFormView::OnInitialUpdate(CQorDeviceDoc* document, int pa
 
 bool CKelvraKV6xxxStartFormView::askAboutLink()
 {
-    if (m_asking)
-        return false;
-    m_asking = true;
-    const bool dropped = AskToDropLink();
-    m_asking = false;
-    return dropped;
+    return AskToDropLink();
 }
 
 bool CKelvraKV6xxxStartFormView::UpdateFromDevice(bool full)
@@ -307,7 +302,8 @@ bool CKelvraKV6xxxStartFormView::RefreshClock()
 CQorDeviceDoc* CKelvraKV6xxxStartFormView::GetConnectedDoc()
 {
     CQorDevice* d = device();
-    if (isVisibleTab() && m_loaded && !m_asking && d != nullptr && d->bus() != nullptr && !isOrphaned()) {
+    if (isVisibleTab() && m_loaded && !isAskingAboutLink() && d != nullptr && d->bus() != nullptr &&
+        !isOrphaned()) {
         if (!RefreshClock()) {
             if (askAboutLink())
                 return CQorDeviceFormView::GetConnectedDoc();

@@ -90,5 +90,4 @@ private:
     QCheckBox* m_keysDisabled = nullptr;
     form::Field* m_timeField = nullptr;
     form::Field* m_dateField = nullptr;
-    bool m_asking = false;
 };

@@ -245,16 +245,13 @@ CQorDeviceDoc* CMoltraneKLCStartFormView::GetConnectedDoc()
     CQorDevice* d = device();
     if (!isVisibleTab()) {
         m_refocus = true;
-    } else if (d != nullptr && d->bus() != nullptr && !m_asking && !isOrphaned()) {
+    } else if (d != nullptr && d->bus() != nullptr && !isAskingAboutLink() && !isOrphaned()) {
         if (m_refocus) {
             m_identity->serialEdit()->setFocus();
             m_refocus = false;
         }
-        if (!refreshClock()) {
-            m_asking = true;
+        if (!refreshClock())
             AskToDropLink();
-            m_asking = false;
-        }
     }
     return CQorDeviceFormView::GetConnectedDoc();
 }

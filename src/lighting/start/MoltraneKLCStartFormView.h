@@ -64,5 +64,4 @@ private:
     // these copies, never into records another page may be editing.
     std::vector<CIlluminationPara> m_channels;
     bool m_refocus = true;
-    bool m_asking = false;
 };

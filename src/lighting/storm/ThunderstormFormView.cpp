@@ -210,11 +210,7 @@ bool CThunderstormFormView::UpdateFromDevice(bool full)
     }
     if (CQorDeviceFormView::UpdateFromDevice(full))
         return true;
-    if (!m_asking) {
-        m_asking = true;
-        AskToDropLink();
-        m_asking = false;
-    }
+    AskToDropLink();
     return false;
 }
 
@@ -229,11 +225,8 @@ bool CThunderstormFormView::WriteToDevice()
     const bool loaded = m_loaded;
     if (CQorDeviceFormView::WriteToDevice())
         return true;
-    if (loaded && !m_asking) {
-        m_asking = true;
+    if (loaded)
         AskToDropLink();
-        m_asking = false;
-    }
     return false;
 }
 

@@ -51,5 +51,4 @@ private:
     CClampingSpinBox* m_manualDuration = nullptr;
     QCheckBox* m_playThunder = nullptr;
     form::Field* m_maximumField = nullptr;
-    bool m_asking = false;
 };
