@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -23,14 +24,21 @@ Simulator::Simulator(const QString& device, const QStringList& extra, int com)
 Simulator::~Simulator()
 {
     stop();
+    if (!m_traceFile.isEmpty())
+        QFile::remove(m_traceFile);
 }
 
 bool Simulator::start(const QString& device, const QStringList& extra, int com)
 {
     stop();
     m_ready = false;
-    m_traceFile =
-        QDir(TestEnvironment::root()).filePath(QStringLiteral("trace-%1-%2.txt").arg(device).arg(++counter));
+    // Outside a test environment (the benchmarks) the trace goes to the temporary folder,
+    // never into the folder the program was started from.
+    const QString folder = TestEnvironment::root().isEmpty() ? QDir::tempPath() : TestEnvironment::root();
+    m_traceFile = QDir(folder).filePath(QStringLiteral("trace-%1-%2-%3.txt")
+                                            .arg(device)
+                                            .arg(QCoreApplication::applicationPid())
+                                            .arg(++counter));
     QFile::remove(m_traceFile);
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
