@@ -26,7 +26,6 @@ using namespace std::chrono_literals;
 namespace {
 CNerevoApp* g_app = nullptr;
 constexpr auto kRefreshBudget = 50ms;
-constexpr auto kIdleRoundPause = 10ms;
 } // namespace
 
 CNerevoApp::CNerevoApp()
