@@ -22,10 +22,10 @@ constexpr int kPasses = 5;
 QHostAddress g_targetAddress;
 std::uint16_t g_targetPort = 0;
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("NetworkModuleSearch", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NetworkModuleSearch)
+};
 
 std::pair<QHostAddress, std::uint16_t> searchTarget()
 {
@@ -62,7 +62,7 @@ QString SearchNetworkModules()
     QString result = QStringLiteral("0.0.0.0");
     QStringList found;
     {
-        platform::ProgressScope shown(440, tr("Durchsuche Netzwerk nach Vantorix..."), kPasses);
+        platform::ProgressScope shown(440, Texts::tr("Durchsuche Netzwerk nach Vantorix..."), kPasses);
         platform::deliverPending();
         platform::deliverPending();
 
@@ -82,7 +82,7 @@ QString SearchNetworkModules()
         }
     }
     if (found.isEmpty())
-        platform::tell(439, tr("Keine Qor Geräte im Netzwerk gefunden!"), platform::Icon::Error);
+        platform::tell(439, Texts::tr("Keine Qor Geräte im Netzwerk gefunden!"), platform::Icon::Error);
     else
         CSelectIPAddress(found, result).DoModal();
     return result;

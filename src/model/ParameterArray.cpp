@@ -16,10 +16,10 @@ using model::Family;
 
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CParameterArray", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CParameterArray)
+};
 
 constexpr int kMinimumLine = 8;
 constexpr std::uint16_t kTypeCode = 2;
@@ -388,7 +388,7 @@ bool CParameterArray::LoadFromFile(const QString& path)
     if (file.isEmpty()) {
         platform::FileRequest request;
         request.id = 243;
-        request.filter = tr("Parameter Files (*.par)");
+        request.filter = Texts::tr("Parameter Files (*.par)");
         request.defaultSuffix = QStringLiteral("par");
         const auto chosen = platform::prompt().chooseFile(request);
         if (!chosen)
@@ -400,11 +400,12 @@ bool CParameterArray::LoadFromFile(const QString& path)
     if (!lines)
         return false;
     if (const auto bad = LoadFromLines(*lines)) {
-        platform::tell(181,
-                       tr("Die Datei \"%1\" ist fehlerhaft (Zeile %2) und wurde nicht vollständig geladen.")
-                           .arg(QDir::toNativeSeparators(file))
-                           .arg(*bad),
-                       platform::Icon::Error);
+        platform::tell(
+            181,
+            Texts::tr("Die Datei \"%1\" ist fehlerhaft (Zeile %2) und wurde nicht vollständig geladen.")
+                .arg(QDir::toNativeSeparators(file))
+                .arg(*bad),
+            platform::Icon::Error);
         return false;
     }
     return true;
@@ -425,15 +426,15 @@ bool CParameterArray::SaveToFile(const QString& path)
         platform::FileRequest request;
         request.id = 243;
         request.save = true;
-        request.filter = tr("Parameter Files (*.par)");
+        request.filter = Texts::tr("Parameter Files (*.par)");
         request.defaultSuffix = QStringLiteral("par");
         const auto type = FindParameter(kTypeCode);
         if (type && type->kind == CParameter::Kind::Number && type->value == kSmsModuleType)
-            request.defaultName = tr("SMS-Modul");
+            request.defaultName = Texts::tr("SMS-Modul");
         else if (HasSensorParameters())
-            request.defaultName = tr("Sensordaten");
+            request.defaultName = Texts::tr("Sensordaten");
         else
-            request.defaultName = tr("Einstellungen");
+            request.defaultName = Texts::tr("Einstellungen");
         const auto chosen = platform::prompt().chooseFile(request);
         if (!chosen)
             return false;
@@ -443,7 +444,7 @@ bool CParameterArray::SaveToFile(const QString& path)
         platform::replaceFile(platform::fromStoredPath(file), platform::textFileBytes(FormatLines()));
     if (!written) {
         platform::tell(180,
-                       tr("Die Datei \"%1\" konnte nicht geschrieben werden:\n%2")
+                       Texts::tr("Die Datei \"%1\" konnte nicht geschrieben werden:\n%2")
                            .arg(QDir::toNativeSeparators(file), written.error),
                        platform::Icon::Error);
         return false;

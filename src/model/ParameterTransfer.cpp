@@ -17,10 +17,10 @@ using model::Family;
 
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CParameterArray", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CParameterArray)
+};
 
 constexpr std::uint16_t kVersion = 0;
 constexpr std::uint16_t kBusAddress = 5;
@@ -166,7 +166,7 @@ int CParameterArray::ReadFromDevice()
     m_ignored.clear();
     if (!m_device)
         return kCancelled;
-    platform::TransferLoop loop(371, tr("Speichere Einstellungen (Gerät -> PC) ..."), GetSize());
+    platform::TransferLoop loop(371, Texts::tr("Speichere Einstellungen (Gerät -> PC) ..."), GetSize());
     for (int i = 0; i < GetSize(); ++i) {
         CParameter& e = at(i);
         if (!loop.step(i + 1, e.name))
@@ -180,7 +180,8 @@ int CParameterArray::ReadFromDevice()
                 break;
             }
             const platform::Answer a = askAbortRetryIgnore(
-                127, tr("Empfang von \"%1\" (Parameternummer %2) schlug fehl!").arg(e.name).arg(e.number));
+                127,
+                Texts::tr("Empfang von \"%1\" (Parameternummer %2) schlug fehl!").arg(e.name).arg(e.number));
             if (a == platform::Answer::Abort || loop.stopped())
                 return kCancelled;
             if (a == platform::Answer::Ignore) {
@@ -213,32 +214,33 @@ int CParameterArray::WriteToDevice()
     }
     if (rules.family == Family::Vantorix3) {
         if (rules.crosses(600)) {
-            platform::tell(216,
-                           tr("Die Einstellungsdatei ist nicht kompatibel zum angeschlossenen Gerät. Die "
-                              "Einstellungen können daher nicht übertragen werden."),
-                           platform::Icon::Warning);
+            platform::tell(
+                216,
+                Texts::tr("Die Einstellungsdatei ist nicht kompatibel zum angeschlossenen Gerät. Die "
+                          "Einstellungen können daher nicht übertragen werden."),
+                platform::Icon::Warning);
             return kRefused;
         }
         if (rules.crosses(608))
             platform::tell(
                 699,
-                tr("Warnung! Die Einstellungen für die Zeitschaltuhren sind nicht kompatibel und "
-                   "werden daher nicht komplett übertragen.\nBitte prüfen und korrigieren Sie diese "
-                   "Einstellungen anschließend."),
+                Texts::tr("Warnung! Die Einstellungen für die Zeitschaltuhren sind nicht kompatibel und "
+                          "werden daher nicht komplett übertragen.\nBitte prüfen und korrigieren Sie diese "
+                          "Einstellungen anschließend."),
                 platform::Icon::Warning);
         if (rules.crosses(628))
             platform::tell(
                 763,
-                tr("Achtung! Die Einstellungen für Dosiermengen haben sich in V6.28 geändert und sind "
-                   "nicht kompatibel, Dosiereinstellungen werden nicht übertragen!\nPrüfen und "
-                   "korrigieren Sie die Dosiereinstellungen unbedingt im Anschluss!"),
+                Texts::tr("Achtung! Die Einstellungen für Dosiermengen haben sich in V6.28 geändert und sind "
+                          "nicht kompatibel, Dosiereinstellungen werden nicht übertragen!\nPrüfen und "
+                          "korrigieren Sie die Dosiereinstellungen unbedingt im Anschluss!"),
                 platform::Icon::Warning);
     }
 
     // Only a write to the device itself moves its bus address, not one to an
     // accessory reached through it or a station of its own.
     const bool toDevice = addressesDevice && numberOffset == 0 && busAddress < 0;
-    platform::TransferLoop loop(372, tr("Lade Einstellungen (PC -> Gerät) ..."), GetSize());
+    platform::TransferLoop loop(372, Texts::tr("Lade Einstellungen (PC -> Gerät) ..."), GetSize());
     for (int i = 0; i < GetSize(); ++i) {
         CParameter e = at(i);
         if (!loop.step(i + 1, e.name))
@@ -260,9 +262,10 @@ int CParameterArray::WriteToDevice()
                 }
                 break;
             }
-            const platform::Answer a = askAbortRetryIgnore(
-                121,
-                tr("Übertragung von \"%1\" (Parameternummer %2) schlug fehl!").arg(e.name).arg(e.number));
+            const platform::Answer a =
+                askAbortRetryIgnore(121, Texts::tr("Übertragung von \"%1\" (Parameternummer %2) schlug fehl!")
+                                             .arg(e.name)
+                                             .arg(e.number));
             if (a == platform::Answer::Abort)
                 return static_cast<int>(code);
             if (loop.stopped())

@@ -74,10 +74,10 @@ bool oneOf(Family f, std::initializer_list<Family> set)
     return std::find(set.begin(), set.end(), f) != set.end();
 }
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CQorDevice", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CQorDevice)
+};
 
 } // namespace
 
@@ -120,8 +120,8 @@ bool CQorDevice::Connect(devlink::CConnection* connection, devlink::IResponseTim
     if (result && firmware < minimumFirmware) {
         platform::tell(
             628,
-            tr("Der angeschlossene Vantorix hat einen zu niedrigen Firmwarestand\nund kann mit dieser "
-               "Version von Nerevo nicht bedient werden!"),
+            Texts::tr("Der angeschlossene Vantorix hat einen zu niedrigen Firmwarestand\nund kann mit dieser "
+                      "Version von Nerevo nicht bedient werden!"),
             platform::Icon::Error);
         result = false;
     } else if (result) {
@@ -170,8 +170,8 @@ bool CQorDevice::Identify()
         for (;;) {
             platform::TextRequest request;
             request.id = 147;
-            request.title = tr("PIN eingeben");
-            request.label = tr("PIN:");
+            request.title = Texts::tr("PIN eingeben");
+            request.label = Texts::tr("PIN:");
             request.secret = true;
             request.maxLength = 6;
             const std::optional<QString> typed = platform::prompt().enterText(request);
@@ -182,7 +182,7 @@ bool CQorDevice::Identify()
             if (!number || entered < -32768 || entered > 32767)
                 continue; // not a 16-bit number: the dialog asks again
             if (static_cast<std::uint16_t>(entered) != static_cast<std::uint16_t>(pin)) {
-                platform::tell(115, tr("Zugriff verweigert!"), platform::Icon::Error);
+                platform::tell(115, Texts::tr("Zugriff verweigert!"), platform::Icon::Error);
                 return false;
             }
             break;
@@ -197,12 +197,13 @@ bool CQorDevice::Identify()
     if (settingsReset != 0) {
         const platform::Answer answer = platform::ask(
             362,
-            tr("Die Einstellungen wurden zurückgesetzt, eventuell aufgrund eines Firmwareupdates.\nAlle "
-               "Steuerungen "
-               "sind daher derzeit inaktiv.\nBitte prüfen Sie alle Einstellungen bzw. laden Sie zuvor "
-               "gespeicherte "
-               "Einstellungen zurück.\nMöchten Sie die Steuerung jetzt wieder aktivieren? Dann <Ja> "
-               "anklicken.\nFalls Sie jetzt <Nein> anklicken können Sie die Aktivierung später nachholen."),
+            Texts::tr(
+                "Die Einstellungen wurden zurückgesetzt, eventuell aufgrund eines Firmwareupdates.\nAlle "
+                "Steuerungen "
+                "sind daher derzeit inaktiv.\nBitte prüfen Sie alle Einstellungen bzw. laden Sie zuvor "
+                "gespeicherte "
+                "Einstellungen zurück.\nMöchten Sie die Steuerung jetzt wieder aktivieren? Dann <Ja> "
+                "anklicken.\nFalls Sie jetzt <Nein> anklicken können Sie die Aktivierung später nachholen."),
             platform::Buttons::YesNo, platform::Icon::Warning, platform::Answer::Yes);
         if (answer == platform::Answer::Yes)
             return WriteGenericParameter(0, model::generic::settingsReset, false) == BusCode::Ok;
@@ -785,7 +786,7 @@ model::DescriptionProblems CQorDevice::LoadDescriptions()
     }
     if (!problems.setAside.isEmpty())
         platform::tell(0,
-                       tr("Beschädigte Beschreibungsdateien wurden beiseitegelegt:\n%1")
+                       Texts::tr("Beschädigte Beschreibungsdateien wurden beiseitegelegt:\n%1")
                            .arg(problems.setAside.join(QLatin1Char('\n'))),
                        platform::Icon::Warning);
     return problems;
@@ -796,7 +797,7 @@ model::DescriptionProblems CQorDevice::SaveDescriptions()
     const model::DescriptionProblems problems = model::saveDescriptions(GetDataFolder(), m_descriptions);
     if (!problems.unwritten.isEmpty())
         platform::tell(0,
-                       tr("Die Beschreibungen konnten nicht gespeichert werden:\n%1")
+                       Texts::tr("Die Beschreibungen konnten nicht gespeichert werden:\n%1")
                            .arg(problems.unwritten.join(QLatin1Char('\n'))),
                        platform::Icon::Error);
     return problems;

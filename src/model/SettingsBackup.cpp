@@ -17,10 +17,10 @@ namespace model {
 
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("SettingsBackup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SettingsBackup)
+};
 
 constexpr std::uint16_t kVersion = 0;
 constexpr std::uint16_t kTypeCode = 2;
@@ -43,32 +43,34 @@ int whole(double v)
 void tellDefinitionMissing(const QString& path)
 {
     platform::tell(111,
-                   tr("Parameter-Definitions-Datei \"%1\"\n konnte nicht geöffnet werden!")
+                   Texts::tr("Parameter-Definitions-Datei \"%1\"\n konnte nicht geöffnet werden!")
                        .arg(QDir::toNativeSeparators(path)),
                    platform::Icon::Error);
 }
 
 QString typeMismatchText()
 {
-    return tr("Gerätetyp der Datei und des Gerätes stimmen nicht überein! Die Einstellungen können nicht "
-              "übertragen werden!");
+    return Texts::tr(
+        "Gerätetyp der Datei und des Gerätes stimmen nicht überein! Die Einstellungen können nicht "
+        "übertragen werden!");
 }
 
 void tellReadFailed()
 {
-    platform::tell(183, tr("Ein oder mehrere Parameter wurden nicht korrekt aus Vantorix ausgelesen!"),
+    platform::tell(183, Texts::tr("Ein oder mehrere Parameter wurden nicht korrekt aus Vantorix ausgelesen!"),
                    platform::Icon::Error);
 }
 
 void tellWriteFailed()
 {
-    platform::tell(182, tr("Ein oder mehrere Parameter wurden nicht korrekt zum Vantorix übertragen!"),
+    platform::tell(182, Texts::tr("Ein oder mehrere Parameter wurden nicht korrekt zum Vantorix übertragen!"),
                    platform::Icon::Error);
 }
 
 void tellSuccess()
 {
-    platform::tell(184, tr("Datenübertragung erfolgreich abgeschlossen!"), platform::Icon::Information);
+    platform::tell(184, Texts::tr("Datenübertragung erfolgreich abgeschlossen!"),
+                   platform::Icon::Information);
 }
 
 // Reads the list and saves it. Cancel saves nothing; ignored entries are
@@ -190,19 +192,20 @@ bool CheckSettingsFile(CParameterArray& list, bool isSensorData)
         }
     } else {
         if (!version) {
-            platform::tell(119, tr("Softwareversion konnte in dieser Datei nicht gefunden werden!"),
+            platform::tell(119, Texts::tr("Softwareversion konnte in dieser Datei nicht gefunden werden!"),
                            platform::Icon::Error);
             return false;
         }
         if (whole(version->value) != device->firmware &&
-            platform::ask(120,
-                          tr("Softwareversion der Datei und des Gerätes stimmen nicht überein! Trotzdem "
-                             "Einstellungen übertragen?"),
-                          platform::Buttons::YesNo, platform::Icon::Warning,
-                          platform::Answer::No) != platform::Answer::Yes)
+            platform::ask(
+                120,
+                Texts::tr("Softwareversion der Datei und des Gerätes stimmen nicht überein! Trotzdem "
+                          "Einstellungen übertragen?"),
+                platform::Buttons::YesNo, platform::Icon::Warning,
+                platform::Answer::No) != platform::Answer::Yes)
             return false;
         if (!type) {
-            platform::tell(125, tr("Gerätetyp konnte in dieser Datei nicht gefunden werden!"),
+            platform::tell(125, Texts::tr("Gerätetyp konnte in dieser Datei nicht gefunden werden!"),
                            platform::Icon::Error);
             return false;
         }
@@ -217,27 +220,28 @@ bool CheckSettingsFile(CParameterArray& list, bool isSensorData)
                 platform::tell(124, typeMismatch, platform::Icon::Error);
                 return false;
             }
-            if (platform::ask(351,
-                              tr("Gerätetyp der Datei und des Gerätes stimmen nicht überein!  Einstellungen "
-                                 "trotzdem übertragen?"),
-                              platform::Buttons::YesNo, platform::Icon::Question,
-                              platform::Answer::No) != platform::Answer::Yes)
+            if (platform::ask(
+                    351,
+                    Texts::tr("Gerätetyp der Datei und des Gerätes stimmen nicht überein!  Einstellungen "
+                              "trotzdem übertragen?"),
+                    platform::Buttons::YesNo, platform::Icon::Question,
+                    platform::Answer::No) != platform::Answer::Yes)
                 return false;
         }
     }
     if (isSensorData && (fullCheck || f == Family::Vazu)) {
         const auto serial = list.FindParameter(kSerialNumber);
         if (!serial) {
-            platform::tell(185, tr("Seriennummer konnte in dieser Datei nicht gefunden werden!"),
+            platform::tell(185, Texts::tr("Seriennummer konnte in dieser Datei nicht gefunden werden!"),
                            platform::Icon::Error);
             return false;
         }
         if (static_cast<std::uint32_t>(std::llround(serial->value)) != device->serialNumber) {
             if (platform::ask(
                     186,
-                    tr("Seriennummer der Datei und des Gerätes stimmen nicht überein, daher dürfen "
-                       "keine Kalibrierdaten übertragen werden! Möchten Sie die übrigen Sensordaten "
-                       "ohne Kalibrierdaten übertragen?"),
+                    Texts::tr("Seriennummer der Datei und des Gerätes stimmen nicht überein, daher dürfen "
+                              "keine Kalibrierdaten übertragen werden! Möchten Sie die übrigen Sensordaten "
+                              "ohne Kalibrierdaten übertragen?"),
                     platform::Buttons::OkCancel, platform::Icon::Error,
                     platform::Answer::Cancel) != platform::Answer::Ok)
                 return false;

@@ -17,10 +17,10 @@
 
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CDialogPrompt", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CDialogPrompt)
+};
 
 QString titleOr(const QString& title)
 {
@@ -74,19 +74,19 @@ QString buttonText(platform::Answer answer)
 {
     switch (answer) {
     case platform::Answer::Ok:
-        return tr("OK");
+        return Texts::tr("OK");
     case platform::Answer::Cancel:
-        return tr("Abbrechen");
+        return Texts::tr("Abbrechen");
     case platform::Answer::Yes:
-        return tr("&Ja");
+        return Texts::tr("&Ja");
     case platform::Answer::No:
-        return tr("&Nein");
+        return Texts::tr("&Nein");
     case platform::Answer::Abort:
-        return tr("A&bbrechen");
+        return Texts::tr("A&bbrechen");
     case platform::Answer::Retry:
-        return tr("&Wiederholen");
+        return Texts::tr("&Wiederholen");
     case platform::Answer::Ignore:
-        return tr("&Ignorieren");
+        return Texts::tr("&Ignorieren");
     }
     return {};
 }
@@ -160,8 +160,8 @@ std::optional<int> CDialogPrompt::choose(const platform::Choice& choice)
         list->setCurrentRow(0);
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Texts::tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Texts::tr("Abbrechen"));
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -187,8 +187,8 @@ std::optional<QString> CDialogPrompt::enterText(const platform::TextRequest& req
         edit->setMaxLength(request.maxLength);
     layout->addWidget(edit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Texts::tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Texts::tr("Abbrechen"));
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

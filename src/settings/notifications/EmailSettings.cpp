@@ -11,10 +11,10 @@
 
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CEmailSettings", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CEmailSettings)
+};
 
 } // namespace
 
@@ -35,9 +35,9 @@ CEmailSettings::~CEmailSettings()
 {
     const platform::FileResult saved = Save();
     if (!saved)
-        platform::tell(0,
-                       tr("Die E-Mail-Einstellungen konnten nicht gespeichert werden:\n%1").arg(saved.error),
-                       platform::Icon::Error);
+        platform::tell(
+            0, Texts::tr("Die E-Mail-Einstellungen konnten nicht gespeichert werden:\n%1").arg(saved.error),
+            platform::Icon::Error);
 }
 
 bool CEmailSettings::Load()
@@ -96,11 +96,12 @@ void CEmailSettings::loadPassword(const QString& slot)
     std::optional<QString> secret = m_store ? m_store->read(keychainKey(), why) : std::nullopt;
     if (!secret) {
         m_password.clear();
-        platform::tell(0,
-                       tr("Das Passwort des E-Mail-Kontos konnte nicht vom Schlüsselbund gelesen werden. "
-                          "Bitte geben Sie es in den E-Mail-Einstellungen neu ein.\n%1")
-                           .arg(why),
-                       platform::Icon::Warning);
+        platform::tell(
+            0,
+            Texts::tr("Das Passwort des E-Mail-Kontos konnte nicht vom Schlüsselbund gelesen werden. "
+                      "Bitte geben Sie es in den E-Mail-Einstellungen neu ein.\n%1")
+                .arg(why),
+            platform::Icon::Warning);
         return;
     }
     m_password = *secret;
@@ -120,7 +121,7 @@ bool CEmailSettings::storePassword()
 {
     if (m_password.isEmpty() || m_passwordStored)
         return true;
-    QString why = tr("Es ist kein Schlüsselbund vorhanden.");
+    QString why = Texts::tr("Es ist kein Schlüsselbund vorhanden.");
     if (m_store != nullptr && m_store->write(keychainKey(), m_password, why)) {
         m_passwordStored = true;
         return true;
@@ -134,11 +135,12 @@ void CEmailSettings::tellRunOnly(const QString& why)
     if (m_toldRunOnly)
         return;
     m_toldRunOnly = true;
-    platform::tell(0,
-                   tr("Das Passwort des E-Mail-Kontos kann nicht sicher gespeichert werden und gilt nur bis "
-                      "zum Ende dieser Sitzung.\n%1")
-                       .arg(why),
-                   platform::Icon::Warning);
+    platform::tell(
+        0,
+        Texts::tr("Das Passwort des E-Mail-Kontos kann nicht sicher gespeichert werden und gilt nur bis "
+                  "zum Ende dieser Sitzung.\n%1")
+            .arg(why),
+        platform::Icon::Warning);
 }
 
 QString CEmailSettings::keychainKey() const

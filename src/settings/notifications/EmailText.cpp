@@ -25,10 +25,10 @@ constexpr std::uint8_t kLevelDraining = 0x20;
 
 const QString kUnknown = QStringLiteral("---");
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("EmailText", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EmailText)
+};
 
 QString groupPlaceholder(int group)
 {
@@ -133,12 +133,12 @@ QString socketGroupText(const std::vector<bool>& on, int first)
 
 QString levelLine(int number, std::uint8_t state)
 {
-    QString line = tr("Regelkreis") + QStringLiteral(" %1: ").arg(number);
-    line += (state & kLevelAlarm) != 0 ? tr("Alarm") : QStringLiteral("Ok");
+    QString line = Texts::tr("Regelkreis") + QStringLiteral(" %1: ").arg(number);
+    line += (state & kLevelAlarm) != 0 ? Texts::tr("Alarm") : QStringLiteral("Ok");
     if ((state & kLevelFilling) != 0)
-        line += QStringLiteral(", ") + tr("Füllen");
+        line += QStringLiteral(", ") + Texts::tr("Füllen");
     if ((state & kLevelDraining) != 0)
-        line += QStringLiteral(", ") + tr("Ablassen");
+        line += QStringLiteral(", ") + Texts::tr("Ablassen");
     return line + QLatin1Char('\n');
 }
 
@@ -158,7 +158,7 @@ void ComposeEmailText(CEmail& email, CQorDevice* device)
     composeSensors(text, *device);
     if (text.contains(QStringLiteral("[ALARM]")))
         text.replace(QStringLiteral("[ALARM]"),
-                     ReadDeviceAlarmState(*device) ? tr("Alarm aktiv!") : tr("Kein Alarm"));
+                     ReadDeviceAlarmState(*device) ? Texts::tr("Alarm aktiv!") : Texts::tr("Kein Alarm"));
     if (!composeSockets(text, *device))
         return;
     composeLevel(text, *device);

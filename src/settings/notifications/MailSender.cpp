@@ -16,10 +16,10 @@
 namespace notifications {
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CMailSender", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CMailSender)
+};
 
 // How long a stopped sender may take to go.
 constexpr platform::Millis kStopGrace{5000};
@@ -78,9 +78,9 @@ MailResult CMailSender::Send(const CEmail& email, const CEmailSettings& account)
     const platform::FileResult written =
         platform::replaceFile(path, platform::toWindows1252(text), platform::FileAccess::OwnerOnly);
     if (!written)
-        return {false, tr("Die E-Mail-Datei konnte nicht geschrieben werden: %1").arg(written.error)};
+        return {false, Texts::tr("Die E-Mail-Datei konnte nicht geschrieben werden: %1").arg(written.error)};
     if (!QFileInfo(m_program).isExecutable())
-        return {false, tr("Das Mail-Programm %1 wurde nicht gefunden.").arg(m_program)};
+        return {false, Texts::tr("Das Mail-Programm %1 wurde nicht gefunden.").arg(m_program)};
 
     QProcess sender;
     sender.setProgram(m_program);
@@ -89,7 +89,8 @@ MailResult CMailSender::Send(const CEmail& email, const CEmailSettings& account)
     sender.start(QIODevice::ReadWrite);
     if (!platform::waitUntil([&sender] { return sender.state() != QProcess::Starting; }, m_timeout) ||
         sender.state() != QProcess::Running) {
-        return {false, tr("Das Mail-Programm konnte nicht gestartet werden: %1").arg(sender.errorString())};
+        return {false,
+                Texts::tr("Das Mail-Programm konnte nicht gestartet werden: %1").arg(sender.errorString())};
     }
     if (account.authentication)
         sender.write(account.password().toUtf8() + '\n');
@@ -100,14 +101,15 @@ MailResult CMailSender::Send(const CEmail& email, const CEmailSettings& account)
     if (!ended) {
         sender.kill();
         platform::waitUntil([&sender] { return sender.state() == QProcess::NotRunning; }, kStopGrace);
-        return {false, tr("Das Mail-Programm hat nicht rechtzeitig geantwortet und wurde beendet.")};
+        return {false, Texts::tr("Das Mail-Programm hat nicht rechtzeitig geantwortet und wurde beendet.")};
     }
     const QString said = QString::fromUtf8(sender.readAllStandardError()).trimmed();
     if (sender.exitStatus() != QProcess::NormalExit)
-        return {false, tr("Das Mail-Programm ist abgestürzt.")};
+        return {false, Texts::tr("Das Mail-Programm ist abgestürzt.")};
     if (sender.exitCode() != 0) {
-        return {false,
-                said.isEmpty() ? tr("Das Mail-Programm meldet Fehler %1.").arg(sender.exitCode()) : said};
+        return {false, said.isEmpty()
+                           ? Texts::tr("Das Mail-Programm meldet Fehler %1.").arg(sender.exitCode())
+                           : said};
     }
     return {true, {}};
 }

@@ -1,0 +1,12 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Nerevo wurde wegen eines unerwarteten Fehlers beendet:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
