@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using model::Family;
 
@@ -206,8 +208,11 @@ int CParameter::ParseLine(const QString& line)
         inner.remove(u'{');
         inner.remove(u'}');
         for (const QString& part : SplitParameterLine(inner)) {
-            const auto whole = static_cast<qint64>(std::trunc(leadingNumber(part)));
-            bytes.append(static_cast<char>(whole & 0xFF));
+            const double whole = std::trunc(leadingNumber(part));
+            // A byte item beyond any whole number is no byte.
+            if (!std::isfinite(whole) || std::fabs(whole) > 9.0e18)
+                return kMalformed;
+            bytes.append(static_cast<char>(static_cast<qint64>(whole) & 0xFF));
         }
     } else if (quoted(value)) {
         kind = Kind::Text;
@@ -266,6 +271,18 @@ void CParameterArray::AddSorted(const CParameter& entry)
     const auto place = std::upper_bound(m_entries.begin(), m_entries.end(), entry.number,
                                         [](std::uint16_t n, const CParameter& e) { return n < e.number; });
     m_entries.insert(place, entry);
+}
+
+void CParameterArray::AddAllSorted(std::vector<CParameter> entries)
+{
+    // As AddSorted one after the other, in one pass: equal numbers keep their order.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const CParameter& a, const CParameter& b) { return a.number < b.number; });
+    const auto middle = static_cast<std::ptrdiff_t>(m_entries.size());
+    m_entries.insert(m_entries.end(), std::make_move_iterator(entries.begin()),
+                     std::make_move_iterator(entries.end()));
+    std::inplace_merge(m_entries.begin(), m_entries.begin() + middle, m_entries.end(),
+                       [](const CParameter& a, const CParameter& b) { return a.number < b.number; });
 }
 
 std::optional<CParameter> CParameterArray::FindParameter(std::uint16_t number) const
@@ -339,8 +356,7 @@ bool expand(const CParameter& line, const BlockSettings& s, CParameterArray& lis
             made.push_back(std::move(entry));
         }
     }
-    for (const CParameter& entry : made)
-        list.AddSorted(entry);
+    list.AddAllSorted(std::move(made));
     return true;
 }
 

@@ -89,6 +89,8 @@ public:
     // --- the entries --------------------------------------------------------------
     // Inserts a copy at its place by number; an equal number lands beside the other.
     void AddSorted(const CParameter& entry);
+    // Adds many entries as AddSorted would, one after the other.
+    void AddAllSorted(std::vector<CParameter> entries);
     [[nodiscard]] std::optional<CParameter> FindParameter(std::uint16_t number) const;
     void RemoveAll() { m_entries.clear(); }
     [[nodiscard]] int GetSize() const { return static_cast<int>(m_entries.size()); }

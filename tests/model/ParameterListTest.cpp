@@ -151,6 +151,11 @@ TEST(DefinitionFile, MalformedFilesStopAtTheBadLine)
           QStringLiteral("BANKCOUNT=65"), QStringLiteral("100, \"x\", 0")},
          5,
          0},
+        // A byte item beyond any whole number.
+        {{QStringLiteral("7, \"a\", 1"),
+          QStringLiteral("10391, \"Werte\", {1, 222222222222222222222222222222222222222}")},
+         2,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.join(u'|').toStdString());
@@ -160,6 +165,24 @@ TEST(DefinitionFile, MalformedFilesStopAtTheBadLine)
         EXPECT_EQ(*bad, c.badLine);
         EXPECT_EQ(list.GetSize(), c.entriesKept);
     }
+}
+
+// A block of many entries, as a hostile file could hold, loads in one pass
+// and in the order that adding them one by one gives.
+TEST(DefinitionFile, LargeBlockKeepsTheOrderOfEqualNumbers)
+{
+    CParameterArray list;
+    ASSERT_FALSE(list.LoadFromLines({QStringLiteral("5, \"Vorher\", 1"), QStringLiteral("[STARTBLOCK]"),
+                                     QStringLiteral("BLOCKCOUNT=30000"), QStringLiteral("BLOCKSIZE=0"),
+                                     QStringLiteral("BANKCOUNT=2"), QStringLiteral("5, \"Block\", 0"),
+                                     QStringLiteral("[ENDBLOCK]")}));
+    // The second bank lies 1000 above the first.
+    ASSERT_EQ(list.GetSize(), 1 + 2 * 30000);
+    EXPECT_EQ(list.at(0).name, QStringLiteral("Vorher"));
+    EXPECT_EQ(list.at(1).name, QStringLiteral("Block - 0 - 0"));
+    EXPECT_EQ(list.at(30000).name, QStringLiteral("Block - 0 - 29999"));
+    EXPECT_EQ(list.at(30001).number, 1005);
+    EXPECT_EQ(list.at(30001).name, QStringLiteral("Block - 1 - 0"));
 }
 
 TEST(ParameterFile, SavedAscendingWithCrLfAndLoadedBack)
