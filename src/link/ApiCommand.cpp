@@ -1,6 +1,7 @@
 #include "link/ApiCommand.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace devlink {
@@ -119,6 +120,9 @@ ApiResult index(Cursor& c, std::int32_t& into)
     if (c.peek() != ']')
         return ApiResult::MissingBracket;
     c.advance(1);
+    // An index is a whole number that fits the request; anything else is no index.
+    if (!std::isfinite(v) || v < -2147483648.0F || v >= 2147483648.0F)
+        return ApiResult::MissingNumber;
     into = static_cast<std::int32_t>(v);
     return ApiResult::NoError;
 }

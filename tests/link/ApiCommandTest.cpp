@@ -25,6 +25,7 @@ TEST(ApiCommand, ResultsOfWellAndBadlyFormedLines)
         {"GETTIMER TIME", ApiResult::MissingWhitespace},
         {"GET TIMER[2 TIME", ApiResult::MissingBracket},
         {"GET TIMER[] TIME", ApiResult::MissingNumber},
+        {"GET TIMER[9999220000000] TIME", ApiResult::MissingNumber},
         {"GET TIMERS TIME", ApiResult::UnknownResource},
         {"GET TIMER TIMES", ApiResult::UnknownFeature},
         {"GET TIMER TIME 5", ApiResult::Syntax},
