@@ -133,7 +133,7 @@ void CChipDefinition::check()
         return;
     }
     for (std::size_t i = 0; i < baud.size(); ++i) {
-        if (baud[i] <= 0 || (!baud2.empty() && baud2[i] <= 0)) {
+        if (baud[i] <= 0 || (i < baud2.size() && baud2[i] <= 0)) {
             problem = QStringLiteral("a baud rate is not a positive number");
             return;
         }

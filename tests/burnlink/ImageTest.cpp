@@ -31,6 +31,24 @@ QByteArray imageBytes(const burnlink::CFlashImage& image, std::uint32_t at, int 
     return out;
 }
 
+// Baud2 may hold fewer rates than Baud as long as every clock has one; the
+// rates past its end are not looked at.
+TEST(Image, ChipWithMoreBaudRatesThanBaud2Rates)
+{
+    burnlink::CIniFile file;
+    file.setValue(QStringLiteral("X"), QStringLiteral("DownloadFile"), QStringLiteral("ctl_x.bin"));
+    file.setValue(QStringLiteral("X"), QStringLiteral("LoadAddress"), QStringLiteral("0x1000"));
+    file.setValue(QStringLiteral("X"), QStringLiteral("StartAddress"), QStringLiteral("0"));
+    file.setValue(QStringLiteral("X"), QStringLiteral("EndAddress"), QStringLiteral("FFFF"));
+    file.setValue(QStringLiteral("X"), QStringLiteral("FlashSize"), QStringLiteral("64K"));
+    file.setValue(QStringLiteral("X"), QStringLiteral("Clock"), QStringLiteral("8MHz"));
+    file.setValue(QStringLiteral("X"), QStringLiteral("Baud"), QStringLiteral("19200,38400,9600"));
+    file.setValue(QStringLiteral("X"), QStringLiteral("Baud2"), QStringLiteral("57600"));
+    const burnlink::CChipDefinition chip = burnlink::CChipDefinition::Load(file, QStringLiteral("X"));
+    EXPECT_TRUE(chip.problem.isEmpty()) << chip.problem.toStdString();
+    EXPECT_EQ(chip.workingBaud(0), 57600);
+}
+
 TEST(Image, FilesOfSrecCatAndObjcopyInBothFormatsDecodeToTheSameBytes)
 {
     const burnlink::CChipDefinition chip = simChip("SIM-W");
