@@ -1,4 +1,5 @@
 #include "lighting/energy/KelvraKV6EnergyOptions.h"
+#include "widgets/FormControls.h"
 
 #include "lighting/energy/KelvraEnergyNumbers.h"
 #include "model/QorDevice.h"
@@ -29,17 +30,6 @@ QLineEdit* numberEdit(const char* name, bool readOnly = false)
     return edit;
 }
 
-QWidget* withUnit(QWidget* control, const QString& unit)
-{
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(control);
-    row->addWidget(new QLabel(unit));
-    row->addStretch();
-    return box;
-}
-
 } // namespace
 
 CKelvraKV6EnergyOptions::CKelvraKV6EnergyOptions(QWidget* parent) : CKelvraKV6EnergyOptions(kKV6, parent) {}
@@ -63,7 +53,7 @@ void CKelvraKV6EnergyOptions::buildControls()
     m_mode->addItems({tr("High Efficiency"), tr("High Output"), tr("Alle LEDs aus")});
     powerForm->addRow(tr("Modus"), m_mode);
     m_maxOutput = numberEdit("maxOutput");
-    powerForm->addRow(tr("Max. Ausgangsleistung"), withUnit(m_maxOutput, QStringLiteral("%")));
+    powerForm->addRow(tr("Max. Ausgangsleistung"), widgets::withUnit(m_maxOutput, QStringLiteral("%")));
     m_pageLayout->addWidget(power);
 
     auto* heat = new QGroupBox(tr("Temperatur"));
@@ -71,8 +61,8 @@ void CKelvraKV6EnergyOptions::buildControls()
     heatForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_temperature = numberEdit("temperature", true);
     m_maxTemperature = numberEdit("maxTemperature");
-    heatForm->addRow(tr("aktuell"), withUnit(m_temperature, QStringLiteral("°C")));
-    heatForm->addRow(tr("Max. zulassen"), withUnit(m_maxTemperature, QStringLiteral("°C")));
+    heatForm->addRow(tr("aktuell"), widgets::withUnit(m_temperature, QStringLiteral("°C")));
+    heatForm->addRow(tr("Max. zulassen"), widgets::withUnit(m_maxTemperature, QStringLiteral("°C")));
     m_pageLayout->addWidget(heat);
 
     m_fanGroup = new QGroupBox(tr("Lüfter"));
@@ -81,8 +71,8 @@ void CKelvraKV6EnergyOptions::buildControls()
     fanForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_fan = numberEdit("fan", true);
     m_maxFan = numberEdit("maxFan");
-    fanForm->addRow(tr("aktuell"), withUnit(m_fan, QStringLiteral("%")));
-    fanForm->addRow(tr("Max. zulassen"), withUnit(m_maxFan, QStringLiteral("%")));
+    fanForm->addRow(tr("aktuell"), widgets::withUnit(m_fan, QStringLiteral("%")));
+    fanForm->addRow(tr("Max. zulassen"), widgets::withUnit(m_maxFan, QStringLiteral("%")));
     m_pageLayout->addWidget(m_fanGroup);
     m_pageLayout->addStretch();
 }

@@ -1,4 +1,5 @@
 #include "lighting/moon/MoltraneKLCSimulationFormView.h"
+#include "widgets/FormControls.h"
 
 #include "lighting/moon/MoonPicture.h"
 #include "lighting/moon/SimulationNumbers.h"
@@ -20,14 +21,6 @@ constexpr int kMoonStart = 703; // minute of the day
 constexpr int kMoonEnd = 704;
 constexpr int kPositionSince = 108; // the phase comes from the cycle position from this firmware
 
-QTimeEdit* timeEdit(const char* name)
-{
-    auto* edit = new QTimeEdit;
-    edit->setDisplayFormat(QStringLiteral("HH:mm"));
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
 } // namespace
 
 CMoltraneKLCSimulationFormView::CMoltraneKLCSimulationFormView(QWidget* parent) : CQorDeviceFormView(parent)
@@ -36,8 +29,8 @@ CMoltraneKLCSimulationFormView::CMoltraneKLCSimulationFormView(QWidget* parent) 
     auto* times = new QGroupBox(tr("Mond"));
     auto* form = new QFormLayout(times);
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_start = timeEdit("moonStart");
-    m_end = timeEdit("moonEnd");
+    m_start = widgets::hourMinuteEdit("moonStart");
+    m_end = widgets::hourMinuteEdit("moonEnd");
     form->addRow(tr("Startzeit"), m_start);
     form->addRow(tr("Endzeit"), m_end);
     page->addWidget(times);

@@ -6,6 +6,7 @@
 #include "shell/ClampingSpinBox.h"
 #include "widgets/CEditEx.h"
 #include "widgets/CTextProgressCtrl.h"
+#include "widgets/FormControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,33 +31,6 @@ CClampingSpinBox* spin(int low, int high, const char* name, const QString& unit)
     auto* box = new CClampingSpinBox(low, high);
     box->setObjectName(QLatin1String(name));
     box->setSuffix(QStringLiteral(" ") + unit);
-    return box;
-}
-
-QTimeEdit* timeEdit(const char* name)
-{
-    auto* edit = new QTimeEdit;
-    edit->setDisplayFormat(QStringLiteral("HH:mm"));
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QLineEdit* numberEdit(const char* name)
-{
-    auto* edit = new widgets::CEditEx;
-    edit->setMaximumWidth(80);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QWidget* withUnit(QWidget* control, const QString& unit)
-{
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(control);
-    row->addWidget(new QLabel(unit));
-    row->addStretch();
     return box;
 }
 
@@ -132,8 +106,8 @@ void CSimulationFormView::buildControls()
     moonLayout->addWidget(basicText);
     auto* basicForm = new QFormLayout;
     basicForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_moonStart = timeEdit("moonStart");
-    m_moonEnd = timeEdit("moonEnd");
+    m_moonStart = widgets::hourMinuteEdit("moonStart");
+    m_moonEnd = widgets::hourMinuteEdit("moonEnd");
     basicForm->addRow(tr("Startzeit"), m_moonStart);
     basicForm->addRow(tr("Endzeit"), m_moonEnd);
     moonLayout->addLayout(basicForm);
@@ -144,25 +118,26 @@ void CSimulationFormView::buildControls()
     moonLayout->addWidget(expandedText);
     auto* expandedForm = new QFormLayout;
     expandedForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_minimumBrightness = numberEdit("minimumBrightness");
+    m_minimumBrightness = widgets::numberEdit("minimumBrightness", 80);
     m_minimumBrightness->setText(QStringLiteral("0"));
-    m_maximumBrightness = numberEdit("maximumBrightness");
+    m_maximumBrightness = widgets::numberEdit("maximumBrightness", 80);
     m_maximumBrightness->setText(QStringLiteral("100"));
     m_fullMoonDate = new QDateEdit(model::DeviceDayToDate(s::kFullMoonDay));
     m_fullMoonDate->setObjectName(QStringLiteral("fullMoonDate"));
     m_fullMoonDate->setCalendarPopup(true);
-    m_phaseDays = numberEdit("phaseDays");
+    m_phaseDays = widgets::numberEdit("phaseDays", 80);
     m_phaseDays->setText(QLocale().toString(29.531, 'f', 3));
-    m_zenith = timeEdit("zenith");
-    m_dailyDuration = timeEdit("dailyDuration");
+    m_zenith = widgets::hourMinuteEdit("zenith");
+    m_dailyDuration = widgets::hourMinuteEdit("dailyDuration");
     m_dailyDuration->setTime(QTime(12, 0));
     m_zenithShift = new QCheckBox(tr("Zenit-Zeit abh. von Mondphase verschieben"));
     m_zenithShift->setObjectName(QStringLiteral("zenithShift"));
-    expandedForm->addRow(tr("Min. Helligkeit (Neumond)"), withUnit(m_minimumBrightness, QStringLiteral("%")));
+    expandedForm->addRow(tr("Min. Helligkeit (Neumond)"),
+                         widgets::withUnit(m_minimumBrightness, QStringLiteral("%")));
     expandedForm->addRow(tr("Max. Helligkeit (Vollmond)"),
-                         withUnit(m_maximumBrightness, QStringLiteral("%")));
+                         widgets::withUnit(m_maximumBrightness, QStringLiteral("%")));
     expandedForm->addRow(tr("Vollmond auch am"), m_fullMoonDate);
-    expandedForm->addRow(tr("Durchschn. Mondphasendauer"), withUnit(m_phaseDays, tr("Tage")));
+    expandedForm->addRow(tr("Durchschn. Mondphasendauer"), widgets::withUnit(m_phaseDays, tr("Tage")));
     expandedForm->addRow(tr("Vollmond steht um diese Zeit am Zenit:"), m_zenith);
     expandedForm->addRow(tr("Tägliche Mondscheindauer"), m_dailyDuration);
     expandedForm->addRow(m_zenithShift);
@@ -202,7 +177,8 @@ void CSimulationFormView::buildControls()
     m_slaveGroup->setObjectName(QStringLiteral("slaveGroup"));
     QFormLayout* slaveForm = formOf(m_slaveGroup);
     m_masterOffset = spin(-45, 45, "masterOffset", seconds);
-    slaveForm->addRow(tr("Zeitdifferenz zum Master"), withUnit(m_masterOffset, tr("(-45 s ... +45 s)")));
+    slaveForm->addRow(tr("Zeitdifferenz zum Master"),
+                      widgets::withUnit(m_masterOffset, tr("(-45 s ... +45 s)")));
     m_slaveGroup->setVisible(false);
     page->addWidget(m_slaveGroup);
     page->addStretch();

@@ -5,6 +5,7 @@
 #include "shell/ClampingSpinBox.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CEditEx.h"
+#include "widgets/FormControls.h"
 #include "widgets/start/ClockRow.h"
 #include "widgets/start/HemisphereRow.h"
 #include "widgets/start/IdentitySection.h"
@@ -39,33 +40,6 @@ QStringList radioChannels()
     for (int channel = 11; channel <= 26; ++channel)
         list << QStringLiteral("%1 (%2 MHz)").arg(channel).arg(2405 + 5 * (channel - 11));
     return list;
-}
-
-QTimeEdit* minuteEdit(const char* name)
-{
-    auto* edit = new QTimeEdit;
-    edit->setDisplayFormat(QStringLiteral("HH:mm"));
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QLineEdit* percentEdit(const char* name)
-{
-    auto* edit = new widgets::CEditEx;
-    edit->setMaximumWidth(60);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QWidget* withUnit(QWidget* control, const QString& unit)
-{
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(control);
-    row->addWidget(new QLabel(unit));
-    row->addStretch();
-    return box;
 }
 
 } // namespace
@@ -139,19 +113,19 @@ void CKelvraKV6xxxStartFormView::buildControls()
     m_masterOffset->setObjectName(QStringLiteral("masterOffset"));
     auto* offsetLabel = new QLabel(tr(m_variant.offsetLabel));
     offsetLabel->setWordWrap(true);
-    radioForm->addRow(offsetLabel, withUnit(m_masterOffset, tr("Minuten (-60 min ... +60 min)")));
+    radioForm->addRow(offsetLabel, widgets::withUnit(m_masterOffset, tr("Minuten (-60 min ... +60 min)")));
     page->addWidget(radio);
 
     m_displayGroup = new QGroupBox(tr(m_variant.displayTitle));
     m_displayGroup->setObjectName(QStringLiteral("displayGroup"));
     auto* displayForm = new QFormLayout(m_displayGroup);
     displayForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_bright = percentEdit("bright");
-    m_dark = percentEdit("dark");
-    displayForm->addRow(tr("Hell"), withUnit(m_bright, QStringLiteral("%")));
-    displayForm->addRow(tr("Dunkel"), withUnit(m_dark, QStringLiteral("%")));
-    m_darkFrom = minuteEdit("darkFrom");
-    m_darkUntil = minuteEdit("darkUntil");
+    m_bright = widgets::numberEdit("bright", 60);
+    m_dark = widgets::numberEdit("dark", 60);
+    displayForm->addRow(tr("Hell"), widgets::withUnit(m_bright, QStringLiteral("%")));
+    displayForm->addRow(tr("Dunkel"), widgets::withUnit(m_dark, QStringLiteral("%")));
+    m_darkFrom = widgets::hourMinuteEdit("darkFrom");
+    m_darkUntil = widgets::hourMinuteEdit("darkUntil");
     auto* period = new QWidget;
     auto* periodRow = new QHBoxLayout(period);
     periodRow->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include "shell/ClampingSpinBox.h"
 #include "widgets/CEditEx.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/FormControls.h"
 #include "widgets/start/ClockRow.h"
 #include "widgets/start/IdentitySection.h"
 
@@ -30,33 +31,6 @@ constexpr int kBright = 857;
 constexpr int kDark = 858;
 constexpr int kDarkFrom = 859;
 constexpr int kDarkUntil = 860;
-
-QWidget* withUnit(QWidget* control, const QString& unit)
-{
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(control);
-    row->addWidget(new QLabel(unit));
-    row->addStretch();
-    return box;
-}
-
-QTimeEdit* minuteEdit(const char* name)
-{
-    auto* e = new QTimeEdit;
-    e->setDisplayFormat(QStringLiteral("HH:mm"));
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-QLineEdit* percentEdit(const char* name)
-{
-    auto* e = new widgets::CEditEx;
-    e->setMaximumWidth(60);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
 
 } // namespace
 
@@ -107,7 +81,7 @@ CMoltraneKLCStartFormView::CMoltraneKLCStartFormView(QWidget* parent) : CQorDevi
     displayForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_duration = new CClampingSpinBox(1, 60);
     m_duration->setObjectName(QStringLiteral("duration"));
-    displayForm->addRow(tr("Anzeigendauer"), withUnit(m_duration, tr("s")));
+    displayForm->addRow(tr("Anzeigendauer"), widgets::withUnit(m_duration, tr("s")));
     m_timeAndDate = new QComboBox;
     m_timeAndDate->setObjectName(QStringLiteral("timeAndDate"));
     m_timeAndDate->addItems({tr("Immer anzeigen"), tr("Rotieren"), tr("Nicht anzeigen")});
@@ -120,12 +94,12 @@ CMoltraneKLCStartFormView::CMoltraneKLCStartFormView(QWidget* parent) : CQorDevi
     m_backlight->setObjectName(QStringLiteral("backlight"));
     auto* lightForm = new QFormLayout(m_backlight);
     lightForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_bright = percentEdit("bright");
-    m_dark = percentEdit("dark");
-    lightForm->addRow(tr("Hell"), withUnit(m_bright, QStringLiteral("%")));
-    lightForm->addRow(tr("Dunkel"), withUnit(m_dark, QStringLiteral("%")));
-    m_darkFrom = minuteEdit("darkFrom");
-    m_darkUntil = minuteEdit("darkUntil");
+    m_bright = widgets::numberEdit("bright", 60);
+    m_dark = widgets::numberEdit("dark", 60);
+    lightForm->addRow(tr("Hell"), widgets::withUnit(m_bright, QStringLiteral("%")));
+    lightForm->addRow(tr("Dunkel"), widgets::withUnit(m_dark, QStringLiteral("%")));
+    m_darkFrom = widgets::hourMinuteEdit("darkFrom");
+    m_darkUntil = widgets::hourMinuteEdit("darkUntil");
     lightForm->addRow(tr("von"), m_darkFrom);
     lightForm->addRow(tr("bis"), m_darkUntil);
     page->addWidget(m_backlight);

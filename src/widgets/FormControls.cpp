@@ -1,0 +1,38 @@
+#include "widgets/FormControls.h"
+
+#include "widgets/CEditEx.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimeEdit>
+
+namespace widgets {
+
+QWidget* withUnit(QWidget* control, const QString& unit)
+{
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(control);
+    row->addWidget(new QLabel(unit));
+    row->addStretch();
+    return box;
+}
+
+QTimeEdit* hourMinuteEdit(const char* name)
+{
+    auto* edit = new QTimeEdit;
+    edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QLineEdit* numberEdit(const char* name, int width)
+{
+    auto* edit = new CEditEx;
+    edit->setMaximumWidth(width);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+} // namespace widgets

@@ -1,0 +1,20 @@
+#pragma once
+
+// Small pieces that many pages build their forms from.
+
+#include <QString>
+
+class QLineEdit;
+class QTimeEdit;
+class QWidget;
+
+namespace widgets {
+
+// The control with its unit on its right, the rest of the row left empty.
+[[nodiscard]] QWidget* withUnit(QWidget* control, const QString& unit);
+// A time of day as hours and minutes, named for the tests.
+[[nodiscard]] QTimeEdit* hourMinuteEdit(const char* name);
+// A number field (CEditEx) of the given width, named for the tests.
+[[nodiscard]] QLineEdit* numberEdit(const char* name, int width);
+
+} // namespace widgets
