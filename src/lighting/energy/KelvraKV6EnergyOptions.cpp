@@ -1,9 +1,9 @@
 #include "lighting/energy/KelvraKV6EnergyOptions.h"
-#include "widgets/FormControls.h"
 
 #include "lighting/energy/KelvraEnergyNumbers.h"
 #include "model/QorDevice.h"
 #include "widgets/CEditEx.h"
+#include "widgets/FormControls.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,10 +1,10 @@
 #include "lighting/moon/MoltraneKLCSimulationFormView.h"
-#include "widgets/FormControls.h"
 
 #include "lighting/moon/MoonPicture.h"
 #include "lighting/moon/SimulationNumbers.h"
 #include "model/QorDevice.h"
 #include "widgets/CTextProgressCtrl.h"
+#include "widgets/FormControls.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
