@@ -22,6 +22,7 @@ constexpr auto kBusyLimit = 10000ms;
 constexpr auto kBusyStep = 10ms;
 constexpr auto kRs485Pause = 10ms;
 constexpr auto kReconnectPause = 1000ms;
+constexpr platform::Millis kGatherPause = 2ms;
 constexpr std::uint32_t kInitialSocketTimeoutMs = 2000;
 constexpr std::uint32_t kTypeParameter = 2;
 constexpr std::uint32_t kSerialParameter = 6;
@@ -269,6 +270,10 @@ BusCode CSWMBus::ReceiveAnswer(QByteArray& answer)
             return BusCode::NoLink;
         if (left().count() <= 0)
             return answer.isEmpty() ? BusCode::Busy : BusCode::Ok;
+        // Once an answer has begun, the rest follows within a few byte times:
+        // let it gather on the line instead of waking for every byte.
+        if (!answer.isEmpty())
+            platform::clock().sleepFor(std::min(kGatherPause, left()));
         platform::waitUntil([this] { return BytesWaiting() > 0 || !LinkUp(); }, left());
     }
 }
