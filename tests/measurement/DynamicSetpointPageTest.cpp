@@ -135,6 +135,9 @@ TEST(DynamicSetpointPage, WritesTheChangedItemsAndRefusesANameWithADigit)
     SetpointPage::type(m.page->fileNameEdit(), QStringLiteral("Tank"));
     SetpointPage::type(m.page->offsetEdit(), QLocale().toString(0.5, 'f', 2));
     EXPECT_EQ(m.save(), (QStringList{"W 4202 50", "B 4205 " + hex("Tank.dnv")}));
+    // 400 pH would be 40000, more than the device's 16 bits: the offset keeps its value.
+    SetpointPage::type(m.page->offsetEdit(), QLocale().toString(400.0, 'f', 2));
+    EXPECT_EQ(m.save(), (QStringList{"W 4202 50"}));
 
     // A name is cut to 12 characters while it is typed.
     SetpointPage::type(m.page->fileNameEdit(), QStringLiteral("Meerwasserbecken"));
