@@ -13,6 +13,7 @@
 #include "measurement/setpoints/EditFileDynamicNominalValue.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
+#include "settings/network/WebserverFiles.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CGridListCtrlEx.h"
 
@@ -33,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QUdpSocket>
 
 #include <unistd.h>
@@ -229,7 +232,9 @@ TEST(DynamicSetpointPage, AFileIsEditedImportedSavedAndUploadedAndTheChannelWrit
     }
 
     SetpointPage m;
-    ASSERT_TRUE(m.open(QStringLiteral("vantorix3"), model::Family::Vantorix3, 0));
+    // The controller's web server answers on loopback, 127.0.0.1.
+    ASSERT_TRUE(m.open(QStringLiteral("vantorix3"), model::Family::Vantorix3, 0,
+                       {QStringLiteral("--set"), QStringLiteral("10449=2130706433")}));
     SetpointPage::type(m.page->fileNameEdit(), QStringLiteral("Tank"));
 
     const QString csv = folder.filePath(QStringLiteral("plan.csv"));
@@ -257,7 +262,10 @@ TEST(DynamicSetpointPage, AFileIsEditedImportedSavedAndUploadedAndTheChannelWrit
     });
     QTest::mouseClick(m.page->editFileButton(), Qt::LeftButton);
     ASSERT_TRUE(editorSeen);
-    EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{732, 731}));
+    // Over TCP/IP the web server files dialog sends the file at once and says so.
+    EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{732, 731, 569}));
+    EXPECT_EQ(m.harness.prompt().messages().back().text,
+              QStringLiteral("1 Dateien erfolgreich hochgeladen."));
 
     // Day 1521 (1 March 2004) at 05:00 with 24.8, 06:30 with 25.4 and 07:15
     // with 36.0, the kind's upper limit.
@@ -271,6 +279,50 @@ TEST(DynamicSetpointPage, AFileIsEditedImportedSavedAndUploadedAndTheChannelWrit
     EXPECT_EQ(fileBytes(served.filePath(QStringLiteral("Tank.dnv"))), expected);
 
     EXPECT_EQ(m.save(), (QStringList{"B 4205 " + hex("Tank.dnv")}));
+}
+
+TEST(DynamicSetpointPage, OverASerialLinkTheSavedFileWaitsInTheWebServerFilesDialog)
+{
+    SetpointPage m;
+    m.harness.useSerialPort(43);
+    ASSERT_TRUE(m.open(QStringLiteral("vantorix3"), model::Family::Vantorix3, 0));
+    CQorDevice* device = m.page->device();
+    const QString path = QDir(device->GetDataFolder()).filePath(QStringLiteral("Riff.dnv"));
+    QStringList listed;
+    QString deviceFiles;
+    test::onNextModal<CEditFileDynamicNominalValue>([&](CEditFileDynamicNominalValue* editor) {
+        fillRowDialog(QDate(2004, 3, 1), QTime(6, 30), QLocale().toString(25.4, 'f', 1));
+        QTest::mouseClick(editor->newButton(), Qt::LeftButton);
+        m.harness.prompt().answer(Answer::Yes); // 731: send it
+        test::onNextModal<CWebserverFiles>([&](CWebserverFiles* files) {
+            EXPECT_EQ(files->parentWidget(), editor);
+            // The user sends it from here; the device's own list loads as the dialog shows.
+            auto* loaded = new QTimer(files);
+            loaded->setInterval(0);
+            QObject::connect(loaded, &QTimer::timeout, files, [&, files, loaded] {
+                if (files->memory()->text().isEmpty())
+                    return;
+                loaded->stop();
+                for (int i = 0; i < files->uploadList()->topLevelItemCount(); ++i)
+                    listed.append(files->uploadList()->topLevelItem(i)->text(0));
+                deviceFiles = files->deviceList()->topLevelItem(0)->text(0);
+                EXPECT_TRUE(files->uploadButton()->isEnabled());
+                test::saveScreenshot(files, QStringLiteral("dynamic-setpoint-upload-serial"));
+                QTest::mouseClick(files->closeButton(), Qt::LeftButton);
+            });
+            loaded->start();
+        });
+        QTest::mouseClick(editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    CEditFileDynamicNominalValue editor(m.page, 1, device, QStringLiteral("Riff"));
+    EXPECT_EQ(editor.exec(), QDialog::Accepted);
+    EXPECT_EQ(listed, QStringList{path});
+    EXPECT_EQ(deviceFiles, QStringLiteral("index.htm"));
+    // Nothing was sent: the dialog tells of uploads only when the user starts one.
+    EXPECT_EQ(m.harness.prompt().askedIds(), std::vector<int>{731});
+    EXPECT_EQ(fileBytes(path), QByteArray::fromHex("01ffffffffff"
+                                                   "f1058601fe00"));
 }
 
 TEST(DynamicSetpointPage, TheEditorRefusesANameThatIsNoFileNameAndAFileOfAnotherKindIsAsked)

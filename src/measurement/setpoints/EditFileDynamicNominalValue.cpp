@@ -7,14 +7,13 @@
 #include "model/SensorKind.h"
 #include "platform/Prompt.h"
 #include "settings/network/TFTPClient.h"
+#include "settings/network/WebserverFiles.h"
 #include "widgets/CEditEx.h"
 #include "widgets/CGridListCtrlEx.h"
-#include "widgets/CProgressDialog.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -372,33 +371,14 @@ void CEditFileDynamicNominalValue::store()
     upload();
 }
 
-bool CEditFileDynamicNominalValue::upload()
+void CEditFileDynamicNominalValue::upload()
 {
-    const devlink::CConnection* connection = m_device != nullptr ? m_device->connection() : nullptr;
-    if (connection == nullptr || !connection->isTcp()) {
-        platform::tell(0,
-                       tr("Die Datei kann nur über eine Netzwerkverbindung an den Vantorix gesendet werden."),
-                       platform::Icon::Information);
-        return false;
-    }
-    CTFTPClient client;
-    client.setServerPort(g_tftpPort);
-    const QString remote = QFileInfo(*m_path).fileName();
-    widgets::CProgressDialog progress(this);
-    progress.setWindowTitle(tr("Datei senden"));
-    progress.setStatusText(remote);
-    progress.setRange(0, static_cast<int>(std::max<qint64>(1, QFileInfo(*m_path).size())));
-    progress.show();
-    CTFTPClient::Result result = client.StartWrite(*m_path, remote.toLatin1(), connection->ipAddress);
-    while (result == CTFTPClient::Result::More) {
-        result = client.SendNextBlock();
-        progress.setValue(static_cast<int>(client.bytesSent()));
-    }
-    if (result != CTFTPClient::Result::Finished) {
-        platform::tell(0,
-                       tr("Die Datei konnte nicht gesendet werden.") + QLatin1Char('\n') + client.lastError(),
-                       platform::Icon::Error);
-        return false;
-    }
-    return true;
+    if (m_device == nullptr || !m_path)
+        return;
+    // Over TCP/IP the file goes at once; over a serial or USB link the user
+    // sees it in the upload list and sends it from there.
+    const devlink::CConnection* connection = m_device->connection();
+    CWebserverFiles files(this, *m_device, {*m_path}, connection != nullptr && connection->isTcp());
+    files.setServerPort(g_tftpPort);
+    files.exec();
 }
