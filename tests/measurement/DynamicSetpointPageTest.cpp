@@ -363,7 +363,7 @@ void editCell(widgets::CGridListCtrlEx* grid, int row, int column, const QString
 {
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClick(grid, Qt::Key_F2);
     // The open in-place editor is a direct child of the viewport.
     QWidget* editor = nullptr;
     for (QWidget* child : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -402,10 +402,12 @@ TEST(DynamicSetpointPage, TheEditorPlacesEditedRowsAndStaysOpenWhenTheFileCannot
         ASSERT_EQ(editor->rows().size(), 2U);
         EXPECT_EQ(editor->rows()[0].minute, 300);
         EXPECT_EQ(editor->rows()[1].minute, 390);
-        // Text that is no time brings back the row.
+        // Text that is no time brings back the row, and says so.
         editCell(grid, 0, 1, QStringLiteral("spaet"));
         EXPECT_EQ(editor->rows()[0].minute, 300);
         EXPECT_EQ(grid->cellText(0, 1), measurement::FormatLocaleTime(QTime(5, 0)));
+        EXPECT_EQ(m.harness.prompt().messages().back().text,
+                  QStringLiteral("Ungültige Eingabe in der Tabelle: die Zeile bleibt unverändert."));
         // An edited set-point is saved as typed, beyond the kind's limits too.
         editCell(grid, 0, 2, QStringLiteral("99"));
         EXPECT_EQ(editor->rows()[0].value, 990);
@@ -419,6 +421,20 @@ TEST(DynamicSetpointPage, TheEditorPlacesEditedRowsAndStaysOpenWhenTheFileCannot
         EXPECT_EQ(editor->rows().size(), 2U);
         EXPECT_EQ(editor->rows()[0].day, 1520);
         EXPECT_EQ(editor->rows()[0].value, 200);
+
+        // A double click edits the row it hits in the row dialog as well.
+        fillRowDialog(QDate(2004, 3, 2), QTime(9, 0), QLocale().toString(21.0, 'f', 1));
+        const QPoint first = grid->visualRect(grid->model()->index(0, 0)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first);
+        ASSERT_EQ(editor->rows().size(), 2U);
+        EXPECT_EQ(editor->rows()[1].day, 1522);
+        EXPECT_EQ(editor->rows()[1].value, 210);
+
+        // An import file that cannot be read adds nothing.
+        m.harness.prompt().pickFile(QStringLiteral("/proc/self/mem"));
+        QTest::mouseClick(editor->importButton(), Qt::LeftButton);
+        EXPECT_EQ(editor->rows().size(), 2U);
 
         // The file's place is taken by a folder: the save fails and the editor stays.
         QFile::remove(path);
@@ -435,7 +451,8 @@ TEST(DynamicSetpointPage, TheEditorPlacesEditedRowsAndStaysOpenWhenTheFileCannot
     CEditFileDynamicNominalValue editor(nullptr, 1, device, QStringLiteral("Riff"));
     EXPECT_EQ(editor.exec(), QDialog::Rejected);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{733, 735, 736}));
+    // 0: the refused cell; 732 and 733: the import file chosen and not read.
+    EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{0, 732, 733, 735, 736}));
 }
 
 } // namespace

@@ -146,6 +146,10 @@ CEditFileDynamicNominalValue::CEditFileDynamicNominalValue(QWidget* parent, int 
     m_grid->addColumn(
         {setPointHeading(sensorKind), widgets::ColumnWidth::pixels(160), widgets::TextEditor{}});
     m_grid->setMinimumSize(500, 300);
+    // A double click edits the row in the row dialog; a cell is edited in place
+    // by a click on the selected row or by F2.
+    m_grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     row->addWidget(m_grid, 1);
     auto* buttons = new QVBoxLayout;
     m_new = new QPushButton(tr("&Neu"));
@@ -167,6 +171,7 @@ CEditFileDynamicNominalValue::CEditFileDynamicNominalValue(QWidget* parent, int 
     connect(m_deleteAll, &QPushButton::clicked, this, &CEditFileDynamicNominalValue::OnDeleteAll);
     connect(m_import, &QPushButton::clicked, this, &CEditFileDynamicNominalValue::OnImport);
     connect(m_grid, &widgets::CGridListCtrlEx::rowSelected, this, [this] { updateButtons(); });
+    connect(m_grid, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEdit(); });
     connect(m_grid, &widgets::CGridListCtrlEx::cellEdited, this,
             [this](int editedRow, int) { onCellEdited(editedRow); });
 
@@ -316,7 +321,7 @@ void CEditFileDynamicNominalValue::onCellEdited(int gridRow)
     if (date && time && value && *date >= QDate(2000, 1, 1))
         row = makeRow(m_kind, *date, *time, *value);
     if (!row) {
-        platform::tell(733, tr("Achtung! Es ist ein Fehler beim Importieren aufgetaucht."),
+        platform::tell(0, tr("Ungültige Eingabe in der Tabelle: die Zeile bleibt unverändert."),
                        platform::Icon::Warning);
         FillGrid();
         return;
@@ -340,7 +345,9 @@ void CEditFileDynamicNominalValue::OnImport()
         platform::tell(418, tr("Fehler beim Öffnen der Datei!"), platform::Icon::Warning);
         return;
     }
-    if (!measurement::ImportDnvRows(file.readAll(), m_kind, m_rows)) {
+    const QByteArray content = file.readAll();
+    // What could not be read completely is not imported in part.
+    if (file.error() != QFileDevice::NoError || !measurement::ImportDnvRows(content, m_kind, m_rows)) {
         platform::tell(733, tr("Achtung! Es ist ein Fehler beim Importieren aufgetaucht."),
                        platform::Icon::Warning);
         return;
