@@ -160,7 +160,9 @@ TEST_F(Charts, ATableFileWithUnitsReadsEitherDecimalSign)
     const QString date = QLocale().toString(QDate(2026, 12, 24), QLocale::ShortFormat);
     const QString path = tableFile({QStringLiteral("Datum\tZeit\tTemperatur [°C]\tpH-Wert [pH]"),
                                     date + QStringLiteral("\t08:00:00\t25,3°C\t8.12pH"),
-                                    date + QStringLiteral("\t09:00:00\t25.5°C")});
+                                    // Rows without a readable date and time are left out.
+                                    QStringLiteral("gestern\t08:30:00\t26,0°C\t8.00pH"), QStringLiteral("  "),
+                                    date, date + QStringLiteral("\t09:00:00\t25.5°C")});
     CMeasDataFormView* view = open(path);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(told(419));
@@ -186,7 +188,6 @@ TEST_F(Charts, AMalformedTableFileIsToldAndThePageCloses)
         {QStringLiteral("Datum\tZeit\t")},
         {QStringLiteral("Datum;Zeit;Temperatur [°C;pH [pH]")},
         {QStringLiteral("Datum;Zeit;Temperatur"), date + QStringLiteral(";08:00:00;25,3;7,9")},
-        {QStringLiteral("Datum;Zeit;Temperatur"), QStringLiteral("gestern;08:00:00;25,3")},
         {thirtyThree.join(QLatin1Char(';'))},
     };
     for (const QStringList& lines : files) {
