@@ -295,6 +295,12 @@ TEST_F(ShownCharts, TheHeightFollowsTheButtonsWithinTheSlidersRange)
     EXPECT_EQ(view->heightSlider()->value(), 500);
     QTest::mouseClick(view->largerButton(), Qt::LeftButton);
     EXPECT_EQ(view->chartHeight(), 500);
+
+    // A double click on the page beside the charts brings the focus back to "+".
+    view->sourceList()->setFocus();
+    QWidget* page = view->formWidget();
+    QTest::mouseDClick(page, Qt::LeftButton, {}, QPoint(page->width() - 4, page->height() - 4));
+    EXPECT_EQ(view->largerButton()->window()->focusWidget(), view->largerButton());
 }
 
 TEST_F(ShownCharts, ABandDraggedOnAChartZoomsItAndADoubleClickShowsAllAgain)

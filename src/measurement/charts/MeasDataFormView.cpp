@@ -130,6 +130,15 @@ void CMeasDataFormView::buildControls()
     connect(m_list, &widgets::CGridListCtrlEx::checkToggled, this, &CMeasDataFormView::onCheckToggled);
     connect(m_list, &widgets::CGridListCtrlEx::cellClicked, this, &CMeasDataFormView::onCellClicked);
     connect(m_print, &QPushButton::clicked, this, &CMeasDataFormView::onPrint);
+    // A double click on the page, beside the charts, gives the focus back to "+".
+    formWidget()->installEventFilter(this);
+}
+
+bool CMeasDataFormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == formWidget() && event->type() == QEvent::MouseButtonDblClick)
+        m_larger->setFocus();
+    return CQorDeviceFormView::eventFilter(watched, event);
 }
 
 void CMeasDataFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
