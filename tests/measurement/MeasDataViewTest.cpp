@@ -98,6 +98,8 @@ TEST_F(Charts, AMeasurementFileChartsItsSensorsAndTestersButNotItsPumps)
                        dataset(noon(22), 3, 1, 249)};
     memory.BuildSourceList();
     memory.sources[0].name = QStringLiteral("Becken");
+    // A unit index the kind cannot have is its first unit.
+    memory.sources[0].unitIndex = 7;
     ASSERT_TRUE(memory.WriteFile(folder.filePath(QStringLiteral("data.txt"))));
 
     CMeasDataFormView* view = open(folder.filePath(QStringLiteral("data.txt")));
