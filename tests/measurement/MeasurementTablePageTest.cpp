@@ -171,7 +171,11 @@ TEST(MeasurementTablePage, AppendsToAMatchingFileAndWritesThePointItWasAskedFor)
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(platform::textFileBytes({heading, QStringLiteral("31.05.2026;23:30:00;8.10;25.0;")}));
+        // Its last line lost its line end: the new row still starts a line of its own.
+        QByteArray bytes =
+            platform::textFileBytes({heading, QStringLiteral("31.05.2026;23:30:00;8.10;25.0;")});
+        bytes.chop(2);
+        f.write(bytes);
     }
     TablePage m;
     ASSERT_TRUE(m.open(vantorix3(2)));
