@@ -43,12 +43,6 @@ QString text(const char* source)
     return QCoreApplication::translate("CMeasurementFormView", source);
 }
 
-void tellReadFailure()
-{
-    platform::tell(148, text("Fehler beim Auslesen der Messdaten! Vorgang wird abgebrochen!"),
-                   platform::Icon::Error);
-}
-
 void tellInvalidData()
 {
     platform::tell(147, text("Ungültige Daten im Messwertspeicher! Vorgang wird abgebrochen!"),
@@ -73,7 +67,8 @@ QLineEdit* readOnlyEdit(const char* name)
 } // namespace
 
 CMeasurementFormView::CMeasurementFormView(const MeasurementTableNumbers& numbers, QWidget* parent)
-    : CMeasurementMemoryFormView(Parameter::device(numbers.period), tr("&Grafisch darstellen..."), parent)
+    : CMeasurementMemoryFormView(Parameter::device(numbers.period), kNewCount, tr("&Grafisch darstellen..."),
+                                 parent)
 {
     m_maximumSize = new widgets::CEditEx;
     m_maximumSize->setObjectName(QStringLiteral("maximumSize"));
@@ -103,7 +98,7 @@ CMeasurementFormView::CMeasurementFormView(const MeasurementTableNumbers& number
     m_lastTime->hide();
 
     connect(readOutButton(), &QPushButton::clicked, this, &CMeasurementFormView::OnReadOutAndSave);
-    connect(deleteButton(), &QPushButton::clicked, this, &CMeasurementFormView::OnDeleteAll);
+    BindSensorWrite();
 }
 
 void CMeasurementFormView::notePeriod()
@@ -145,18 +140,9 @@ bool CMeasurementFormView::AllowSettingChange()
                          platform::Buttons::YesNo, platform::Icon::Warning) == platform::Answer::Yes;
 }
 
-CQorDeviceDoc* CMeasurementFormView::GetConnectedDoc()
-{
-    if (CountStatusCall() && isVisibleTab() && !isReadingOut() && !LinkFailed())
-        refreshStatus();
-    return CQorDeviceFormView::GetConnectedDoc();
-}
-
-void CMeasurementFormView::refreshStatus()
+void CMeasurementFormView::RefreshMemoryStatus()
 {
     CQorDevice* d = device();
-    if (d == nullptr || !d->isConnected() || d->bus() == nullptr)
-        return;
     const auto fresh = d->readValue(kNewCount);
     if (!fresh)
         return;
@@ -236,25 +222,17 @@ void CMeasurementFormView::readOut()
     const std::optional<QString> path = AskForFile();
     if (!path)
         return;
-    bool append = false;
-    if (const std::optional<QStringList> existing = platform::readTextFile(*path)) {
-        const platform::Answer answer = platform::ask(
-            117,
-            tr("Die Datei besteht schon. Möchten Sie die Daten an diese Datei anhängen (JA) oder "
-               "die Datei überschreiben, der alte Dateiinhalt geht dann verloren (NEIN)?"),
-            platform::Buttons::YesNoCancel, platform::Icon::Question);
-        if (answer == platform::Answer::Cancel)
-            return;
-        if (answer == platform::Answer::Yes) {
-            if (existing->value(0) != heading) {
-                platform::tell(118,
-                               tr("Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! "
-                                  "Vorgang wird abgebrochen!"),
-                               platform::Icon::Error);
-                return;
-            }
-            append = true;
-        }
+    const ExistingFile existing = AskAboutExistingFile(*path);
+    if (existing == ExistingFile::Cancel)
+        return;
+    const bool append = existing == ExistingFile::Append;
+    // Rows go only below the same heading; a file that cannot be read has none.
+    if (append && measurement::FirstLineOf(*path) != heading) {
+        platform::tell(118,
+                       tr("Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! "
+                          "Vorgang wird abgebrochen!"),
+                       platform::Icon::Error);
+        return;
     }
     measurement::CMeasurementTableWriter writer;
     if (!writer.Open(*path, append) || (!append && !writer.WriteLine(heading))) {
@@ -266,17 +244,12 @@ void CMeasurementFormView::readOut()
     const qint64 step = static_cast<qint64>(m_devicePeriod) * 60;
     QDateTime rowTime = m_lastMeasurement.addSecs(-static_cast<qint64>(rows - 1) * step);
 
-    widgets::CProgressDialog progress(window());
-    progress.setWindowTitle(tr("Messdaten"));
-    progress.setStatusText(tr("Lade Messdaten ..."));
-    progress.setRange(0, m_newCount);
-    progress.setValue(0);
-    progress.show();
+    const std::unique_ptr<widgets::CProgressDialog> progress = ShowProgress(m_newCount);
 
     for (int row = 0; row < rows; ++row) {
         const auto raw = d->readBytes(kNextRow);
         if (!raw || raw.value.size() != 2 * columnCount) {
-            tellReadFailure();
+            TellReadFailure();
             break;
         }
         std::vector<double> values;
@@ -296,24 +269,12 @@ void CMeasurementFormView::readOut()
             break;
         }
         if (d->write(kRowFetched, 0) != BusCode::Ok) {
-            tellReadFailure();
+            TellReadFailure();
             break;
         }
-        progress.setValue((row + 1) * columnCount);
+        progress->setValue((row + 1) * columnCount);
         rowTime = rowTime.addSecs(step);
     }
     writer.Close();
     OfferCharts(*path);
-}
-
-void CMeasurementFormView::OnDeleteAll()
-{
-    RunLocked([this] {
-        const platform::Answer answer = platform::ask(143, tr("Jetzt alle Messwerte in Vantorix löschen?"),
-                                                      platform::Buttons::YesNo, platform::Icon::Warning);
-        if (answer == platform::Answer::No)
-            return;
-        if (CQorDevice* d = device())
-            (void)d->write(kNewCount, 0);
-    });
 }

@@ -14,6 +14,9 @@
 
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -22,13 +25,16 @@ class QPushButton;
 class QVBoxLayout;
 namespace widgets {
 class CGridListCtrlEx;
-}
+class CProgressDialog;
+} // namespace widgets
 
 class CMeasurementMemoryFormView : public CQorDeviceFormView
 {
     Q_OBJECT
 public:
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
+    // While the page is shown, every 10th tick refreshes the memory's state.
+    CQorDeviceDoc* GetConnectedDoc() override;
     // A first change may be refused (AllowSettingChange): the controls then
     // show the device's values again and the page stays unmodified.
     void SetModified(bool modified) override;
@@ -37,6 +43,8 @@ public:
     // Opens the charts of the file last read out and shown; without one
     // the charts ask for a file.
     void OnShowCharts();
+    // Asks (message 143) and clears the device's memory.
+    void OnDeleteAll();
 
     // The name a sensor is shown with: the user's description, else its default name.
     [[nodiscard]] static QString SensorName(CQorDevice& device, int index);
@@ -51,8 +59,13 @@ public:
     [[nodiscard]] bool isReadingOut() const { return m_readingOut; }
 
 protected:
-    // `periodParameter`: the recording period in minutes, 1-720.
-    CMeasurementMemoryFormView(model::Parameter periodParameter, const QString& chartsLabel, QWidget* parent);
+    // `periodParameter`: the recording period in minutes, 1-720; `clearParameter`:
+    // written 0, it empties the memory.
+    CMeasurementMemoryFormView(model::Parameter periodParameter, model::Parameter clearParameter,
+                               const QString& chartsLabel, QWidget* parent);
+    // Binds the write of the recorded sensors; the subclass calls it at the end
+    // of its constructor, so that its own settings are written before them.
+    void BindSensorWrite();
 
     // The page's parts, for the subclass to add its own rows.
     [[nodiscard]] QVBoxLayout* pageLayout() const { return m_pageLayout; }
@@ -71,13 +84,28 @@ protected:
     void OfferCharts(const QString& path);
     // Asks for the file to write (message 417's filter, no proposed name).
     [[nodiscard]] static std::optional<QString> AskForFile();
+    enum class ExistingFile
+    {
+        None,      // there is no such file
+        Append,    // Yes to message 117
+        Overwrite, // No to message 117
+        Cancel,
+    };
+    // Asks message 117 about a file that exists. One that exists but cannot be
+    // read is set aside before it would be overwritten (message 146 and
+    // Cancel when that fails), so that no old data is lost unseen.
+    [[nodiscard]] static ExistingFile AskAboutExistingFile(const QString& path);
+    // The progress window of a read-out (message 149), its bar from 0 to `range`.
+    [[nodiscard]] std::unique_ptr<widgets::CProgressDialog> ShowProgress(int range);
+    // Message 148.
+    static void TellReadFailure();
+    // Reads and shows the memory's state; called while the page is shown and
+    // the link works.
+    virtual void RefreshMemoryStatus() = 0;
 
     // The user is about to make the first change of the recording settings;
     // false refuses it.
     virtual bool AllowSettingChange() { return true; }
-
-    // The status refresh counts calls: true on the 10th and every 10th after.
-    bool CountStatusCall();
 
 private:
     devlink::BusCode readSensors();
@@ -94,6 +122,7 @@ private:
     QPushButton* m_charts = nullptr;
     QProgressBar* m_fill = nullptr;
     form::Field* m_periodField = nullptr;
+    model::Parameter m_clearParameter;
     form::Field* m_sensorField = nullptr;
     int m_statusCalls = 0;
     bool m_readingOut = false;

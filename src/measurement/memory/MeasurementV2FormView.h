@@ -16,10 +16,7 @@ class CMeasurementV2FormView : public CMeasurementMemoryFormView
 public:
     explicit CMeasurementV2FormView(QWidget* parent = nullptr);
 
-    CQorDeviceDoc* GetConnectedDoc() override;
-
     void OnReadOutAndSave();
-    void OnDeleteAll();
 
     // The datasets the device can hold.
     [[nodiscard]] int capacity() const;
@@ -27,10 +24,10 @@ public:
 
 protected:
     bool HasStoredData() const override { return m_stored != 0; }
+    void RefreshMemoryStatus() override;
 
 private:
     void readOut();
-    void refreshStatus();
 
     int m_stored = 0;
 };
