@@ -36,8 +36,6 @@ constexpr auto kFill = Parameter::device(10165);
 constexpr auto kNextRow = Parameter::device(10166);
 constexpr auto kRowFetched = Parameter::device(10167);
 
-constexpr std::uint8_t kRecordedBit = 0x02;
-
 QString text(const char* source)
 {
     return QCoreApplication::translate("CMeasurementFormView", source);
@@ -97,7 +95,6 @@ CMeasurementFormView::CMeasurementFormView(const MeasurementTableNumbers& number
     m_lastDate->hide();
     m_lastTime->hide();
 
-    connect(readOutButton(), &QPushButton::clicked, this, &CMeasurementFormView::OnReadOutAndSave);
     BindSensorWrite();
 }
 
@@ -181,12 +178,7 @@ void CMeasurementFormView::RefreshMemoryStatus()
     ShowValues();
 }
 
-void CMeasurementFormView::OnReadOutAndSave()
-{
-    RunLocked([this] { readOut(); });
-}
-
-void CMeasurementFormView::readOut()
+void CMeasurementFormView::ReadOutAndSave()
 {
     CQorDevice* d = device();
     if (d == nullptr)
@@ -202,9 +194,9 @@ void CMeasurementFormView::readOut()
     std::vector<int> unitIndexes;
     for (int index : listedSensors()) {
         CSensor& sensor = d->sensors.at(static_cast<std::size_t>(index));
-        if ((sensor.flagBits & kRecordedBit) == 0)
+        if (!IsRecorded(sensor))
             continue;
-        const int unit = sensor.shownValue < 3 ? static_cast<int>(sensor.shownValue) : 0;
+        const int unit = UnitIndexOf(sensor);
         const SensorKind* kind = FindSensorKind(sensor.sensorKind).record;
         columns.push_back({SensorName(*d, index), GetSensorKindUnit(sensor.sensorKind, unit),
                            kind != nullptr ? kind->decimals[static_cast<std::size_t>(unit)] : 0});

@@ -35,8 +35,6 @@ public:
     bool UpdateFromDevice(bool full) override;
     bool WriteToDevice() override;
 
-    void OnReadOutAndSave();
-
     [[nodiscard]] QLineEdit* maximumSizeEdit() const { return m_maximumSize; }
     [[nodiscard]] QDateEdit* lastDateEdit() const { return m_lastDate; }
     [[nodiscard]] QTimeEdit* lastTimeEdit() const { return m_lastTime; }
@@ -49,8 +47,9 @@ protected:
     bool AllowSettingChange() override;
     void RefreshMemoryStatus() override;
 
+    void ReadOutAndSave() override;
+
 private:
-    void readOut();
     void notePeriod();
 
     QLineEdit* m_maximumSize = nullptr;

@@ -92,6 +92,22 @@ CMeasurementMemoryFormView::CMeasurementMemoryFormView(model::Parameter periodPa
             &CMeasurementMemoryFormView::onSensorToggled);
     connect(m_charts, &QPushButton::clicked, this, &CMeasurementMemoryFormView::OnShowCharts);
     connect(m_delete, &QPushButton::clicked, this, &CMeasurementMemoryFormView::OnDeleteAll);
+    connect(m_readOut, &QPushButton::clicked, this, &CMeasurementMemoryFormView::OnReadOutAndSave);
+}
+
+bool CMeasurementMemoryFormView::IsRecorded(const CSensor& sensor)
+{
+    return (sensor.flagBits & kRecordedBit) != 0;
+}
+
+int CMeasurementMemoryFormView::UnitIndexOf(const CSensor& sensor)
+{
+    return sensor.shownValue < 3 ? static_cast<int>(sensor.shownValue) : 0;
+}
+
+void CMeasurementMemoryFormView::OnReadOutAndSave()
+{
+    RunLocked([this] { ReadOutAndSave(); });
 }
 
 void CMeasurementMemoryFormView::BindSensorWrite()
@@ -119,7 +135,7 @@ void CMeasurementMemoryFormView::OnInitialUpdate(CQorDeviceDoc* document, int pa
             if (sensor.sensorKind == 0)
                 continue;
             const int row = m_sensors->appendRow(SensorName(*d, i), i);
-            m_sensors->setChecked(row, (sensor.flagBits & kRecordedBit) != 0);
+            m_sensors->setChecked(row, IsRecorded(sensor));
         }
     }
     ShowValues();
@@ -144,7 +160,7 @@ BusCode CMeasurementMemoryFormView::readSensors()
         // The device has told the user why a read failed.
         if (!sensor.Read(true))
             return BusCode::ShortAnswer;
-        recorded.push_back((sensor.flagBits & kRecordedBit) != 0);
+        recorded.push_back(IsRecorded(sensor));
     }
     form::CFormBinding::Updating guard(form());
     for (int row = 0; row < m_sensors->rowCount(); ++row)

@@ -23,6 +23,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
+class CSensor;
 namespace widgets {
 class CGridListCtrlEx;
 class CProgressDialog;
@@ -40,6 +41,8 @@ public:
     void SetModified(bool modified) override;
     void ShowValues() override;
 
+    // Reads the memory out into a file, with the buttons locked meanwhile.
+    void OnReadOutAndSave();
     // Opens the charts of the file last read out and shown; without one
     // the charts ask for a file.
     void OnShowCharts();
@@ -48,6 +51,10 @@ public:
 
     // The name a sensor is shown with: the user's description, else its default name.
     [[nodiscard]] static QString SensorName(CQorDevice& device, int index);
+    // Whether the device records the sensor in its memory (flag bit 1).
+    [[nodiscard]] static bool IsRecorded(const CSensor& sensor);
+    // The unit the sensor shows its value in; an index above 2 is the first unit.
+    [[nodiscard]] static int UnitIndexOf(const CSensor& sensor);
 
     // For tests and the screenshot run.
     [[nodiscard]] widgets::CGridListCtrlEx* sensorList() const { return m_sensors; }
@@ -77,6 +84,8 @@ protected:
     [[nodiscard]] std::vector<int> listedSensors() const;
     // Whether the memory holds something to read out or clear.
     virtual bool HasStoredData() const = 0;
+    // The read-out itself, run by OnReadOutAndSave.
+    virtual void ReadOutAndSave() = 0;
     // Runs `work` with the buttons and the list locked; a second press while
     // it runs does nothing.
     void RunLocked(const std::function<void()>& work);

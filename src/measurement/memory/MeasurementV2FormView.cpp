@@ -36,7 +36,6 @@ CMeasurementV2FormView::CMeasurementV2FormView(QWidget* parent)
     important->setWordWrap(true);
     important->setObjectName(QStringLiteral("important"));
     pageLayout()->insertWidget(0, important);
-    connect(readOutButton(), &QPushButton::clicked, this, &CMeasurementV2FormView::OnReadOutAndSave);
     BindSensorWrite();
 }
 
@@ -60,12 +59,7 @@ void CMeasurementV2FormView::RefreshMemoryStatus()
     ShowValues();
 }
 
-void CMeasurementV2FormView::OnReadOutAndSave()
-{
-    RunLocked([this] { readOut(); });
-}
-
-void CMeasurementV2FormView::readOut()
+void CMeasurementV2FormView::ReadOutAndSave()
 {
     CQorDevice* d = device();
     if (d == nullptr)
@@ -116,8 +110,8 @@ void CMeasurementV2FormView::readOut()
         const CSensor& sensor = d->sensors.at(static_cast<std::size_t>(i));
         if (sensor.sensorKind == 0)
             continue;
-        sensors.push_back({sensor.identifier, SensorName(*d, i),
-                           static_cast<std::uint8_t>(sensor.shownValue < 3 ? sensor.shownValue : 0)});
+        sensors.push_back(
+            {sensor.identifier, SensorName(*d, i), static_cast<std::uint8_t>(UnitIndexOf(sensor))});
     }
     if (!measurement::FinishMeasurementFile(*memory, read, sensors, *path))
         return;

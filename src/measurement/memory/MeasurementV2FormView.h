@@ -16,8 +16,6 @@ class CMeasurementV2FormView : public CMeasurementMemoryFormView
 public:
     explicit CMeasurementV2FormView(QWidget* parent = nullptr);
 
-    void OnReadOutAndSave();
-
     // The datasets the device can hold.
     [[nodiscard]] int capacity() const;
     [[nodiscard]] int storedCount() const { return m_stored; }
@@ -26,8 +24,8 @@ protected:
     bool HasStoredData() const override { return m_stored != 0; }
     void RefreshMemoryStatus() override;
 
-private:
-    void readOut();
+    void ReadOutAndSave() override;
 
+private:
     int m_stored = 0;
 };
