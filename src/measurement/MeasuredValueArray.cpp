@@ -56,12 +56,13 @@ bool CMeasuredValueArray::ParseLine(const QString& line)
     if (fields.size() - 2 > valueColumns)
         return false;
     CMeasuredValue row;
-    // A row without a readable date and time has no place on a time axis.
+    // A row without a readable date and time has no place on a time axis: it
+    // is left out, and the rows around it are still shown.
     if (fields.size() < 2)
-        return false;
+        return true;
     const std::optional<QDateTime> time = ParseLocaleDateTime(fields[0], fields[1]);
     if (!time)
-        return false;
+        return true;
     row.time = devlink::CMyTime(*time);
     for (int n = 2; n < fields.size(); ++n)
         row.values[static_cast<std::size_t>(n - 2)] = ParseValue(fields[n]).value_or(0.0);

@@ -45,8 +45,9 @@ public:
     // False for a heading of fewer than three columns, a value column without
     // its "[unit]" in a heading with units, or more value columns than a row holds.
     bool ParseHeader(const QString& line);
-    // False for a row with more value fields than the heading has columns, or
-    // whose date and time cannot be read. A row with fewer fields is kept.
+    // False for a row with more value fields than the heading has columns. A
+    // row whose date and time cannot be read is left out; one with fewer
+    // fields is kept.
     bool ParseLine(const QString& line);
 };
 

@@ -33,11 +33,33 @@ QString TableRow(const QDateTime& time, const std::vector<double>& values,
     return line;
 }
 
+std::optional<QString> FirstLineOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray line = file.readLine();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return platform::fromWindows1252(line);
+}
+
 bool CMeasurementTableWriter::Open(const QString& path, bool append)
 {
+    bool openLastLine = false;
+    if (append) {
+        QFile existing(path);
+        char last = '\n';
+        if (existing.open(QIODevice::ReadOnly) && existing.size() > 0 && existing.seek(existing.size() - 1))
+            openLastLine = existing.getChar(&last) && last != '\n';
+    }
     m_file.setFileName(path);
-    return m_file.open(append ? QIODevice::WriteOnly | QIODevice::Append
-                              : QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!m_file.open(append ? QIODevice::WriteOnly | QIODevice::Append
+                            : QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return !openLastLine || (m_file.write("\r\n") == 2 && m_file.flush());
 }
 
 bool CMeasurementTableWriter::WriteLine(const QString& line)

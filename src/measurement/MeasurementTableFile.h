@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace measurement {
@@ -41,10 +42,15 @@ struct TableFormat
 [[nodiscard]] QString TableRow(const QDateTime& time, const std::vector<double>& values,
                                const std::vector<TableColumn>& columns, const TableFormat& format);
 
+// The first line of a file without its line end; nothing when it cannot be read.
+[[nodiscard]] std::optional<QString> FirstLineOf(const QString& path);
+
 class CMeasurementTableWriter
 {
 public:
-    // Opens the file to add lines at its end, or empties it first.
+    // Opens the file to add lines at its end, or empties it first. A file
+    // whose last line has no line end gets one first, so that the first new
+    // row starts a line of its own.
     bool Open(const QString& path, bool append);
     // Writes the line and its CR LF through to the disk; false when it could not.
     bool WriteLine(const QString& line);

@@ -13,6 +13,7 @@
 #include "measurement/setpoints/EditFileDynamicNominalValue.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
+#include "settings/network/WebserverFiles.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CGridListCtrlEx.h"
 
@@ -33,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QUdpSocket>
 
 #include <unistd.h>
@@ -135,6 +138,9 @@ TEST(DynamicSetpointPage, WritesTheChangedItemsAndRefusesANameWithADigit)
     SetpointPage::type(m.page->fileNameEdit(), QStringLiteral("Tank"));
     SetpointPage::type(m.page->offsetEdit(), QLocale().toString(0.5, 'f', 2));
     EXPECT_EQ(m.save(), (QStringList{"W 4202 50", "B 4205 " + hex("Tank.dnv")}));
+    // 400 pH would be 40000, more than the device's 16 bits: the offset keeps its value.
+    SetpointPage::type(m.page->offsetEdit(), QLocale().toString(400.0, 'f', 2));
+    EXPECT_EQ(m.save(), (QStringList{"W 4202 50"}));
 
     // A name is cut to 12 characters while it is typed.
     SetpointPage::type(m.page->fileNameEdit(), QStringLiteral("Meerwasserbecken"));
@@ -226,7 +232,9 @@ TEST(DynamicSetpointPage, AFileIsEditedImportedSavedAndUploadedAndTheChannelWrit
     }
 
     SetpointPage m;
-    ASSERT_TRUE(m.open(QStringLiteral("vantorix3"), model::Family::Vantorix3, 0));
+    // The controller's web server answers on loopback, 127.0.0.1.
+    ASSERT_TRUE(m.open(QStringLiteral("vantorix3"), model::Family::Vantorix3, 0,
+                       {QStringLiteral("--set"), QStringLiteral("10449=2130706433")}));
     SetpointPage::type(m.page->fileNameEdit(), QStringLiteral("Tank"));
 
     const QString csv = folder.filePath(QStringLiteral("plan.csv"));
@@ -254,7 +262,10 @@ TEST(DynamicSetpointPage, AFileIsEditedImportedSavedAndUploadedAndTheChannelWrit
     });
     QTest::mouseClick(m.page->editFileButton(), Qt::LeftButton);
     ASSERT_TRUE(editorSeen);
-    EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{732, 731}));
+    // Over TCP/IP the web server files dialog sends the file at once and says so.
+    EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{732, 731, 569}));
+    EXPECT_EQ(m.harness.prompt().messages().back().text,
+              QStringLiteral("1 Dateien erfolgreich hochgeladen."));
 
     // Day 1521 (1 March 2004) at 05:00 with 24.8, 06:30 with 25.4 and 07:15
     // with 36.0, the kind's upper limit.
@@ -268,6 +279,50 @@ TEST(DynamicSetpointPage, AFileIsEditedImportedSavedAndUploadedAndTheChannelWrit
     EXPECT_EQ(fileBytes(served.filePath(QStringLiteral("Tank.dnv"))), expected);
 
     EXPECT_EQ(m.save(), (QStringList{"B 4205 " + hex("Tank.dnv")}));
+}
+
+TEST(DynamicSetpointPage, OverASerialLinkTheSavedFileWaitsInTheWebServerFilesDialog)
+{
+    SetpointPage m;
+    m.harness.useSerialPort(43);
+    ASSERT_TRUE(m.open(QStringLiteral("vantorix3"), model::Family::Vantorix3, 0));
+    CQorDevice* device = m.page->device();
+    const QString path = QDir(device->GetDataFolder()).filePath(QStringLiteral("Riff.dnv"));
+    QStringList listed;
+    QString deviceFiles;
+    test::onNextModal<CEditFileDynamicNominalValue>([&](CEditFileDynamicNominalValue* editor) {
+        fillRowDialog(QDate(2004, 3, 1), QTime(6, 30), QLocale().toString(25.4, 'f', 1));
+        QTest::mouseClick(editor->newButton(), Qt::LeftButton);
+        m.harness.prompt().answer(Answer::Yes); // 731: send it
+        test::onNextModal<CWebserverFiles>([&](CWebserverFiles* files) {
+            EXPECT_EQ(files->parentWidget(), editor);
+            // The user sends it from here; the device's own list loads as the dialog shows.
+            auto* loaded = new QTimer(files);
+            loaded->setInterval(0);
+            QObject::connect(loaded, &QTimer::timeout, files, [&, files, loaded] {
+                if (files->memory()->text().isEmpty())
+                    return;
+                loaded->stop();
+                for (int i = 0; i < files->uploadList()->topLevelItemCount(); ++i)
+                    listed.append(files->uploadList()->topLevelItem(i)->text(0));
+                deviceFiles = files->deviceList()->topLevelItem(0)->text(0);
+                EXPECT_TRUE(files->uploadButton()->isEnabled());
+                test::saveScreenshot(files, QStringLiteral("dynamic-setpoint-upload-serial"));
+                QTest::mouseClick(files->closeButton(), Qt::LeftButton);
+            });
+            loaded->start();
+        });
+        QTest::mouseClick(editor->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    CEditFileDynamicNominalValue editor(m.page, 1, device, QStringLiteral("Riff"));
+    EXPECT_EQ(editor.exec(), QDialog::Accepted);
+    EXPECT_EQ(listed, QStringList{path});
+    EXPECT_EQ(deviceFiles, QStringLiteral("index.htm"));
+    // Nothing was sent: the dialog tells of uploads only when the user starts one.
+    EXPECT_EQ(m.harness.prompt().askedIds(), std::vector<int>{731});
+    EXPECT_EQ(fileBytes(path), QByteArray::fromHex("01ffffffffff"
+                                                   "f1058601fe00"));
 }
 
 TEST(DynamicSetpointPage, TheEditorRefusesANameThatIsNoFileNameAndAFileOfAnotherKindIsAsked)
@@ -308,7 +363,7 @@ void editCell(widgets::CGridListCtrlEx* grid, int row, int column, const QString
 {
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClick(grid, Qt::Key_F2);
     // The open in-place editor is a direct child of the viewport.
     QWidget* editor = nullptr;
     for (QWidget* child : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -347,10 +402,12 @@ TEST(DynamicSetpointPage, TheEditorPlacesEditedRowsAndStaysOpenWhenTheFileCannot
         ASSERT_EQ(editor->rows().size(), 2U);
         EXPECT_EQ(editor->rows()[0].minute, 300);
         EXPECT_EQ(editor->rows()[1].minute, 390);
-        // Text that is no time brings back the row.
+        // Text that is no time brings back the row, and says so.
         editCell(grid, 0, 1, QStringLiteral("spaet"));
         EXPECT_EQ(editor->rows()[0].minute, 300);
         EXPECT_EQ(grid->cellText(0, 1), measurement::FormatLocaleTime(QTime(5, 0)));
+        EXPECT_EQ(m.harness.prompt().messages().back().text,
+                  QStringLiteral("Ungültige Eingabe in der Tabelle: die Zeile bleibt unverändert."));
         // An edited set-point is saved as typed, beyond the kind's limits too.
         editCell(grid, 0, 2, QStringLiteral("99"));
         EXPECT_EQ(editor->rows()[0].value, 990);
@@ -364,6 +421,20 @@ TEST(DynamicSetpointPage, TheEditorPlacesEditedRowsAndStaysOpenWhenTheFileCannot
         EXPECT_EQ(editor->rows().size(), 2U);
         EXPECT_EQ(editor->rows()[0].day, 1520);
         EXPECT_EQ(editor->rows()[0].value, 200);
+
+        // A double click edits the row it hits in the row dialog as well.
+        fillRowDialog(QDate(2004, 3, 2), QTime(9, 0), QLocale().toString(21.0, 'f', 1));
+        const QPoint first = grid->visualRect(grid->model()->index(0, 0)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first);
+        ASSERT_EQ(editor->rows().size(), 2U);
+        EXPECT_EQ(editor->rows()[1].day, 1522);
+        EXPECT_EQ(editor->rows()[1].value, 210);
+
+        // An import file that cannot be read adds nothing.
+        m.harness.prompt().pickFile(QStringLiteral("/proc/self/mem"));
+        QTest::mouseClick(editor->importButton(), Qt::LeftButton);
+        EXPECT_EQ(editor->rows().size(), 2U);
 
         // The file's place is taken by a folder: the save fails and the editor stays.
         QFile::remove(path);
@@ -380,7 +451,8 @@ TEST(DynamicSetpointPage, TheEditorPlacesEditedRowsAndStaysOpenWhenTheFileCannot
     CEditFileDynamicNominalValue editor(nullptr, 1, device, QStringLiteral("Riff"));
     EXPECT_EQ(editor.exec(), QDialog::Rejected);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{733, 735, 736}));
+    // 0: the refused cell; 732 and 733: the import file chosen and not read.
+    EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{0, 732, 733, 735, 736}));
 }
 
 } // namespace

@@ -98,6 +98,8 @@ TEST_F(Charts, AMeasurementFileChartsItsSensorsAndTestersButNotItsPumps)
                        dataset(noon(22), 3, 1, 249)};
     memory.BuildSourceList();
     memory.sources[0].name = QStringLiteral("Becken");
+    // A unit index the kind cannot have is its first unit.
+    memory.sources[0].unitIndex = 7;
     ASSERT_TRUE(memory.WriteFile(folder.filePath(QStringLiteral("data.txt"))));
 
     CMeasDataFormView* view = open(folder.filePath(QStringLiteral("data.txt")));
@@ -160,7 +162,9 @@ TEST_F(Charts, ATableFileWithUnitsReadsEitherDecimalSign)
     const QString date = QLocale().toString(QDate(2026, 12, 24), QLocale::ShortFormat);
     const QString path = tableFile({QStringLiteral("Datum\tZeit\tTemperatur [°C]\tpH-Wert [pH]"),
                                     date + QStringLiteral("\t08:00:00\t25,3°C\t8.12pH"),
-                                    date + QStringLiteral("\t09:00:00\t25.5°C")});
+                                    // Rows without a readable date and time are left out.
+                                    QStringLiteral("gestern\t08:30:00\t26,0°C\t8.00pH"), QStringLiteral("  "),
+                                    date, date + QStringLiteral("\t09:00:00\t25.5°C")});
     CMeasDataFormView* view = open(path);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(told(419));
@@ -186,7 +190,6 @@ TEST_F(Charts, AMalformedTableFileIsToldAndThePageCloses)
         {QStringLiteral("Datum\tZeit\t")},
         {QStringLiteral("Datum;Zeit;Temperatur [°C;pH [pH]")},
         {QStringLiteral("Datum;Zeit;Temperatur"), date + QStringLiteral(";08:00:00;25,3;7,9")},
-        {QStringLiteral("Datum;Zeit;Temperatur"), QStringLiteral("gestern;08:00:00;25,3")},
         {thirtyThree.join(QLatin1Char(';'))},
     };
     for (const QStringList& lines : files) {
@@ -294,6 +297,12 @@ TEST_F(ShownCharts, TheHeightFollowsTheButtonsWithinTheSlidersRange)
     EXPECT_EQ(view->heightSlider()->value(), 500);
     QTest::mouseClick(view->largerButton(), Qt::LeftButton);
     EXPECT_EQ(view->chartHeight(), 500);
+
+    // A double click on the page beside the charts brings the focus back to "+".
+    view->sourceList()->setFocus();
+    QWidget* page = view->formWidget();
+    QTest::mouseDClick(page, Qt::LeftButton, {}, QPoint(page->width() - 4, page->height() - 4));
+    EXPECT_EQ(view->largerButton()->window()->focusWidget(), view->largerButton());
 }
 
 TEST_F(ShownCharts, ABandDraggedOnAChartZoomsItAndADoubleClickShowsAllAgain)

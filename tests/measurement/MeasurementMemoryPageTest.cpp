@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -184,12 +185,43 @@ TEST(MeasurementMemoryPage, AFileThatCannotBeExtendedStaysAsItWasAndNothingIsRea
     EXPECT_EQ(m.asked(), (std::vector<int>{417, 117}));
 }
 
+TEST(MeasurementMemoryPage, AnExistingFileThatCannotBeReadIsAskedAboutAndNeverOverwritten)
+{
+    QTemporaryDir folder;
+    // A folder where the file should be: it exists and cannot be read.
+    const QString path = folder.filePath(QStringLiteral("becken.txt"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    MemoryPage m;
+    ASSERT_TRUE(m.open(QStringLiteral("vantorix4"), model::Family::Vantorix4, 310,
+                       {QStringLiteral("--set"), QStringLiteral("10165=3")}));
+    ASSERT_TRUE(m.waitForData());
+    // Appending to it: refused before anything is read.
+    m.harness.prompt().pickFile(path);
+    m.harness.prompt().answer(Answer::Yes);
+    EXPECT_TRUE(m.readOut().isEmpty());
+    EXPECT_EQ(m.asked(), (std::vector<int>{417, 117, 118}));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+
+    // Overwriting it: it is set aside, and the new file takes its place.
+    m.harness.prompt().clear();
+    m.harness.prompt().pickFile(path);
+    m.harness.prompt().answer(Answer::No);
+    m.harness.prompt().answer(Answer::No); // no charts
+    EXPECT_EQ(m.readOut(), datasetReadOut(3));
+    EXPECT_EQ(m.asked(), (std::vector<int>{417, 117, 114}));
+    EXPECT_TRUE(QFileInfo(path + QStringLiteral(".damaged")).isDir());
+    EXPECT_EQ(readLines(path), vantorix4File(3));
+}
+
 TEST(MeasurementMemoryPage, AFileThatCannotBeWrittenIsToldAndNoChartsAreOffered)
 {
     QTemporaryDir folder;
-    // A folder where the file should be: it can be neither read nor written.
-    const QString path = folder.filePath(QStringLiteral("becken.txt"));
-    ASSERT_TRUE(QDir().mkdir(path));
+    // Where its folder should be lies a file: it cannot be written.
+    {
+        QFile notAFolder(folder.filePath(QStringLiteral("daten")));
+        ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    }
+    const QString path = folder.filePath(QStringLiteral("daten/becken.txt"));
     MemoryPage m;
     ASSERT_TRUE(m.open(QStringLiteral("vantorix4"), model::Family::Vantorix4, 310,
                        {QStringLiteral("--set"), QStringLiteral("10165=2")}));

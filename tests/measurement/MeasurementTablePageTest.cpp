@@ -20,7 +20,9 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,7 +173,11 @@ TEST(MeasurementTablePage, AppendsToAMatchingFileAndWritesThePointItWasAskedFor)
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(platform::textFileBytes({heading, QStringLiteral("31.05.2026;23:30:00;8.10;25.0;")}));
+        // Its last line lost its line end: the new row still starts a line of its own.
+        QByteArray bytes =
+            platform::textFileBytes({heading, QStringLiteral("31.05.2026;23:30:00;8.10;25.0;")});
+        bytes.chop(2);
+        f.write(bytes);
     }
     TablePage m;
     ASSERT_TRUE(m.open(vantorix3(2)));
@@ -303,6 +309,57 @@ TEST(MeasurementTablePage, ALastTimeBeyondTheDayShowsMidnightAndAnEmptyMemoryHid
     EXPECT_FALSE(m.page->lastDateEdit()->isVisible());
     EXPECT_FALSE(m.page->readOutButton()->isEnabled());
     EXPECT_FALSE(m.page->deleteButton()->isEnabled());
+}
+
+TEST(MeasurementTablePage, AnExistingFileThatCannotBeReadIsAskedAboutAndKept)
+{
+    QTemporaryDir folder;
+    // A folder where the file should be: it exists and cannot be read.
+    const QString path = folder.filePath(QStringLiteral("becken.txt"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    TablePage m;
+    ASSERT_TRUE(m.open(vantorix3(2)));
+    ASSERT_TRUE(m.waitForData());
+    TablePage::chooseOptions(false, false, false);
+    m.harness.prompt().pickFile(path);
+    m.harness.prompt().answer(Answer::Yes); // append
+    EXPECT_TRUE(m.readOut().isEmpty());
+    EXPECT_EQ(m.asked(), (std::vector<int>{417, 117, 118}));
+
+    // Overwriting sets it aside.
+    m.harness.prompt().clear();
+    TablePage::chooseOptions(false, false, false);
+    m.harness.prompt().pickFile(path);
+    m.harness.prompt().answer(Answer::No); // overwrite
+    m.harness.prompt().answer(Answer::No); // no charts
+    EXPECT_EQ(m.readOut(), rowTraffic(1));
+    EXPECT_TRUE(QFileInfo(path + QStringLiteral(".damaged")).isDir());
+    EXPECT_EQ(platform::readTextFile(path).value_or(QStringList()).size(), 2);
+}
+
+TEST(MeasurementTablePage, PeriodAndSizeAreWrittenBeforeTheRecordedSensors)
+{
+    TablePage m;
+    ASSERT_TRUE(m.open(vantorix3(0)));
+    widgets::CGridListCtrlEx* list = m.page->sensorList();
+    const QRect box = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+    ASSERT_TRUE(list->isChecked(2));
+    for (auto [edit, text] :
+         {std::pair{m.page->maximumSizeEdit(), "100"}, std::pair{m.page->periodEdit(), "15"}}) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    m.harness.simulator().mark();
+    m.harness.document()->OnSettingsSaveChanges();
+    m.harness.idle();
+    const QStringList writes = m.harness.simulator().writesSinceMark();
+    ASSERT_GT(writes.size(), 2);
+    EXPECT_EQ(writes.mid(0, 2), (QStringList{"W 857 15", "W 859 100"}));
+    // The flag words of the four sensors, the third now recorded as well.
+    EXPECT_EQ(writes.mid(2), (QStringList{"W 21 2", "W 39 2", "W 57 2", "W 75 0"}));
 }
 
 TEST(MeasurementTablePage, CancelInTheOptionsEndsTheReadOut)

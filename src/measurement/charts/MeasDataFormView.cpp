@@ -11,6 +11,7 @@
 #include "widgets/chart/CChartPrint.h"
 
 #include <QColorDialog>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -130,6 +131,15 @@ void CMeasDataFormView::buildControls()
     connect(m_list, &widgets::CGridListCtrlEx::checkToggled, this, &CMeasDataFormView::onCheckToggled);
     connect(m_list, &widgets::CGridListCtrlEx::cellClicked, this, &CMeasDataFormView::onCellClicked);
     connect(m_print, &QPushButton::clicked, this, &CMeasDataFormView::onPrint);
+    // A double click on the page, beside the charts, gives the focus back to "+".
+    formWidget()->installEventFilter(this);
+}
+
+bool CMeasDataFormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == formWidget() && event->type() == QEvent::MouseButtonDblClick)
+        m_larger->setFocus();
+    return CQorDeviceFormView::eventFilter(watched, event);
 }
 
 void CMeasDataFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
@@ -166,15 +176,26 @@ void CMeasDataFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, in
 
 bool CMeasDataFormView::load(const QString& path)
 {
-    const std::optional<QStringList> lines = platform::readTextFile(path);
-    if (!lines) {
+    // The first line says which kind of file it is; a measurement file is read
+    // by its own reader, once.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         platform::tell(418, tr("Fehler beim Öffnen der Datei!"), platform::Icon::Warning);
         return true; // the page stays, empty
     }
-    m_version = lines->isEmpty() ? 1.0 : versionOf(lines->first());
+    QByteArray first = file.readLine();
+    file.close();
+    while (first.endsWith('\n') || first.endsWith('\r'))
+        first.chop(1);
+    m_version = first.isEmpty() ? 1.0 : versionOf(platform::fromWindows1252(first));
     if (m_version != 1.0) {
         // A measurement file shows whatever could be read of it.
         m_memory.ReadFile(path);
+        return true;
+    }
+    const std::optional<QStringList> lines = platform::readTextFile(path);
+    if (!lines) {
+        platform::tell(418, tr("Fehler beim Öffnen der Datei!"), platform::Icon::Warning);
         return true;
     }
     bool good = !lines->isEmpty() && m_table.ParseHeader(lines->first());
@@ -204,8 +225,8 @@ bool CMeasDataFormView::UpdateFromDevice(bool full)
 
 void CMeasDataFormView::ShowValues()
 {
-    const int charted = static_cast<int>(m_version == 1.0 ? measurement::ChartSourcesOf(m_table).size()
-                                                          : measurement::ChartSourcesOf(m_memory).size());
+    const int charted = m_version == 1.0 ? measurement::ChartedSourceCount(m_table)
+                                         : measurement::ChartedSourceCount(m_memory);
     for (int k = std::min(charted, kCharts); k < kCharts; ++k)
         m_charts.at(static_cast<std::size_t>(k))->hide();
 }
@@ -225,8 +246,7 @@ QString CMeasDataFormView::GetSourceUnit(int n) const
         return m_table.units.value(n);
     if (n < 0 || n >= static_cast<int>(m_memory.sources.size()))
         return {};
-    const measurement::MeasurementSource& s = m_memory.sources[static_cast<std::size_t>(n)];
-    return GetSensorKindUnit(s.details & 0xFF, s.unitIndex);
+    return measurement::SourceUnitText(m_memory.sources[static_cast<std::size_t>(n)]);
 }
 
 QColor CMeasDataFormView::chartColour(int k) const

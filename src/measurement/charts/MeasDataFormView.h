@@ -65,6 +65,9 @@ public:
     [[nodiscard]] QPushButton* printButton() const { return m_print; }
     [[nodiscard]] int chartHeight() const { return m_chartHeight; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     // Reads the file; false when the page cannot show it and closes.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace measurement {
 
@@ -43,26 +44,66 @@ std::vector<ChartSource> ChartSourcesOf(const CMeasuredValueArray& table)
     return sources;
 }
 
+int ChartedSourceCount(const CMeasuredValueArray& table)
+{
+    return std::clamp(table.valueColumns, 0, kMaxCharts);
+}
+
+int ChartedSourceCount(const CMeasurementMemory& memory)
+{
+    int count = 0;
+    for (const MeasurementSource& m : memory.sources) {
+        if (charted(m.id) && count < kMaxCharts)
+            ++count;
+    }
+    return count;
+}
+
+QString SourceUnitText(const MeasurementSource& source)
+{
+    // A unit index the kind cannot have is its first unit, as for the values.
+    return GetSensorKindUnit(source.details & 0xFF, source.unitIndex <= 2 ? source.unitIndex : 0);
+}
+
 std::vector<ChartSource> ChartSourcesOf(const CMeasurementMemory& memory)
 {
     std::vector<ChartSource> sources;
-    std::vector<const MeasurementSource*> chartedSources;
+    // The chart of each source ID, found in one pass over the datasets.
+    std::unordered_map<std::uint16_t, std::size_t> chartOf;
+    std::vector<int> unitOf;
     for (const MeasurementSource& m : memory.sources) {
-        if (charted(m.id) && static_cast<int>(chartedSources.size()) < kMaxCharts)
-            chartedSources.push_back(&m);
-    }
-    for (const MeasurementSource* m : chartedSources) {
+        if (!charted(m.id) || static_cast<int>(sources.size()) >= kMaxCharts || chartOf.count(m.id) != 0)
+            continue;
+        chartOf.emplace(m.id, sources.size());
+        unitOf.push_back(m.unitIndex);
         ChartSource s;
-        s.name = m->name;
-        s.unit = GetSensorKindUnit(m->details & 0xFF, m->unitIndex);
-        for (const CMeasurementMemoryDataset& d : memory.datasets) {
-            if (d.sourceId == m->id)
-                s.points.emplace_back(devlink::CMyTime(DatasetTimeToDate(d)).Days(),
-                                      DatasetValue(d, m->unitIndex));
-        }
-        sortByTime(s);
+        s.name = m.name;
+        s.unit = SourceUnitText(m);
         sources.push_back(std::move(s));
     }
+    if (sources.empty())
+        return sources;
+    // Local time is worked out once a quarter of an hour of the datasets: the
+    // clocks change on a quarter hour of UTC, in every time zone.
+    constexpr qint64 kQuarter = 900;
+    qint64 hourStart = -1;
+    double hourDays = 0;
+    for (const CMeasurementMemoryDataset& d : memory.datasets) {
+        const auto found = chartOf.find(d.sourceId);
+        if (found == chartOf.end())
+            continue;
+        const qint64 utc = d.time;
+        if (hourStart < 0 || utc < hourStart || utc >= hourStart + kQuarter) {
+            hourStart = utc - utc % kQuarter;
+            CMeasurementMemoryDataset start = d;
+            start.time = static_cast<std::uint32_t>(hourStart);
+            hourDays = devlink::CMyTime(DatasetTimeToDate(start)).Days();
+        }
+        const double days = hourDays + static_cast<double>(utc - hourStart) / 86400.0;
+        sources[found->second].points.emplace_back(days, DatasetValue(d, unitOf[found->second]));
+    }
+    for (ChartSource& s : sources)
+        sortByTime(s);
     return sources;
 }
 

@@ -32,6 +32,12 @@ struct ChartSource
 // other sources are not.
 [[nodiscard]] std::vector<ChartSource> ChartSourcesOf(const CMeasurementMemory& memory);
 
+// How many sources ChartSourcesOf gives, without working out their points.
+[[nodiscard]] int ChartedSourceCount(const CMeasuredValueArray& table);
+[[nodiscard]] int ChartedSourceCount(const CMeasurementMemory& memory);
+// The unit text of a measurement file's source; a unit index above 2 is the kind's first unit.
+[[nodiscard]] QString SourceUnitText(const MeasurementSource& source);
+
 struct ValueRange
 {
     double minimum = 0.0;

@@ -36,17 +36,9 @@ constexpr auto kFill = Parameter::device(10165);
 constexpr auto kNextRow = Parameter::device(10166);
 constexpr auto kRowFetched = Parameter::device(10167);
 
-constexpr std::uint8_t kRecordedBit = 0x02;
-
 QString text(const char* source)
 {
     return QCoreApplication::translate("CMeasurementFormView", source);
-}
-
-void tellReadFailure()
-{
-    platform::tell(148, text("Fehler beim Auslesen der Messdaten! Vorgang wird abgebrochen!"),
-                   platform::Icon::Error);
 }
 
 void tellInvalidData()
@@ -73,7 +65,8 @@ QLineEdit* readOnlyEdit(const char* name)
 } // namespace
 
 CMeasurementFormView::CMeasurementFormView(const MeasurementTableNumbers& numbers, QWidget* parent)
-    : CMeasurementMemoryFormView(Parameter::device(numbers.period), tr("&Grafisch darstellen..."), parent)
+    : CMeasurementMemoryFormView(Parameter::device(numbers.period), kNewCount, tr("&Grafisch darstellen..."),
+                                 parent)
 {
     m_maximumSize = new widgets::CEditEx;
     m_maximumSize->setObjectName(QStringLiteral("maximumSize"));
@@ -102,8 +95,7 @@ CMeasurementFormView::CMeasurementFormView(const MeasurementTableNumbers& number
     m_lastDate->hide();
     m_lastTime->hide();
 
-    connect(readOutButton(), &QPushButton::clicked, this, &CMeasurementFormView::OnReadOutAndSave);
-    connect(deleteButton(), &QPushButton::clicked, this, &CMeasurementFormView::OnDeleteAll);
+    BindSensorWrite();
 }
 
 void CMeasurementFormView::notePeriod()
@@ -145,18 +137,9 @@ bool CMeasurementFormView::AllowSettingChange()
                          platform::Buttons::YesNo, platform::Icon::Warning) == platform::Answer::Yes;
 }
 
-CQorDeviceDoc* CMeasurementFormView::GetConnectedDoc()
-{
-    if (CountStatusCall() && isVisibleTab() && !isReadingOut() && !LinkFailed())
-        refreshStatus();
-    return CQorDeviceFormView::GetConnectedDoc();
-}
-
-void CMeasurementFormView::refreshStatus()
+void CMeasurementFormView::RefreshMemoryStatus()
 {
     CQorDevice* d = device();
-    if (d == nullptr || !d->isConnected() || d->bus() == nullptr)
-        return;
     const auto fresh = d->readValue(kNewCount);
     if (!fresh)
         return;
@@ -195,12 +178,7 @@ void CMeasurementFormView::refreshStatus()
     ShowValues();
 }
 
-void CMeasurementFormView::OnReadOutAndSave()
-{
-    RunLocked([this] { readOut(); });
-}
-
-void CMeasurementFormView::readOut()
+void CMeasurementFormView::ReadOutAndSave()
 {
     CQorDevice* d = device();
     if (d == nullptr)
@@ -216,9 +194,9 @@ void CMeasurementFormView::readOut()
     std::vector<int> unitIndexes;
     for (int index : listedSensors()) {
         CSensor& sensor = d->sensors.at(static_cast<std::size_t>(index));
-        if ((sensor.flagBits & kRecordedBit) == 0)
+        if (!IsRecorded(sensor))
             continue;
-        const int unit = sensor.shownValue < 3 ? static_cast<int>(sensor.shownValue) : 0;
+        const int unit = UnitIndexOf(sensor);
         const SensorKind* kind = FindSensorKind(sensor.sensorKind).record;
         columns.push_back({SensorName(*d, index), GetSensorKindUnit(sensor.sensorKind, unit),
                            kind != nullptr ? kind->decimals[static_cast<std::size_t>(unit)] : 0});
@@ -236,25 +214,17 @@ void CMeasurementFormView::readOut()
     const std::optional<QString> path = AskForFile();
     if (!path)
         return;
-    bool append = false;
-    if (const std::optional<QStringList> existing = platform::readTextFile(*path)) {
-        const platform::Answer answer = platform::ask(
-            117,
-            tr("Die Datei besteht schon. Möchten Sie die Daten an diese Datei anhängen (JA) oder "
-               "die Datei überschreiben, der alte Dateiinhalt geht dann verloren (NEIN)?"),
-            platform::Buttons::YesNoCancel, platform::Icon::Question);
-        if (answer == platform::Answer::Cancel)
-            return;
-        if (answer == platform::Answer::Yes) {
-            if (existing->value(0) != heading) {
-                platform::tell(118,
-                               tr("Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! "
-                                  "Vorgang wird abgebrochen!"),
-                               platform::Icon::Error);
-                return;
-            }
-            append = true;
-        }
+    const ExistingFile existing = AskAboutExistingFile(*path);
+    if (existing == ExistingFile::Cancel)
+        return;
+    const bool append = existing == ExistingFile::Append;
+    // Rows go only below the same heading; a file that cannot be read has none.
+    if (append && measurement::FirstLineOf(*path) != heading) {
+        platform::tell(118,
+                       tr("Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! "
+                          "Vorgang wird abgebrochen!"),
+                       platform::Icon::Error);
+        return;
     }
     measurement::CMeasurementTableWriter writer;
     if (!writer.Open(*path, append) || (!append && !writer.WriteLine(heading))) {
@@ -266,17 +236,12 @@ void CMeasurementFormView::readOut()
     const qint64 step = static_cast<qint64>(m_devicePeriod) * 60;
     QDateTime rowTime = m_lastMeasurement.addSecs(-static_cast<qint64>(rows - 1) * step);
 
-    widgets::CProgressDialog progress(window());
-    progress.setWindowTitle(tr("Messdaten"));
-    progress.setStatusText(tr("Lade Messdaten ..."));
-    progress.setRange(0, m_newCount);
-    progress.setValue(0);
-    progress.show();
+    const std::unique_ptr<widgets::CProgressDialog> progress = ShowProgress(m_newCount);
 
     for (int row = 0; row < rows; ++row) {
         const auto raw = d->readBytes(kNextRow);
         if (!raw || raw.value.size() != 2 * columnCount) {
-            tellReadFailure();
+            TellReadFailure();
             break;
         }
         std::vector<double> values;
@@ -296,24 +261,12 @@ void CMeasurementFormView::readOut()
             break;
         }
         if (d->write(kRowFetched, 0) != BusCode::Ok) {
-            tellReadFailure();
+            TellReadFailure();
             break;
         }
-        progress.setValue((row + 1) * columnCount);
+        progress->setValue((row + 1) * columnCount);
         rowTime = rowTime.addSecs(step);
     }
     writer.Close();
     OfferCharts(*path);
-}
-
-void CMeasurementFormView::OnDeleteAll()
-{
-    RunLocked([this] {
-        const platform::Answer answer = platform::ask(143, tr("Jetzt alle Messwerte in Vantorix löschen?"),
-                                                      platform::Buttons::YesNo, platform::Icon::Warning);
-        if (answer == platform::Answer::No)
-            return;
-        if (CQorDevice* d = device())
-            (void)d->write(kNewCount, 0);
-    });
 }

@@ -34,10 +34,6 @@ public:
 
     bool UpdateFromDevice(bool full) override;
     bool WriteToDevice() override;
-    CQorDeviceDoc* GetConnectedDoc() override;
-
-    void OnReadOutAndSave();
-    void OnDeleteAll();
 
     [[nodiscard]] QLineEdit* maximumSizeEdit() const { return m_maximumSize; }
     [[nodiscard]] QDateEdit* lastDateEdit() const { return m_lastDate; }
@@ -49,10 +45,11 @@ public:
 protected:
     bool HasStoredData() const override { return m_newCount != 0; }
     bool AllowSettingChange() override;
+    void RefreshMemoryStatus() override;
+
+    void ReadOutAndSave() override;
 
 private:
-    void readOut();
-    void refreshStatus();
     void notePeriod();
 
     QLineEdit* m_maximumSize = nullptr;

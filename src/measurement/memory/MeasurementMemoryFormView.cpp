@@ -2,10 +2,14 @@
 
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
+#include "platform/SafeFile.h"
 #include "shell/NerevoApp.h"
 #include "widgets/CEditEx.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/CProgressDialog.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,8 +28,9 @@ constexpr std::uint8_t kRecordedBit = 0x02;
 } // namespace
 
 CMeasurementMemoryFormView::CMeasurementMemoryFormView(model::Parameter periodParameter,
+                                                       model::Parameter clearParameter,
                                                        const QString& chartsLabel, QWidget* parent)
-    : CQorDeviceFormView(parent)
+    : CQorDeviceFormView(parent), m_clearParameter(clearParameter)
 {
     m_pageLayout = new QVBoxLayout(formWidget());
     auto* columns = new QHBoxLayout;
@@ -78,12 +83,36 @@ CMeasurementMemoryFormView::CMeasurementMemoryFormView(model::Parameter periodPa
     right->addWidget(status);
     right->addStretch();
 
+    // The sensors are read right after the period; they are written last
+    // (BindSensorWrite), after the settings of the subclass.
     m_periodField = &form().bind(m_period, periodParameter).within(1, 720);
-    m_sensorField = &form().step([this] { return readSensors(); }, [this] { return writeSensors(); });
+    form().step([this] { return readSensors(); }, [] { return BusCode::Ok; });
 
     connect(m_sensors, &widgets::CGridListCtrlEx::checkToggled, this,
             &CMeasurementMemoryFormView::onSensorToggled);
     connect(m_charts, &QPushButton::clicked, this, &CMeasurementMemoryFormView::OnShowCharts);
+    connect(m_delete, &QPushButton::clicked, this, &CMeasurementMemoryFormView::OnDeleteAll);
+    connect(m_readOut, &QPushButton::clicked, this, &CMeasurementMemoryFormView::OnReadOutAndSave);
+}
+
+bool CMeasurementMemoryFormView::IsRecorded(const CSensor& sensor)
+{
+    return (sensor.flagBits & kRecordedBit) != 0;
+}
+
+int CMeasurementMemoryFormView::UnitIndexOf(const CSensor& sensor)
+{
+    return sensor.shownValue < 3 ? static_cast<int>(sensor.shownValue) : 0;
+}
+
+void CMeasurementMemoryFormView::OnReadOutAndSave()
+{
+    RunLocked([this] { ReadOutAndSave(); });
+}
+
+void CMeasurementMemoryFormView::BindSensorWrite()
+{
+    m_sensorField = &form().step([] { return BusCode::Ok; }, [this] { return writeSensors(); });
 }
 
 QString CMeasurementMemoryFormView::SensorName(CQorDevice& device, int index)
@@ -106,7 +135,7 @@ void CMeasurementMemoryFormView::OnInitialUpdate(CQorDeviceDoc* document, int pa
             if (sensor.sensorKind == 0)
                 continue;
             const int row = m_sensors->appendRow(SensorName(*d, i), i);
-            m_sensors->setChecked(row, (sensor.flagBits & kRecordedBit) != 0);
+            m_sensors->setChecked(row, IsRecorded(sensor));
         }
     }
     ShowValues();
@@ -131,7 +160,7 @@ BusCode CMeasurementMemoryFormView::readSensors()
         // The device has told the user why a read failed.
         if (!sensor.Read(true))
             return BusCode::ShortAnswer;
-        recorded.push_back((sensor.flagBits & kRecordedBit) != 0);
+        recorded.push_back(IsRecorded(sensor));
     }
     form::CFormBinding::Updating guard(form());
     for (int row = 0; row < m_sensors->rowCount(); ++row)
@@ -196,10 +225,15 @@ void CMeasurementMemoryFormView::ShowValues()
     m_period->setEnabled(idle);
 }
 
-bool CMeasurementMemoryFormView::CountStatusCall()
+CQorDeviceDoc* CMeasurementMemoryFormView::GetConnectedDoc()
 {
-    ++m_statusCalls;
-    return m_statusCalls % kStatusEvery == 0;
+    // Only the ticks of the shown page count.
+    if (isVisibleTab() && ++m_statusCalls % kStatusEvery == 0 && !m_readingOut && !LinkFailed()) {
+        const CQorDevice* d = device();
+        if (d != nullptr && d->isConnected() && d->bus() != nullptr)
+            RefreshMemoryStatus();
+    }
+    return CQorDeviceFormView::GetConnectedDoc();
 }
 
 void CMeasurementMemoryFormView::RunLocked(const std::function<void()>& work)
@@ -222,6 +256,59 @@ std::optional<QString> CMeasurementMemoryFormView::AskForFile()
     request.defaultSuffix = QStringLiteral("txt");
     request.confirmOverwrite = false; // the read-out asks about an existing file itself
     return platform::prompt().chooseFile(request);
+}
+
+CMeasurementMemoryFormView::ExistingFile CMeasurementMemoryFormView::AskAboutExistingFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ExistingFile::None;
+    const platform::Answer answer =
+        platform::ask(117,
+                      tr("Die Datei besteht schon. Möchten Sie die Daten an diese Datei anhängen (JA) oder "
+                         "die Datei überschreiben, der alte Dateiinhalt geht dann verloren (NEIN)?"),
+                      platform::Buttons::YesNoCancel, platform::Icon::Question);
+    if (answer == platform::Answer::Cancel)
+        return ExistingFile::Cancel;
+    if (answer == platform::Answer::Yes)
+        return ExistingFile::Append;
+    // What nobody could read is kept beside the new file, not overwritten.
+    if (QFile probe(path); !probe.open(QIODevice::ReadOnly)) {
+        if (!platform::setAside(path)) {
+            platform::tell(146, tr("Datei konnte nicht geöffnet werden!"), platform::Icon::Error);
+            return ExistingFile::Cancel;
+        }
+    }
+    return ExistingFile::Overwrite;
+}
+
+std::unique_ptr<widgets::CProgressDialog> CMeasurementMemoryFormView::ShowProgress(int range)
+{
+    auto progress = std::make_unique<widgets::CProgressDialog>(window());
+    progress->setWindowTitle(tr("Messdaten"));
+    progress->setStatusText(tr("Lade Messdaten ..."));
+    progress->setRange(0, range);
+    progress->setValue(0);
+    progress->show();
+    return progress;
+}
+
+void CMeasurementMemoryFormView::TellReadFailure()
+{
+    platform::tell(148, tr("Fehler beim Auslesen der Messdaten! Vorgang wird abgebrochen!"),
+                   platform::Icon::Error);
+}
+
+void CMeasurementMemoryFormView::OnDeleteAll()
+{
+    RunLocked([this] {
+        const platform::Answer answer = platform::ask(143, tr("Jetzt alle Messwerte in Vantorix löschen?"),
+                                                      platform::Buttons::YesNo, platform::Icon::Warning);
+        if (answer == platform::Answer::No)
+            return;
+        if (CQorDevice* d = device())
+            (void)d->write(m_clearParameter, 0);
+    });
 }
 
 void CMeasurementMemoryFormView::OfferCharts(const QString& path)

@@ -14,32 +14,47 @@
 
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
+class CSensor;
 namespace widgets {
 class CGridListCtrlEx;
-}
+class CProgressDialog;
+} // namespace widgets
 
 class CMeasurementMemoryFormView : public CQorDeviceFormView
 {
     Q_OBJECT
 public:
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
+    // While the page is shown, every 10th tick refreshes the memory's state.
+    CQorDeviceDoc* GetConnectedDoc() override;
     // A first change may be refused (AllowSettingChange): the controls then
     // show the device's values again and the page stays unmodified.
     void SetModified(bool modified) override;
     void ShowValues() override;
 
+    // Reads the memory out into a file, with the buttons locked meanwhile.
+    void OnReadOutAndSave();
     // Opens the charts of the file last read out and shown; without one
     // the charts ask for a file.
     void OnShowCharts();
+    // Asks (message 143) and clears the device's memory.
+    void OnDeleteAll();
 
     // The name a sensor is shown with: the user's description, else its default name.
     [[nodiscard]] static QString SensorName(CQorDevice& device, int index);
+    // Whether the device records the sensor in its memory (flag bit 1).
+    [[nodiscard]] static bool IsRecorded(const CSensor& sensor);
+    // The unit the sensor shows its value in; an index above 2 is the first unit.
+    [[nodiscard]] static int UnitIndexOf(const CSensor& sensor);
 
     // For tests and the screenshot run.
     [[nodiscard]] widgets::CGridListCtrlEx* sensorList() const { return m_sensors; }
@@ -51,8 +66,13 @@ public:
     [[nodiscard]] bool isReadingOut() const { return m_readingOut; }
 
 protected:
-    // `periodParameter`: the recording period in minutes, 1-720.
-    CMeasurementMemoryFormView(model::Parameter periodParameter, const QString& chartsLabel, QWidget* parent);
+    // `periodParameter`: the recording period in minutes, 1-720; `clearParameter`:
+    // written 0, it empties the memory.
+    CMeasurementMemoryFormView(model::Parameter periodParameter, model::Parameter clearParameter,
+                               const QString& chartsLabel, QWidget* parent);
+    // Binds the write of the recorded sensors; the subclass calls it at the end
+    // of its constructor, so that its own settings are written before them.
+    void BindSensorWrite();
 
     // The page's parts, for the subclass to add its own rows.
     [[nodiscard]] QVBoxLayout* pageLayout() const { return m_pageLayout; }
@@ -64,6 +84,8 @@ protected:
     [[nodiscard]] std::vector<int> listedSensors() const;
     // Whether the memory holds something to read out or clear.
     virtual bool HasStoredData() const = 0;
+    // The read-out itself, run by OnReadOutAndSave.
+    virtual void ReadOutAndSave() = 0;
     // Runs `work` with the buttons and the list locked; a second press while
     // it runs does nothing.
     void RunLocked(const std::function<void()>& work);
@@ -71,13 +93,28 @@ protected:
     void OfferCharts(const QString& path);
     // Asks for the file to write (message 417's filter, no proposed name).
     [[nodiscard]] static std::optional<QString> AskForFile();
+    enum class ExistingFile
+    {
+        None,      // there is no such file
+        Append,    // Yes to message 117
+        Overwrite, // No to message 117
+        Cancel,
+    };
+    // Asks message 117 about a file that exists. One that exists but cannot be
+    // read is set aside before it would be overwritten (message 146 and
+    // Cancel when that fails), so that no old data is lost unseen.
+    [[nodiscard]] static ExistingFile AskAboutExistingFile(const QString& path);
+    // The progress window of a read-out (message 149), its bar from 0 to `range`.
+    [[nodiscard]] std::unique_ptr<widgets::CProgressDialog> ShowProgress(int range);
+    // Message 148.
+    static void TellReadFailure();
+    // Reads and shows the memory's state; called while the page is shown and
+    // the link works.
+    virtual void RefreshMemoryStatus() = 0;
 
     // The user is about to make the first change of the recording settings;
     // false refuses it.
     virtual bool AllowSettingChange() { return true; }
-
-    // The status refresh counts calls: true on the 10th and every 10th after.
-    bool CountStatusCall();
 
 private:
     devlink::BusCode readSensors();
@@ -94,6 +131,7 @@ private:
     QPushButton* m_charts = nullptr;
     QProgressBar* m_fill = nullptr;
     form::Field* m_periodField = nullptr;
+    model::Parameter m_clearParameter;
     form::Field* m_sensorField = nullptr;
     int m_statusCalls = 0;
     bool m_readingOut = false;

@@ -5,7 +5,6 @@
 #include "platform/Prompt.h"
 #include "widgets/CProgressDialog.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,19 +25,10 @@ constexpr auto kNextDataset = form::generic(64);
 constexpr auto kCountDatasets = form::generic(65);
 constexpr auto kPeriod = form::generic(66);
 
-void tellReadFailure()
-{
-    platform::tell(
-        148,
-        QCoreApplication::translate("CMeasurementV2FormView",
-                                    "Fehler beim Auslesen der Messdaten! Vorgang wird abgebrochen!"),
-        platform::Icon::Error);
-}
-
 } // namespace
 
 CMeasurementV2FormView::CMeasurementV2FormView(QWidget* parent)
-    : CMeasurementMemoryFormView(kPeriod, tr("&Diagramme anzeigen..."), parent)
+    : CMeasurementMemoryFormView(kPeriod, kStoredCount, tr("&Diagramme anzeigen..."), parent)
 {
     auto* important =
         new QLabel(tr("Wichtig: Stellen Sie vor der Aktivierung der Messdatenerfassung unbedingt "
@@ -46,8 +36,7 @@ CMeasurementV2FormView::CMeasurementV2FormView(QWidget* parent)
     important->setWordWrap(true);
     important->setObjectName(QStringLiteral("important"));
     pageLayout()->insertWidget(0, important);
-    connect(readOutButton(), &QPushButton::clicked, this, &CMeasurementV2FormView::OnReadOutAndSave);
-    connect(deleteButton(), &QPushButton::clicked, this, &CMeasurementV2FormView::OnDeleteAll);
+    BindSensorWrite();
 }
 
 int CMeasurementV2FormView::capacity() const
@@ -58,18 +47,9 @@ int CMeasurementV2FormView::capacity() const
     return d->family() == Family::Vantorix3 || d->family() == Family::Vantorix4 ? 2000 : 250;
 }
 
-CQorDeviceDoc* CMeasurementV2FormView::GetConnectedDoc()
-{
-    if (CountStatusCall() && isVisibleTab() && !isReadingOut() && !LinkFailed())
-        refreshStatus();
-    return CQorDeviceFormView::GetConnectedDoc();
-}
-
-void CMeasurementV2FormView::refreshStatus()
+void CMeasurementV2FormView::RefreshMemoryStatus()
 {
     CQorDevice* d = device();
-    if (d == nullptr || !d->isConnected() || d->bus() == nullptr)
-        return;
     const auto stored = d->readValue(kStoredCount);
     if (!stored)
         return;
@@ -79,12 +59,7 @@ void CMeasurementV2FormView::refreshStatus()
     ShowValues();
 }
 
-void CMeasurementV2FormView::OnReadOutAndSave()
-{
-    RunLocked([this] { readOut(); });
-}
-
-void CMeasurementV2FormView::readOut()
+void CMeasurementV2FormView::ReadOutAndSave()
 {
     CQorDevice* d = device();
     if (d == nullptr)
@@ -92,40 +67,27 @@ void CMeasurementV2FormView::readOut()
     const std::optional<QString> path = AskForFile();
     if (!path)
         return;
-    bool append = false;
-    if (QFile probe(*path); probe.open(QIODevice::ReadOnly)) {
-        probe.close();
-        const platform::Answer answer = platform::ask(
-            117,
-            tr("Die Datei besteht schon. Möchten Sie die Daten an diese Datei anhängen (JA) oder "
-               "die Datei überschreiben, der alte Dateiinhalt geht dann verloren (NEIN)?"),
-            platform::Buttons::YesNoCancel, platform::Icon::Question);
-        if (answer == platform::Answer::Cancel)
-            return;
-        append = answer == platform::Answer::Yes;
-    }
+    const ExistingFile existing = AskAboutExistingFile(*path);
+    if (existing == ExistingFile::Cancel)
+        return;
+    const bool append = existing == ExistingFile::Append;
     // A file that cannot be extended without losing its datasets stays as it is.
     std::optional<measurement::CMeasurementMemory> memory = measurement::StartMeasurementFile(*path, append);
     if (!memory)
         return;
 
     if (d->write(kCountDatasets, 0) != BusCode::Ok) {
-        tellReadFailure();
+        TellReadFailure();
         return;
     }
     const auto count = d->readSigned(kStoredCount);
     if (!count) {
-        tellReadFailure();
+        TellReadFailure();
         return;
     }
     const int datasets = std::clamp(static_cast<int>(count.value), 0, capacity());
 
-    widgets::CProgressDialog progress(window());
-    progress.setWindowTitle(tr("Messdaten"));
-    progress.setStatusText(tr("Lade Messdaten ..."));
-    progress.setRange(0, datasets);
-    progress.setValue(0);
-    progress.show();
+    const std::unique_ptr<widgets::CProgressDialog> progress = ShowProgress(datasets);
 
     // The device starts at its oldest dataset; what it answers is its own affair.
     (void)d->write(kStartReadOut, 0);
@@ -136,11 +98,11 @@ void CMeasurementV2FormView::readOut()
         const std::optional<CMeasurementMemoryDataset> dataset =
             bytes ? CMeasurementMemoryDataset::FromBytes(bytes.value) : std::nullopt;
         if (!dataset) {
-            tellReadFailure();
+            TellReadFailure();
             break;
         }
         read.push_back(*dataset);
-        progress.setValue(i + 1);
+        progress->setValue(i + 1);
     }
 
     std::vector<measurement::SensorNaming> sensors;
@@ -148,22 +110,10 @@ void CMeasurementV2FormView::readOut()
         const CSensor& sensor = d->sensors.at(static_cast<std::size_t>(i));
         if (sensor.sensorKind == 0)
             continue;
-        sensors.push_back({sensor.identifier, SensorName(*d, i),
-                           static_cast<std::uint8_t>(sensor.shownValue < 3 ? sensor.shownValue : 0)});
+        sensors.push_back(
+            {sensor.identifier, SensorName(*d, i), static_cast<std::uint8_t>(UnitIndexOf(sensor))});
     }
     if (!measurement::FinishMeasurementFile(*memory, read, sensors, *path))
         return;
     OfferCharts(*path);
-}
-
-void CMeasurementV2FormView::OnDeleteAll()
-{
-    RunLocked([this] {
-        const platform::Answer answer = platform::ask(143, tr("Jetzt alle Messwerte in Vantorix löschen?"),
-                                                      platform::Buttons::YesNo, platform::Icon::Warning);
-        if (answer == platform::Answer::No)
-            return;
-        if (CQorDevice* d = device())
-            (void)d->write(kStoredCount, 0);
-    });
 }

@@ -16,21 +16,16 @@ class CMeasurementV2FormView : public CMeasurementMemoryFormView
 public:
     explicit CMeasurementV2FormView(QWidget* parent = nullptr);
 
-    CQorDeviceDoc* GetConnectedDoc() override;
-
-    void OnReadOutAndSave();
-    void OnDeleteAll();
-
     // The datasets the device can hold.
     [[nodiscard]] int capacity() const;
     [[nodiscard]] int storedCount() const { return m_stored; }
 
 protected:
     bool HasStoredData() const override { return m_stored != 0; }
+    void RefreshMemoryStatus() override;
+
+    void ReadOutAndSave() override;
 
 private:
-    void readOut();
-    void refreshStatus();
-
     int m_stored = 0;
 };

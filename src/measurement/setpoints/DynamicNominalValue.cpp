@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 using devlink::BusCode;
 using model::Parameter;
@@ -238,7 +239,12 @@ void CDynamicNominalValue::bindControls(std::uint16_t shift)
                 offset = QLocale::c().toDouble(m_offset->text().trimmed(), &ok);
             if (!ok || !std::isfinite(offset))
                 return std::nullopt;
-            return static_cast<std::int16_t>(ScaleToSensorUnits(sensorKind(), offset));
+            // An offset the device's 16 bits cannot hold keeps the value it has.
+            const int scaled = ScaleToSensorUnits(sensorKind(), offset);
+            if (scaled < std::numeric_limits<std::int16_t>::min() ||
+                scaled > std::numeric_limits<std::int16_t>::max())
+                return std::nullopt;
+            return scaled;
         });
     form().bind(m_group, item(kGroup));
     // The device counts the sensors of a group from 0, the page from 1.

@@ -7,14 +7,13 @@
 #include "model/SensorKind.h"
 #include "platform/Prompt.h"
 #include "settings/network/TFTPClient.h"
+#include "settings/network/WebserverFiles.h"
 #include "widgets/CEditEx.h"
 #include "widgets/CGridListCtrlEx.h"
-#include "widgets/CProgressDialog.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -147,6 +146,10 @@ CEditFileDynamicNominalValue::CEditFileDynamicNominalValue(QWidget* parent, int 
     m_grid->addColumn(
         {setPointHeading(sensorKind), widgets::ColumnWidth::pixels(160), widgets::TextEditor{}});
     m_grid->setMinimumSize(500, 300);
+    // A double click edits the row in the row dialog; a cell is edited in place
+    // by a click on the selected row or by F2.
+    m_grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     row->addWidget(m_grid, 1);
     auto* buttons = new QVBoxLayout;
     m_new = new QPushButton(tr("&Neu"));
@@ -168,6 +171,7 @@ CEditFileDynamicNominalValue::CEditFileDynamicNominalValue(QWidget* parent, int 
     connect(m_deleteAll, &QPushButton::clicked, this, &CEditFileDynamicNominalValue::OnDeleteAll);
     connect(m_import, &QPushButton::clicked, this, &CEditFileDynamicNominalValue::OnImport);
     connect(m_grid, &widgets::CGridListCtrlEx::rowSelected, this, [this] { updateButtons(); });
+    connect(m_grid, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEdit(); });
     connect(m_grid, &widgets::CGridListCtrlEx::cellEdited, this,
             [this](int editedRow, int) { onCellEdited(editedRow); });
 
@@ -317,7 +321,7 @@ void CEditFileDynamicNominalValue::onCellEdited(int gridRow)
     if (date && time && value && *date >= QDate(2000, 1, 1))
         row = makeRow(m_kind, *date, *time, *value);
     if (!row) {
-        platform::tell(733, tr("Achtung! Es ist ein Fehler beim Importieren aufgetaucht."),
+        platform::tell(0, tr("Ungültige Eingabe in der Tabelle: die Zeile bleibt unverändert."),
                        platform::Icon::Warning);
         FillGrid();
         return;
@@ -341,7 +345,9 @@ void CEditFileDynamicNominalValue::OnImport()
         platform::tell(418, tr("Fehler beim Öffnen der Datei!"), platform::Icon::Warning);
         return;
     }
-    if (!measurement::ImportDnvRows(file.readAll(), m_kind, m_rows)) {
+    const QByteArray content = file.readAll();
+    // What could not be read completely is not imported in part.
+    if (file.error() != QFileDevice::NoError || !measurement::ImportDnvRows(content, m_kind, m_rows)) {
         platform::tell(733, tr("Achtung! Es ist ein Fehler beim Importieren aufgetaucht."),
                        platform::Icon::Warning);
         return;
@@ -372,33 +378,14 @@ void CEditFileDynamicNominalValue::store()
     upload();
 }
 
-bool CEditFileDynamicNominalValue::upload()
+void CEditFileDynamicNominalValue::upload()
 {
-    const devlink::CConnection* connection = m_device != nullptr ? m_device->connection() : nullptr;
-    if (connection == nullptr || !connection->isTcp()) {
-        platform::tell(0,
-                       tr("Die Datei kann nur über eine Netzwerkverbindung an den Vantorix gesendet werden."),
-                       platform::Icon::Information);
-        return false;
-    }
-    CTFTPClient client;
-    client.setServerPort(g_tftpPort);
-    const QString remote = QFileInfo(*m_path).fileName();
-    widgets::CProgressDialog progress(this);
-    progress.setWindowTitle(tr("Datei senden"));
-    progress.setStatusText(remote);
-    progress.setRange(0, static_cast<int>(std::max<qint64>(1, QFileInfo(*m_path).size())));
-    progress.show();
-    CTFTPClient::Result result = client.StartWrite(*m_path, remote.toLatin1(), connection->ipAddress);
-    while (result == CTFTPClient::Result::More) {
-        result = client.SendNextBlock();
-        progress.setValue(static_cast<int>(client.bytesSent()));
-    }
-    if (result != CTFTPClient::Result::Finished) {
-        platform::tell(0,
-                       tr("Die Datei konnte nicht gesendet werden.") + QLatin1Char('\n') + client.lastError(),
-                       platform::Icon::Error);
-        return false;
-    }
-    return true;
+    if (m_device == nullptr || !m_path)
+        return;
+    // Over TCP/IP the file goes at once; over a serial or USB link the user
+    // sees it in the upload list and sends it from there.
+    const devlink::CConnection* connection = m_device->connection();
+    CWebserverFiles files(this, *m_device, {*m_path}, connection != nullptr && connection->isTcp());
+    files.setServerPort(g_tftpPort);
+    files.exec();
 }

@@ -64,7 +64,7 @@ public:
     [[nodiscard]] QPushButton* deleteButton() const { return m_delete; }
     [[nodiscard]] QPushButton* importButton() const { return m_import; }
     [[nodiscard]] QPushButton* deleteAllButton() const { return m_deleteAll; }
-    // The web server's TFTP port; 69 unless a test serves elsewhere.
+    // The web server's TFTP port the upload sends to; 69 unless a test serves elsewhere.
     static void setTftpPort(std::uint16_t port);
 
     void FillGrid();
@@ -83,7 +83,7 @@ private:
     void updateButtons();
     void onCellEdited(int row);
     void addRow(const QDate& date, const QTime& time, double value);
-    bool upload();
+    void upload();
     [[nodiscard]] int decimals() const;
     [[nodiscard]] QString unit() const;
 

@@ -289,10 +289,19 @@ void CChartPrint::DrawRun(QPainter& painter, const ChartGeometry& geo, const CCh
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
         for (const auto& piece : pieces) {
-            QPolygon area(static_cast<int>(piece.size()) + 2);
-            std::copy(piece.begin(), piece.end(), area.begin());
-            area[area.size() - 2] = QPoint(piece.back().x(), plot.bottom);
-            area[area.size() - 1] = QPoint(piece.front().x(), plot.bottom);
+            // The area below the line: per pixel column from its highest
+            // point down. The line's ups and downs within a column would only
+            // make the outline cross itself, and slow to fill.
+            QPolygon area;
+            area.reserve(static_cast<qsizetype>(piece.size()) + 2);
+            for (const QPoint& p : piece) {
+                if (!area.isEmpty() && area.back().x() == p.x())
+                    area.back().setY(std::min(area.back().y(), p.y()));
+                else
+                    area.append(p);
+            }
+            area.append(QPoint(piece.back().x(), plot.bottom));
+            area.append(QPoint(piece.front().x(), plot.bottom));
             painter.drawPolygon(area, Qt::OddEvenFill);
         }
     }
