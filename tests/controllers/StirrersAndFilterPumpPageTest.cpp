@@ -197,6 +197,7 @@ TEST(FilterPumpPage, AMissedAnswerIsAskedAgainAFewSecondsLater)
     ShiftedClock clock;
     const platform::ScopedClock scope(clock);
     ASSERT_TRUE(e.harness.runUntil([page] { return page->silenceNotice()->isVisibleTo(page); }, 20));
+    test::saveScreenshot(page, QStringLiteral("filter-pump-silent"));
     EXPECT_TRUE(page->field("type")->text().isEmpty());
     EXPECT_TRUE(e.harness.prompt().messages().empty());
     e.harness.simulator().mark();
