@@ -23,10 +23,10 @@ struct MaintenancePage
     test::PageHarness harness;
     CMaintenance505FormView* page = nullptr;
 
-    bool open()
+    bool open(const QStringList& simulatorArgs = {})
     {
         harness.registerPage(model::Family::Vantorix4, 293, [] { return new CMaintenance505FormView; });
-        if (!harness.open("vantorix4", model::Family::Vantorix4))
+        if (!harness.open("vantorix4", model::Family::Vantorix4, simulatorArgs))
             return false;
         page = qobject_cast<CMaintenance505FormView*>(
             harness.document()->OpenPage(293, 0, QStringLiteral("Wartung")));
@@ -160,12 +160,7 @@ TEST(MaintenancePage, ThePowerFailureWordAndTheMinutesAreWrittenEachForItsOwnCha
 TEST(MaintenancePage, AStartTheControllerRefusedIsNotThePagesToStop)
 {
     MaintenancePage m;
-    m.harness.registerPage(model::Family::Vantorix4, 293, [] { return new CMaintenance505FormView; });
-    ASSERT_TRUE(m.harness.open("vantorix4", model::Family::Vantorix4, {"--fault", "refuse-once=10406"}));
-    m.page = qobject_cast<CMaintenance505FormView*>(
-        m.harness.document()->OpenPage(293, 0, QStringLiteral("Wartung")));
-    ASSERT_NE(m.page, nullptr);
-    ASSERT_TRUE(m.harness.runUntil([&m] { return m.page->isLoaded(); }));
+    ASSERT_TRUE(m.open({"--fault", "refuse-once=10406"}));
     CMaintenance505FormView* page = m.page;
     QCheckBox* active = page->activeBox();
     ASSERT_FALSE(active->isChecked());

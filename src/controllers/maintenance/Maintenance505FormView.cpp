@@ -110,8 +110,8 @@ CMaintenance505FormView::CMaintenance505FormView(QWidget* parent) : CQorDeviceFo
          return code;
      }).flaggedBy(m_deviceDescriptionChanged);
     // The settings word and the minutes have a change each: one goes without the other.
-    f.step({}, [this] { return writePowerFailure(); }).flaggedBy(m_powerChanged);
-    f.step({}, [this] { return writePowerReturnMinutes(); }).flaggedBy(m_minutesChanged);
+    f.step({}, [this] { return writePowerItem(false); }).flaggedBy(m_powerChanged);
+    f.step({}, [this] { return writePowerItem(true); }).flaggedBy(m_minutesChanged);
 }
 
 void CMaintenance505FormView::buildControls()
@@ -605,7 +605,7 @@ BusCode CMaintenance505FormView::writeLightBars()
     return code;
 }
 
-BusCode CMaintenance505FormView::writePowerFailure()
+BusCode CMaintenance505FormView::writePowerItem(bool minutes)
 {
     if (!m_powerFunctions)
         return BusCode::Ok;
@@ -613,22 +613,14 @@ BusCode CMaintenance505FormView::writePowerFailure()
     const auto c = setBase();
     if (!c)
         return BusCode::NotAvailable;
-    const int behaviour = m_powerReturn->checkedId();
-    const int word =
-        (m_powerFailure->isChecked() ? 1 : 0) | (behaviour == 1 ? 0x1000 : (behaviour == 2 ? 0x2000 : 0));
-    return device()->write(model::Parameter::device(static_cast<std::uint16_t>(*c + l.power)), word);
-}
-
-BusCode CMaintenance505FormView::writePowerReturnMinutes()
-{
-    if (!m_powerFunctions)
-        return BusCode::Ok;
-    const Layout& l = m_family == Family::Vantorix3 ? kVantorix3 : kVantorix4;
-    const auto c = setBase();
-    if (!c)
-        return BusCode::NotAvailable;
-    return device()->write(model::Parameter::device(static_cast<std::uint16_t>(*c + l.minutes)),
-                           m_minutes->value());
+    int value = m_minutes->value();
+    if (!minutes) {
+        const int behaviour = m_powerReturn->checkedId();
+        value =
+            (m_powerFailure->isChecked() ? 1 : 0) | (behaviour == 1 ? 0x1000 : (behaviour == 2 ? 0x2000 : 0));
+    }
+    return device()->write(
+        model::Parameter::device(static_cast<std::uint16_t>(*c + (minutes ? l.minutes : l.power))), value);
 }
 
 void CMaintenance505FormView::ShowValues()

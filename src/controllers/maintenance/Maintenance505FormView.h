@@ -64,8 +64,8 @@ private:
     [[nodiscard]] devlink::BusCode writeSockets();
     [[nodiscard]] devlink::BusCode writeInterfaces();
     [[nodiscard]] devlink::BusCode writeLightBars();
-    [[nodiscard]] devlink::BusCode writePowerFailure();
-    [[nodiscard]] devlink::BusCode writePowerReturnMinutes();
+    // The power-failure settings word, or with `minutes` the minutes after the power returns.
+    [[nodiscard]] devlink::BusCode writePowerItem(bool minutes);
     [[nodiscard]] std::optional<int> setBase() const;
     [[nodiscard]] std::optional<int> statusBase() const;
     [[nodiscard]] int program() const { return subIndex(); }
