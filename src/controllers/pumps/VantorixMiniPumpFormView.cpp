@@ -278,14 +278,12 @@ std::uint16_t CVantorixMiniPumpFormView::modeWord() const
 
 void CVantorixMiniPumpFormView::holdMinWave()
 {
-    const double v = std::clamp(numberIn(m_minWave, m_shownMinWave), 0.4, 60.0);
-    m_minWave->setText(QLocale().toString(v, 'f', 1));
+    m_minWave->setText(QLocale().toString(heldMinWave(numberIn(m_minWave, m_shownMinWave)), 'f', 1));
 }
 
 void CVantorixMiniPumpFormView::holdMaxWave()
 {
-    const double minimum = std::clamp(numberIn(m_minWave, m_shownMinWave), 0.4, 60.0);
-    const double v = std::min(std::max(numberIn(m_maxWave, m_shownMaxWave), minimum), 60.0);
+    const double v = heldMaxWave(numberIn(m_maxWave, m_shownMaxWave), numberIn(m_minWave, m_shownMinWave));
     m_maxWave->setText(QLocale().toString(v, 'f', 1));
 }
 

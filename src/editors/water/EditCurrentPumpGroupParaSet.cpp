@@ -540,15 +540,13 @@ void CEditCurrentPumpGroupParaSet::UpdateControls()
 
 void CEditCurrentPumpGroupParaSet::holdMaxWave()
 {
-    const double minimum = std::clamp(numberIn(m_minWave, m_edit.MinWaveDuration), 0.4, 60.0);
-    double maximum = numberIn(m_maxWave, m_edit.MaxWaveDuration);
-    maximum = std::min(std::max(maximum, minimum), 60.0);
-    showNumber(m_maxWave, maximum);
+    showNumber(m_maxWave, heldMaxWave(numberIn(m_maxWave, m_edit.MaxWaveDuration),
+                                      numberIn(m_minWave, m_edit.MinWaveDuration)));
 }
 
 void CEditCurrentPumpGroupParaSet::holdWaveDurations()
 {
-    showNumber(m_minWave, std::clamp(numberIn(m_minWave, m_edit.MinWaveDuration), 0.4, 60.0));
+    showNumber(m_minWave, heldMinWave(numberIn(m_minWave, m_edit.MinWaveDuration)));
     holdMaxWave();
 }
 
