@@ -431,6 +431,11 @@ public:
 
 } // namespace
 
+void CQorDeviceFormView::TellRefused(devlink::BusCode code)
+{
+    tellRefused(code);
+}
+
 bool CQorDeviceFormView::HasConnectedDevice() const
 {
     CQorDevice* d = device();

@@ -186,6 +186,9 @@ protected:
     // The service mode and the expert mode of the program.
     [[nodiscard]] static bool serviceMode();
     [[nodiscard]] static bool expertMode();
+    // A command the page sends at once and the device did not acknowledge:
+    // the device has told the user nothing, so the page does (once).
+    static void TellRefused(devlink::BusCode code);
 
     bool m_updating = true; // until the first read ends, notifications are ignored
     bool m_loaded = false;  // the page has read its whole configuration

@@ -4,6 +4,7 @@
 
 #include "controllers/feeding/FeedPauseFormView.h"
 #include "dosing/refill/RefillContainer.h"
+#include "editors/water/ConfigFeeder.h"
 #include "shell/QorDeviceDoc.h"
 #include "support/DialogDriver.h"
 #include "widgets/CGridListCtrlEx.h"
@@ -82,6 +83,21 @@ TEST(FeedPausePage, FeedsByHandRefillsAndShowsTheLevel)
     EXPECT_EQ(f.harness.simulator().writesSinceMark(), QStringList{"W 10450 200"});
     ASSERT_TRUE(f.harness.runUntil([feeders] { return feeders->cellText(0, 3) == "200 (50.0%)"; }, 30))
         << feeders->cellText(0, 3).toStdString();
+
+    // The feeder whose key is pressed next becomes number 3; Cancel sends nothing.
+    test::onNextModal<CConfigFeeder>([](CConfigFeeder* dlg) {
+        test::saveScreenshot(dlg, QStringLiteral("config-feeder"));
+        QTest::mouseClick(dlg->findChild<QPushButton*>("number3"), Qt::LeftButton);
+    });
+    f.harness.simulator().mark();
+    QTest::mouseClick(page->numberingButton(), Qt::LeftButton);
+    EXPECT_EQ(f.harness.simulator().writesSinceMark(), QStringList{"W 10406 131084"}); // 12 | 2 << 16
+    test::onNextModal<CConfigFeeder>([](CConfigFeeder* dlg) {
+        QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    f.harness.simulator().mark();
+    QTest::mouseClick(page->numberingButton(), Qt::LeftButton);
+    EXPECT_TRUE(f.harness.simulator().writesSinceMark().isEmpty());
 }
 
 TEST(FeedPausePage, LinkingAFeederSetsItsBitsAndLimitsHold)

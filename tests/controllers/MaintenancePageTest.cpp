@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -21,10 +23,10 @@ struct MaintenancePage
     test::PageHarness harness;
     CMaintenance505FormView* page = nullptr;
 
-    bool open()
+    bool open(const QStringList& simulatorArgs = {})
     {
         harness.registerPage(model::Family::Vantorix4, 293, [] { return new CMaintenance505FormView; });
-        if (!harness.open("vantorix4", model::Family::Vantorix4))
+        if (!harness.open("vantorix4", model::Family::Vantorix4, simulatorArgs))
             return false;
         page = qobject_cast<CMaintenance505FormView*>(
             harness.document()->OpenPage(293, 0, QStringLiteral("Wartung")));
@@ -121,6 +123,66 @@ TEST(MaintenancePage, LightBarsWithoutARowKeepTheirBytesAndPercentagesAreLimited
     const QString first = "B 248 ff" + QStringLiteral("ff00") + QString("ff").repeated(13);
     EXPECT_TRUE(writes.contains(first)) << writes.join(", ").toStdString();
     EXPECT_TRUE(writes.contains("B 4810 ffffffff"));
+}
+
+TEST(MaintenancePage, ThePowerFailureWordAndTheMinutesAreWrittenEachForItsOwnChange)
+{
+    MaintenancePage m;
+    ASSERT_TRUE(m.open());
+    CMaintenance505FormView* page = m.page;
+    page->resize(1100, 820);
+    QApplication::setActiveWindow(page->window());
+    // Program 1 starts on a power failure and goes off 15 minutes after the power returns.
+    QSpinBox* minutes = page->powerReturnMinutesBox();
+    ASSERT_EQ(minutes->value(), 15);
+    const auto type = [](QSpinBox* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+
+    type(minutes, "20");
+    EXPECT_EQ(m.save(), QStringList{"W 246 20"});
+
+    auto* byHand = qobject_cast<QRadioButton*>(page->powerReturnChoice()->button(1));
+    ASSERT_NE(byHand, nullptr);
+    QTest::mouseClick(byHand, Qt::LeftButton, {}, QPoint(8, byHand->height() / 2));
+    EXPECT_EQ(m.save(), QStringList{"W 245 4097"}); // on a failure, off only by hand
+
+    QTest::mouseClick(page->powerFailureBox(), Qt::LeftButton, {},
+                      QPoint(8, page->powerFailureBox()->height() / 2));
+    type(minutes, "25");
+    EXPECT_EQ(m.save(), (QStringList{"W 245 4096", "W 246 25"}));
+    EXPECT_FALSE(page->isModified());
+}
+
+TEST(MaintenancePage, AStartTheControllerRefusedIsNotThePagesToStop)
+{
+    MaintenancePage m;
+    ASSERT_TRUE(m.open({"--fault", "refuse-once=10406"}));
+    CMaintenance505FormView* page = m.page;
+    QCheckBox* active = page->activeBox();
+    ASSERT_FALSE(active->isChecked());
+
+    QTest::mouseClick(active, Qt::LeftButton, {}, QPoint(8, active->height() / 2));
+    EXPECT_FALSE(active->isChecked()) << "the program did not start";
+    EXPECT_FALSE(m.harness.prompt().messages().empty()) << "the user hears of the refusal";
+
+    // Leaving the page neither asks nor stops anything.
+    const std::size_t told = m.harness.prompt().messages().size();
+    m.harness.simulator().mark();
+    page->OnViewDeactivated();
+    page->EndModes();
+    EXPECT_EQ(m.harness.prompt().messages().size(), told);
+    EXPECT_TRUE(m.harness.simulator().writesSinceMark().isEmpty());
+
+    // The second try is taken and makes the program the page's own.
+    QTest::mouseClick(active, Qt::LeftButton, {}, QPoint(8, active->height() / 2));
+    EXPECT_TRUE(active->isChecked());
+    m.harness.simulator().mark();
+    page->EndModes();
+    EXPECT_EQ(m.harness.simulator().writesSinceMark(), QStringList{"W 10406 1"});
 }
 
 } // namespace

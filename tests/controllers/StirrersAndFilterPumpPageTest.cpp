@@ -6,6 +6,7 @@
 #include "controllers/filterpump/EheimFormView.h"
 #include "controllers/stirrers/StirrersFormView.h"
 #include "model/QorDevice.h"
+#include "platform/Clock.h"
 #include "shell/QorDeviceDoc.h"
 #include "support/DialogDriver.h"
 #include "widgets/CGridListCtrlEx.h"
@@ -170,6 +171,47 @@ TEST(FilterPumpPage, AnAbsentPumpShowsNoDataAndKeepsTheDocument)
     e.harness.simulator().mark();
     e.harness.idle(5);
     EXPECT_FALSE(e.harness.simulator().traceSinceMark().contains("R 10000"));
+}
+
+// Real time, and a jump forward when the test says so.
+class ShiftedClock final : public platform::IClock
+{
+public:
+    [[nodiscard]] platform::TimePoint now() const override { return m_real.now() + m_ahead; }
+    [[nodiscard]] QDateTime localNow() const override { return m_real.localNow(); }
+    void sleepFor(platform::Millis d) override { m_real.sleepFor(d); }
+    void jump(platform::Millis d) { m_ahead += d; }
+
+private:
+    platform::SystemClock m_real;
+    platform::Millis m_ahead{0};
+};
+
+TEST(FilterPumpPage, AMissedAnswerIsAskedAgainAFewSecondsLater)
+{
+    Opened<CEheimFormView> e;
+    e.harness.setTimeout(100);
+    // The link tries a read six times: one poll goes unanswered.
+    ASSERT_TRUE(e.open("vantorix3", model::Family::Vantorix3, 41, {"--fault", "mute=10000@6"}));
+    CEheimFormView* page = e.page;
+    ShiftedClock clock;
+    const platform::ScopedClock scope(clock);
+    ASSERT_TRUE(e.harness.runUntil([page] { return page->silenceNotice()->isVisibleTo(page); }, 20));
+    test::saveScreenshot(page, QStringLiteral("filter-pump-silent"));
+    EXPECT_TRUE(page->field("type")->text().isEmpty());
+    EXPECT_TRUE(e.harness.prompt().messages().empty());
+    e.harness.simulator().mark();
+    e.harness.idle(5);
+    EXPECT_FALSE(e.harness.simulator().traceSinceMark().contains("R 10000")) << "not on every tick";
+
+    clock.jump(std::chrono::seconds(5));
+    ASSERT_TRUE(e.harness.runUntil([page] { return !page->field("type")->text().isEmpty(); }, 20));
+    EXPECT_EQ(page->field("type")->text(), "450");
+    EXPECT_FALSE(page->silenceNotice()->isVisibleTo(page));
+    // From then on it is polled on every tick again (each try of a poll is a request).
+    e.harness.simulator().mark();
+    e.harness.idle(2);
+    EXPECT_GE(e.harness.simulator().traceSinceMark().count("R 10000"), 2);
 }
 
 TEST(FilterPumpPage, DecodesTheLiveRecord)

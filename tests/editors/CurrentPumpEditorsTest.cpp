@@ -286,6 +286,39 @@ TEST_F(GroupEditor, FlowSensorModeRunsAtFullIntensityAndActivitiesBecomeAMask)
     EXPECT_EQ(r.flowMode(), 8);
 }
 
+TEST_F(GroupEditor, TheFlowSensorIsOneOfTheFourTheWordCanHold)
+{
+    // Six sensors on the device, but the word holds four: sensor 5 is not
+    // offered (it would be stored as sensor 1), sensor 4 is the last.
+    CQorDevice six;
+    six.capacity.timers = 12;
+    six.capacity.switchOutputs = 16;
+    six.block(model::Block::FlowSensors) = BlockDescriptor{2, 3, 5, 795, true};
+    CCurrentPumpGroupParaSet r;
+    r.setFlowMode(8);
+    CEditCurrentPumpGroupParaSet dlg(nullptr, r, true, true, six, false, "x");
+    open(dlg);
+    EXPECT_EQ(dlg.flowSensorBox()->maximum(), 4);
+    type(dlg.flowSensorBox(), "4");
+    ok(dlg);
+    EXPECT_EQ(r.flowSensor(), 4);
+    EXPECT_EQ(r.Word & 0x3000, 0x3000);
+
+    // A preset of sensor 4 on a device of two takes the last one there is.
+    writeFile(CPumpPresetList::userPath(), presetFile({element("Sensor vier", 0x3008)}));
+    CCurrentPumpGroupParaSet two;
+    CEditCurrentPumpGroupParaSet small(nullptr, two, true, true, device(), false, "x");
+    open(small);
+    const int at = small.presetList().indexOf("Sensor vier");
+    ASSERT_GE(at, 0);
+    small.presetView()->setCurrentRow(at);
+    QTest::mouseClick(small.applyButton(), Qt::LeftButton);
+    EXPECT_EQ(small.flowSensorBox()->value(), 2);
+    ok(small);
+    EXPECT_EQ(two.flowMode(), 8);
+    EXPECT_EQ(two.flowSensor(), 2);
+}
+
 TEST_F(GroupEditor, WithoutTheNewerFunctionsThereAreEightModesAndNoIntensity)
 {
     CCurrentPumpGroupParaSet r;

@@ -107,6 +107,40 @@ TEST(EditLevelControl, WaterChangeShowsItsGroupAndTimersAreLimited)
     EXPECT_EQ(e.waterChangeTimer(), 12);
 }
 
+TEST(EditLevelControl, WhatTheModeDoesNotShowAndALongerTimeComeBackAsRead)
+{
+    // Mode 1, "Immer aktiv": the top-up timer, the water-change timer and
+    // sensor 2 are hidden and hold numbers beyond the device's 12 timers and
+    // 4 inputs; the device's duration is beyond what the picker offers.
+    auto d = device(typeOf(model::Family::Vantorix4));
+    CLevelControlEntry e;
+    e.flags = static_cast<std::uint16_t>(0x0001 | (19 << 4) | (24 << 9));
+    e.inputs = 0x81; // sensor 1 = 2, sensor 2 = 9
+    e.maxDuration = 30000;
+    const CLevelControlEntry read = e;
+    {
+        CEditLevelControl513 dlg(nullptr, e, *d);
+        open(dlg);
+        ASSERT_TRUE(dlg.alwaysActive()->isChecked());
+        EXPECT_FALSE(dlg.topUpTimer()->isVisible());
+        ok(dlg);
+    }
+    EXPECT_EQ(e.flags, read.flags);
+    EXPECT_EQ(e.inputs, read.inputs);
+    EXPECT_EQ(e.maxDuration, 30000);
+
+    // A time the user sets is taken; a shown group takes its numbers.
+    CEditLevelControl513 dlg(nullptr, e, *d);
+    open(dlg);
+    dlg.durationEdit()->setSeconds(3600);
+    dlg.modeBox()->setCurrentIndex(dlg.modeBox()->findText("Min-Max-Regelung"));
+    ASSERT_TRUE(dlg.sensor2()->isVisible());
+    ok(dlg);
+    EXPECT_EQ(e.maxDuration, 3600);
+    EXPECT_EQ(e.input2(), 4) << "held within the device's inputs";
+    EXPECT_EQ(e.waterChangeTimer(), 25) << "still hidden";
+}
+
 TEST(EditLevelControl, TheRaror2OffersSixModes)
 {
     auto d = device(typeOf(model::Family::Raror2));

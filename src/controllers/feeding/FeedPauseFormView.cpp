@@ -6,6 +6,7 @@
 #include "model/QorDevice.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/Pictures.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -104,10 +105,15 @@ void CFeedPauseFormView::buildControls()
     m_linkText = new QLabel(tr("Wählen Sie eine Futterpause und einen Futterautomat aus und klicken Sie "
                                "'Verknüpfen', falls ein Futterautomat eine Futterpause starten soll."));
     m_linkText->setWordWrap(true);
-    m_link = new QPushButton(tr("Verknüpfen"));
-    m_link->setToolTip(tr("Verknüpfen"));
-    m_unlink = new QPushButton(tr("Verknüpfung aufheben"));
-    m_unlink->setToolTip(tr("Verknüpfung aufheben"));
+    const auto imageButton = [](const QString& picture, const QString& tip) {
+        auto* b = new QPushButton(Pictures::icon(picture), QString());
+        b->setIconSize({26, 26});
+        b->setToolTip(tip);
+        b->setAccessibleName(tip);
+        return b;
+    };
+    m_link = imageButton(QStringLiteral("pictures/link.svg"), tr("Verknüpfen"));
+    m_unlink = imageButton(QStringLiteral("pictures/unlink.svg"), tr("Verknüpfung aufheben"));
     linking->addWidget(m_linkText, 1);
     linking->addWidget(m_link);
     linking->addWidget(m_unlink);

@@ -14,8 +14,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 
 using devlink::BusCode;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -24,6 +26,7 @@ constexpr int kChannel = 782;
 constexpr int kPumpAddress = 35; // the filter pump answers on its own bus address
 constexpr int kLiveRecord = 10000;
 constexpr int kRecordLength = 14;
+constexpr auto kRetryAfter = 5s; // after a poll the pump did not answer
 
 int word(const QByteArray& r, int at)
 {
@@ -70,6 +73,11 @@ CEheimFormView::CEheimFormView(QWidget* parent) : CQorDeviceFormView(parent)
     m_temperature = readOnly(tr("Motortemperatur"), tr("°C"), "temperature");
     page->addWidget(live);
     m_firmware = readOnly(tr("Firmwareversion: "), {}, "firmware");
+    m_silence =
+        new QLabel(tr("Die Filterpumpe antwortet nicht. Sie wird alle paar Sekunden wieder gefragt."));
+    m_silence->setWordWrap(true);
+    m_silence->setVisible(false);
+    page->addWidget(m_silence);
     page->addStretch();
 
     m_connectedChanged = form().newFlag();
@@ -91,7 +99,8 @@ CEheimFormView::CEheimFormView(QWidget* parent) : CQorDeviceFormView(parent)
             return;
         SetModified(true);
         form().setFlag(m_connectedChanged);
-        m_pumpSilent = false;
+        m_retryAt.reset();
+        m_silence->setVisible(false);
         ShowValues();
     });
     connect(m_channel, &QSpinBox::valueChanged, this, [this] {
@@ -129,7 +138,7 @@ BusCode CEheimFormView::readAll()
     if (!channel)
         return channel.code;
     CUpdate guard(m_updating);
-    m_pumpSilent = false;
+    m_retryAt.reset();
     m_connected->setChecked((static_cast<std::int64_t>(connected.value) & 1) != 0);
     m_channel->setValue(static_cast<int>(channel.value) + 1);
     return BusCode::Ok;
@@ -192,23 +201,32 @@ void CEheimFormView::show(const Live& live)
 void CEheimFormView::PollPumpData()
 {
     CQorDevice* d = device();
-    if (isModified() || !m_connected->isChecked() || d == nullptr || d->bus() == nullptr || m_pumpSilent)
+    if (isModified() || !m_connected->isChecked() || d == nullptr || d->bus() == nullptr)
+        return;
+    if (m_retryAt && platform::clock().now() < *m_retryAt)
         return;
     // The pump may be absent: its silence is no failure of the controller's link.
     const model::Access pump{.silent = true, .address = kPumpAddress};
     const auto record = d->readBytes(model::Parameter::device(kLiveRecord), pump);
-    if (!record) {
-        // A pump that does not answer is asked again only after the next read
-        // of the page or a change of the box: every try waits out the time-out.
-        m_pumpSilent = true;
+    pumpAnswered(static_cast<bool>(record));
+    if (!record)
         return;
-    }
     Live live;
     if (decode(record.value, live))
         show(live);
     const auto firmware = d->readValue(model::Parameter::device(0), pump);
     if (firmware)
         m_firmware->setText(devlink::FormatNumber(firmware.value / 100.0, 2, false));
+}
+
+void CEheimFormView::pumpAnswered(bool answered)
+{
+    if (answered)
+        m_retryAt.reset();
+    else
+        m_retryAt = platform::clock().now() + kRetryAfter;
+    // Told once, on the page: a message on every try would stand in the way.
+    m_silence->setVisible(!answered);
 }
 
 CQorDeviceDoc* CEheimFormView::GetConnectedDoc()

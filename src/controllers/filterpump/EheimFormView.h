@@ -4,9 +4,13 @@
 // is connected and which flow-pump channel it takes - and, while the page is
 // shown, the pump's live data, read from the pump's own bus address.
 
+#include "platform/Clock.h"
 #include "shell/QorDeviceFormView.h"
 
+#include <optional>
+
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -34,10 +38,13 @@ public:
     [[nodiscard]] QCheckBox* connectedBox() const { return m_connected; }
     [[nodiscard]] QSpinBox* channelBox() const { return m_channel; }
     [[nodiscard]] QLineEdit* field(const char* name) const;
+    // The notice shown while the pump does not answer.
+    [[nodiscard]] QLabel* silenceNotice() const { return m_silence; }
 
 private:
     [[nodiscard]] devlink::BusCode readAll();
     void show(const Live& live);
+    void pumpAnswered(bool answered);
 
     QCheckBox* m_connected = nullptr;
     QSpinBox* m_channel = nullptr;
@@ -50,7 +57,10 @@ private:
     QLineEdit* m_current = nullptr;
     QLineEdit* m_temperature = nullptr;
     QLineEdit* m_firmware = nullptr;
-    bool m_pumpSilent = false; // the pump did not answer the last poll
+    QLabel* m_silence = nullptr;
+    // The pump did not answer: it is asked again from then on, not on every
+    // tick, since every try waits out the time-out.
+    std::optional<platform::TimePoint> m_retryAt;
     form::FlagId m_connectedChanged;
     form::FlagId m_channelChanged;
 };

@@ -109,8 +109,9 @@ CMaintenance505FormView::CMaintenance505FormView(QWidget* parent) : CQorDeviceFo
              m_deviceHolds = text;
          return code;
      }).flaggedBy(m_deviceDescriptionChanged);
-    f.step({}, [this] { return writePowerFailure(); }).flaggedBy(m_powerChanged);
-    f.step({}, [this] { return writePowerFailure(); }).flaggedBy(m_minutesChanged);
+    // The settings word and the minutes have a change each: one goes without the other.
+    f.step({}, [this] { return writePowerItem(false); }).flaggedBy(m_powerChanged);
+    f.step({}, [this] { return writePowerItem(true); }).flaggedBy(m_minutesChanged);
 }
 
 void CMaintenance505FormView::buildControls()
@@ -604,7 +605,7 @@ BusCode CMaintenance505FormView::writeLightBars()
     return code;
 }
 
-BusCode CMaintenance505FormView::writePowerFailure()
+BusCode CMaintenance505FormView::writePowerItem(bool minutes)
 {
     if (!m_powerFunctions)
         return BusCode::Ok;
@@ -612,14 +613,14 @@ BusCode CMaintenance505FormView::writePowerFailure()
     const auto c = setBase();
     if (!c)
         return BusCode::NotAvailable;
-    const int behaviour = m_powerReturn->checkedId();
-    const int word =
-        (m_powerFailure->isChecked() ? 1 : 0) | (behaviour == 1 ? 0x1000 : (behaviour == 2 ? 0x2000 : 0));
-    BusCode code = device()->write(model::Parameter::device(static_cast<std::uint16_t>(*c + l.power)), word);
-    if (code == BusCode::Ok)
-        code = device()->write(model::Parameter::device(static_cast<std::uint16_t>(*c + l.minutes)),
-                               m_minutes->value());
-    return code;
+    int value = m_minutes->value();
+    if (!minutes) {
+        const int behaviour = m_powerReturn->checkedId();
+        value =
+            (m_powerFailure->isChecked() ? 1 : 0) | (behaviour == 1 ? 0x1000 : (behaviour == 2 ? 0x2000 : 0));
+    }
+    return device()->write(
+        model::Parameter::device(static_cast<std::uint16_t>(*c + (minutes ? l.minutes : l.power))), value);
 }
 
 void CMaintenance505FormView::ShowValues()
@@ -638,10 +639,19 @@ void CMaintenance505FormView::SwitchProgram(bool on)
 {
     if (device() == nullptr)
         return;
-    if (on)
-        m_startedHere = true;
     const std::uint32_t word = static_cast<std::uint32_t>(program()) * 65536U + (on ? 256U : 0U) + 1U;
-    (void)device()->write(model::Parameter::genericId(kCommand), word);
+    if (const BusCode code = device()->write(model::Parameter::genericId(kCommand), word);
+        code != BusCode::Ok) {
+        TellRefused(code);
+        // The controller did not take it: the box shows what it last reported.
+        CUpdate guard(m_updating);
+        m_active->setChecked(m_isActive);
+        return;
+    }
+    // Only a program started here is stopped when the page goes; one stopped
+    // here and started again by the controller is the controller's.
+    m_startedHere = on;
+    m_isActive = on;
 }
 
 void CMaintenance505FormView::RefreshStatus()

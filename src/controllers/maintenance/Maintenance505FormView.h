@@ -46,6 +46,8 @@ public:
     [[nodiscard]] QLineEdit* remainingEdit() const { return m_remaining; }
     [[nodiscard]] QSpinBox* durationBox() const { return m_duration; }
     [[nodiscard]] QCheckBox* powerFailureBox() const { return m_powerFailure; }
+    [[nodiscard]] QButtonGroup* powerReturnChoice() const { return m_powerReturn; }
+    [[nodiscard]] QSpinBox* powerReturnMinutesBox() const { return m_minutes; }
 
 private:
     enum class Family
@@ -62,7 +64,8 @@ private:
     [[nodiscard]] devlink::BusCode writeSockets();
     [[nodiscard]] devlink::BusCode writeInterfaces();
     [[nodiscard]] devlink::BusCode writeLightBars();
-    [[nodiscard]] devlink::BusCode writePowerFailure();
+    // The power-failure settings word, or with `minutes` the minutes after the power returns.
+    [[nodiscard]] devlink::BusCode writePowerItem(bool minutes);
     [[nodiscard]] std::optional<int> setBase() const;
     [[nodiscard]] std::optional<int> statusBase() const;
     [[nodiscard]] int program() const { return subIndex(); }

@@ -110,9 +110,8 @@ struct CPump611FormView::Read
     QString deviceDescription;
 };
 
-CPump611FormView::CPump611FormView(QWidget* parent) : CQorDeviceFormView(parent)
+CPump611FormView::CPump611FormView(QWidget* parent) : CCurrentPumpFormView(parent)
 {
-    markAsPumpPage(*this);
     buildControls();
     form::CFormBinding& f = form();
     m_nightStartChanged = f.newFlag();
@@ -121,6 +120,8 @@ CPump611FormView::CPump611FormView(QWidget* parent) : CQorDeviceFormView(parent)
     m_assignmentsChanged = f.newFlag();
     m_deviceDescriptionChanged = f.newFlag();
     m_pumpsChanged = f.newFlag();
+    // A pump joins one group only: putting it here takes it out of the others.
+    setPumpLists({m_groupPumps, m_otherPumps, m_groupPumps, m_assignmentsChanged, m_pumpsChanged, true});
     // One read of everything; the writes in their order, each only when its part changed.
     f.step(
         [this] {
@@ -250,10 +251,10 @@ void CPump611FormView::buildControls()
     assignmentLayout->addLayout(lists);
     page->addWidget(assignment);
 
-    connect(m_editPump, &QPushButton::clicked, this, &CPump611FormView::OnEditPump);
+    connect(m_editPump, &QPushButton::clicked, this, &CCurrentPumpFormView::OnEditPump);
     connect(m_groupPumps, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEditPump(); });
-    connect(m_remove, &QPushButton::clicked, this, &CPump611FormView::OnRemovePumps);
-    connect(m_assign, &QPushButton::clicked, this, &CPump611FormView::OnAssignPumps);
+    connect(m_remove, &QPushButton::clicked, this, &CCurrentPumpFormView::OnRemovePumps);
+    connect(m_assign, &QPushButton::clicked, this, &CCurrentPumpFormView::OnAssignPumps);
     connect(m_otherPumps, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnAssignPumps(); });
     for (widgets::CGridListCtrlEx* g : {m_groupPumps, m_otherPumps, m_programList})
         connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ShowValues(); });
@@ -270,22 +271,14 @@ void CPump611FormView::buildControls()
         if (!isUpdating())
             markProgramsChanged(); // the switch travels in the standard program's word
     });
-    const auto flagOn = [this](form::FlagId flag) {
-        if (isUpdating())
-            return;
-        SetModified(true);
-        form().setFlag(flag);
-    };
     connect(m_nightStart, &widgets::MinuteOfDayEdit::minuteChanged, this,
-            [flagOn, this] { flagOn(m_nightStartChanged); });
-    connect(m_nightEnd, &widgets::MinuteOfDayEdit::minuteChanged, this,
-            [flagOn, this] { flagOn(m_nightEndChanged); });
+            [this] { flag(m_nightStartChanged); });
+    connect(m_nightEnd, &widgets::MinuteOfDayEdit::minuteChanged, this, [this] { flag(m_nightEndChanged); });
     connect(m_description, &QLineEdit::textEdited, this, [this] {
         if (!isUpdating())
             SetModified(true);
     });
-    connect(m_deviceDescription, &QLineEdit::textEdited, this,
-            [flagOn, this] { flagOn(m_deviceDescriptionChanged); });
+    connect(m_deviceDescription, &QLineEdit::textEdited, this, [this] { flag(m_deviceDescriptionChanged); });
 }
 
 QPushButton* CPump611FormView::button(const char* name) const
@@ -296,7 +289,7 @@ QPushButton* CPump611FormView::button(const char* name) const
 void CPump611FormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
                                        const QString& title)
 {
-    CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
+    CCurrentPumpFormView::OnInitialUpdate(document, pageKey, subIndex, title);
     CQorDevice* d = device();
     m_family = Family::Other;
     if (d != nullptr && d->family() == model::Family::Vantorix3)
@@ -334,13 +327,6 @@ void CPump611FormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int
     m_updating = true; // until the first read ends
 }
 
-void CPump611FormView::SetModified(bool modified)
-{
-    if (!modified)
-        m_pumps.clearChanges();
-    CQorDeviceFormView::SetModified(modified);
-}
-
 std::optional<std::uint16_t> CPump611FormView::groupOffset(int g) const
 {
     CQorDevice* d = device();
@@ -364,9 +350,7 @@ bool CPump611FormView::UpdateFromDevice(bool full)
 {
     if (!full && m_loaded)
         return true;
-    if (m_family == Family::Other)
-        return CQorDeviceFormView::UpdateFromDevice(full);
-    return CQorDeviceFormView::UpdateFromDevice(full);
+    return CCurrentPumpFormView::UpdateFromDevice(full);
 }
 
 BusCode CPump611FormView::readAll(Read& r)
@@ -517,7 +501,7 @@ bool CPump611FormView::WriteToDevice()
 {
     CQorDevice* d = device();
     if (d == nullptr || !m_loaded)
-        return CQorDeviceFormView::WriteToDevice();
+        return CCurrentPumpFormView::WriteToDevice();
     // The program's own group description goes to the device's list.
     QStringList& groups = d->descriptions(model::DescriptionKind::CurrentPumpGroups);
     while (groups.size() <= group())
@@ -526,7 +510,7 @@ bool CPump611FormView::WriteToDevice()
     if (m_programs.empty())
         m_programs.emplace_back();
     const bool wroteAssignments = form().isFlagged(m_assignmentsChanged);
-    if (!CQorDeviceFormView::WriteToDevice())
+    if (!CCurrentPumpFormView::WriteToDevice())
         return false;
     if (wroteAssignments) {
         CUpdate guard(m_updating);
@@ -909,57 +893,6 @@ void CPump611FormView::refillPumpLists()
 {
     m_pumps.fillOtherPumpList(*m_otherPumps, group());
     m_pumps.fillGroupPumpList(*m_groupPumps, group(), m_deviceNames);
-}
-
-void CPump611FormView::OnRemovePumps()
-{
-    const QModelIndexList rows = m_groupPumps->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return;
-    for (const QModelIndex& index : rows)
-        m_pumps.remove(m_groupPumps->rowData(index.row()).toInt(), group());
-    SetModified(true);
-    form().setFlag(m_assignmentsChanged);
-    refillPumpLists();
-    ShowValues();
-}
-
-void CPump611FormView::OnAssignPumps()
-{
-    const QModelIndexList rows = m_otherPumps->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return;
-    for (const QModelIndex& index : rows)
-        m_pumps.assign(m_otherPumps->rowData(index.row()).toInt(), group(), true);
-    SetModified(true);
-    form().setFlag(m_assignmentsChanged);
-    refillPumpLists();
-    ShowValues();
-}
-
-void CPump611FormView::OnEditPump()
-{
-    const int row = m_groupPumps->selectedRow();
-    if (row < 0 || device() == nullptr)
-        return;
-    const int n = m_groupPumps->rowData(row).toInt();
-    CCurrentPumpPara copy = m_pumps.pump(n);
-    CEditCurrentPump editor(this, copy, n, *device(), m_deviceNames);
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    m_pumps.pump(n) = copy;
-    m_pumps.markPumpChanged(n);
-    SetModified(true);
-    form().setFlag(m_pumpsChanged);
-    m_pumps.fillGroupPumpList(*m_groupPumps, group(), m_deviceNames);
-    ShowValues();
-}
-
-CQorDeviceDoc* CPump611FormView::GetConnectedDoc()
-{
-    if (isVisibleTab() && m_loaded)
-        RefreshLiveStatus();
-    return CQorDeviceFormView::GetConnectedDoc();
 }
 
 void CPump611FormView::RefreshLiveStatus()

@@ -10,9 +10,8 @@
 // pump models, and from 732 up to twelve further programs with their own
 // activation and descriptions, and the active program.
 
-#include "controllers/pumps/CurrentPumpAssignment.h"
+#include "controllers/pumps/CurrentPumpFormView.h"
 #include "controllers/pumps/PumpPrograms.h"
-#include "shell/QorDeviceFormView.h"
 
 #include <optional>
 
@@ -25,18 +24,16 @@ class CGridListCtrlEx;
 class MinuteOfDayEdit;
 } // namespace widgets
 
-class CPump611FormView : public CQorDeviceFormView
+class CPump611FormView : public CCurrentPumpFormView
 {
     Q_OBJECT
 public:
     explicit CPump611FormView(QWidget* parent = nullptr);
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
-    void SetModified(bool modified) override;
     bool UpdateFromDevice(bool full) override;
     bool WriteToDevice() override;
     void ShowValues() override;
-    CQorDeviceDoc* GetConnectedDoc() override;
     void OnChartChanged(widgets::CChartPrint* chart) override;
 
     // The program operations.
@@ -53,13 +50,9 @@ public:
     void OnRaisePriority();
     void OnLowerPriority();
     void OnChartDoubleClick();
-    void OnEditPump();
-    void OnRemovePumps();
-    void OnAssignPumps();
 
     // For tests and the screenshot run.
     [[nodiscard]] const pumpprograms::Programs& programs() const { return m_programs; }
-    [[nodiscard]] const CCurrentPumpAssignment& pumps() const { return m_pumps; }
     [[nodiscard]] widgets::CGridListCtrlEx* programList() const { return m_programList; }
     [[nodiscard]] widgets::CGridListCtrlEx* groupPumpList() const { return m_groupPumps; }
     [[nodiscard]] widgets::CGridListCtrlEx* otherPumpList() const { return m_otherPumps; }
@@ -72,6 +65,11 @@ public:
     [[nodiscard]] QPushButton* button(const char* name) const;
     [[nodiscard]] int activeProgramRow() const { return m_activeRow; }
 
+protected:
+    [[nodiscard]] bool deviceNames() const override { return m_deviceNames; }
+    void refillPumpLists() override;
+    void RefreshLiveStatus() override;
+
 private:
     enum class Family
     {
@@ -82,7 +80,6 @@ private:
     struct Read;
 
     void buildControls();
-    void RefreshLiveStatus();
     [[nodiscard]] std::optional<std::uint16_t> groupOffset(int group) const;
     [[nodiscard]] devlink::BusCode readAll(Read& r);
     [[nodiscard]] devlink::BusCode writeNight(int slot, const widgets::MinuteOfDayEdit* edit);
@@ -92,10 +89,8 @@ private:
     [[nodiscard]] devlink::BusCode writeDeviceDescription();
     [[nodiscard]] devlink::BusCode writePumps();
     void markProgramsChanged();
-    void refillPumpLists();
     [[nodiscard]] int selectedProgram() const;
     [[nodiscard]] int pumpBase() const;
-    [[nodiscard]] int group() const { return subIndex(); }
     int runEditor(CCurrentPumpGroupParaSet& record, bool showActivation, bool showDelete,
                   const QString& caption);
 
@@ -125,7 +120,6 @@ private:
 
     pumpprograms::Programs m_programs;
     std::vector<QString> m_deviceTexts; // the program descriptions the device holds
-    CCurrentPumpAssignment m_pumps;
     std::uint16_t m_nightStartValue = 0;
     std::uint16_t m_nightEndValue = 0;
 

@@ -53,9 +53,8 @@ QLabel* label(const QString& text)
 
 } // namespace
 
-CVantorixMiniPumpFormView::CVantorixMiniPumpFormView(QWidget* parent) : CQorDeviceFormView(parent)
+CVantorixMiniPumpFormView::CVantorixMiniPumpFormView(QWidget* parent) : CCurrentPumpFormView(parent)
 {
-    markAsPumpPage(*this);
     buildControls();
     form::CFormBinding& f = form();
     m_nightEndChanged = f.newFlag();
@@ -69,6 +68,8 @@ CVantorixMiniPumpFormView::CVantorixMiniPumpFormView(QWidget* parent) : CQorDevi
     m_minDurationChanged = f.newFlag();
     m_assignmentChanged = f.newFlag();
     m_pumpsChanged = f.newFlag();
+    // A pump may belong to several groups: putting it here leaves the others as they are.
+    setPumpLists({m_groupPumps, m_otherPumps, m_settings, m_assignmentChanged, m_pumpsChanged, false});
 
     f.step([this] { return readAll(); }, {});
     f.step({}, [this] { return put(kModeWord, modeWord()); }).flaggedBy(m_modeChanged);
@@ -215,10 +216,10 @@ void CVantorixMiniPumpFormView::buildControls()
     for (const auto& [w, name] : names)
         w->setObjectName(QLatin1String(name));
 
-    connect(m_edit, &QPushButton::clicked, this, &CVantorixMiniPumpFormView::OnEditPump);
+    connect(m_edit, &QPushButton::clicked, this, &CCurrentPumpFormView::OnEditPump);
     connect(m_settings, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { OnEditPump(); });
-    connect(m_add, &QPushButton::clicked, this, &CVantorixMiniPumpFormView::OnAssignPumps);
-    connect(m_remove, &QPushButton::clicked, this, &CVantorixMiniPumpFormView::OnRemovePumps);
+    connect(m_add, &QPushButton::clicked, this, &CCurrentPumpFormView::OnAssignPumps);
+    connect(m_remove, &QPushButton::clicked, this, &CCurrentPumpFormView::OnRemovePumps);
     for (widgets::CGridListCtrlEx* g : {m_groupPumps, m_otherPumps, m_settings})
         connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ShowValues(); });
 
@@ -275,24 +276,14 @@ std::uint16_t CVantorixMiniPumpFormView::modeWord() const
                                       (m_nightActive->isChecked() ? 0x80 : 0));
 }
 
-void CVantorixMiniPumpFormView::flag(form::FlagId id)
-{
-    if (isUpdating())
-        return;
-    SetModified(true);
-    form().setFlag(id);
-}
-
 void CVantorixMiniPumpFormView::holdMinWave()
 {
-    const double v = std::clamp(numberIn(m_minWave, m_shownMinWave), 0.4, 60.0);
-    m_minWave->setText(QLocale().toString(v, 'f', 1));
+    m_minWave->setText(QLocale().toString(heldMinWave(numberIn(m_minWave, m_shownMinWave)), 'f', 1));
 }
 
 void CVantorixMiniPumpFormView::holdMaxWave()
 {
-    const double minimum = std::clamp(numberIn(m_minWave, m_shownMinWave), 0.4, 60.0);
-    const double v = std::min(std::max(numberIn(m_maxWave, m_shownMaxWave), minimum), 60.0);
+    const double v = heldMaxWave(numberIn(m_maxWave, m_shownMaxWave), numberIn(m_minWave, m_shownMinWave));
     m_maxWave->setText(QLocale().toString(v, 'f', 1));
 }
 
@@ -304,22 +295,15 @@ void CVantorixMiniPumpFormView::holdRandom()
 void CVantorixMiniPumpFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
                                                 const QString& title)
 {
-    CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
+    CCurrentPumpFormView::OnInitialUpdate(document, pageKey, subIndex, title);
     if (CQorDevice* d = device())
         m_pumps.setCounts(d->capacity.currentPumps, d->capacity.currentPumpGroups);
     {
         CUpdate guard(m_updating);
-        fillLists();
+        refillPumpLists();
     }
     ShowValues();
     m_updating = true; // until the first read ends
-}
-
-void CVantorixMiniPumpFormView::SetModified(bool modified)
-{
-    if (!modified)
-        m_pumps.clearChanges();
-    CQorDeviceFormView::SetModified(modified);
 }
 
 std::optional<std::uint16_t> CVantorixMiniPumpFormView::number(int group, int slot) const
@@ -386,7 +370,7 @@ BusCode CVantorixMiniPumpFormView::readAll()
     m_minWave->setText(QLocale().toString(m_shownMinWave, 'f', 1));
     m_maxWave->setText(QLocale().toString(m_shownMaxWave, 'f', 1));
     m_random->setValue(static_cast<int>(std::min<std::uint32_t>(v[9], 100)));
-    fillLists();
+    refillPumpLists();
     return BusCode::Ok;
 }
 
@@ -403,18 +387,18 @@ bool CVantorixMiniPumpFormView::WriteToDevice()
             form().setFlag(m_maxDurationChanged);
         }
     }
-    if (!CQorDeviceFormView::WriteToDevice())
+    if (!CCurrentPumpFormView::WriteToDevice())
         return false;
     m_modeWord = modeWord();
     {
         CUpdate guard(m_updating);
-        fillLists();
+        refillPumpLists();
     }
     refreshOtherPumpPages(*this);
     return true;
 }
 
-void CVantorixMiniPumpFormView::fillLists()
+void CVantorixMiniPumpFormView::refillPumpLists()
 {
     m_pumps.fillGroupPumpList(*m_settings, subIndex(), false);
     m_groupPumps->removeAllRows();
@@ -438,58 +422,6 @@ void CVantorixMiniPumpFormView::ShowValues()
               static_cast<QWidget*>(m_minDurationLabel), static_cast<QWidget*>(m_maxDurationLabel)})
             w->setVisible(durations);
     }
-}
-
-void CVantorixMiniPumpFormView::OnRemovePumps()
-{
-    const QModelIndexList rows = m_groupPumps->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return;
-    for (const QModelIndex& index : rows)
-        m_pumps.remove(m_groupPumps->rowData(index.row()).toInt(), subIndex());
-    SetModified(true);
-    form().setFlag(m_assignmentChanged);
-    fillLists();
-    ShowValues();
-}
-
-void CVantorixMiniPumpFormView::OnAssignPumps()
-{
-    const QModelIndexList rows = m_otherPumps->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return;
-    // Only this group's mask changes: the other groups keep theirs.
-    for (const QModelIndex& index : rows)
-        m_pumps.assign(m_otherPumps->rowData(index.row()).toInt(), subIndex(), false);
-    SetModified(true);
-    form().setFlag(m_assignmentChanged);
-    fillLists();
-    ShowValues();
-}
-
-void CVantorixMiniPumpFormView::OnEditPump()
-{
-    const int row = m_settings->selectedRow();
-    if (row < 0 || device() == nullptr)
-        return;
-    const int n = m_settings->rowData(row).toInt();
-    CCurrentPumpPara copy = m_pumps.pump(n);
-    CEditCurrentPump editor(this, copy, n, *device(), false);
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    m_pumps.pump(n) = copy;
-    m_pumps.markPumpChanged(n);
-    SetModified(true);
-    form().setFlag(m_pumpsChanged);
-    m_pumps.fillGroupPumpList(*m_settings, subIndex(), false);
-    ShowValues();
-}
-
-CQorDeviceDoc* CVantorixMiniPumpFormView::GetConnectedDoc()
-{
-    if (isVisibleTab() && m_loaded)
-        RefreshLiveStatus();
-    return CQorDeviceFormView::GetConnectedDoc();
 }
 
 void CVantorixMiniPumpFormView::RefreshLiveStatus()

@@ -5,8 +5,7 @@
 // which pumps belong to the group with their settings, and the live output of
 // each pump.
 
-#include "controllers/pumps/CurrentPumpAssignment.h"
-#include "shell/QorDeviceFormView.h"
+#include "controllers/pumps/CurrentPumpFormView.h"
 
 #include <optional>
 
@@ -23,24 +22,17 @@ class DurationEdit;
 class MinuteOfDayEdit;
 } // namespace widgets
 
-class CVantorixMiniPumpFormView : public CQorDeviceFormView
+class CVantorixMiniPumpFormView : public CCurrentPumpFormView
 {
     Q_OBJECT
 public:
     explicit CVantorixMiniPumpFormView(QWidget* parent = nullptr);
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
-    void SetModified(bool modified) override;
     bool WriteToDevice() override;
     void ShowValues() override;
-    CQorDeviceDoc* GetConnectedDoc() override;
-
-    void OnEditPump();
-    void OnRemovePumps();
-    void OnAssignPumps();
 
     // For tests and the screenshot run.
-    [[nodiscard]] const CCurrentPumpAssignment& pumps() const { return m_pumps; }
     [[nodiscard]] widgets::CGridListCtrlEx* pumpSettingsList() const { return m_settings; }
     [[nodiscard]] widgets::CGridListCtrlEx* groupPumpList() const { return m_groupPumps; }
     [[nodiscard]] widgets::CGridListCtrlEx* otherPumpList() const { return m_otherPumps; }
@@ -54,18 +46,19 @@ public:
     [[nodiscard]] QSpinBox* randomBox() const { return m_random; }
     [[nodiscard]] QPushButton* button(const char* name) const;
 
+protected:
+    void refillPumpLists() override;
+    void RefreshLiveStatus() override;
+
 private:
     void buildControls();
     [[nodiscard]] devlink::BusCode readAll();
     [[nodiscard]] std::optional<std::uint16_t> number(int group, int slot) const;
     [[nodiscard]] devlink::BusCode put(int slot, double value);
-    void flag(form::FlagId flag);
     [[nodiscard]] std::uint16_t modeWord() const;
     void holdMinWave();
     void holdMaxWave();
     void holdRandom();
-    void fillLists();
-    void RefreshLiveStatus();
 
     QCheckBox* m_nightActive = nullptr;
     widgets::MinuteOfDayEdit* m_nightStart = nullptr;
@@ -86,7 +79,6 @@ private:
     QPushButton* m_edit = nullptr;
     widgets::CGridListCtrlEx* m_settings = nullptr;
 
-    CCurrentPumpAssignment m_pumps;
     std::uint16_t m_modeWord = 0; // as last read: its other bits go back unchanged
     double m_shownMinWave = 0.0;
     double m_shownMaxWave = 0.0;

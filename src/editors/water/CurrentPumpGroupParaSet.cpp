@@ -1,5 +1,7 @@
 #include "editors/water/CurrentPumpGroupParaSet.h"
 
+#include <algorithm>
+
 #include "link/util/MyString.h"
 #include "widgets/TimeValues.h"
 
@@ -173,4 +175,14 @@ QString GetWavePatternText(int pattern)
     default:
         return {};
     }
+}
+
+double heldMinWave(double seconds)
+{
+    return std::clamp(seconds, 0.4, 60.0);
+}
+
+double heldMaxWave(double seconds, double shortest)
+{
+    return std::min(std::max(seconds, heldMinWave(shortest)), 60.0);
 }

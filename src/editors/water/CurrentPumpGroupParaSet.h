@@ -72,3 +72,8 @@ inline constexpr int kCount = 14;
 [[nodiscard]] QString GetFlowModeText(int mode);
 [[nodiscard]] QString GetWaveShapeText(int waveForm);
 [[nodiscard]] QString GetWavePatternText(int pattern);
+
+// Wave durations in seconds as the editor and the pages hold them: the
+// shortest 0.4 to 60, the longest not below the shortest and at most 60.
+[[nodiscard]] double heldMinWave(double seconds);
+[[nodiscard]] double heldMaxWave(double seconds, double shortest);

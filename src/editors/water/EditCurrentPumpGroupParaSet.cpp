@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -62,6 +63,131 @@ QIcon presetIcon(int index)
     p.setPen(QPen(colours[i].lighter(130), 1));
     p.drawLine(0, 30, 63, 30);
     return QIcon(pixmap);
+}
+
+// 32 x 32 pictures of the choices in the three lists, drawn here.
+const QColor kWater{0x2a, 0x7f, 0xb8};
+
+QPixmap blankPicture()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// The curve y = f(x) over the picture, x from 0 to 1, y from -1 to 1.
+QIcon curveIcon(const std::function<double(double)>& f, const QColor& colour = kWater)
+{
+    QPixmap pixmap = blankPicture();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 2));
+    QPainterPath path;
+    for (int x = 2; x <= 30; ++x) {
+        const QPointF point(x, 16.0 - 11.0 * f((x - 2) / 28.0));
+        if (x == 2)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    p.drawPath(path);
+    return QIcon(pixmap);
+}
+
+// An arrow from `from` to `to`.
+void arrow(QPainter& p, QPointF from, QPointF to)
+{
+    p.drawLine(from, to);
+    const double dx = to.x() > from.x() ? -5.0 : 5.0;
+    p.drawLine(to, to + QPointF(dx, -4.0));
+    p.drawLine(to, to + QPointF(dx, 4.0));
+}
+
+QIcon flowModeIcon(int mode)
+{
+    const double pi = M_PI;
+    switch (mode) {
+    case 5: // surf: one breaking crest
+        return curveIcon([pi](double x) { return std::pow(std::sin(x * pi), 3.0) * 0.9 - 0.4; });
+    case 6: // surf: two crests
+        return curveIcon(
+            [pi](double x) { return std::pow(std::abs(std::sin(x * 2 * pi)), 3.0) * 0.9 - 0.4; });
+    case 7: // random
+        return curveIcon([](double x) {
+            static const double level[] = {0.2, -0.5, 0.7, -0.1, 0.5, -0.7, 0.1, 0.4};
+            return level[std::min(7, static_cast<int>(x * 8))];
+        });
+    default:
+        break;
+    }
+    QPixmap pixmap = blankPicture();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kWater, 2, Qt::SolidLine, Qt::RoundCap));
+    switch (mode) {
+    case 0: // no flow
+        p.setPen(QPen(QColor(0x8a, 0x8a, 0x8a), 2));
+        p.drawEllipse(QPointF(16, 16), 11, 11);
+        p.drawLine(QPointF(8, 24), QPointF(24, 8));
+        break;
+    case 1: // permanent
+        arrow(p, {4, 16}, {28, 16});
+        break;
+    case 2: // permanent, against each other
+        arrow(p, {4, 10}, {28, 10});
+        arrow(p, {28, 22}, {4, 22});
+        break;
+    case 3: // sequence 1: the pumps one after the other
+        arrow(p, {3, 9}, {13, 9});
+        arrow(p, {11, 16}, {21, 16});
+        arrow(p, {19, 23}, {29, 23});
+        break;
+    case 4: // sequence 2: to and fro
+        arrow(p, {3, 9}, {15, 9});
+        arrow(p, {29, 16}, {17, 16});
+        arrow(p, {3, 23}, {15, 23});
+        break;
+    case 8: // held by the flow sensor: a gauge
+        p.drawArc(QRectF(4, 6, 24, 24), 0, 180 * 16);
+        p.drawLine(QPointF(16, 18), QPointF(24, 10));
+        p.setBrush(kWater);
+        p.drawEllipse(QPointF(16, 18), 2, 2);
+        break;
+    default:
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+QIcon waveFormIcon(int form)
+{
+    const double pi = M_PI;
+    switch (form) {
+    case 1:
+        return curveIcon([pi](double x) { return std::sin(x * 4 * pi); });
+    case 2:
+        return curveIcon([](double x) { return static_cast<int>(x * 4) % 2 == 0 ? 0.8 : -0.8; });
+    default:
+        return curveIcon([](double) { return 0.0; }, QColor(0x8a, 0x8a, 0x8a));
+    }
+}
+
+QIcon wavePatternIcon(int pattern)
+{
+    const double pi = M_PI;
+    switch (pattern) {
+    case 0: // random heights
+        return curveIcon([pi](double x) {
+            static const double height[] = {0.5, 1.0, 0.3, 0.8};
+            return height[std::min(3, static_cast<int>(x * 4))] * std::sin(x * 8 * pi);
+        });
+    case 1: // swelling
+        return curveIcon([pi](double x) { return (0.2 + 0.8 * x) * std::sin(x * 8 * pi); });
+    case 2: // oscillating: swelling and ebbing
+        return curveIcon([pi](double x) { return std::sin(x * pi) * std::sin(x * 8 * pi); });
+    default: // even
+        return curveIcon([pi](double x) { return 0.7 * std::sin(x * 8 * pi); });
+    }
 }
 
 double numberIn(const QLineEdit* edit, double fallback)
@@ -115,7 +241,8 @@ CEditCurrentPumpGroupParaSet::CEditCurrentPumpGroupParaSet(QWidget* parent, CCur
       m_record(record), m_edit(record), m_showActivation(showActivation), m_newerFunctions(newerFunctions),
       m_timers(std::max(1, device.capacity.timers)),
       m_switchChannels(std::max(1, device.capacity.switchOutputs)),
-      m_flowSensors(std::max(1, device.block(model::Block::FlowSensors).elementCount())),
+      // The program's word holds the sensor in two bits: sensors 1 to 4 at most.
+      m_flowSensors(std::clamp(device.block(model::Block::FlowSensors).elementCount(), 1, 4)),
       m_presets(newerFunctions)
 {
     m_presets.loadBoth();
@@ -206,7 +333,7 @@ void CEditCurrentPumpGroupParaSet::buildControls(bool showDelete)
     flowLayout->addWidget(row(tr("Beschreibung"), m_description));
     m_flowMode = new QComboBox;
     for (int mode = 0; mode < (m_newerFunctions ? 9 : 8); ++mode)
-        m_flowMode->addItem(GetFlowModeText(mode));
+        m_flowMode->addItem(flowModeIcon(mode), GetFlowModeText(mode));
     flowLayout->addWidget(row(tr("Modus"), m_flowMode));
     m_minDuration = new widgets::DurationEdit;
     m_maxDuration = new widgets::DurationEdit;
@@ -223,7 +350,7 @@ void CEditCurrentPumpGroupParaSet::buildControls(bool showDelete)
     auto* waves = new QVBoxLayout(m_waves);
     m_waveForm = new QComboBox;
     for (int form = 0; form < 3; ++form)
-        m_waveForm->addItem(GetWaveShapeText(form));
+        m_waveForm->addItem(waveFormIcon(form), GetWaveShapeText(form));
     waves->addWidget(row(tr("Wellenform"), m_waveForm));
     m_minWave = new widgets::CEditEx;
     m_maxWave = new widgets::CEditEx;
@@ -237,7 +364,7 @@ void CEditCurrentPumpGroupParaSet::buildControls(bool showDelete)
     waves->addWidget(m_waveDurations);
     m_wavePattern = new QComboBox;
     for (int pattern : {0, 1, 2, 3})
-        m_wavePattern->addItem(GetWavePatternText(pattern));
+        m_wavePattern->addItem(wavePatternIcon(pattern), GetWavePatternText(pattern));
     waves->addWidget(row(tr("Wellenmuster"), m_wavePattern));
     m_random = spin(0, 100);
     m_randomRow = row(tr("Zufällige Wellenreduzierung"), m_random, tr("%"));
@@ -310,6 +437,8 @@ void CEditCurrentPumpGroupParaSet::buildControls(bool showDelete)
                                                       {m_presetView, "presets"}};
     for (const auto& [w, name] : names)
         w->setObjectName(QLatin1String(name));
+    for (QComboBox* box : {m_flowMode, m_waveForm, m_wavePattern})
+        box->setIconSize({32, 32});
 
     holdWithin(m_minWave, 0.4, 60.0, 1);
     holdWithin(m_random, 0, 100);
@@ -411,15 +540,13 @@ void CEditCurrentPumpGroupParaSet::UpdateControls()
 
 void CEditCurrentPumpGroupParaSet::holdMaxWave()
 {
-    const double minimum = std::clamp(numberIn(m_minWave, m_edit.MinWaveDuration), 0.4, 60.0);
-    double maximum = numberIn(m_maxWave, m_edit.MaxWaveDuration);
-    maximum = std::min(std::max(maximum, minimum), 60.0);
-    showNumber(m_maxWave, maximum);
+    showNumber(m_maxWave, heldMaxWave(numberIn(m_maxWave, m_edit.MaxWaveDuration),
+                                      numberIn(m_minWave, m_edit.MinWaveDuration)));
 }
 
 void CEditCurrentPumpGroupParaSet::holdWaveDurations()
 {
-    showNumber(m_minWave, std::clamp(numberIn(m_minWave, m_edit.MinWaveDuration), 0.4, 60.0));
+    showNumber(m_minWave, heldMinWave(numberIn(m_minWave, m_edit.MinWaveDuration)));
     holdMaxWave();
 }
 

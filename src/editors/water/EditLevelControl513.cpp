@@ -30,6 +30,25 @@ QSpinBox* numberBox(int high, int value)
     return box;
 }
 
+// The groups a mode uses; the settings of the others are not in effect.
+struct Shown
+{
+    bool topUp = false;      // "Immer aktiv" and the top-up group
+    bool topUpTimer = false; // the top-up's timer
+    bool sensor2 = false;
+    bool waterChange = false;
+};
+
+Shown shownFor(int mode, bool alwaysActive)
+{
+    Shown s;
+    s.topUp = mode == 1 || mode == 2 || mode == 5 || mode == 6;
+    s.topUpTimer = s.topUp && !alwaysActive;
+    s.sensor2 = mode == 2 || mode == 3 || mode == 5 || mode == 6;
+    s.waterChange = mode == 3 || mode == 5;
+    return s;
+}
+
 } // namespace
 
 CEditLevelControl513::CEditLevelControl513(QWidget* parent, CLevelControlEntry& entry, CQorDevice& device)
@@ -60,7 +79,10 @@ CEditLevelControl513::CEditLevelControl513(QWidget* parent, CLevelControlEntry& 
     top->addRow(tr("Betriebsmodus"), m_mode);
     m_duration = new widgets::DurationEdit;
     m_duration->setSecondsRange(0, kLongestDuration);
+    // A longer time read from the device is shown as the longest the picker
+    // offers, and kept as it is unless the user sets another.
     m_duration->setSeconds(std::min<int>(entry.maxDuration, kLongestDuration));
+    m_durationShown = m_duration->seconds();
     m_reset = new QCheckBox(tr("Fehler auto. rücksetzen"));
     m_reset->setChecked((entry.flags & 0x8000) != 0);
     auto* durationRow = new QHBoxLayout;
@@ -128,32 +150,40 @@ int CEditLevelControl513::selectedMode() const
 
 void CEditLevelControl513::UpdateControls()
 {
-    const int mode = selectedMode();
-    const bool topUp = mode == 1 || mode == 2 || mode == 5 || mode == 6;
-    m_topUp->setVisible(topUp);
-    m_topUpLabel->setVisible(topUp && !m_always->isChecked());
-    m_topUpTimer->setVisible(topUp && !m_always->isChecked());
-    const bool second = mode == 2 || mode == 3 || mode == 5 || mode == 6;
-    m_sensor2Label->setVisible(second);
-    m_sensor2->setVisible(second);
-    m_waterChange->setVisible(mode == 3 || mode == 5);
+    const Shown shown = shownFor(selectedMode(), m_always->isChecked());
+    m_topUp->setVisible(shown.topUp);
+    m_topUpLabel->setVisible(shown.topUpTimer);
+    m_topUpTimer->setVisible(shown.topUpTimer);
+    m_sensor2Label->setVisible(shown.sensor2);
+    m_sensor2->setVisible(shown.sensor2);
+    m_waterChange->setVisible(shown.waterChange);
     m_deviceDescription->setEnabled(m_entry.hasDeviceDescription);
 }
 
 void CEditLevelControl513::store()
 {
+    // What the selected mode does not show passes through as it was read, so
+    // that OK without a change writes back the device's own bits.
+    const Shown shown = shownFor(selectedMode(), m_always->isChecked());
     std::uint16_t f = m_entry.flags;
-    f = static_cast<std::uint16_t>((f & ~(0x1F << 4)) | (((m_topUpTimer->value() - 1) & 0x1F) << 4));
-    f = static_cast<std::uint16_t>((f & ~(0x1F << 9)) | (((m_waterTimer->value() - 1) & 0x1F) << 9));
-    f = static_cast<std::uint16_t>((f & ~0x08) | (m_always->isChecked() ? 0 : 0x08));
+    if (shown.topUpTimer)
+        f = static_cast<std::uint16_t>((f & ~(0x1F << 4)) | (((m_topUpTimer->value() - 1) & 0x1F) << 4));
+    if (shown.waterChange)
+        f = static_cast<std::uint16_t>((f & ~(0x1F << 9)) | (((m_waterTimer->value() - 1) & 0x1F) << 9));
+    if (shown.topUp)
+        f = static_cast<std::uint16_t>((f & ~0x08) | (m_always->isChecked() ? 0 : 0x08));
     // Without a mode in the list the mode stays as it was.
     if (const int mode = selectedMode(); mode >= 0)
         f = static_cast<std::uint16_t>((f & ~0x07) | (mode & 0x07));
     f = static_cast<std::uint16_t>((f & ~0x8000) | (m_reset->isChecked() ? 0x8000 : 0));
     m_entry.flags = f;
-    m_entry.maxDuration = static_cast<std::uint16_t>(m_duration->seconds());
-    m_entry.inputs = static_cast<std::uint8_t>(((m_sensor1->value() - 1) & 0x0F) |
-                                               (((m_sensor2->value() - 1) & 0x0F) << 4));
+    if (m_duration->seconds() != m_durationShown)
+        m_entry.maxDuration = static_cast<std::uint16_t>(m_duration->seconds());
+    std::uint8_t inputs =
+        static_cast<std::uint8_t>((m_entry.inputs & 0xF0) | ((m_sensor1->value() - 1) & 0x0F));
+    if (shown.sensor2)
+        inputs = static_cast<std::uint8_t>((inputs & 0x0F) | (((m_sensor2->value() - 1) & 0x0F) << 4));
+    m_entry.inputs = inputs;
     m_entry.description = m_description->text();
     if (m_entry.hasDeviceDescription)
         m_entry.deviceDescription = m_deviceDescription->text();

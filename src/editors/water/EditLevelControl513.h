@@ -60,4 +60,5 @@ private:
     QSpinBox* m_sensor2 = nullptr;
     QLineEdit* m_description = nullptr;
     QLineEdit* m_deviceDescription = nullptr;
+    int m_durationShown = 0; // what the picker opened with
 };

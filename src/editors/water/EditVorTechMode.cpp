@@ -5,6 +5,7 @@
 #include "widgets/TimeValues.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,6 +102,8 @@ CEditVorTechMode::CEditVorTechMode(QWidget* parent, std::array<std::uint8_t, 4>&
 
     for (QLineEdit* e : {m_speed, m_channel, m_master, m_pulse})
         connect(e, &QLineEdit::editingFinished, this, [this] { Validate(); });
+    // Entering the master pump checks the values too.
+    m_master->installEventFilter(this);
     connect(m_mode, &QComboBox::currentIndexChanged, this, [this] {
         m_selected = selectedMode();
         ShowControls();
@@ -108,6 +111,13 @@ CEditVorTechMode::CEditVorTechMode(QWidget* parent, std::array<std::uint8_t, 4>&
     });
     Validate();
     ShowControls();
+}
+
+bool CEditVorTechMode::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_master && event->type() == QEvent::FocusIn)
+        Validate();
+    return CEditorDialog::eventFilter(watched, event);
 }
 
 int CEditVorTechMode::selectedMode() const

@@ -35,6 +35,7 @@ public:
 
 protected:
     void store() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Validate();
