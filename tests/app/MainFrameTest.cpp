@@ -495,12 +495,14 @@ TEST(MainFrame, TheKeysCommandOpensTheTouchKeysOfTheDevicesThatHaveThem)
 TEST(MainFrame, TheLightDemonstrationOpensFromItsShortcutAndComesBackAfterClosing)
 {
     devlink::CloseDemoLink();
-    test::PtyPeer lights{11};
     Program p;
     InstallLightDemonstration(p.app);
     p.frame->updateCommands();
     QAction* demo = p.frame->action(CMainFrame::Command::LightDemonstration);
     EXPECT_TRUE(demo->isEnabled());
+    demo->trigger();
+    EXPECT_EQ(p.frame->findChild<CKelvraDemo*>(), nullptr) << "no port for the lights, no dialog";
+    test::PtyPeer lights{11};
     p.frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(p.frame.get()));
     QTest::keyClick(p.frame.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);

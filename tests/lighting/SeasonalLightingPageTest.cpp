@@ -328,6 +328,21 @@ TEST(SeasonalLightingPage, WithOnePointTheChartsAreEmptyAndAClickKeepsTheTable)
     EXPECT_FALSE(s.page->isModified());
 }
 
+TEST(SeasonalLightingPage, AnEmptyTableOffersOnlyNewPoints)
+{
+    SeasonalPage s;
+    ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 19, {"--set", "858=0"}));
+    EXPECT_EQ(s.page->pointList()->rowCount(), 0);
+    EXPECT_EQ(s.page->pointList()->emptyText(), "In dieser Ansicht sind keine Einträge zu sehen.");
+    EXPECT_EQ(s.page->brightnessChart()->runs.at(0).size(), 0);
+    EXPECT_TRUE(s.control<QToolButton>("add")->isEnabled());
+    EXPECT_FALSE(s.control<QToolButton>("edit")->isEnabled());
+    EXPECT_FALSE(s.control<QToolButton>("delete")->isEnabled());
+    answerPoint(1, 0, 100, 100); // the editor's new point
+    s.click("add");
+    EXPECT_EQ(s.save(), (QStringList{"W 858 1", "W 862 0", "W 863 25700"}));
+}
+
 TEST(SeasonalLightingPage, InputIsHeldWithinItsLimits)
 {
     SeasonalPage s;
