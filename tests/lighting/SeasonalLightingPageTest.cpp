@@ -297,7 +297,8 @@ TEST(SeasonalLightingPage, PointsAreAddedEditedAndDeletedInDayOrder)
 TEST(SeasonalLightingPage, ADraggedPointChangesItsDayAndPercent)
 {
     SeasonalPage s;
-    ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 19));
+    // The last point holds a brightness beyond 100 %, as only a device can.
+    ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 19, {"--set", "869=20680"}));
     widgets::CChartPrint* chart = s.page->brightnessChart();
     const QPoint from = pixelOf(chart, 2);
     const widgets::ChartGeometry geo = chart->geometry();
@@ -307,6 +308,8 @@ TEST(SeasonalLightingPage, ADraggedPointChangesItsDayAndPercent)
     EXPECT_NEAR(moved.day, 280, 2);
     EXPECT_NEAR(moved.brightness, 50, 2);
     EXPECT_EQ(moved.duration, 90) << "the other chart's value stays";
+    EXPECT_EQ(s.page->points().at(3), (SeasonalPoint{354, 200, 80}))
+        << "a point not dragged keeps its values";
     EXPECT_EQ(s.page->durationChart()->runs[0].points.at(2).x, moved.day) << "the other chart follows";
     EXPECT_TRUE(s.page->isModified());
     EXPECT_EQ(s.save(), writesOf(s.page->points(), 858, 862));

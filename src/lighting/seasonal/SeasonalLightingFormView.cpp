@@ -410,13 +410,16 @@ void CSeasonalLightingFormView::OnChartChanged(widgets::CChartPrint* chart)
     const int n = std::min({run.size(), static_cast<int>(m_points.size()), lighting::kMaxSeasonalPoints});
     if (n < 2)
         return;
+    // The dragged point is held within the year and 0 to 100 % by the chart;
+    // the others come back as they went in, values the device may hold beyond
+    // those included.
     for (int i = 0; i < n; ++i) {
         const widgets::CChartPrintDataPoint& at = run.points[static_cast<std::size_t>(i)];
         SeasonalPoint& p = m_points[static_cast<std::size_t>(i)];
         const auto percent =
-            static_cast<std::uint8_t>(std::clamp(RoundToDecimals(at.y * 100.0, 0), 0.0, 100.0));
+            static_cast<std::uint8_t>(std::clamp(RoundToDecimals(at.y * 100.0, 0), 0.0, 255.0));
         (brightness ? p.brightness : p.duration) = percent;
-        p.day = static_cast<std::uint16_t>(std::clamp(static_cast<int>(at.x), 0, kLastDay));
+        p.day = static_cast<std::uint16_t>(std::clamp(static_cast<int>(at.x), 0, 0xFFFF));
     }
     buildChart(brightness ? *m_durationChart : *m_brightnessChart, !brightness);
     pointsChanged();
