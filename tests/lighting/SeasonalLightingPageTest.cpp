@@ -402,6 +402,8 @@ TEST(SeasonalLightingPage, PreviewOfADayIsDrawnInTheOpenLightProgramPage)
         EXPECT_DOUBLE_EQ(dotted.points[at].y, level / 100.0) << i;
     }
     EXPECT_EQ(chart->runs[0].size(), channel.pointCount) << "the program itself stays";
+    light->resize(1000, 760);
+    test::saveScreenshot(light, QStringLiteral("seasonal-preview"));
 }
 
 TEST(SeasonalLightingPage, AFailedWriteStaysModifiedAndSendsAgain)

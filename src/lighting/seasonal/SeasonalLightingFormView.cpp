@@ -2,6 +2,7 @@
 
 #include "editors/lighting/EditSeasonalLightingPoint.h"
 #include "lighting/illumination/Vantorix4IlluminationFormView.h"
+#include "lighting/LightCurves.h"
 #include "link/util/MyString.h"
 #include "model/DeviceCalendar.h"
 #include "model/IlluminationPara.h"
@@ -52,7 +53,6 @@ constexpr SeasonalNumbers kNumbers[] = {
 
 constexpr QRgb kBrightnessColour = qRgb(200, 200, 0);
 constexpr QRgb kDurationColour = qRgb(100, 250, 50);
-constexpr int kLastDay = lighting::kDaysOfYear - 1;
 
 QStringList monthNames()
 {
@@ -94,6 +94,22 @@ QToolButton* pictureButton(const QString& themeIcon, const QString& text, const 
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+QFormLayout* groupForm(QGroupBox* box)
+{
+    auto* form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    return form;
+}
+
+QHBoxLayout* dateRow(QWidget* day, QWidget* month)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(day);
+    row->addWidget(month);
+    row->addStretch();
+    return row;
 }
 
 // "21. Juni": the day of the year in the words of the user's language.
@@ -160,15 +176,10 @@ void CSeasonalLightingFormView::buildControls()
     page->addWidget(hint);
 
     auto* fill = new QGroupBox(tr("Tabelle füllen"));
-    auto* fillForm = new QFormLayout(fill);
-    fillForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    QFormLayout* fillForm = groupForm(fill);
     m_longestDay = numberBox(1, 31, 21, "longestDay");
     m_longestMonth = monthList("longestMonth", 5);
-    auto* longest = new QHBoxLayout;
-    longest->addWidget(m_longestDay);
-    longest->addWidget(m_longestMonth);
-    longest->addStretch();
-    fillForm->addRow(tr("Der längste und hellste Tag soll sein am:"), longest);
+    fillForm->addRow(tr("Der längste und hellste Tag soll sein am:"), dateRow(m_longestDay, m_longestMonth));
     m_shortestBrightness = numberBox(0, 100, 80, "shortestBrightness", QStringLiteral("%"));
     m_shortestDuration = numberBox(0, 100, 80, "shortestDuration", QStringLiteral("%"));
     fillForm->addRow(tr("Helligkeit des kürzesten Tages (im Vergleich zum längsten Tag):"),
@@ -179,15 +190,10 @@ void CSeasonalLightingFormView::buildControls()
     fillForm->addRow(m_fill);
 
     auto* simulate = new QGroupBox(tr("Simulieren"));
-    auto* simulateForm = new QFormLayout(simulate);
-    simulateForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    QFormLayout* simulateForm = groupForm(simulate);
     m_simulationDay = numberBox(1, 31, 1, "simulationDay");
     m_simulationMonth = monthList("simulationMonth", 0);
-    auto* day = new QHBoxLayout;
-    day->addWidget(m_simulationDay);
-    day->addWidget(m_simulationMonth);
-    day->addStretch();
-    simulateForm->addRow(tr("Für diesen Tag simulieren:"), day);
+    simulateForm->addRow(tr("Für diesen Tag simulieren:"), dateRow(m_simulationDay, m_simulationMonth));
     m_simulate = new QCommandLinkButton(tr("Jetzt simulieren"));
     m_simulate->setObjectName(QStringLiteral("simulate"));
     simulateForm->addRow(m_simulate);
@@ -367,14 +373,7 @@ void CSeasonalLightingFormView::buildChart(widgets::CChartPrint& chart, bool bri
 {
     chart.runs.clear();
     chart.title = brightness ? tr("Helligkeit") : tr("Dauer");
-    chart.xMin = 0;
-    chart.xMax = kLastDay;
-    chart.xDivisions = 12;
-    chart.xLabel = widgets::AxisLabel::DayOfYear;
-    chart.yMin = 0;
-    chart.yMax = 1;
-    chart.yDivisions = 5;
-    chart.yLabel = widgets::AxisLabel::Percent;
+    lighting::setYearAxes(chart);
     chart.baseFontHeight = 13;
     chart.flags |= widgets::chartflag::FixedLayout | widgets::chartflag::Closed | widgets::chartflag::Fill;
     widgets::CChartPrintDataRun run;
