@@ -324,6 +324,24 @@ QList<SingleSpec> lightReduction(int minimum, int maximum, int switchOff, int se
     return s;
 }
 
+// The seasonal light table from `noon` on: noon in minutes of the day, the
+// count of points, three numbers unused, then 24 pairs of a point's day of the
+// year (0 = 1 January, February of 28 days) and its value word (brightness
+// percent in the low byte, duration percent in the high byte). Four points,
+// from spring to winter.
+QList<SingleSpec> seasonalTable(int noon)
+{
+    QList<SingleSpec> s{setting(noon, 13 * 60, 0, 1439), setting(noon + 1, 4, 0, 24)};
+    const int days[] = {79, 171, 263, 354};
+    const int percents[] = {90, 100, 90, 80};
+    for (int i = 0; i < 24; ++i) {
+        const int percent = i < 4 ? percents[i] : 100;
+        s.append(setting(noon + 5 + 2 * i, i < 4 ? days[i] : 0, 0, 364));
+        s.append(setting(noon + 6 + 2 * i, percent + 256 * percent, 0, 0xFFFF));
+    }
+    return s;
+}
+
 // The six touch keys: raw values (about 800 untouched), the start of a
 // calibration, the calibration in use (0 standard, 1 own) and the stored
 // calibration values; the KV6 up to firmware 1.12 also reports relative values.
@@ -710,6 +728,7 @@ DeviceProfile vantorix4()
     p.singles += moonAndClouds(1966, 1964, 1970, 1971, 1972);
     p.singles += lightReduction(940, 941, 943, 942);
     p.singles += touchKeys(10181, 10180, 970, 971);
+    p.singles += seasonalTable(1901);
     p.singles +=
         {setting(906, deviceDay()), setting(960, 1, 0, 0xFFFF), fixed(10626, 210), fixed(10089, 0x0003),
          live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15), live(10616, 0, 0, 1),
@@ -909,6 +928,7 @@ DeviceProfile vantorix3()
     p.singles += thunderstorm(848, 833);
     p.singles += moonAndClouds(940, 938, 944, 945, 1940);
     p.singles += lightReduction(849, 850, 852, 851);
+    p.singles += seasonalTable(6049);
     p.hasFilterPump35 = true;
     p.singles += {setting(822, deviceDay()),
                   setting(1826, 1, 0, 255),
@@ -1106,8 +1126,8 @@ DeviceProfile vazuFamily(bool halvaro)
     const int second = halvaro ? 0 : 4; // channels of the second block
     p.singles = identity(p, 820);
     if (!halvaro)
-        p.singles +=
-            thunderstorm(720, 705) + moonAndClouds(723, 721, 703, 704, 690) + lightReduction(740, 741, 742);
+        p.singles += thunderstorm(720, 705) + moonAndClouds(723, 721, 703, 704, 690) +
+                     lightReduction(740, 741, 742) + seasonalTable(871);
     else
         p.singles += {setting(703, 21 * 60, 0, 1439), setting(704, 6 * 60, 0, 1439), live(10402, 62, 0, 100),
                       live(10407, 31, 0, 100),
@@ -1231,6 +1251,7 @@ DeviceProfile kelvra(bool kv7)
     p.singles += thunderstorm(832, 833);
     p.singles += moonAndClouds(940, 938, 950, 951);
     p.singles += touchKeys(10500, 10131, 529, 530, kv7 ? 0 : 10506);
+    p.singles += seasonalTable(857);
     p.singles += {setting(944, 0, -45, 45)};
     p.singles += {setting(822, deviceDay()), live(10403, 0, 0, 0xFFFF, 0, kv7 ? 0 : 117), command(10406),
                   block(10399), block(10435)};

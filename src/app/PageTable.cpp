@@ -53,6 +53,7 @@
 #include "lighting/reduction/Vantorix4TempDepLightRedFormView.h"
 #include "lighting/reduction/VantorixMiniTempDepLightRedFormView.h"
 #include "lighting/scenes/LightscenesFormView.h"
+#include "lighting/seasonal/SeasonalLightingFormView.h"
 #include "lighting/speciallamp/SpecialLampFormView.h"
 #include "lighting/start/KelvraKV6xxxStartFormView.h"
 #include "lighting/start/KelvraKV7xxxStartFormView.h"
@@ -291,7 +292,7 @@ constexpr PageRow kPages[] = {
     {6, "CThunderstormFormView", makeThunderstorm},
     {7, "CKelvraKVMaintenanceFormView", makePage<CKelvraKVMaintenanceFormView>},
     {8, "CAcclimationFormView", makePage<CAcclimationFormView>},
-    {9, "CSeasonalLightingFormView", nullptr},
+    {9, "CSeasonalLightingFormView", makePage<CSeasonalLightingFormView>},
     // CKelvraKV7Doc
     {10, "CKelvraKV7xxxStartFormView", makeKelvraKV7Start},
     {11, "CCommunicationFormView", nullptr},
@@ -302,7 +303,7 @@ constexpr PageRow kPages[] = {
     {16, "CThunderstormFormView", makeThunderstorm},
     {17, "CKelvraKVMaintenanceFormView", makePage<CKelvraKVMaintenanceFormView>},
     {18, "CAcclimationFormView", makePage<CAcclimationFormView>},
-    {19, "CSeasonalLightingFormView", nullptr},
+    {19, "CSeasonalLightingFormView", makePage<CSeasonalLightingFormView>},
     {70, "CLightscenesFormView", makePage<CLightscenesFormView>},
     {71, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {72, "CQorAPIFormView", makeTextApiTester},
@@ -349,7 +350,7 @@ constexpr PageRow kPages[] = {
     {58, "CPump611FormView", makePump611},
     {59, "CAcclimationFormView", makePage<CAcclimationFormView>},
     {60, "CStirrersFormView", makeStirrers},
-    {61, "CSeasonalLightingFormView", nullptr},
+    {61, "CSeasonalLightingFormView", makePage<CSeasonalLightingFormView>},
     {63, "CKHMeterixFormView", nullptr},
     {64, "CMultichannelSetupFormView", makePage<CMultichannelSetupFormView>},
     {65, "CMeasurementV2FormView", makeMeasurementV2},
@@ -398,7 +399,7 @@ constexpr PageRow kPages[] = {
     {275, "CSimulationFormView", makeSimulation},
     {276, "CVantorix4TempDepLightRedFormView", makePage<CVantorix4TempDepLightRedFormView>},
     {277, "CKelvraLightbarFormView", makePage<CKelvraLightbarFormView>},
-    {278, "CSeasonalLightingFormView", nullptr},
+    {278, "CSeasonalLightingFormView", makePage<CSeasonalLightingFormView>},
     {279, "CAcclimationFormView", makePage<CAcclimationFormView>},
     {280, "CVantorix4SystemFormView", makeVantorix4System},
     {281, "CVantorix4SensorFormView", makeVantorix4Sensor},

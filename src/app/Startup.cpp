@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/LightDemonstration.h"
 #include "app/PageTable.h"
 #include "firmware/FirmwareService.h"
 #include "link/ConnectionArray.h"
@@ -92,6 +93,7 @@ int RunNerevoLoop(const QStringList& arguments)
     CNerevoApp app;
     RegisterPages(app.pages());
     firmware::CFirmwareService::install(app);
+    InstallLightDemonstration(app);
 
     CDialogPrompt dialogs;
     platform::ScopedPrompt promptScope(dialogs);

@@ -134,7 +134,8 @@ void CCTouchSetup::fail()
 
 void CCTouchSetup::OnTimer()
 {
-    if (g_busy)
+    // Nor inside another exchange: the pages' ticks go on under the dialog.
+    if (g_busy || platform::waitDepth() > 0)
         return;
     g_busy = true;
     const Numbers n = numbers();

@@ -2,7 +2,8 @@
 
 // What the light pages share in drawing day programs: the device's colours
 // as Qt colours, a curve colour that shows on the white plot, and the axes
-// of a day (minutes 0 to 1440, 0 to 100 %).
+// of a day (minutes 0 to 1440, 0 to 100 %) and of a year (days 0 to 364 of a
+// year of 365 days, 0 to 100 %).
 
 #include "model/ChannelColour.h"
 #include "widgets/chart/CChartPrint.h"
@@ -39,6 +40,13 @@ inline void setDayAxes(widgets::CChartPrint& chart)
     chart.yMax = 1;
     chart.yDivisions = 5;
     chart.yLabel = widgets::AxisLabel::Percent;
+}
+
+inline void setYearAxes(widgets::CChartPrint& chart)
+{
+    setDayAxes(chart);
+    chart.xMax = 364;
+    chart.xLabel = widgets::AxisLabel::DayOfYear;
 }
 
 } // namespace lighting

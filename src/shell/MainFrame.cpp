@@ -241,8 +241,8 @@ void CMainFrame::makeActions()
     device(Command::CommunicationMonitor, tr("Kommunikationsmonitor"), &CQorDeviceFormView::OnCommMonitor,
            QStringLiteral("utilities-system-monitor"));
     action(Command::CommunicationMonitor)->setCheckable(true);
-    // Their dialogs come in a later version.
-    add(Command::CapTouch, tr("Tasten..."));
+    device(Command::CapTouch, tr("Tasten..."), &CQorDeviceFormView::OnExtrasCapTouch);
+    // Its dialog comes in a later version.
     add(Command::WifiModuleUpdate, tr("WiFi-Modul updaten..."));
     // The backup commands name the kind of device (nameBackupCommands).
     device(Command::SettingsToFile, QString(), &CQorDeviceFormView::OnExtrasSettingsToFile,
@@ -255,8 +255,11 @@ void CMainFrame::makeActions()
     device(Command::FileToSms, tr("Übertragen von Datei zu SMS-Modul"),
            &CQorDeviceFormView::OnExtrasFileToSms);
     nameBackupCommands(model::Family::None);
-    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate})
-        action(c)->setToolTip(notInThisVersion());
+    action(Command::WifiModuleUpdate)->setToolTip(notInThisVersion());
+    QAction* demo = add(Command::LightDemonstration, tr("Kelvra Demo"));
+    demo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    addAction(demo);
+    connect(demo, &QAction::triggered, this, &CMainFrame::OnKelvraDemo);
 
     for (widgets::ApplicationLook look : widgets::allLooks()) {
         auto* a = new QAction(widgets::lookName(look), this);
@@ -464,8 +467,13 @@ void CMainFrame::installRules()
         const CQorDeviceFormView* v = view();
         return v != nullptr && v->CanUpdateQsbFirmware();
     });
-    for (Command c : {Command::CapTouch, Command::WifiModuleUpdate})
-        m_rules.enableWhen(action(c), [] { return false; });
+    m_rules.enableWhen(action(Command::CapTouch), [=] {
+        const CQorDeviceFormView* v = view();
+        return v != nullptr && v->CanSetUpCapacitiveKeys();
+    });
+    m_rules.enableWhen(action(Command::WifiModuleUpdate), [] { return false; });
+    m_rules.enableWhen(action(Command::LightDemonstration),
+                       [this] { return bool(m_app.openLightDemonstration); });
     for (QAction* a : m_lookActions) {
         const QString name = a->text();
         m_rules.checkWhen(a,
@@ -727,6 +735,12 @@ void CMainFrame::OnAppAbout()
 {
     CAboutDlg about(this, AboutLinks::FromSettings());
     about.exec();
+}
+
+void CMainFrame::OnKelvraDemo()
+{
+    if (m_app.openLightDemonstration)
+        m_app.openLightDemonstration(this);
 }
 
 void CMainFrame::nameBackupCommands(model::Family family)

@@ -73,6 +73,7 @@ public:
         QsbFirmwareUpdate,
         DeviceAddress,
         CommunicationMonitor,
+        LightDemonstration,
     };
 
     explicit CMainFrame(CNerevoApp& app, QWidget* parent = nullptr);
@@ -99,6 +100,8 @@ public:
     void OnHelpTipOfTheDay();
     void OnHelpSupportForum();
     void OnAppAbout();
+    // The light demonstration: no ribbon element, only its shortcut.
+    void OnKelvraDemo();
     // The connection list follows the order of the navigation pages.
     void SortConnectionsByPages();
 

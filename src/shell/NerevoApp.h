@@ -115,6 +115,9 @@ public:
     // The firmware service's warnings before an update is queued; false cancels.
     std::function<bool(CQorDeviceFormView&)> confirmFirmwareUpdate;
     std::function<bool(CQorDeviceFormView&)> confirmQsbFirmwareUpdate;
+    // Opens the light demonstration with its own link, one dialog of `owner`,
+    // shown again when it was closed.
+    std::function<void(QWidget* owner)> openLightDemonstration;
     // The editor of an expansion box's two calibration counts; false cancels.
     std::function<bool(QWidget* parent, std::uint32_t& adc1, std::uint32_t& adc2)> editTemperatureCalibration;
 

@@ -11,6 +11,7 @@
 #include "shell/DeviceAddressDlg.h"
 
 #include "editors/ChangePW.h"
+#include "editors/CTouchSetup.h"
 #include "link/SWMBus.h"
 #include "model/GenericParameterTable.h"
 #include "model/QorDevice.h"
@@ -27,6 +28,7 @@
 #include <QPalette>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -518,6 +520,35 @@ void CQorDeviceFormView::OnExtrasDefaults()
     for (CQorDeviceFormView* v : doc->views())
         v->DropEdits();
     doc->CloseFrames();
+}
+
+bool CQorDeviceFormView::CanSetUpCapacitiveKeys() const
+{
+    // The families with touch keys, and the firmware from which they report their values.
+    struct TouchKeys
+    {
+        model::Family family;
+        int since;
+    };
+    static constexpr TouchKeys kTouchKeys[] = {
+        {model::Family::KelvraKV6, 106}, {model::Family::KelvraKV7, 0}, {model::Family::Vantorix4, 707}};
+    if (!HasBus() || !device()->HasCapacitiveKeys())
+        return false;
+    const CQorDevice& d = *device();
+    return std::any_of(std::begin(kTouchKeys), std::end(kTouchKeys),
+                       [&d](const TouchKeys& k) { return k.family == d.family() && d.firmware >= k.since; });
+}
+
+void CQorDeviceFormView::OnExtrasCapTouch()
+{
+    if (!CanSetUpCapacitiveKeys())
+        return;
+    CCTouchSetup dialog(*device(), this);
+    // The stored calibration is read as the dialog is made; a failed read ends it there.
+    if (dialog.result() == CCTouchSetup::kFailed)
+        return;
+    dialog.OnResetView();
+    dialog.exec();
 }
 
 bool CQorDeviceFormView::CanUpdateFirmware() const

@@ -106,6 +106,8 @@ public:
     virtual void OnExtrasQsbFirmwareUpdate();
     virtual void OnExtrasPin();
     virtual void OnExtrasExpBoxCalibration();
+    // "Tasten...": the touch keys' diagnosis and calibration of a light or controller that has them.
+    virtual void OnExtrasCapTouch();
     virtual void OnCommMonitor();
     virtual void OnCommAdjustAddress();
     // Backup and restore of the device's settings, sensor data and SMS module.
@@ -127,6 +129,7 @@ public:
     [[nodiscard]] bool HasBus() const;
     [[nodiscard]] bool CanResetToDefaults() const;
     [[nodiscard]] bool CanCalibrateExpansionBox() const;
+    [[nodiscard]] bool CanSetUpCapacitiveKeys() const;
     [[nodiscard]] bool CanUpdateFirmware() const;
     [[nodiscard]] bool CanUpdateQsbFirmware() const;
     // Forgets the page's edits: after a factory reset they describe settings

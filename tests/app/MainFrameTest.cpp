@@ -1,10 +1,15 @@
+#include "Peers.h"
 #include "support/DialogDriver.h"
 #include "support/Simulator.h"
 
+#include "app/LightDemonstration.h"
 #include "app/PageTable.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "editors/ChangePW.h"
+#include "editors/CTouchSetup.h"
+#include "lighting/demo/KelvraDemo.h"
 #include "link/ConnectionArray.h"
+#include "link/DemoLink.h"
 #include "model/QorDevice.h"
 #include "platform/Folders.h"
 #include "platform/Prompt.h"
@@ -18,11 +23,13 @@
 #include "shell/QorDeviceFormView.h"
 
 #include <gtest/gtest.h>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
@@ -49,11 +56,11 @@ struct Program
         frame->show();
     }
 
-    void add(const QString& name, const test::Simulator& sim)
+    void add(const QString& name, const test::Simulator& sim, model::Family family = model::Family::Vantorix4)
     {
         auto c = std::make_unique<devlink::CConnection>(sim.tcpConnection());
         c->name = name;
-        c->deviceFamily = 8;
+        c->deviceFamily = static_cast<std::uint8_t>(family);
         app.connections().Add(std::move(c));
         frame->navigationBar()->Update();
     }
@@ -430,4 +437,89 @@ TEST(MainFrame, TheBackupCommandsNameTheKindOfDevice)
               QStringLiteral("Alle Einstellungen übertragen von SMS-Modul zu Datei"));
     EXPECT_EQ(p.frame->action(Command::FileToSms)->text(),
               QStringLiteral("Übertragen von Datei zu SMS-Modul"));
+}
+
+TEST(MainFrame, TheKeysCommandOpensTheTouchKeysOfTheDevicesThatHaveThem)
+{
+    struct Case
+    {
+        const char* device;
+        model::Family family;
+        QStringList args;
+        bool offered;
+        QStringList calibration; // what the dialog reads as it opens
+    };
+    const Case cases[] = {
+        {"vantorix4",
+         model::Family::Vantorix4,
+         {},
+         true,
+         {"R 971", "R 972", "R 973", "R 974", "R 975", "R 976", "R 970"}},
+        {"kv7",
+         model::Family::KelvraKV7,
+         {},
+         true,
+         {"R 530", "R 531", "R 532", "R 533", "R 534", "R 535", "R 529"}},
+        {"kv6", model::Family::KelvraKV6, {"--firmware", "106"}, true, {}},
+        {"vantorix4", model::Family::Vantorix4, {"--firmware", "706"}, false, {}},
+        {"kv6", model::Family::KelvraKV6, {"--firmware", "105"}, false, {}},
+        {"vantorix3", model::Family::Vantorix3, {}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " " + c.args.join(' ').toStdString());
+        test::Simulator sim(QString::fromLatin1(c.device), c.args);
+        ASSERT_TRUE(sim.ready());
+        Program p;
+        p.add(QStringLiteral("Licht"), sim, c.family);
+        ASSERT_NE(p.connect(QStringLiteral("Licht")), nullptr);
+        QAction* keys = p.frame->action(CMainFrame::Command::CapTouch);
+        EXPECT_EQ(keys->isEnabled(), c.offered);
+        if (!keys->isEnabled())
+            continue;
+        bool shown = false;
+        test::onNextModal<CCTouchSetup>([&shown](CCTouchSetup* d) {
+            shown = true;
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+        });
+        sim.mark();
+        keys->trigger();
+        EXPECT_TRUE(shown);
+        const QStringList trace = sim.trace();
+        if (!c.calibration.isEmpty())
+            EXPECT_EQ(trace.mid(trace.indexOf(c.calibration.first()), 7), c.calibration);
+        else
+            EXPECT_FALSE(trace.contains("R 530")) << "a KV6 before 1.14 has no stored calibration";
+    }
+}
+
+TEST(MainFrame, TheLightDemonstrationOpensFromItsShortcutAndComesBackAfterClosing)
+{
+    devlink::CloseDemoLink();
+    Program p;
+    InstallLightDemonstration(p.app);
+    p.frame->updateCommands();
+    QAction* demo = p.frame->action(CMainFrame::Command::LightDemonstration);
+    EXPECT_TRUE(demo->isEnabled());
+    demo->trigger();
+    EXPECT_EQ(p.frame->findChild<CKelvraDemo*>(), nullptr) << "no port for the lights, no dialog";
+    test::PtyPeer lights{11};
+    p.frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.frame.get()));
+    QTest::keyClick(p.frame.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    auto* dialog = p.frame->findChild<CKelvraDemo*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(devlink::DemoLinkOpen());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    demo->trigger();
+    EXPECT_TRUE(dialog->isVisible()) << "closing only hid it";
+    EXPECT_EQ(p.frame->findChildren<CKelvraDemo*>().size(), 1);
+    // The one flash of the defaults reaches the lights.
+    QTest::mouseClick(dialog->findChild<QPushButton*>("flashStart"), Qt::LeftButton);
+    devlink::RunDemoStep();
+    lights.pump();
+    EXPECT_TRUE(lights.received().contains(QByteArray::fromHex("C0000091100109FFFF02021400FF6403EDBEC0")));
+    p.frame.reset();
+    devlink::CloseDemoLink();
 }

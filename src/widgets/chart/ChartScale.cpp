@@ -74,7 +74,8 @@ ChartLayout ComputeLayout(QSize client, const ChartSettings& settings)
         layout.fontHeight = settings.baseFontHeight;
         left = settings.has(chartflag::NoYLabels) ? 12 : 30;
         top = 17;
-        right = 12;
+        // A date under the last grid line needs more room than a time or a number.
+        right = settings.xLabel == AxisLabel::DayOfYear ? 26 : 12;
         bottom = 17;
     } else {
         const Margins m = scaledMargins(settings.xLabel);

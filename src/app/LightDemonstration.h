@@ -1,0 +1,7 @@
+#pragma once
+
+// Hands the main window the light demonstration, which lives with the lights.
+
+class CNerevoApp;
+
+void InstallLightDemonstration(CNerevoApp& app);
