@@ -21,6 +21,7 @@ QStringList CFaultPlan::help()
         QStringLiteral(
             "  mute=N[@K]      reads of parameter N are never answered (e.g. a block descriptor),"),
         QStringLiteral("                  or only the first K of them"),
+        QStringLiteral("  mute-from=N@K   reads of parameter N from the K-th on are never answered"),
         QStringLiteral("  refuse-once=N   the first write of parameter N is refused, later ones are not"),
         QStringLiteral("  damage=P        each answer has one bit flipped with probability P"),
         QStringLiteral(
@@ -63,6 +64,16 @@ QString CFaultPlan::add(const QString& argument)
         const int count = value.section(QLatin1Char('@'), 1).toInt(&countOk);
         if (ok && countOk && count >= 0) {
             m_mutedReads.insert(number, count);
+            return {};
+        }
+        return QStringLiteral("unknown or malformed fault: ") + argument;
+    }
+    if (kind == QLatin1String("mute-from")) {
+        const uint number = value.section(QLatin1Char('@'), 0, 0).toUInt(&ok);
+        bool countOk = false;
+        const int count = value.section(QLatin1Char('@'), 1).toInt(&countOk);
+        if (ok && countOk && count >= 1) {
+            m_mutedFrom.insert(number, count);
             return {};
         }
         return QStringLiteral("unknown or malformed fault: ") + argument;
