@@ -870,6 +870,7 @@ void CVantorix4SensorFormView::OnCalibrate()
     if (wizard.exec() != QDialog::Accepted)
         return;
     // The device computed the new calibration; its counts are what changed.
+    // Both are taken or neither: a failed read leaves the grid as it was.
     const auto raw1 = d->readValue(Parameter::device(static_cast<std::uint16_t>(*base + kRaw1)));
     if (!raw1)
         return;
