@@ -21,6 +21,7 @@ QStringList CFaultPlan::help()
         QStringLiteral(
             "  mute=N[@K]      reads of parameter N are never answered (e.g. a block descriptor),"),
         QStringLiteral("                  or only the first K of them"),
+        QStringLiteral("  mute-from=N@K   reads of parameter N from the K-th on are never answered"),
         QStringLiteral("  refuse-once=N   the first write of parameter N is refused, later ones are not"),
         QStringLiteral("  damage=P        each answer has one bit flipped with probability P"),
         QStringLiteral(
@@ -57,16 +58,20 @@ QString CFaultPlan::add(const QString& argument)
     const QMap<QString, QSet<quint32>*> byNumber = {{QStringLiteral("refuse"), &m_refused},
                                                     {QStringLiteral("mute"), &m_muted},
                                                     {QStringLiteral("refuse-once"), &m_refusedOnce}};
-    if (kind == QLatin1String("mute") && value.contains(QLatin1Char('@'))) {
+    // N@K: a parameter and a count of its reads, at least `least`.
+    const auto numberAt = [&](QMap<quint32, int>& into, int least) -> QString {
         const uint number = value.section(QLatin1Char('@'), 0, 0).toUInt(&ok);
         bool countOk = false;
         const int count = value.section(QLatin1Char('@'), 1).toInt(&countOk);
-        if (ok && countOk && count >= 0) {
-            m_mutedReads.insert(number, count);
-            return {};
-        }
-        return QStringLiteral("unknown or malformed fault: ") + argument;
-    }
+        if (!ok || !countOk || count < least)
+            return QStringLiteral("unknown or malformed fault: ") + argument;
+        into.insert(number, count);
+        return QString();
+    };
+    if (kind == QLatin1String("mute") && value.contains(QLatin1Char('@')))
+        return numberAt(m_mutedReads, 0);
+    if (kind == QLatin1String("mute-from"))
+        return numberAt(m_mutedFrom, 1);
     if (byNumber.contains(kind)) {
         const uint number = value.toUInt(&ok);
         if (ok) {

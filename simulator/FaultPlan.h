@@ -37,6 +37,11 @@ public:
     {
         if (m_muted.contains(parameter))
             return true;
+        if (const auto from = m_mutedFrom.find(parameter); from != m_mutedFrom.end()) {
+            if (*from <= 1)
+                return true;
+            --*from;
+        }
         const auto left = m_mutedReads.find(parameter);
         if (left == m_mutedReads.end() || *left <= 0)
             return false;
@@ -63,4 +68,5 @@ private:
     QSet<quint32> m_muted;
     QSet<quint32> m_refusedOnce;
     QMap<quint32, int> m_mutedReads; // mute=N@K: reads of N left unanswered
+    QMap<quint32, int> m_mutedFrom;  // mute-from=N@K: reads of N until they go unanswered
 };

@@ -72,7 +72,6 @@ bool CSensor::Read(bool force)
 {
     if (settingsRead && !force)
         return true;
-    sensorKind = 0;
     if (!device)
         return false;
     CQorDevice& d = *device;
@@ -84,47 +83,56 @@ bool CSensor::Read(bool force)
         const auto slot = [&](std::uint16_t k) {
             return Parameter::device(static_cast<std::uint16_t>(*s + k));
         };
+        // Everything is read first: a failed read leaves the sensor as it was.
         const auto kindRead = d.readValue(slot(kKind));
         if (!kindRead)
             return false;
-        sensorKind = static_cast<std::uint8_t>(static_cast<std::int64_t>(kindRead.value) & 0xFF);
-        kindRecord = FindSensorKind(sensorKind).record;
-        if (sensorKind == 0) {
+        const auto kind = static_cast<std::uint8_t>(static_cast<std::int64_t>(kindRead.value) & 0xFF);
+        const SensorKind* record = FindSensorKind(kind).record;
+        if (kind == 0) {
+            sensorKind = 0;
+            kindRecord = record;
             settingsRead = true;
             return true;
         }
         const auto flags = d.readValue(slot(kFlagWord));
         if (!flags)
             return false;
-        flagBits = unpackFlagWord(static_cast<std::uint32_t>(flags.value));
         const auto option = d.readValue(slot(kOptionByte));
         if (!option)
             return false;
-        const auto optionByte = static_cast<std::uint32_t>(option.value);
-        shownValue = optionByte & 0x7F;
-        optionFlag = (optionByte & 0x80) != 0;
         const auto v32 = d.readSigned(slot(kSlot32));
         if (!v32)
             return false;
-        slot32Value = v32.value / 10000.0;
         const auto nominal = d.readSigned(slot(kNominal));
         if (!nominal)
             return false;
-        nominalValue = scaled(signed16(nominal.value), kindRecord, 0);
+        std::optional<std::uint16_t> id;
         if (f == Family::Vantorix3 && d.firmware >= kVantorix3IdentifiersSince) {
-            const auto id =
+            const auto r =
                 d.readValue(Parameter::device(static_cast<std::uint16_t>(kVantorix3Identifiers + index)));
-            if (!id)
+            if (!r)
                 return false;
-            identifier = static_cast<std::uint16_t>(id.value);
+            id = static_cast<std::uint16_t>(r.value);
         } else if (f == Family::Vantorix4 && d.firmware >= kVantorix4IdentifiersSince) {
-            const auto id = d.readValue(slot(kIdentifier));
-            if (!id)
+            const auto r = d.readValue(slot(kIdentifier));
+            if (!r)
                 return false;
-            identifier = static_cast<std::uint16_t>(id.value);
+            id = static_cast<std::uint16_t>(r.value);
         }
+        sensorKind = kind;
+        kindRecord = record;
+        flagBits = unpackFlagWord(static_cast<std::uint32_t>(flags.value));
+        const auto optionByte = static_cast<std::uint32_t>(option.value);
+        shownValue = optionByte & 0x7F;
+        optionFlag = (optionByte & 0x80) != 0;
+        slot32Value = v32.value / 10000.0;
+        nominalValue = scaled(signed16(nominal.value), kindRecord, 0);
+        if (id)
+            identifier = *id;
     } else if (f == Family::Raror2) {
         if (index != 0) {
+            sensorKind = 0; // the Raror 2 has one sensor
             settingsRead = true;
             return true;
         }
@@ -145,6 +153,8 @@ bool CSensor::Read(bool force)
             shownValue = optionByte & 0x7F;
             optionFlag = (optionByte & 0x80) != 0;
         }
+    } else {
+        sensorKind = 0; // other devices have no sensor settings
     }
     settingsRead = true;
     return true;

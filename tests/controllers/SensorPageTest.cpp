@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <QTest>
 
@@ -314,6 +316,7 @@ TEST(SensorPage, ARangeChangeClosesTheDocumentOnlyWhenTheDeviceTookIt)
         QTest::mouseClick(s.page->rangeButton(), Qt::LeftButton);
         ASSERT_TRUE(seen);
         EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 25 3"});
+        EXPECT_EQ(s.harness.prompt().messages().size(), refused ? 1u : 0u) << "a refusal is told";
         s.harness.idle(3);
         EXPECT_EQ(doc.isNull() || doc->isClosed(), !refused);
     }
@@ -340,6 +343,50 @@ TEST(SensorPage, OperatingHoursAreResetAndSetAtOnce)
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10002 750"});
     EXPECT_EQ(s.page->hoursEdit()->text(), number(12.5));
     EXPECT_FALSE(s.page->isModified()) << "the counter is no setting of the page";
+}
+
+TEST(SensorPage, ARefusedOperatingHoursWriteIsToldAndKeepsTheCounter)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "10002=6000", "--fault", "refuse=10002"}));
+    s.harness.prompt().answer(platform::Answer::Yes);
+    QTest::mouseClick(s.page->resetHoursButton(), Qt::LeftButton);
+    EXPECT_EQ(s.page->hoursEdit()->text(), "100");
+    const auto messages = s.harness.prompt().messages();
+    ASSERT_EQ(messages.size(), 2u) << "the question, then the refusal";
+    EXPECT_EQ(messages[1].text, "Das Gerät hat die Änderung abgelehnt.");
+}
+
+// The Vantorix 3's third input swaps between its two conductivity ranges
+// after a question, and its document closes only when the device took the kind.
+TEST(SensorPage, Vantorix3RangeQuestionSwapsTheConductivityRange)
+{
+    struct Case
+    {
+        int kind;
+        int question;
+        bool refused;
+    };
+    for (const Case c : {Case{4, 447, false}, Case{5, 448, false}, Case{4, 447, true}}) {
+        SCOPED_TRACE(c.kind * 10 + (c.refused ? 1 : 0));
+        SensorPage s;
+        QStringList args{"--set", QStringLiteral("61=%1").arg(c.kind)}; // the third input's base is 36
+        if (c.refused)
+            args << "--fault"
+                 << "refuse=61";
+        ASSERT_TRUE(s.open(kVantorix3, 2, args));
+        ASSERT_TRUE(s.page->rangeButton()->isVisible());
+        QPointer<CQorDeviceDoc> doc = s.harness.document();
+        s.harness.prompt().answer(platform::Answer::Yes);
+        s.harness.simulator().mark();
+        QTest::mouseClick(s.page->rangeButton(), Qt::LeftButton);
+        EXPECT_EQ(s.harness.prompt().askedIds().front(), c.question);
+        EXPECT_EQ(s.harness.simulator().traceSinceMark(),
+                  (QStringList{"R 61", QStringLiteral("W 61 %1").arg(c.kind == 4 ? 5 : 4)}));
+        EXPECT_EQ(s.harness.prompt().messages().size(), c.refused ? 2u : 1u);
+        s.harness.idle(3);
+        EXPECT_EQ(doc.isNull() || doc->isClosed(), !c.refused);
+    }
 }
 
 TEST(SensorPage, ARefusedWriteStopsThereAndTheNextSaveSendsItAgain)
@@ -379,4 +426,158 @@ TEST(SensorPage, Vantorix3RepairWritesTheSecondInputsCountsTwice)
     EXPECT_EQ(writes.mid(0, 6),
               (QStringList{"W 30 320", "W 31 480", "W 982 320", "W 983 480", "W 28 200", "W 29 300"}))
         << writes.join(", ").toStdString();
+}
+
+// The flag word and the option byte do not stop the later groups, but a refusal
+// of either leaves the page modified, is told once and is sent again next time.
+TEST(SensorPage, ARefusedFlagWordOrOptionByteIsNotSaved)
+{
+    struct Case
+    {
+        int refused;
+        bool unit; // change the display unit, else the "Sensor aktiv" box
+    };
+    for (const Case c : {Case{21, false}, Case{27, true}}) {
+        SCOPED_TRACE(c.refused);
+        SensorPage s;
+        ASSERT_TRUE(s.open(
+            kVantorix4, 0,
+            {"--set", "25=1", "--set", "27=0", "--fault", QStringLiteral("refuse=%1").arg(c.refused)}));
+        s.type(16, number(0.5));
+        if (c.unit)
+            s.choose(112, "°F");
+        else
+            QTest::mouseClick(s.page->activeBox(), Qt::LeftButton, {},
+                              QPoint(6, s.page->activeBox()->height() / 2));
+        const QStringList first = s.save();
+        const QString prefix = QStringLiteral("W %1 ").arg(c.refused);
+        const auto refused =
+            std::find_if(first.begin(), first.end(), [&](const QString& w) { return w.startsWith(prefix); });
+        ASSERT_NE(refused, first.end()) << first.join(", ").toStdString();
+        EXPECT_TRUE(first.contains("W 16 50")) << "the later groups still go out";
+        EXPECT_TRUE(s.page->isModified());
+        const auto messages = s.harness.prompt().messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "Das Gerät hat die Änderung abgelehnt.");
+        EXPECT_EQ(s.save(), QStringList{*refused}) << "only what the device did not take";
+    }
+}
+
+// A re-read that fails half-way leaves the input's kind, unit and flags as they were.
+TEST(SensorPage, AFailedReadLeavesTheSensorAsItWas)
+{
+    SensorPage s;
+    s.harness.setTimeout(200);
+    // From the third question for the kind on: the first two are the document's and the page's first read.
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "27=1", "--fault", "mute-from=25@3"}));
+    const CSensor& sensor = s.harness.document()->device()->sensors[0];
+    ASSERT_EQ(sensor.sensorKind, 1);
+    s.page->RequestFullRefresh();
+    s.harness.idle();
+    EXPECT_FALSE(s.harness.prompt().messages().empty()) << "the device told the user";
+    EXPECT_EQ(sensor.sensorKind, 1);
+    EXPECT_NE(sensor.kindRecord, nullptr);
+    EXPECT_EQ(sensor.shownValue, 1u);
+}
+
+// Switching expert mode asks about unsaved edits: Yes writes them on the next
+// tick and shows the expert rows, Cancel keeps the page as it was.
+TEST(SensorPage, ExpertModeSwitchAsksToSaveFirst)
+{
+    for (const platform::Answer answer : {platform::Answer::Yes, platform::Answer::Cancel}) {
+        const bool yes = answer == platform::Answer::Yes;
+        SCOPED_TRACE(yes);
+        SensorPage s;
+        ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "27=0", "--set", "15=250"}));
+        s.type(15, number(27));
+        s.harness.app().settings.expertMode = true;
+        s.harness.prompt().answer(answer);
+        s.harness.simulator().mark();
+        s.page->Refresh();
+        s.harness.idle();
+        EXPECT_EQ(s.harness.prompt().askedIds(), std::vector<int>{670});
+        EXPECT_EQ(s.harness.simulator().writesSinceMark().value(0), yes ? "W 15 270" : QString());
+        EXPECT_EQ(s.page->isModified(), !yes);
+        EXPECT_EQ(s.grid().find(30) >= 0, yes) << "the expert rows";
+    }
+}
+
+// Closing the page with unsaved edits: No drops them, also from the input's
+// set point that other pages show; Cancel keeps the page open.
+TEST(SensorPage, ClosingAsksToSaveAndNoDropsTheEdits)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "27=0", "--set", "15=250"}));
+    const CSensor& sensor = s.harness.document()->device()->sensors[0];
+    s.type(15, number(27));
+    EXPECT_DOUBLE_EQ(sensor.nominalValue, 27.0);
+    QPointer<CVantorix4SensorFormView> page = s.page;
+
+    s.harness.prompt().answer(platform::Answer::Cancel);
+    s.page->frame()->close();
+    s.harness.idle();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(page->frame()->isVisible()) << "Cancel keeps it open";
+    EXPECT_TRUE(page->isModified());
+
+    s.harness.prompt().answer(platform::Answer::No);
+    s.harness.simulator().mark();
+    page->frame()->close();
+    s.harness.idle(2);
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{670, 670}));
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+    EXPECT_DOUBLE_EQ(sensor.nominalValue, 25.0);
+}
+
+// A page whose input the device did not describe asks nothing, says so once and stays empty.
+TEST(SensorPage, AnUndescribedInputIsToldOnceAndNotAsked)
+{
+    test::PageHarness harness;
+    harness.setTimeout(100);
+    harness.registerPage(model::Family::Vantorix4, 281, [] { return new CVantorix4SensorFormView; });
+    // The live block's descriptor goes unanswered.
+    ASSERT_TRUE(harness.open("vantorix4", model::Family::Vantorix4, {"--fault", "mute=30000"}));
+    auto* page = qobject_cast<CVantorix4SensorFormView*>(harness.document()->OpenPage(281, 0, "Sensor"));
+    ASSERT_NE(page, nullptr);
+    harness.simulator().mark();
+    harness.idle(5);
+    EXPECT_FALSE(page->isLoaded());
+    const auto messages = harness.prompt().messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Diese Einstellung kann mit diesem Gerät nicht übertragen werden.");
+    const QStringList trace = harness.simulator().traceSinceMark();
+    for (const char* request : {"R 15", "R 21", "R 25", "R 10002"})
+        EXPECT_FALSE(trace.contains(request)) << request;
+}
+
+// The salinity source is written without the device's error message; when that
+// write fails the page says so itself and stays modified.
+TEST(SensorPage, AFailedSilentWriteIsToldByThePage)
+{
+    SensorPage s;
+    s.harness.setTimeout(200);
+    // An oxygen probe with a sea-water probe beside it; the link goes at the source's write.
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=9", "--set", "45=5", "--fault", "drop-at=31@2"}));
+    s.choose(31, "Salinität 1");
+    EXPECT_EQ(s.save().value(1), "W 31 1") << "after the unit";
+    EXPECT_TRUE(s.page->isModified());
+    QStringList told;
+    for (const auto& m : s.harness.prompt().messages())
+        told << m.text;
+    // The link's own loss is told by the next exchange.
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.front(), "Diese Einstellung wurde vom Gerät nicht übernommen.");
+    EXPECT_EQ(told.count(told.front()), 1);
+}
+
+// The dissolved-substance kinds bound their second calibration value from 0.5
+// (or more) down to 0: the row is editable, and every entry ends up as 0.
+TEST(SensorPage, KhSecondCalibrationValueBecomesZero)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=100", "--set", "27=0", "--set", "11=20"}));
+    EXPECT_EQ(s.row(11), QString(QLocale().toString(2.0, 'f', 1) + " °dKH"));
+    s.type(11, number(3));
+    EXPECT_EQ(s.row(11), QString(QLocale().toString(0.0, 'f', 1) + " °dKH"));
+    EXPECT_TRUE(s.save().contains("W 11 0"));
 }

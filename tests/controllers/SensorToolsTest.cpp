@@ -1,14 +1,18 @@
 #include "controllers/PageHarness.h"
 #include "support/DialogDriver.h"
 
+#include "controllers/sensors/SensorFormView.h"
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "editors/sensors/AdjustTempDlg.h"
 #include "editors/sensors/CalibrationWizard.h"
+#include "model/CalibrationRecord.h"
 #include "shell/ChildFrame.h"
+#include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -33,13 +37,28 @@ struct Tools
     test::PageHarness harness;
     CVantorix4SensorFormView* page = nullptr;
 
-    bool open(int index, const QStringList& args)
+    bool open(int index, const QStringList& args, model::Family family = model::Family::Vantorix4)
     {
-        harness.registerPage(model::Family::Vantorix4, 281, [] { return new CVantorix4SensorFormView; });
-        if (!harness.open("vantorix4", model::Family::Vantorix4, args))
+        const bool v3 = family == model::Family::Vantorix3;
+        const int key = v3 ? 28 : 281;
+        harness.registerPage(family, key, [v3]() -> CQorDeviceFormView* {
+            if (v3)
+                return new CSensorFormView;
+            return new CVantorix4SensorFormView;
+        });
+        if (!harness.open(v3 ? "vantorix3" : "vantorix4", family, args))
             return false;
-        page = qobject_cast<CVantorix4SensorFormView*>(harness.document()->OpenPage(281, index, "Sensor"));
+        page = qobject_cast<CVantorix4SensorFormView*>(harness.document()->OpenPage(key, index, "Sensor"));
         return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
+    }
+
+    // The texts of what the user was told or asked.
+    QStringList told()
+    {
+        QStringList texts;
+        for (const auto& m : harness.prompt().messages())
+            texts << m.text;
+        return texts;
     }
 
     // Clicks `button`; `inside` works the dialog it opens.
@@ -133,7 +152,7 @@ TEST(SensorCalibration, ALinkLostMidwayNeverReportsStored)
         },
         false);
     EXPECT_FALSE(stored);
-    EXPECT_FALSE(t.harness.prompt().messages().empty()) << "the user is told";
+    EXPECT_EQ(t.harness.prompt().messages().size(), 1u) << "the user is told, once";
     for (const auto& m : t.harness.prompt().messages())
         EXPECT_NE(m.id, 785) << "no store question";
 }
@@ -172,4 +191,106 @@ TEST(SensorAdjustment, ARefusedOffsetKeepsTheDialogOpen)
         d.reject();
     });
     EXPECT_FALSE(t.page->fullRefreshPending());
+    EXPECT_EQ(t.told(), QStringList{"Das Gerät hat die Änderung abgelehnt."});
+}
+
+// A command the device does not take ends the calibration with one message of
+// the wizard's own, and the device is still told to stop.
+TEST(SensorCalibration, ARefusedStartIsToldOnce)
+{
+    Tools t;
+    ASSERT_TRUE(t.open(1, {"--set", "45=2", "--fault", "refuse=10406"}));
+    t.harness.simulator().mark();
+    t.withDialog<CCalibrationWizard>(
+        t.page->calibrateButton(),
+        [](CCalibrationWizard& w) { QTest::mouseClick(w.StartButton(), Qt::LeftButton); }, false);
+    EXPECT_EQ(t.harness.simulator().writesSinceMark(), (QStringList{kStart, kStop}));
+    EXPECT_EQ(
+        t.told(),
+        QStringList{"Die Kalibrierung wurde abgebrochen, weil das Gerät den Befehl nicht angenommen hat."});
+}
+
+// A zero calibration of an oxygen probe measures the first point only and stores it alone.
+TEST(SensorCalibration, AnOxygenZeroCalibrationStoresTheFirstPoint)
+{
+    Tools t;
+    ASSERT_TRUE(t.open(1, {"--set", "45=9"}));
+    t.harness.prompt().answer(platform::Answer::Ok);
+    t.harness.prompt().answer(platform::Answer::Yes);
+    CCalibrationRecord record;
+    record.sensorKind = 9;
+    record.sensorIndex = 1;
+    CCalibrationWizard wizard(t.page, *t.harness.document()->device(), record);
+    test::onNextModal<CCalibrationWizard>([](CCalibrationWizard* w) {
+        EXPECT_FALSE(w->AirButton()->isChecked()) << "a zero calibration unless chosen";
+        QTest::mouseClick(w->StartButton(), Qt::LeftButton);
+    });
+    t.harness.simulator().mark();
+    EXPECT_EQ(wizard.exec(), QDialog::Accepted);
+    const QStringList writes = t.harness.simulator().writesSinceMark();
+    ASSERT_FALSE(writes.isEmpty());
+    EXPECT_EQ(writes.first(), kStart);
+    EXPECT_EQ(writes.mid(writes.size() - 2),
+              (QStringList{kNext, QStringLiteral("W 10406 %1").arg(0x01010204)}))
+        << writes.join(", ").toStdString();
+    EXPECT_EQ(t.harness.prompt().askedIds(), (std::vector<int>{904, 785}));
+}
+
+// A Vantorix 3 moves both calibration counts; when the second is refused, the
+// first is put back and the dialog stays open.
+TEST(SensorAdjustment, Vantorix3ShiftsBothCountsOrNone)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        Tools t;
+        QStringList args{"--set",  "25=1",  "--set",   "10=250", "--set",
+                         "11=350", "--set", "12=1000", "--set",  "13=2000"};
+        if (refused)
+            args << "--fault"
+                 << "refuse=13";
+        ASSERT_TRUE(t.open(0, args, model::Family::Vantorix3));
+        t.harness.app().settings.expertMode = true;
+        t.page->Refresh();
+        t.harness.simulator().mark();
+        t.withDialog<CAdjustTempDlg>(t.page->adjustButton(), [&](CAdjustTempDlg& d) {
+            EXPECT_EQ(QLocale().toDouble(d.AmountEdit()->text()), 0.0) << "a shift starts at 0";
+            d.AmountEdit()->selectAll();
+            QTest::keyClicks(d.AmountEdit(), QLocale().toString(1.0));
+            QTest::mouseClick(d.RaiseButton(), Qt::LeftButton);
+            QTest::mouseClick(d.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            EXPECT_EQ(d.isVisible(), refused);
+            if (d.isVisible())
+                d.reject();
+        });
+        const QStringList shifted{"W 12 900", "W 13 1900"};
+        EXPECT_EQ(t.harness.simulator().writesSinceMark(),
+                  refused ? shifted + QStringList{"W 12 1000"} : shifted);
+        EXPECT_EQ(t.page->fullRefreshPending(), !refused);
+        EXPECT_EQ(t.told().size(), refused ? 1 : 0);
+    }
+}
+
+// The adjustment ends with a full read: edits not yet saved are saved or
+// dropped first, and Cancel opens nothing.
+TEST(SensorAdjustment, UnsavedEditsAreSavedOrKeptBeforeTheAdjustment)
+{
+    Tools t;
+    ASSERT_TRUE(t.open(0, {"--set", "25=1"}));
+    QTest::mouseClick(t.page->activeBox(), Qt::LeftButton, {}, QPoint(6, t.page->activeBox()->height() / 2));
+    ASSERT_TRUE(t.page->isModified());
+    t.harness.prompt().answer(platform::Answer::Cancel);
+    t.harness.simulator().mark();
+    QTest::mouseClick(t.page->adjustButton(), Qt::LeftButton);
+    EXPECT_EQ(t.harness.prompt().askedIds(), std::vector<int>{670});
+    EXPECT_TRUE(t.page->isModified()) << "Cancel keeps the edit";
+    EXPECT_TRUE(t.harness.simulator().writesSinceMark().isEmpty());
+
+    t.harness.prompt().answer(platform::Answer::Yes);
+    t.withDialog<CAdjustTempDlg>(t.page->adjustButton(), [&](CAdjustTempDlg& d) {
+        EXPECT_FALSE(t.page->isModified()) << "saved before the dialog opened";
+        d.reject();
+    });
+    const QStringList writes = t.harness.simulator().writesSinceMark();
+    ASSERT_FALSE(writes.isEmpty());
+    EXPECT_TRUE(writes.first().startsWith("W 21 ")) << writes.join(", ").toStdString();
 }

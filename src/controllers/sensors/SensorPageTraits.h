@@ -27,15 +27,28 @@ struct SensorPageTraits
     bool secondValueByKind;        // B+26 scaled by the kind's decimals (else tenths)
     bool twoAlarmModes;            // no "Aktiv, außer bei Wasserwechsel"
     bool programDisplayLook;       // the display follows the program's display settings
+    bool switchingPoints;          // the list of the switching points derived from the settings
     SensorButtons buttons;
 };
 
 inline constexpr SensorPageTraits kVantorix4SensorTraits{
-    model::Family::Vantorix4, true, true, 707, true, false, true, true, true, false, false, false, true,
+    model::Family::Vantorix4, true, true, 707, true, false, true, true, true, false, false, false, true, true,
     SensorButtons::Vantorix4};
-inline constexpr SensorPageTraits kVantorix3SensorTraits{
-    model::Family::Vantorix3, true, true, 643, true, true, false, false, true, true, false, false, false,
-    SensorButtons::Vantorix3};
+inline constexpr SensorPageTraits kVantorix3SensorTraits{model::Family::Vantorix3,
+                                                         true,
+                                                         true,
+                                                         643,
+                                                         true,
+                                                         true,
+                                                         false,
+                                                         false,
+                                                         true,
+                                                         true,
+                                                         false,
+                                                         false,
+                                                         false,
+                                                         false,
+                                                         SensorButtons::Vantorix3};
 inline constexpr SensorPageTraits kVazuSensorTraits{
-    model::Family::Vazu, false, false, 0, false, false, false, false, false, false, true, true, false,
+    model::Family::Vazu, false, false, 0, false, false, false, false, false, false, true, true, false, true,
     SensorButtons::None};

@@ -7,6 +7,7 @@
 #include "editors/sensors/ChangeMeasurementRange.h"
 #include "editors/sensors/EditTempCal.h"
 #include "editors/sensors/SetOHM.h"
+#include "editors/sensors/WriteRefusal.h"
 #include "link/Connection.h"
 #include "link/util/MyString.h"
 #include "model/CalibrationRecord.h"
@@ -52,11 +53,13 @@ constexpr int kNightActive = 17;
 constexpr int kNightAmount = 18;
 constexpr int kNightStart = 19;
 constexpr int kNightEnd = 20;
+constexpr int kFlagWord = 21;
 constexpr int kSummerActive = 22;
 constexpr int kFirst = 23;
 constexpr int kDeviation = 24;
 constexpr int kKind = 25;
 constexpr int kSecond = 26;
+constexpr int kOptionByte = 27;
 constexpr int kPulse = 28;
 constexpr int kPause = 29;
 constexpr int kMode = 30;
@@ -180,21 +183,23 @@ void CVantorix4SensorFormView::buildControls()
     m_grid->setMinimumHeight(380);
     page->addWidget(m_grid, 1);
 
-    page->addWidget(new QLabel(
-        tr("Anhand der obigen Einstellungen werden folgende Schaltpunkte automatisch berechnet:")));
-    m_points = new widgets::CGridListCtrlEx;
-    m_points->addColumn({QString(), widgets::ColumnWidth::percent(34)});
-    m_points->addColumn({tr("Unterer Schaltpunkt"), widgets::ColumnWidth::percent(33)});
-    m_points->addColumn({tr("Oberer Schaltpunkt"), widgets::ColumnWidth::percent(33)});
-    m_points->setGridLines(true);
-    m_points->setStripes(true);
-    m_points->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
-    m_points->setMinimumHeight(140);
-    page->addWidget(m_points);
+    if (m_traits.switchingPoints) {
+        page->addWidget(new QLabel(
+            tr("Anhand der obigen Einstellungen werden folgende Schaltpunkte automatisch berechnet:")));
+        m_points = new widgets::CGridListCtrlEx;
+        m_points->addColumn({QString(), widgets::ColumnWidth::percent(34)});
+        m_points->addColumn({tr("Unterer Schaltpunkt"), widgets::ColumnWidth::percent(33)});
+        m_points->addColumn({tr("Oberer Schaltpunkt"), widgets::ColumnWidth::percent(33)});
+        m_points->setGridLines(true);
+        m_points->setStripes(true);
+        m_points->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
+        m_points->setMinimumHeight(140);
+        m_points->setObjectName(QStringLiteral("switchingPoints"));
+        page->addWidget(m_points);
+    }
 
     m_display->setObjectName(QStringLiteral("display"));
     m_grid->setObjectName(QStringLiteral("grid"));
-    m_points->setObjectName(QStringLiteral("switchingPoints"));
 
     connect(m_grid, &widgets::CMyPropertyGridCtrl::propertyChanged, this,
             &CVantorix4SensorFormView::OnPropertyChanged);
@@ -239,8 +244,9 @@ void CVantorix4SensorFormView::bindSteps()
                                              ((std::clamp(m_settings.dynamicChannel, 1, 8) - 1) << 3));
         }
         s->flagBits = bits;
-        // The controller's answer to the flag word does not stop the others.
-        (void)s->WriteFlagWord();
+        // The controller's answer to the flag word does not stop the others,
+        // but the write is complete only when it took it.
+        noteUnconfirmed(m_steps.flags, writeAt(kFlagWord, CSensor::packFlagWord(bits)));
         return BusCode::Ok;
     });
     m_steps.nightActive = writeOnly([this] { return writeAt(kNightActive, m_settings.nightActive ? 1 : 0); });
@@ -280,8 +286,10 @@ void CVantorix4SensorFormView::bindSteps()
         });
     }
     m_steps.option = writeOnly([this] {
-        if (CSensor* s = sensor())
-            (void)s->WriteOptionByte(); // does not stop the others
+        // Like the flag word, the option byte does not stop the others.
+        if (const CSensor* s = sensor())
+            noteUnconfirmed(m_steps.option,
+                            writeAt(kOptionByte, (s->optionFlag ? 0x80 : 0) + (s->shownValue & 0x7F)));
         return BusCode::Ok;
     });
     m_steps.pulse = writeOnly([this] { return writeAt(kPulse, m_settings.pulse); });
@@ -308,8 +316,24 @@ void CVantorix4SensorFormView::bindSteps()
             mark(m_steps.deviceText);
         });
     }
-    // A failure of this write shows no message, but it ends the write all the same.
-    m_steps.third = writeOnly([this] { return writeAt(kThird, m_settings.third & 0xFF, true); });
+    // The device shows no message for this write, but a failure ends the write
+    // all the same; the page says why it stays modified.
+    m_steps.third = writeOnly([this] {
+        const BusCode code = writeAt(kThird, m_settings.third & 0xFF, true);
+        if (code != BusCode::Ok && form().port() != nullptr && form().port()->reportsFailure(code))
+            platform::tell(0, tr("Diese Einstellung wurde vom Gerät nicht übernommen."),
+                           platform::Icon::Error);
+        return code;
+    });
+}
+
+void CVantorix4SensorFormView::noteUnconfirmed(form::Field* field, BusCode code)
+{
+    if (code == BusCode::Ok)
+        return;
+    m_unconfirmed.push_back(field);
+    if (m_unconfirmedCode == BusCode::Ok)
+        m_unconfirmedCode = code;
 }
 
 void CVantorix4SensorFormView::mark(form::Field* field)
@@ -354,7 +378,7 @@ BusCode CVantorix4SensorFormView::writeAt(int offset, double value, bool silent)
 {
     const auto base = settingsBase();
     if (!base)
-        return BusCode::NoLink;
+        return BusCode::NotAvailable;
     model::Access access;
     access.silent = silent;
     return device()->write(Parameter::device(static_cast<std::uint16_t>(*base + offset)), value, access);
@@ -390,8 +414,12 @@ BusCode CVantorix4SensorFormView::readSettings()
     CSensor* s = sensor();
     const auto base = settingsBase();
     const auto live = liveBase();
-    if (d == nullptr || s == nullptr || !base || !live)
+    if (d == nullptr || s == nullptr)
         return BusCode::NoLink;
+    // The device did not describe where this input's settings lie: nothing
+    // can be asked, and the user is told so once.
+    if (!base || !live)
+        return BusCode::NotAvailable;
     if (!s->Read(true))
         return BusCode::ShortAnswer; // the device has told the user
     const SensorKind& k = kind();
@@ -519,8 +547,19 @@ bool CVantorix4SensorFormView::WriteToDevice()
     if (!connected())
         return false;
     m_settings.programText = m_programText->text();
+    m_unconfirmed.clear();
+    m_unconfirmedCode = BusCode::Ok;
     if (!CQorDeviceFormView::WriteToDevice())
         return false;
+    if (!m_unconfirmed.empty()) {
+        // The later groups went out; the flag word or option byte did not:
+        // those stay marked, and the page stays modified.
+        for (form::Field* field : m_unconfirmed)
+            mark(field);
+        SetModified(true);
+        (void)sensors::tookWrite(m_unconfirmedCode);
+        return false;
+    }
     if (CQorDevice* d = device())
         d->SetSensorDescription(static_cast<std::uint8_t>(subIndex()), m_settings.programText);
     return true;
@@ -597,6 +636,8 @@ QString CVantorix4SensorFormView::FormatSensorValue(double value, int decimals, 
 
 void CVantorix4SensorFormView::ShowSwitchingPoints()
 {
+    if (m_points == nullptr)
+        return;
     m_points->removeAllRows();
     const CSensor* s = sensor();
     if (s == nullptr || s->sensorKind == 0)
@@ -720,17 +761,21 @@ bool CVantorix4SensorFormView::QuerySaveChanges()
     return true;
 }
 
+platform::Answer CVantorix4SensorFormView::askSave() const
+{
+    platform::Message m;
+    m.id = 670;
+    m.text = tr("Änderungen in %1 speichern?").arg(connection() != nullptr ? connection()->name : QString());
+    m.icon = platform::Icon::Question;
+    m.buttons = platform::Buttons::YesNoCancel;
+    m.defaultAnswer = platform::Answer::Yes;
+    return platform::prompt().ask(m);
+}
+
 void CVantorix4SensorFormView::Refresh()
 {
     if (isModified()) {
-        platform::Message m;
-        m.id = 670;
-        m.text =
-            tr("Änderungen in %1 speichern?").arg(connection() != nullptr ? connection()->name : QString());
-        m.icon = platform::Icon::Question;
-        m.buttons = platform::Buttons::YesNoCancel;
-        m.defaultAnswer = platform::Answer::Yes;
-        const platform::Answer a = platform::prompt().ask(m);
+        const platform::Answer a = askSave();
         if (a == platform::Answer::Cancel)
             return;
         if (a == platform::Answer::Yes)
@@ -771,8 +816,8 @@ void CVantorix4SensorFormView::OnResetOperatingHours()
     m.defaultAnswer = platform::Answer::No;
     if (platform::prompt().ask(m) != platform::Answer::Yes)
         return;
-    if (device()->write(Parameter::device(static_cast<std::uint16_t>(*live + kOperatingMinutes)), 0) !=
-        BusCode::Ok)
+    if (!sensors::tookWrite(
+            device()->write(Parameter::device(static_cast<std::uint16_t>(*live + kOperatingMinutes)), 0)))
         return;
     m_settings.operatingHours = 0;
     showHours();
@@ -788,8 +833,8 @@ void CVantorix4SensorFormView::OnSetOperatingHours()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const double minutes = hours * 60;
-    if (device()->write(Parameter::device(static_cast<std::uint16_t>(*live + kOperatingMinutes)), minutes) !=
-        BusCode::Ok)
+    if (!sensors::tookWrite(device()->write(
+            Parameter::device(static_cast<std::uint16_t>(*live + kOperatingMinutes)), minutes)))
         return;
     m_settings.operatingHours = hours;
     showHours();
@@ -825,6 +870,7 @@ void CVantorix4SensorFormView::OnCalibrate()
     if (wizard.exec() != QDialog::Accepted)
         return;
     // The device computed the new calibration; its counts are what changed.
+    // Both are taken or neither: a failed read leaves the grid as it was.
     const auto raw1 = d->readValue(Parameter::device(static_cast<std::uint16_t>(*base + kRaw1)));
     if (!raw1)
         return;
@@ -840,6 +886,23 @@ void CVantorix4SensorFormView::OnAdjustTemperature()
 {
     if (!connected())
         return;
+    // The adjustment ends with a full read, which would replace what the
+    // user changed on the page: that is saved or dropped first.
+    if (isModified()) {
+        switch (askSave()) {
+        case platform::Answer::Yes:
+            if (!WriteToDevice())
+                return;
+            break;
+        case platform::Answer::No:
+            DiscardChanges();
+            SetModified(false);
+            RequestFullRefresh();
+            break;
+        default:
+            return;
+        }
+    }
     CAdjustTempDlg dialog(*device(), subIndex(), this);
     if (dialog.exec() == QDialog::Accepted)
         RequestFullRefresh();
@@ -870,7 +933,7 @@ void CVantorix4SensorFormView::changeRangeWithDialog()
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The controller takes a new kind only after it was connected again.
-    if (writeAt(kKind, chosen) != BusCode::Ok)
+    if (!sensors::tookWrite(writeAt(kKind, chosen)))
         return;
     if (CNerevoApp::exists() && document() != nullptr)
         CNerevoApp::instance().queueDocumentClose(document());
@@ -902,7 +965,7 @@ void CVantorix4SensorFormView::changeRangeWithQuestion()
     }
     if (platform::prompt().ask(m) != platform::Answer::Yes)
         return;
-    if (writeAt(kKind, k == 4 ? 5 : 4) != BusCode::Ok)
+    if (!sensors::tookWrite(writeAt(kKind, k == 4 ? 5 : 4)))
         return;
     if (CNerevoApp::exists() && document() != nullptr)
         CNerevoApp::instance().queueDocumentClose(document());

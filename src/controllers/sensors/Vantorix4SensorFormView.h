@@ -13,10 +13,12 @@
 
 #include "controllers/sensors/SensorPageTraits.h"
 #include "controllers/sensors/SensorSettings.h"
+#include "platform/Prompt.h"
 #include "shell/QorDeviceFormView.h"
 #include "widgets/CMyPropertyGridCtrl.h"
 
 #include <array>
+#include <vector>
 
 class CSensor;
 class QCheckBox;
@@ -97,17 +99,22 @@ private:
     [[nodiscard]] bool isVirtualInput() const;
     [[nodiscard]] bool connected() const;
     void register_(bool on);
+    [[nodiscard]] platform::Answer askSave() const;
     void changeRangeWithDialog();
     void changeRangeWithQuestion();
     void showHours();
     void fillSourceLists();
     void mark(form::Field* field);
+    // Remembers a write whose failure does not stop the others.
+    void noteUnconfirmed(form::Field* field, devlink::BusCode code);
     void changeNumber(widgets::PropertyId id, int data, double x);
 
     const SensorPageTraits& m_traits;
     SensorSettings m_settings;
     bool m_registered = false;
     bool m_unitChangeRebuild = false;
+    std::vector<form::Field*> m_unconfirmed;
+    devlink::BusCode m_unconfirmedCode = devlink::BusCode::Ok;
 
     widgets::CIsiLcdDisplay* m_display = nullptr;
     QLabel* m_virtual = nullptr;

@@ -1,5 +1,7 @@
 #include "editors/sensors/AdjustTempDlg.h"
 
+#include "editors/sensors/WriteRefusal.h"
+
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
@@ -16,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-using devlink::BusCode;
 using model::Parameter;
 
 namespace {
@@ -87,8 +88,9 @@ bool CAdjustTempDlg::validate()
         if (!base)
             return false;
         // The new offset replaces the old one.
-        return m_device.write(Parameter::device(static_cast<std::uint16_t>(*base + kOffset)),
-                              static_cast<double>(model::nearest(shift * 10))) == BusCode::Ok;
+        return sensors::tookWrite(
+            m_device.write(Parameter::device(static_cast<std::uint16_t>(*base + kOffset)),
+                           static_cast<double>(model::nearest(shift * 10))));
     case model::Family::Vantorix3:
         return adjustVantorix3(shift);
     default:
@@ -130,9 +132,9 @@ bool CAdjustTempDlg::adjustVantorix3(double shift)
     const float E = (A2 - A1) * static_cast<float>(shift) / (T2 - T1);
     const double first = static_cast<double>(model::nearest(A1 - E));
     const double second = static_cast<double>(model::nearest(A2 - E));
-    if (m_device.write(at(kCount1), first) != BusCode::Ok)
+    if (!sensors::tookWrite(m_device.write(at(kCount1), first)))
         return false;
-    if (m_device.write(at(kCount2), second) != BusCode::Ok) {
+    if (!sensors::tookWrite(m_device.write(at(kCount2), second))) {
         // Half a shift would leave the input wrongly calibrated: put the first back.
         (void)m_device.write(at(kCount1), A1);
         return false;

@@ -63,33 +63,34 @@ QString CCalibrationRun::stepLine(int point, bool done) const
            (done ? tr("fertig!") : tr("bitte warten ..."));
 }
 
-bool CCalibrationRun::command(int action, int argument)
+BusCode CCalibrationRun::command(int action, int argument)
 {
     return m_device.SendCommand(kCalibrationGroup, static_cast<std::uint8_t>(action),
                                 static_cast<std::uint8_t>(m_record.sensorIndex & 0xFF),
-                                static_cast<std::uint8_t>(argument & 0xFF)) == BusCode::Ok;
+                                static_cast<std::uint8_t>(argument & 0xFF));
 }
 
-std::optional<int> CCalibrationRun::status()
+model::Read<int> CCalibrationRun::status()
 {
     const auto r = m_device.readValue(Parameter::genericId(kGenericStatus));
     if (!r)
-        return std::nullopt;
-    return static_cast<int>(r.value);
+        return model::Read<int>::failure(r.code);
+    return model::Read<int>::success(static_cast<int>(r.value));
 }
 
 bool CCalibrationRun::start()
 {
     if (m_step != 0 || m_end != End::Running)
         return false;
-    if (!command(kActionStart, m_tolerance)) {
-        fail();
+    if (const BusCode code = command(kActionStart, m_tolerance); code != BusCode::Ok) {
+        fail(code);
         return false;
     }
     if (usesTemperature() && m_device.resolve(Parameter::genericId(kGenericFluidTemperature))) {
         const auto tenths = static_cast<double>(model::nearest(m_temperature * 10));
-        if (m_device.write(Parameter::genericId(kGenericFluidTemperature), tenths) != BusCode::Ok) {
-            fail();
+        if (const BusCode code = m_device.write(Parameter::genericId(kGenericFluidTemperature), tenths);
+            code != BusCode::Ok) {
+            fail(code);
             return false;
         }
     }
@@ -104,13 +105,16 @@ void CCalibrationRun::abort()
     (void)command(kActionStop, 0);
 }
 
-void CCalibrationRun::fail()
+void CCalibrationRun::fail(BusCode code)
 {
-    // The device has shown what went wrong with the link; say what that means here.
-    platform::Message m;
-    m.text = tr("Die Kalibrierung wurde abgebrochen, weil das Gerät nicht geantwortet hat.");
-    m.icon = platform::Icon::Error;
-    platform::prompt().ask(m);
+    // A lost link or a garbled answer the device has shown already; a command
+    // it did not take, or one this device does not have, is told here.
+    if (code == BusCode::Refused || code == BusCode::NotAvailable) {
+        platform::Message m;
+        m.text = tr("Die Kalibrierung wurde abgebrochen, weil das Gerät den Befehl nicht angenommen hat.");
+        m.icon = platform::Icon::Error;
+        platform::prompt().ask(m);
+    }
     m_step = -1;
     m_end = End::Cancelled;
     (void)m_device.SendCommand(kCalibrationGroup, kActionStop,
@@ -169,8 +173,8 @@ void CCalibrationRun::tick()
     case 1: {
         const auto s = status();
         if (!s)
-            return fail();
-        if (*s != static_cast<int>(Status::Started))
+            return fail(s.code);
+        if (s.value != static_cast<int>(Status::Started))
             return abort();
         m_step = kind == 9 && m_air ? 4 : 2;
         if (m_step == 4)
@@ -203,18 +207,18 @@ void CCalibrationRun::tick()
         }
         if (!ok)
             return abort();
-        if (!command(kActionNext, 0))
-            return fail();
+        if (const BusCode code = command(kActionNext, 0); code != BusCode::Ok)
+            return fail(code);
         m_step = 3;
         break;
     }
     case 3: {
         const auto s = status();
         if (!s)
-            return fail();
-        if (*s == static_cast<int>(Status::MeasuringFirst)) {
+            return fail(s.code);
+        if (s.value == static_cast<int>(Status::MeasuringFirst)) {
             showMeasurement();
-        } else if (*s == static_cast<int>(Status::FirstDone)) {
+        } else if (s.value == static_cast<int>(Status::FirstDone)) {
             m_progress = 100;
             m_line1 = stepLine(0, true);
             m_line2 = stepLine(1, false);
@@ -232,8 +236,8 @@ void CCalibrationRun::tick()
                 : promptOk(784, tr("Sensor jetzt in Kalibrierflüssigkeit %1 tauchen!").arg(reference(1)));
         if (!ok)
             return abort();
-        if (!command(kActionNext, 0))
-            return fail();
+        if (const BusCode code = command(kActionNext, 0); code != BusCode::Ok)
+            return fail(code);
         m_progress = 0;
         m_step = 5;
         break;
@@ -241,10 +245,10 @@ void CCalibrationRun::tick()
     case 5: {
         const auto s = status();
         if (!s)
-            return fail();
-        if (*s == static_cast<int>(Status::MeasuringSecond)) {
+            return fail(s.code);
+        if (s.value == static_cast<int>(Status::MeasuringSecond)) {
             showMeasurement();
-        } else if (*s == static_cast<int>(Status::SecondDone)) {
+        } else if (s.value == static_cast<int>(Status::SecondDone)) {
             m_progress = 100;
             m_line2 = stepLine(1, true);
             m_pointsDone |= 2;
@@ -264,8 +268,8 @@ void CCalibrationRun::tick()
         m.title = tr("Kalibrierung");
         if (platform::prompt().ask(m) != platform::Answer::Yes)
             return abort();
-        if (!command(kActionNext, m_pointsDone))
-            return fail();
+        if (const BusCode code = command(kActionNext, m_pointsDone); code != BusCode::Ok)
+            return fail(code);
         m_step = -1;
         m_end = End::Stored;
         break;

@@ -9,7 +9,9 @@
 // command the device did not take, or a status it could not be asked for,
 // ends it as Cancelled after the user was told and the stop command was tried.
 
+#include "link/BusCode.h"
 #include "model/CalibrationRecord.h"
+#include "model/Read.h"
 
 #include <QString>
 
@@ -65,10 +67,11 @@ private:
         MeasuringSecond = 4,
         SecondDone = 5
     };
-    [[nodiscard]] bool command(int action, int argument);
-    [[nodiscard]] std::optional<int> status();
+    [[nodiscard]] devlink::BusCode command(int action, int argument);
+    [[nodiscard]] model::Read<int> status();
     void abort();
-    void fail();
+    // Ends as cancelled after a failed exchange, telling what the device has not.
+    void fail(devlink::BusCode code);
     void showMeasurement();
     [[nodiscard]] bool promptOk(int id, const QString& text);
     [[nodiscard]] QString stepLine(int point, bool done) const;
