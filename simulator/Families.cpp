@@ -729,14 +729,14 @@ DeviceProfile vantorix4()
     p.singles += lightReduction(940, 941, 943, 942);
     p.singles += touchKeys(10181, 10180, 970, 971);
     p.singles += seasonalTable(1901);
-    p.singles +=
-        {setting(906, deviceDay()), setting(960, 1, 0, 0xFFFF), fixed(10626, 210), fixed(10089, 0x0003),
-         live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15), live(10616, 0, 0, 1),
-         setting(10246, 0x0001, 0, 0xFFFF, 716), command(10406), setting(10479, 250, 0, 1000), setting(10419, 0), setting(10420, 0),
-         block(10435), command(10455), command(10456), block(10391), block(10342),
-         // The first sensor's calibration, below the sensor block's first slot.
-         setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0), command(19010),
-         block(19014)};
+    p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 0xFFFF), fixed(10626, 210),
+                  fixed(10089, 0x0003), live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15),
+                  live(10616, 0, 0, 1), setting(10246, 0x0001, 0, 0xFFFF, 716), command(10406),
+                  setting(10479, 250, 0, 1000), setting(10419, 0), setting(10420, 0), block(10435),
+                  command(10455), command(10456), block(10391), block(10342),
+                  // The first sensor's calibration, below the sensor block's first slot.
+                  setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0),
+                  command(19010), block(19014)};
     p.memory = {19010, 19012, 19014, 0x60000000u, 0x10000};
     // Capacity counts, in agreement with the blocks below.
     const QList<QPair<int, int>> counts = {
