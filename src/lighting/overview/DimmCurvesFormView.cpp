@@ -70,8 +70,8 @@ CDimmCurvesFormView::CDimmCurvesFormView(QWidget* parent) : CQorDeviceFormView(p
     m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
     m_list->addColumn({tr("Dimmkurve"), widgets::ColumnWidth::pixels(120)});
     m_list->addColumn({tr("Farbe"), widgets::ColumnWidth::pixels(100)});
-    m_list->addColumn({tr("Beschreibung in Vantorix"), widgets::ColumnWidth::pixels(160)});
-    m_list->addColumn({tr("Beschreibung in NRV"), widgets::ColumnWidth::pixels(160)});
+    m_list->addColumn({tr("Beschreibung in Vantorix"), widgets::ColumnWidth::pixels(120)});
+    m_list->addColumn({tr("Beschreibung in NRV"), widgets::ColumnWidth::pixels(120)});
     m_list->setMinimumHeight(200);
     page->addWidget(m_list, 1);
 
