@@ -2,6 +2,7 @@
 
 #include "lighting/lightbars/KelvraLightbarFormView.h"
 #include "shell/QorDeviceDoc.h"
+#include "support/DialogDriver.h"
 #include "widgets/CGridListCtrlEx.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,7 @@ TEST(LightbarPage, AnUnknownUsageIsShownAsSuchAndKeptUntilOneIsPicked)
     s.page->resize(900, 700);
     s.page->show();
     QApplication::processEvents();
+    test::saveScreenshot(s.page, QStringLiteral("lightbar-unknown-usage"));
     EXPECT_TRUE(s.control<QToolButton>("systemPicture")->isVisible()) << "beside the link";
     for (int u = 0; u < 4; ++u)
         EXPECT_FALSE(s.control<QRadioButton>(QStringLiteral("usage1_%1").arg(u))->isChecked()) << u;

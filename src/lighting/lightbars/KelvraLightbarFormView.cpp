@@ -7,6 +7,7 @@
 #include "widgets/WaitCursor.h"
 
 #include "widgets/HeldSpinBox.h"
+#include "widgets/Pictures.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -111,7 +112,8 @@ CKelvraLightbarFormView::CKelvraLightbarFormView(QWidget* parent) : CQorDeviceFo
             m_link->setObjectName(QStringLiteral("systemLink"));
             m_systemPicture = new QToolButton;
             m_systemPicture->setObjectName(QStringLiteral("systemPicture"));
-            m_systemPicture->setIcon(QIcon::fromTheme(QStringLiteral("preferences-system")));
+            m_systemPicture->setIcon(Pictures::icon(QStringLiteral("pictures/connections.svg")));
+            m_systemPicture->setIconSize(QSize(24, 24));
             m_systemPicture->setToolTip(tr("System"));
             m_systemPicture->setAutoRaise(true);
             auto* linkRow = new QHBoxLayout;
