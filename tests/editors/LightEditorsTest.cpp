@@ -67,6 +67,16 @@ TEST(DimmingPointEditor, HoldsTheLevelAndHandsBackOnlyOnOk)
          EditResult::Ok},
         {"Cancel leaves the values", 600, 20, 0, "150", QDialogButtonBox::Cancel, 600, 20,
          EditResult::Cancel},
+        {"whole percent shows the integer part, and OK stores it",
+         600,
+         37.6,
+         0,
+         {},
+         QDialogButtonBox::Ok,
+         600,
+         37,
+         EditResult::Ok},
+        {"tenths keep the fraction", 600, 37.6, 1, {}, QDialogButtonBox::Ok, 600, 37.6, EditResult::Ok},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -414,3 +414,102 @@ TEST(LightProgramPage, TheControllerDescriptionTakesWhatTheControllerKeeps)
     EXPECT_TRUE(writes.contains("B 18032 " + QString::fromLatin1(bytes.toHex())))
         << writes.join(", ").toStdString();
 }
+
+TEST(LightProgramPage, AKelvraChannelThatCopiesShowsItsCurveWithFixedPoints)
+{
+    LightProgramPage s;
+    // Info word: bit 0, dimmable, four points.
+    ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 12, make<CIlluminationFormView>(),
+                       {"--set", QStringLiteral("11=%1").arg(1 | 8 | 4 << 4)}));
+    ASSERT_TRUE(s.page->channel().copyCurve);
+    EXPECT_FALSE(s.page->pointList()->isVisible());
+    ASSERT_TRUE(s.page->chart()->isVisible());
+    ASSERT_EQ(s.page->chart()->runs.front().size(), 4);
+    EXPECT_EQ(s.page->chart()->runs.front().flags, widgets::runflag::Markers);
+    s.drag(s.pixelOf(0, 1), s.pixelOf(0, 1) + QPoint(10, 20));
+    EXPECT_FALSE(s.page->isModified());
+}
+
+TEST(LightProgramPage, ChartLabelsKeepTheirSizeWhereTheDeviceHoldsThem)
+{
+    struct Case
+    {
+        DragCase page;
+        double fixedSize; // 0: the labels follow the chart's size
+    };
+    const Case cases[] = {
+        {{"vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()}, 13},
+        {{"vantorix3", model::Family::Vantorix3, 23, make<CVantorixIlluminationFormView>()}, 0},
+        {{"vazu", model::Family::Vazu, 211, make<CVantorixMiniIlluminationFormView>()}, 11},
+        {{"kv7", model::Family::KelvraKV7, 12, make<CIlluminationFormView>()}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page.device);
+        LightProgramPage s;
+        ASSERT_TRUE(s.open(c.page.device, c.page.family, c.page.key, c.page.make));
+        const widgets::CChartPrint& chart = *s.page->chart();
+        const double small = widgets::ComputeLayout(QSize(500, 250), chart).fontHeight;
+        const double large = widgets::ComputeLayout(QSize(1400, 700), chart).fontHeight;
+        if (c.fixedSize > 0) {
+            EXPECT_EQ(small, c.fixedSize);
+            EXPECT_EQ(large, c.fixedSize);
+        } else {
+            EXPECT_LT(small, large);
+        }
+    }
+}
+
+TEST(LightProgramPage, ArrowsStopAtTheLimits)
+{
+    struct Case
+    {
+        const char* spin;
+        QString typed;
+        Qt::Key key;
+        double held;
+    };
+    const QString cloudTop = QLocale().toString(3.1, 'f', 1);
+    const Case cases[] = {
+        {"burnIn", "0", Qt::Key_Down, 0},          {"burnIn", "100", Qt::Key_Up, 100},
+        {"burnIn", "95", Qt::Key_PageUp, 100},     {"cloudShift", "0", Qt::Key_Down, 0},
+        {"cloudShift", cloudTop, Qt::Key_Up, 3.1}, {"source", "1", Qt::Key_Down, 1},
+        {"source", "32", Qt::Key_Up, 32},          {"efficacy", "0", Qt::Key_Down, 0},
+    };
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()));
+    QTest::mouseClick(s.control<QCheckBox>("copy"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spin) + " " + c.typed.toStdString());
+        auto* spin = s.control<QAbstractSpinBox>(c.spin);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, c.typed);
+        QTest::keyClick(spin, Qt::Key_Tab);
+        spin->setFocus();
+        QTest::keyClick(spin, c.key);
+        QTest::keyClick(spin, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(spin->property("value").toDouble(), c.held);
+    }
+}
+
+TEST(LightProgramPage, WithoutTheLampDataLayoutThePageSaysSoOnceAndAsksNothing)
+{
+    LightProgramPage s;
+    s.harness.setTimeout(100);
+    s.harness.registerPage(model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>());
+    // The lamp-data block's descriptor (10350 + 20000) is never answered.
+    ASSERT_TRUE(s.harness.open("vantorix4", model::Family::Vantorix4, {"--fault", "mute=30350"}));
+    auto* page = qobject_cast<CVantorix4IlluminationFormView*>(s.harness.page());
+    ASSERT_NE(page, nullptr);
+    s.page = page;
+    s.harness.simulator().mark();
+    s.harness.idle(10);
+    EXPECT_FALSE(page->isLoaded());
+    ASSERT_EQ(s.harness.prompt().messages().size(), 1u);
+    EXPECT_TRUE(s.harness.prompt().messages().front().text.contains("Betriebsstunden"));
+    // Neither the channel nor its counter is asked.
+    static const QRegularExpression channelOrCounter(QStringLiteral("^R (40\\d\\d|1035\\d)$"));
+    for (const QString& line : s.harness.simulator().traceSinceMark())
+        EXPECT_FALSE(channelOrCounter.match(line).hasMatch()) << line.toStdString();
+    EXPECT_FALSE(page->findChild<QToolButton*>("add")->isEnabled());
+}

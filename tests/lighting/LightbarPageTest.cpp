@@ -2,6 +2,7 @@
 
 #include "lighting/lightbars/KelvraLightbarFormView.h"
 #include "shell/QorDeviceDoc.h"
+#include "support/DialogDriver.h"
 #include "widgets/CGridListCtrlEx.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -123,4 +126,40 @@ TEST(LightbarPage, AnOldVazuHasNoUsageToChoose)
     EXPECT_FALSE(s.control<QRadioButton>("usage2_1")->isEnabled()) << "no second interface";
     EXPECT_FALSE(s.harness.simulator().trace().contains("R 808"));
     EXPECT_FALSE(s.control<QLabel>("systemLink")->isVisible());
+    EXPECT_FALSE(s.control<QToolButton>("systemPicture")->isVisible());
+}
+
+TEST(LightbarPage, AnUnknownUsageIsShownAsSuchAndKeptUntilOneIsPicked)
+{
+    LightbarPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 277, {"--set", "2916=7"}));
+    s.page->resize(900, 700);
+    s.page->show();
+    QApplication::processEvents();
+    test::saveScreenshot(s.page, QStringLiteral("lightbar-unknown-usage"));
+    EXPECT_TRUE(s.control<QToolButton>("systemPicture")->isVisible()) << "beside the link";
+    for (int u = 0; u < 4; ++u)
+        EXPECT_FALSE(s.control<QRadioButton>(QStringLiteral("usage1_%1").arg(u))->isChecked()) << u;
+    auto* unknown = s.control<QLabel>("unknownUsage1");
+    EXPECT_TRUE(unknown->isVisible());
+    EXPECT_EQ(unknown->text(), "Unbekannte Verwendung (7)");
+    EXPECT_EQ(s.page->grid(0)->rowCount(), 0) << "no LED colours of a model that is not known";
+
+    // Another change leaves the usage as the device has it.
+    auto* maximum = s.control<QSpinBox>("maximum1");
+    maximum->setFocus();
+    maximum->selectAll();
+    QTest::keyClicks(maximum, "50");
+    QTest::keyClick(maximum, Qt::Key_Tab);
+    QStringList writes = s.save();
+    EXPECT_FALSE(writes.isEmpty());
+    for (const QString& w : writes.filter(QRegularExpression("^W 2916 ")))
+        EXPECT_EQ(w, "W 2916 7");
+    EXPECT_EQ(s.page->interfaceAt(0).usage, 7);
+
+    clickRadio(s.control<QRadioButton>("usage1_1"));
+    EXPECT_FALSE(unknown->isVisible());
+    EXPECT_EQ(s.page->grid(0)->rowCount(), 10);
+    writes = s.save();
+    EXPECT_TRUE(writes.contains("W 2916 1")) << writes.join(", ").toStdString();
 }

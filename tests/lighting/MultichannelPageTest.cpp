@@ -55,6 +55,15 @@ struct MultichannelPage
         return view;
     }
 
+    // The user selects a row of the point table and clicks "Bearbeiten".
+    void editRow(int row)
+    {
+        widgets::CGridListCtrlEx* list = page->pointList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualRect(list->model()->index(row, 1)).center());
+        QTest::mouseClick(page->findChild<QToolButton*>("edit"), Qt::LeftButton);
+    }
+
     [[nodiscard]] const CIlluminationPara& member(int k) const
     {
         return page->channels().at(static_cast<std::size_t>(k));
@@ -156,4 +165,59 @@ TEST(MultichannelPage, ATickedChannelJoinsWithTheMembersTimes)
     ASSERT_EQ(s.page->memberCount(), 3) << "the check box is at the row's left";
     EXPECT_EQ(s.member(2).times, s.member(0).times);
     EXPECT_TRUE(s.page->isModified());
+}
+
+TEST(MultichannelPage, TheEditorKeepsALevelForTextThatIsNoNumber)
+{
+    MultichannelPage s;
+    ASSERT_TRUE(s.open(kTwoMembers));
+    const std::vector<double> before = s.member(0).values;
+    bool opened = false;
+    test::onNextModal<CEditMultipleDimmingpoints>([&opened](CEditMultipleDimmingpoints* d) {
+        opened = true;
+        QLineEdit* edit = d->valueEdit(0);
+        const int position = d->slider(0)->logicalValue();
+        const QString shown = edit->text();
+        QApplication::setActiveWindow(d);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "abc");
+        EXPECT_EQ(d->slider(0)->logicalValue(), position) << "no number, no move";
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_EQ(edit->text(), shown) << "the edit shows its level again";
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        d->accept();
+    });
+    s.editRow(1);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(s.member(0).values, before);
+    EXPECT_TRUE(s.harness.prompt().messages().empty());
+}
+
+TEST(MultichannelPage, SeventeenMembersAreRefusedWithTheLimit)
+{
+    // A device that reports 17 members: the editor's 16 rows cannot hold them.
+    QStringList args;
+    for (int c = 0; c < 17; ++c)
+        args << "--set"
+             << QStringLiteral("%1=%2").arg(4002 + 54 * (c % 8) + 1000 * (c / 8)).arg(0x200 | 8 | 4 << 4);
+    MultichannelPage s;
+    ASSERT_TRUE(s.open(args));
+    ASSERT_EQ(s.page->memberCount(), 17);
+    bool opened = false;
+    test::onNextModal<CEditMultipleDimmingpoints>([&opened](CEditMultipleDimmingpoints* d) {
+        opened = true;
+        QTest::mouseClick(d->masterButton(50), Qt::LeftButton);
+        d->accept();
+        EXPECT_TRUE(d->isVisible()) << "a refusal keeps the editor open";
+        d->reject();
+    });
+    s.harness.prompt().clear();
+    s.editRow(0);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(s.harness.prompt().messages().size(), 1u);
+    EXPECT_TRUE(s.harness.prompt().messages().front().text.contains("16"));
+    EXPECT_FALSE(s.page->isModified());
 }

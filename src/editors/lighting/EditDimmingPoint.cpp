@@ -1,5 +1,6 @@
 #include "editors/lighting/EditDimmingPoint.h"
 
+#include "widgets/HeldSpinBox.h"
 #include "widgets/MinuteOfDayEdit.h"
 
 #include <QDialogButtonBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,13 +31,17 @@ CEditDimmingPoint::CEditDimmingPoint(QWidget* parent, std::uint16_t* minute, dou
 
     // The range is wider than the limits so that a typed 150 can be taken
     // and held at 100 when the field is left, as the limits say.
-    m_value = new QDoubleSpinBox;
+    auto* spin = new widgets::HeldDoubleSpinBox;
+    spin->setStepLimits(0, 100);
+    m_value = spin;
     m_value->setObjectName(QStringLiteral("value"));
     m_value->setDecimals(std::clamp(decimals, 0, 1));
     m_value->setRange(-1000, 1000);
     m_value->setSingleStep(1);
     m_value->setKeyboardTracking(false);
-    m_value->setValue(std::clamp(*value, 0.0, 100.0));
+    // Whole percent shows the level's integer part, which is what OK stores.
+    const double shown = m_value->decimals() == 0 ? std::trunc(*value) : *value;
+    m_value->setValue(std::clamp(shown, 0.0, 100.0));
     auto* row = new QHBoxLayout;
     row->addWidget(m_value);
     row->addWidget(new QLabel(tr("%")));

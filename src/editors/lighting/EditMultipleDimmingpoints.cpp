@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -29,8 +30,8 @@ QColor toColor(model::Colorref c)
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
-// The leading number of a text such as "37,5%".
-double leadingNumber(const QString& text)
+// The leading number of a text such as "37,5%"; none when it starts with no number.
+std::optional<double> leadingNumber(const QString& text)
 {
     const QString decimal = QLocale().decimalPoint();
     static const QRegularExpression number(QStringLiteral("^\\s*[-+]?\\d*([.,]\\d*)?"));
@@ -39,7 +40,7 @@ double leadingNumber(const QString& text)
     head.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = head.toDouble(&ok);
-    return ok ? v : 0.0;
+    return ok ? std::optional<double>(v) : std::nullopt;
 }
 
 } // namespace
@@ -87,6 +88,7 @@ CEditMultipleDimmingpoints::CEditMultipleDimmingpoints(QWidget* parent, CIllumin
         rows->addWidget(edit, k, 1);
         rows->addWidget(slider, k, 2);
         connect(edit, &QLineEdit::textEdited, this, [this, k] { onEdited(k); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, k] { onLeft(k); });
         connect(slider, &widgets::CMySliderCtrl::positionMoved, this,
                 [this, k](int position) { onSlider(k, position); });
     }
@@ -143,12 +145,24 @@ void CEditMultipleDimmingpoints::setRow(int row, double value)
 void CEditMultipleDimmingpoints::onEdited(int row)
 {
     QLineEdit* edit = m_edits[static_cast<std::size_t>(row)];
-    double v = leadingNumber(edit->text());
+    const std::optional<double> typed = leadingNumber(edit->text());
+    // Text that is no number leaves the level where it was.
+    if (!typed)
+        return;
+    double v = *typed;
     if (v < 0 || v > 100) {
         v = std::clamp(v, 0.0, 100.0);
         edit->setText(text(v));
     }
     m_sliders[static_cast<std::size_t>(row)]->setLogicalValue(static_cast<int>(v * 10.0 + 1e-9));
+}
+
+void CEditMultipleDimmingpoints::onLeft(int row)
+{
+    // An edit left with text that is no number shows its level again.
+    QLineEdit* edit = m_edits[static_cast<std::size_t>(row)];
+    if (!leadingNumber(edit->text()))
+        edit->setText(text(m_sliders[static_cast<std::size_t>(row)]->logicalValue() / 10.0));
 }
 
 void CEditMultipleDimmingpoints::onSlider(int row, int position)
@@ -168,18 +182,26 @@ bool CEditMultipleDimmingpoints::validate()
 {
     if (!m_group || m_members == 0)
         return false;
+    for (int k = 0; k < m_members; ++k)
+        onLeft(k);
+    const auto refuse = [](const QString& why) {
+        platform::tell(0, tr("Der Punkt kann nicht gespeichert werden: %1").arg(why),
+                       platform::Icon::Warning);
+        return false;
+    };
+    // The dialog has a row for 16 channels; a larger set cannot be edited here.
+    if (m_group->GetSelectedChannel(kRows) != nullptr)
+        return refuse(
+            tr("dem Multichannel Setup gehören mehr als 16 Kanäle an, hier lassen sich höchstens 16 "
+               "bearbeiten."));
     std::vector<double> values;
     for (int k = 0; k < m_members; ++k)
         values.push_back(rowValue(k));
     const auto minute = static_cast<std::uint16_t>(m_time->minuteOfDay());
-    const bool stored =
-        m_column < 0 ? m_group->AddColumn(minute, values) : m_group->SetColumn(m_column, minute, values);
-    if (!stored) {
-        platform::tell(
-            0, tr("Der Punkt kann nicht gespeichert werden: ein Kanal hat keinen Platz für weitere Punkte."),
-            platform::Icon::Warning);
-        return false;
-    }
+    if (m_column < 0 && !m_group->AddColumn(minute, values))
+        return refuse(tr("ein Kanal hat keinen Platz für weitere Punkte."));
+    if (m_column >= 0 && !m_group->SetColumn(m_column, minute, values))
+        return refuse(tr("nicht jeder Kanal des Multichannel Setups hat diesen Punkt."));
     return true;
 }
 

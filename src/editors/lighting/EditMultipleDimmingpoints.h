@@ -49,6 +49,7 @@ protected:
 
 private:
     void onEdited(int row);
+    void onLeft(int row);
     void onSlider(int row, int position);
     void setRow(int row, double value);
     void onDelete();

@@ -218,6 +218,8 @@ void CAcclimationFormView::BuildChart()
 {
     widgets::CChartPrint& c = *m_chart;
     c.runs.clear();
+    c.flags |= widgets::chartflag::FixedLayout;
+    c.baseFontHeight = 13;
     const int S = model::DateToDeviceDay(m_startEdit->date());
     const int E = model::DateToDeviceDay(m_endEdit->date());
     const int h = (E - S) / 2;

@@ -38,6 +38,14 @@ enum class OperatingHours : std::uint8_t
     VazuLamp, // 10311, and 10469 from channel 16 on
 };
 
+// How the chart's labels are sized.
+enum class ChartLabels : std::uint8_t
+{
+    Scaled,  // they grow and shrink with the chart
+    Fixed11, // held at the chart's default size
+    Fixed13,
+};
+
 struct LightProgramFeatures
 {
     bool rainCloudsThunder = true;
@@ -59,7 +67,9 @@ struct LightProgramFeatures
     bool rowsBelowMaximum = false;
     LevelText levelText = LevelText::Truncated;
     int lineWidth = 1;
-    bool blocksOnCopy = true; // a copying or multichannel channel is not edited here
+    bool blocksOnCopy = true;     // a copying or multichannel channel is not edited here
+    bool hidesChartOnCopy = true; // false: a copying channel's curve is drawn with fixed points
+    ChartLabels chartLabels = ChartLabels::Fixed13;
     bool showsMultichannelNotice = true;
     bool emptyChartDoubleClickAdds = true;
     bool needsModelEntry = false; // nothing is read until the device's model is recognised
@@ -78,6 +88,7 @@ inline constexpr LightProgramFeatures kVantorix3LightProgram = [] {
     f.lightSource = LightSourceSection::None;
     f.sortBeforeListing = false;
     f.hintEndsDimmable = true;
+    f.chartLabels = ChartLabels::Scaled;
     return f;
 }();
 
@@ -92,6 +103,7 @@ inline constexpr LightProgramFeatures kVazuLightProgram = [] {
     f.rowsBelowMaximum = true;
     f.levelText = LevelText::Rounded;
     f.hintEndsDimmable = true;
+    f.chartLabels = ChartLabels::Fixed11;
     return f;
 }();
 
@@ -113,6 +125,8 @@ inline constexpr LightProgramFeatures kKelvraLightProgram = [] {
     f.levelText = LevelText::OneDecimal;
     f.lineWidth = 2;
     f.overlayHitEditsPoint = true;
+    f.hidesChartOnCopy = false;
+    f.chartLabels = ChartLabels::Scaled;
     f.asksAboutLink = true;
     f.writes = WriteScheme::Light;
     return f;
@@ -137,5 +151,6 @@ inline constexpr LightProgramFeatures kHalvaroLightProgram = [] {
     f.emptyChartDoubleClickAdds = false;
     f.writes = WriteScheme::PerPart;
     f.needsModelEntry = true;
+    f.chartLabels = ChartLabels::Scaled;
     return f;
 }();

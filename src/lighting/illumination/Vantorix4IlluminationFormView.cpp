@@ -16,6 +16,7 @@
 #include "widgets/CEditEx.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/chart/CChartPrint.h"
+#include "widgets/HeldSpinBox.h"
 #include "widgets/TimeValues.h"
 #include "widgets/WaitCursor.h"
 
@@ -147,7 +148,7 @@ QWidget* CVantorix4IlluminationFormView::buildProgramBox()
         copyRow->setContentsMargins(0, 0, 0, 0);
         m_copy = new QCheckBox(tr("Beleuchtungsverlauf kopieren von"));
         m_copy->setObjectName(QStringLiteral("copy"));
-        m_source = new QSpinBox;
+        m_source = new widgets::HeldSpinBox;
         m_source->setObjectName(QStringLiteral("source"));
         m_source->setRange(-1000, 1000);
         m_source->setValue(1);
@@ -281,9 +282,10 @@ QWidget* CVantorix4IlluminationFormView::buildLampBox()
     if (m_features.burnIn) {
         auto* burn = new QGroupBox(tr("Einbrennen"));
         auto* g = new QHBoxLayout(burn);
-        m_burnIn = new QSpinBox;
+        m_burnIn = new widgets::HeldSpinBox;
         m_burnIn->setObjectName(QStringLiteral("burnIn"));
         m_burnIn->setRange(-1000, 1000);
+        m_burnIn->setStepLimits(0, 100);
         m_burnIn->setKeyboardTracking(false);
         g->addWidget(new QLabel(tr("Dauer in h")));
         g->addWidget(m_burnIn);
@@ -292,11 +294,12 @@ QWidget* CVantorix4IlluminationFormView::buildLampBox()
     if (m_features.timeShifts) {
         m_shiftBox = new QGroupBox(tr("Zeitverschiebung"));
         auto* g = new QGridLayout(m_shiftBox);
-        m_cloudShift = new QDoubleSpinBox;
+        m_cloudShift = new widgets::HeldDoubleSpinBox;
         m_cloudShift->setObjectName(QStringLiteral("cloudShift"));
         m_cloudShift->setDecimals(1);
         m_cloudShift->setSingleStep(0.1);
         m_cloudShift->setRange(-100, 100);
+        m_cloudShift->setStepLimits(0, kMaxCloudShift);
         m_cloudShift->setKeyboardTracking(false);
         m_curveShift = new QTimeEdit;
         m_curveShift->setObjectName(QStringLiteral("curveShift"));
@@ -319,10 +322,11 @@ QWidget* CVantorix4IlluminationFormView::buildLightSourceBox()
     m_spectrum = new QComboBox;
     m_spectrum->setObjectName(QStringLiteral("spectrum"));
     m_spectrum->setMinimumWidth(180);
-    m_efficacy = new QDoubleSpinBox;
+    m_efficacy = new widgets::HeldDoubleSpinBox;
     m_efficacy->setObjectName(QStringLiteral("efficacy"));
     m_efficacy->setDecimals(2);
     m_efficacy->setRange(-100000, 100000);
+    m_efficacy->setStepLimits(0, kMaxLumenPerWatt);
     m_efficacy->setKeyboardTracking(false);
     m_units = new QButtonGroup(this);
     auto* lm = new QRadioButton(tr("lm/W"));
@@ -437,11 +441,17 @@ void CVantorix4IlluminationFormView::OnInitialUpdate(CQorDeviceDoc* document, in
         for (QAbstractButton* b : m_units->buttons())
             b->setEnabled(editable);
     }
-    if (m_source && d)
+    if (m_source && d) {
         m_source->setToolTip(tr("1 bis %1").arg(d->capacity.illuminationChannels));
+        m_source->setStepLimits(1, std::max(1, d->capacity.illuminationChannels));
+    }
     if (m_sourceBox && !m_lightSource)
         m_sourceBox->setToolTip(tr("Diese Firmware kennt keine Lichtquellen."));
     m_chart->flags = widgets::chartflag::Fill | widgets::chartflag::Closed;
+    if (m_features.chartLabels != ChartLabels::Scaled) {
+        m_chart->flags |= widgets::chartflag::FixedLayout;
+        m_chart->baseFontHeight = m_features.chartLabels == ChartLabels::Fixed13 ? 13 : 11;
+    }
     if (d && m_c >= 0 && m_c < static_cast<int>(d->channels.size()))
         m_channel = d->channels[static_cast<std::size_t>(m_c)];
     ShowValues();
@@ -517,15 +527,25 @@ bool CVantorix4IlluminationFormView::UpdateFromDevice(bool full)
         return false;
     m_loaded = false;
     CQorDevice& d = *device();
+    // Without the lamp-data block's layout the counter cannot be found, and
+    // the page cannot be read completely: it asks nothing and says why once.
+    const auto number = counterParameter();
+    if (m_features.hours != OperatingHours::None && !number) {
+        if (!m_toldNoCounter) {
+            m_toldNoCounter = true;
+            platform::tell(0,
+                           tr("Die Betriebsstunden dieses Kanals sind nicht lesbar: die Steuerung hat ihre "
+                              "Lage nicht gemeldet."),
+                           platform::Icon::Warning);
+        }
+        return false;
+    }
     if (!rec->Read(full, CIlluminationPara::All)) {
         linkTrouble();
         return false;
     }
     double hours = m_hours;
     if (m_features.hours != OperatingHours::None) {
-        const auto number = counterParameter();
-        if (!number)
-            return false;
         const auto counter = d.readValue(Parameter::device(*number));
         if (!counter)
             return false;
@@ -581,9 +601,7 @@ void CVantorix4IlluminationFormView::showRecord()
     setCheck(m_thunder, r.options & 0x04);
     setCheck(m_moon, r.options & 0x08);
     setCheck(m_seasonal, r.options & 0x10);
-    setCheck(m_dimmable, r.dimmable);
     setCheck(m_temperature, r.tempLightReduction);
-    setCheck(m_copy, r.copyCurve);
     if (m_source && r.copyCurve)
         m_source->setValue(r.copySource + 1);
     if (m_burnIn)
@@ -594,11 +612,22 @@ void CVantorix4IlluminationFormView::showRecord()
     }
     if (m_controllerDescription)
         m_controllerDescription->setText(r.description);
-    if (m_colour)
-        setButtonColour(m_colour, lighting::toColor(r.colour));
     if (m_hoursEdit)
         m_hoursEdit->setText(hoursText(m_hours, 0));
     showLightSource();
+    showProgram();
+}
+
+void CVantorix4IlluminationFormView::showProgram()
+{
+    CUpdate guard(m_updating);
+    const CIlluminationPara& r = m_channel;
+    if (m_dimmable)
+        m_dimmable->setChecked(r.dimmable);
+    if (m_copy)
+        m_copy->setChecked(r.copyCurve);
+    if (m_colour)
+        setButtonColour(m_colour, lighting::toColor(r.colour));
     FillPointList();
     BuildChart();
 }
@@ -609,6 +638,7 @@ void CVantorix4IlluminationFormView::showLightSource()
         return;
     CUpdate guard(m_updating);
     m_unit = m_channel.efficiency.mwPerW ? 1 : 0;
+    m_efficacy->setStepLimits(0, m_unit == 1 ? kMaxMilliwattPerWatt : kMaxLumenPerWatt);
     m_units->button(m_unit)->setChecked(true);
     m_efficacy->setDecimals(m_unit == 1 ? 2 : 0);
     m_efficacy->setValue(m_channel.efficiency.value);
@@ -636,8 +666,10 @@ void CVantorix4IlluminationFormView::programChanged()
 void CVantorix4IlluminationFormView::SetModified(bool modified)
 {
     CQorDeviceFormView::SetModified(modified);
-    if (!modified)
+    if (!modified) {
         m_changes = 0;
+        m_colourChosen = false;
+    }
 }
 
 void CVantorix4IlluminationFormView::DiscardChanges()
@@ -648,6 +680,7 @@ void CVantorix4IlluminationFormView::DiscardChanges()
             m_channel.dimmable = true;
     }
     m_spectrumPicked = false;
+    m_colourChosen = false;
     if (m_loaded) {
         showRecord();
         ShowValues();
@@ -699,7 +732,7 @@ void CVantorix4IlluminationFormView::ShowValues()
     m_add->setEnabled(free && m_channel.pointCount < room);
     m_list->setVisible(!m_features.blocksOnCopy || (!M && !C));
     m_notice->setVisible(m_features.showsMultichannelNotice && M);
-    m_chart->setVisible(!m_features.blocksOnCopy || !C);
+    m_chart->setVisible(!m_features.blocksOnCopy || !m_features.hidesChartOnCopy || !C);
     if (m_copy) {
         m_copy->setEnabled(m_loaded && !M);
         m_source->setEnabled(m_loaded && C);
@@ -1007,7 +1040,7 @@ void CVantorix4IlluminationFormView::OnChartChanged(widgets::CChartPrint* chart)
     m_dragMoved = false;
     m_dragPoint = -1;
     // A plain click changes nothing; a drag changes only the point it moved.
-    if (!moved || !m_loaded || pairMode() || m_chart->runs.empty())
+    if (!moved || !m_loaded || blocked() || pairMode() || m_chart->runs.empty())
         return;
     const widgets::CChartPrintDataRun& run = m_chart->runs.front();
     const int n = std::min<int>(m_channel.pointCount, static_cast<int>(m_channel.times.size()));
@@ -1031,6 +1064,7 @@ void CVantorix4IlluminationFormView::onColour()
     if (!chosen.isValid())
         return;
     m_channel.colour = lighting::fromColor(chosen);
+    m_colourChosen = true;
     setButtonColour(m_colour, chosen);
     change(m_features.writes == WriteScheme::PerPart ? ColourChanged : SettingsChanged);
     BuildChart();
@@ -1069,6 +1103,7 @@ void CVantorix4IlluminationFormView::onUnitClicked(int unit)
         return;
     const double v = m_efficacy->value();
     m_unit = unit;
+    m_efficacy->setStepLimits(0, unit == 1 ? kMaxMilliwattPerWatt : kMaxLumenPerWatt);
     {
         CUpdate guard(m_updating);
         m_efficacy->setDecimals(unit == 1 ? 2 : 0);
@@ -1123,25 +1158,34 @@ void CVantorix4IlluminationFormView::OnUpdate(CQorDeviceFormView* sender, std::u
         return;
     if (!m_loaded)
         return;
-    if (channelMask) {
-        // The sender saved the device's record: show it as it is now. Edits
-        // of this page that are not saved yet stay, beside the new program.
-        if (const CIlluminationPara* rec = record()) {
-            if (isModified()) {
-                m_channel.multichannel = rec->multichannel;
-                m_channel.copyCurve = rec->copyCurve;
-                m_channel.dimmable = rec->dimmable || !m_features.switchingPairs;
-                m_channel.pointCount = rec->pointCount;
-                m_channel.times = rec->times;
-                m_channel.values = rec->values;
-            } else {
-                m_channel = *rec;
-                if (!m_features.switchingPairs)
-                    m_channel.dimmable = true;
-            }
-        }
+    const CIlluminationPara* rec = record();
+    if (!rec)
+        return;
+    if (!isModified()) {
+        // Nothing of this page is unsaved: show the device's record as it is now.
+        m_channel = *rec;
+        if (!m_features.switchingPairs)
+            m_channel.dimmable = true;
+        m_spectrumPicked = false;
+        showRecord();
+        ShowValues();
+        return;
     }
-    showRecord();
+    // The sender saved part of the channel. The page keeps every edit of its
+    // own and takes only what the sender wrote: the program of a channel that
+    // is or was a multichannel member (such a program is not edited here), and
+    // the colour unless it was chosen here as well.
+    if (channelMask && (rec->multichannel || m_channel.multichannel)) {
+        m_channel.multichannel = rec->multichannel;
+        m_channel.copyCurve = rec->copyCurve;
+        m_channel.dimmable = rec->dimmable || !m_features.switchingPairs;
+        m_channel.pointCount = rec->pointCount;
+        m_channel.times = rec->times;
+        m_channel.values = rec->values;
+    }
+    if (!m_colourChosen)
+        m_channel.colour = rec->colour;
+    showProgram();
     ShowValues();
 }
 

@@ -15,6 +15,7 @@
 #include "lighting/illumination/LightProgramFeatures.h"
 #include "model/IlluminationPara.h"
 #include "shell/QorDeviceFormView.h"
+#include "widgets/HeldSpinBox.h"
 
 #include <optional>
 
@@ -93,6 +94,7 @@ private:
     void programChanged();
     void afterEdit();
     void showRecord();
+    void showProgram();
     void showLightSource();
     void takeControls();
     [[nodiscard]] bool writeRecord();
@@ -130,6 +132,8 @@ private:
     int m_unit = 0;
     bool m_lightSource = false;
     bool m_spectrumPicked = false;
+    bool m_toldNoCounter = false;
+    bool m_colourChosen = false; // the colour was chosen here and is not saved yet
     bool m_dragMoved = false;
     int m_dragPoint = -1;
 
@@ -149,18 +153,18 @@ private:
     QCheckBox* m_dimmable = nullptr;
     QCheckBox* m_temperature = nullptr;
     QCheckBox* m_copy = nullptr;
-    QSpinBox* m_source = nullptr;
+    widgets::HeldSpinBox* m_source = nullptr;
     QPushButton* m_colour = nullptr;
     widgets::CEditEx* m_pcDescription = nullptr;
     QLineEdit* m_controllerDescription = nullptr;
     QLineEdit* m_hoursEdit = nullptr;
     QPushButton* m_resetHours = nullptr;
     QPushButton* m_setHours = nullptr;
-    QSpinBox* m_burnIn = nullptr;
-    QDoubleSpinBox* m_cloudShift = nullptr;
+    widgets::HeldSpinBox* m_burnIn = nullptr;
+    widgets::HeldDoubleSpinBox* m_cloudShift = nullptr;
     QTimeEdit* m_curveShift = nullptr;
     QComboBox* m_spectrum = nullptr;
-    QDoubleSpinBox* m_efficacy = nullptr;
+    widgets::HeldDoubleSpinBox* m_efficacy = nullptr;
     QButtonGroup* m_units = nullptr;
     widgets::CChartPrint* m_spectrumChart = nullptr;
     QGroupBox* m_lampBox = nullptr;

@@ -6,6 +6,8 @@
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/WaitCursor.h"
 
+#include "widgets/HeldSpinBox.h"
+#include "widgets/Pictures.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -75,6 +78,12 @@ CKelvraLightbarFormView::CKelvraLightbarFormView(QWidget* parent) : CQorDeviceFo
             m_usages[static_cast<std::size_t>(i)]->addButton(radio, u);
             usageRow->addWidget(radio);
         }
+        // A usage this program does not know is kept as the device has it.
+        auto* unknown = new QLabel;
+        unknown->setObjectName(QStringLiteral("unknownUsage%1").arg(i + 1));
+        unknown->hide();
+        m_unknownUsage[static_cast<std::size_t>(i)] = unknown;
+        usageRow->addWidget(unknown);
         usageRow->addStretch();
         v->addLayout(usageRow);
         v->addWidget(new QLabel(tr("Zuordnung LED-Farbkanäle zu Beleuchtungskanälen")));
@@ -87,9 +96,10 @@ CKelvraLightbarFormView::CKelvraLightbarFormView(QWidget* parent) : CQorDeviceFo
         v->addWidget(grid);
         auto* maxRow = new QHBoxLayout;
         maxRow->addWidget(new QLabel(tr("Max. Ausgangsleistung")));
-        auto* maximum = new QSpinBox;
+        auto* maximum = new widgets::HeldSpinBox;
         maximum->setObjectName(QStringLiteral("maximum%1").arg(i + 1));
         maximum->setRange(-1000, 1000);
+        maximum->setStepLimits(kLeastMaximum, kMostMaximum);
         maximum->setKeyboardTracking(false);
         m_maximum[static_cast<std::size_t>(i)] = maximum;
         maxRow->addWidget(maximum);
@@ -100,11 +110,23 @@ CKelvraLightbarFormView::CKelvraLightbarFormView(QWidget* parent) : CQorDeviceFo
             m_link = new QLabel(tr("Auswahl der Kommunikations-Schnittstellen für Kelvra Lightbar in "
                                    "<a href=\"system\">System</a> einstellen"));
             m_link->setObjectName(QStringLiteral("systemLink"));
-            v->addWidget(m_link);
-            connect(m_link, &QLabel::linkActivated, this, [this] {
+            m_systemPicture = new QToolButton;
+            m_systemPicture->setObjectName(QStringLiteral("systemPicture"));
+            m_systemPicture->setIcon(Pictures::icon(QStringLiteral("pictures/connections.svg")));
+            m_systemPicture->setIconSize(QSize(24, 24));
+            m_systemPicture->setToolTip(tr("System"));
+            m_systemPicture->setAutoRaise(true);
+            auto* linkRow = new QHBoxLayout;
+            linkRow->addWidget(m_link);
+            linkRow->addWidget(m_systemPicture);
+            linkRow->addStretch();
+            v->addLayout(linkRow);
+            const auto openSystem = [this] {
                 if (m_numbers && m_numbers->systemPage && document())
                     document()->OpenPage(m_numbers->systemPage, 0, tr("System"));
-            });
+            };
+            connect(m_link, &QLabel::linkActivated, this, openSystem);
+            connect(m_systemPicture, &QToolButton::clicked, this, openSystem);
         }
         page->addWidget(box);
 
@@ -226,8 +248,7 @@ bool CKelvraLightbarFormView::UpdateFromDevice(bool full)
         return false;
     for (int i = 0; i < 2; ++i) {
         const Interface& f = m_interfaces[static_cast<std::size_t>(i)];
-        if (QAbstractButton* b = m_usages[static_cast<std::size_t>(i)]->button(std::clamp(f.usage, 0, 3)))
-            b->setChecked(true);
+        showUsage(i);
         m_maximum[static_cast<std::size_t>(i)]->setValue(f.maximum);
     }
     m_loaded = true;
@@ -272,7 +293,7 @@ void CKelvraLightbarFormView::buildGrid(int i)
     grid->removeAllRows();
     grid->removeAllColumns();
     const Interface& f = m_interfaces[static_cast<std::size_t>(i)];
-    if (f.usage == Inactive || (i == 1 && !m_second) || !m_loaded)
+    if (f.usage == Inactive || !knownUsage(f.usage) || (i == 1 && !m_second) || !m_loaded)
         return;
     const bool pbf = factorColumn(i);
     const int width = pbf ? 30 : 45;
@@ -334,6 +355,29 @@ void CKelvraLightbarFormView::onCellEdited(int i, int row, int column)
     buildGrid(i);
 }
 
+bool CKelvraLightbarFormView::knownUsage(int usage)
+{
+    return usage >= Inactive && usage <= Lightbar3;
+}
+
+void CKelvraLightbarFormView::showUsage(int i)
+{
+    const int usage = m_interfaces[static_cast<std::size_t>(i)].usage;
+    QButtonGroup* group = m_usages[static_cast<std::size_t>(i)];
+    if (QAbstractButton* b = knownUsage(usage) ? group->button(usage) : nullptr) {
+        b->setChecked(true);
+    } else {
+        // No radio stands for it: none is checked until the user picks one.
+        group->setExclusive(false);
+        for (QAbstractButton* radio : group->buttons())
+            radio->setChecked(false);
+        group->setExclusive(true);
+    }
+    QLabel* unknown = m_unknownUsage[static_cast<std::size_t>(i)];
+    unknown->setText(tr("Unbekannte Verwendung (%1)").arg(usage));
+    unknown->setVisible(!knownUsage(usage));
+}
+
 void CKelvraLightbarFormView::onUsage(int i, int usage)
 {
     if (isUpdating() || !m_loaded)
@@ -342,6 +386,7 @@ void CKelvraLightbarFormView::onUsage(int i, int usage)
     if (i == 0 && usage == f.usage)
         return;
     f.usage = usage;
+    m_unknownUsage[static_cast<std::size_t>(i)]->hide();
     change(i, UsageChanged);
     ShowValues();
     buildGrid(i);
@@ -355,7 +400,9 @@ void CKelvraLightbarFormView::ShowValues()
     const int usage2 = m_interfaces[1].usage;
     const auto radio = [this](int i, int u) { return m_usages[static_cast<std::size_t>(i)]->button(u); };
     const bool vazu = family == model::Family::Vazu;
-    m_link->setVisible(!vazu && m_numbers && m_numbers->systemPage);
+    const bool link = !vazu && m_numbers && m_numbers->systemPage;
+    m_link->setVisible(link);
+    m_systemPicture->setVisible(link);
     m_maximum[0]->setEnabled(m_loaded && usage1 != Inactive &&
                              (!m_numbers || above(m_numbers->maximumAbove) || vazu));
     m_grids[0]->setEnabled(m_loaded && usage1 != Inactive);

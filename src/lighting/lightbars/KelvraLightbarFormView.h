@@ -16,6 +16,7 @@
 class QButtonGroup;
 class QLabel;
 class QSpinBox;
+class QToolButton;
 namespace widgets {
 class CGridListCtrlEx;
 }
@@ -79,6 +80,8 @@ private:
     void buildGrid(int i);
     void onCellEdited(int i, int row, int column);
     void onUsage(int i, int usage);
+    void showUsage(int i);
+    [[nodiscard]] static bool knownUsage(int usage);
     void change(int i, std::uint16_t what, bool evenWhileUpdating = false);
 
     const LightbarNumbers* m_numbers = nullptr;
@@ -94,4 +97,6 @@ private:
     std::array<QButtonGroup*, 2> m_usages{};
     std::array<QSpinBox*, 2> m_maximum{};
     QLabel* m_link = nullptr;
+    QToolButton* m_systemPicture = nullptr;
+    std::array<QLabel*, 2> m_unknownUsage{};
 };

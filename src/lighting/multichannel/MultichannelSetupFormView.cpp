@@ -257,7 +257,8 @@ void CMultichannelSetupFormView::buildChart()
     widgets::CChartPrint& c = *m_chart;
     c.runs.clear();
     lighting::setDayAxes(c);
-    c.flags |= widgets::chartflag::Closed;
+    c.flags |= widgets::chartflag::Closed | widgets::chartflag::FixedLayout;
+    c.baseFontHeight = 13;
     if (m_mode == 0)
         c.flags |= widgets::chartflag::Fill;
     const CIlluminationPara* first = m_group.GetFirstSelected();
@@ -437,9 +438,21 @@ void CMultichannelSetupFormView::onTicked(int row, bool checked)
                        platform::Icon::Information);
         return;
     }
-    if (checked && !c.Read(false, CIlluminationPara::Points)) {
-        putBack();
-        return;
+    CQorDevice* d = device();
+    if (checked && d && i < static_cast<int>(d->channels.size())) {
+        CIlluminationPara& held = d->channels[static_cast<std::size_t>(i)];
+        // A channel that joins starts from what the device holds now: its own
+        // page may have saved new levels since this page read.
+        if (!held.multichannel) {
+            if (!held.Read(false, CIlluminationPara::Points)) {
+                putBack();
+                return;
+            }
+            c = held;
+        } else if (!c.Read(false, CIlluminationPara::Points)) {
+            putBack();
+            return;
+        }
     }
     c.multichannel = checked;
     m_group.CopyPointsFromFirst();
@@ -454,6 +467,19 @@ void CMultichannelSetupFormView::OnUpdate(CQorDeviceFormView* sender, std::uint3
     Q_UNUSED(sender)
     if ((channelMask && !(hint & 2)) || !m_loaded)
         return;
+    // Channels this page leaves alone follow the device's records, and every
+    // channel shows the colour the device holds.
+    if (const CQorDevice* d = device()) {
+        const std::size_t n = std::min(m_channels.size(), d->channels.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const CIlluminationPara& held = d->channels[i];
+            CIlluminationPara& mine = m_channels[i];
+            if (!mine.multichannel && !held.multichannel)
+                mine = held;
+            else
+                mine.colour = held.colour;
+        }
+    }
     refresh();
 }
 
@@ -480,6 +506,14 @@ bool CMultichannelSetupFormView::WriteToDevice()
         return false;
     if (m_pointsChanged) {
         const int n = std::min<int>(d->capacity.illuminationChannels, static_cast<int>(m_channels.size()));
+        // The channels' pages hear of the members and of the channels that
+        // left the set; every other channel's record is written as it was.
+        std::uint32_t mask = 0;
+        for (int i = 0; i < n; ++i) {
+            const CIlluminationPara& mine = m_channels[static_cast<std::size_t>(i)];
+            if (i < 32 && (mine.multichannel || d->channels[static_cast<std::size_t>(i)].multichannel))
+                mask |= 1u << i;
+        }
         for (int i = 0; i < n; ++i) {
             const CIlluminationPara& mine = m_channels[static_cast<std::size_t>(i)];
             // The rest of the channel is what the device holds now, not the
@@ -500,9 +534,6 @@ bool CMultichannelSetupFormView::WriteToDevice()
             d->channels[static_cast<std::size_t>(i)].Assign(c);
             m_channels[static_cast<std::size_t>(i)] = c;
         }
-        std::uint32_t mask = 0;
-        for (int i = 0; i < n && i < 32; ++i)
-            mask |= 1u << i;
         SetModified(false);
         sendHint(mask);
     }

@@ -70,8 +70,13 @@ CDimmCurvesFormView::CDimmCurvesFormView(QWidget* parent) : CQorDeviceFormView(p
     m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
     m_list->addColumn({tr("Dimmkurve"), widgets::ColumnWidth::pixels(120)});
     m_list->addColumn({tr("Farbe"), widgets::ColumnWidth::pixels(100)});
-    m_list->addColumn({tr("Beschreibung in Vantorix"), widgets::ColumnWidth::pixels(160)});
-    m_list->addColumn({tr("Beschreibung in NRV"), widgets::ColumnWidth::pixels(160)});
+    // 120 pixels, or as wide as the heading where the font needs more.
+    const auto description = [this](const QString& heading) {
+        return widgets::GridColumn{heading, widgets::ColumnWidth::pixels(std::max(
+                                                120, m_list->fontMetrics().horizontalAdvance(heading) + 20))};
+    };
+    m_list->addColumn(description(tr("Beschreibung in Vantorix")));
+    m_list->addColumn(description(tr("Beschreibung in NRV")));
     m_list->setMinimumHeight(200);
     page->addWidget(m_list, 1);
 

@@ -10,6 +10,7 @@
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/WaitCursor.h"
 
+#include "widgets/HeldSpinBox.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -76,7 +77,9 @@ CLightscenesFormView::CLightscenesFormView(QWidget* parent) : CQorDeviceFormView
     page->addWidget(m_grid, 1);
 
     auto* times = new QGridLayout;
-    m_duration = new QSpinBox;
+    auto* duration = new widgets::HeldSpinBox;
+    duration->setStepLimits(0, kMostMinutes);
+    m_duration = duration;
     m_duration->setObjectName(QStringLiteral("duration"));
     m_duration->setRange(-100000, 100000);
     m_duration->setKeyboardTracking(false);
@@ -84,7 +87,9 @@ CLightscenesFormView::CLightscenesFormView(QWidget* parent) : CQorDeviceFormView
     m_remaining->setObjectName(QStringLiteral("remaining"));
     m_remaining->setReadOnly(true);
     m_remaining->setMaximumWidth(80);
-    m_fade = new QSpinBox;
+    auto* fade = new widgets::HeldSpinBox;
+    fade->setStepLimits(0, kMostFade);
+    m_fade = fade;
     m_fade->setObjectName(QStringLiteral("fade"));
     m_fade->setRange(-100000, 100000);
     m_fade->setKeyboardTracking(false);

@@ -3,6 +3,7 @@
 #include "model/QorDevice.h"
 #include "shell/Update.h"
 
+#include "widgets/HeldSpinBox.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,7 +69,7 @@ CSpecialLampFormView::CSpecialLampFormView(QWidget* parent) : CQorDeviceFormView
                              tr("LED-Gruppe 3 wird gesteuert von Beleuchtungskanal")};
     const std::uint8_t flags[] = {Group1Changed, Group2Changed, Group3Changed};
     for (int g = 0; g < 3; ++g) {
-        auto* edit = new QSpinBox;
+        auto* edit = new widgets::HeldSpinBox;
         edit->setObjectName(QStringLiteral("group%1").arg(g + 1));
         edit->setRange(-1000, 1000);
         edit->setValue(g + 1);
@@ -112,8 +113,10 @@ void CSpecialLampFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey,
     CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
     const CQorDevice* d = device();
     const int channels = d ? std::max(1, d->capacity.illuminationChannels) : 1;
-    for (QSpinBox* e : m_groups)
+    for (QSpinBox* e : m_groups) {
         e->setToolTip(tr("1 bis %1").arg(channels));
+        static_cast<widgets::HeldSpinBox*>(e)->setStepLimits(1, channels);
+    }
     m_lamp->setCurrentIndex(m_lamp->findData(m_lampType));
     ShowValues();
 }

@@ -65,10 +65,14 @@ CVariableIlluminationFormView::CVariableIlluminationFormView(QWidget* parent) : 
                             tr("Freitag"), tr("Samstag"),  tr("Sonntag")};
     for (const QString& day : days)
         m_grid->addColumn({day, widgets::ColumnWidth::percent(12), channels});
-    connect(m_grid, &widgets::CGridListCtrlEx::cellEdited, this, [this] {
+    // Any change of the grid marks the page, also of the selected row: a
+    // click on a row is enough for the next save to write every assignment.
+    const auto changed = [this] {
         if (!isUpdating() && m_loaded)
             SetModified(true);
-    });
+    };
+    connect(m_grid, &widgets::CGridListCtrlEx::cellEdited, this, changed);
+    connect(m_grid, &widgets::CGridListCtrlEx::rowSelected, this, changed);
 }
 
 void CVariableIlluminationFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
