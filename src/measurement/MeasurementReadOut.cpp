@@ -10,10 +10,10 @@ namespace measurement {
 
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CMeasurementMemory", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CMeasurementMemory)
+};
 
 } // namespace
 
@@ -24,8 +24,8 @@ std::optional<CMeasurementMemory> StartMeasurementFile(const QString& path, bool
         return memory;
     if (!memory.ReadFile(path)) {
         platform::tell(118,
-                       tr("Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! "
-                          "Vorgang wird abgebrochen!"),
+                       Texts::tr("Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! "
+                                 "Vorgang wird abgebrochen!"),
                        platform::Icon::Error);
         return std::nullopt;
     }
@@ -46,7 +46,7 @@ void NameSources(CMeasurementMemory& memory, const std::vector<SensorNaming>& se
             }
             break;
         case SourceKind::DosingPump: {
-            devlink::CMyString name = tr("Dosierpumpe");
+            devlink::CMyString name = Texts::tr("Dosierpumpe");
             name.SetTrailingNumber(source.id - kFirstPumpSource + 1);
             source.name = name;
             break;
@@ -72,7 +72,7 @@ bool FinishMeasurementFile(CMeasurementMemory& memory, const std::vector<CMeasur
     memory.BuildSourceList();
     NameSources(memory, sensors);
     if (!memory.WriteFile(path)) {
-        platform::tell(146, tr("Datei konnte nicht geöffnet werden!"), platform::Icon::Error);
+        platform::tell(146, Texts::tr("Datei konnte nicht geöffnet werden!"), platform::Icon::Error);
         return false;
     }
     return true;

@@ -193,6 +193,10 @@
         <source>Firmwareversion: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Filterpumpe antwortet nicht. Sie wird alle paar Sekunden wieder gefragt.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFeedPauseFormView</name>
@@ -1849,6 +1853,10 @@ Alle jetzigen Leitwert-Einstellungen werden damit verworfen! Dann &quot;Ja&quot;
     </message>
     <message>
         <source>Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Einstellung wurde vom Gerät nicht übernommen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -184,61 +184,6 @@ Jede Taste jetzt ca. 2s fest berühren!</source>
     </message>
 </context>
 <context>
-    <name>CCalibrationRun</name>
-    <message>
-        <source>Kalibrierung Schritt 1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kalibrierung Schritt 2:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Messung bei %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fertig!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bitte warten ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Kalibrierung wurde abgebrochen, weil das Gerät nicht geantwortet hat.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kalibrierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sensor jetzt in Kalibrierflüssigkeit %1 tauchen!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nullstecker jetzt auf Sensoreingang stecken!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sensor jetzt in Luft halten!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sensorstecker jetzt abziehen!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sensor über Wasseroberfläche halten!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kalibrierung jetzt speichern?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CCalibrationWizard</name>
     <message>
         <source>Kalibrierung</source>
@@ -290,6 +235,54 @@ Jede Taste jetzt ca. 2s fest berühren!</source>
     </message>
     <message>
         <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierung Schritt 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierung Schritt 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung bei %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fertig!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bitte warten ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung wurde abgebrochen, weil das Gerät den Befehl nicht angenommen hat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor jetzt in Kalibrierflüssigkeit %1 tauchen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nullstecker jetzt auf Sensoreingang stecken!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor jetzt in Luft halten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensorstecker jetzt abziehen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor über Wasseroberfläche halten!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierung jetzt speichern?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -411,10 +404,6 @@ Jede Taste jetzt ca. 2s fest berühren!</source>
         <source>Wählen Sie die Nummer und drücken Sie danach die Taste für die manuelle Fütterung am Futterautomaten.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CCurrentPumpGroupParaSet</name>
@@ -428,6 +417,66 @@ Jede Taste jetzt ca. 2s fest berühren!</source>
     </message>
     <message>
         <source>Aktivitäten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Strömung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanent gegenläufig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequenz 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequenz 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brandung 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brandung 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchfluss-Sensor geregelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Wellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sinuswellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechteckwellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anschwellend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oszillierend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gleichmäßig</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -827,7 +876,19 @@ Jede Taste jetzt ca. 2s fest berühren!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Punkt kann nicht gespeichert werden: ein Kanal hat keinen Platz für weitere Punkte.</source>
+        <source>Der Punkt kann nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dem Multichannel Setup gehören mehr als 16 Kanäle an, hier lassen sich höchstens 16 bearbeiten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Kanal hat keinen Platz für weitere Punkte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht jeder Kanal des Multichannel Setups hat diesen Punkt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1433,6 +1494,68 @@ Jede Taste jetzt ca. 2s fest berühren!</source>
     </message>
     <message>
         <source>XOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VorTechMode</name>
+    <message>
+        <source>Konstante Geschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riffscheitel-Zufall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lagunen-Zufall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurz-Puls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lang-Puls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Füttern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gezeiten-Anschwell (nur EcoSmart)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nährstoff-Transport (nur EcoSmart)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchron Slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anti-sync. Slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rückwarts Slave (nur EcoSmart)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantorix gesteuert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sensors</name>
+    <message>
+        <source>Das Gerät hat die Änderung abgelehnt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -580,6 +580,10 @@
         <source>PBF</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unbekannte Verwendung (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CLightscenesFormView</name>
@@ -822,6 +826,145 @@
     </message>
     <message>
         <source>Es können höchstens 16 Kanäle dem Multichannel Setup angehören.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSeasonalLightingFormView</name>
+    <message>
+        <source>Januar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Febuar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>März</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neu...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittagszeit soll um diese Uhrzeit sein:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punkte können in den Diagrammen mit der Maus verschoben werden. Auf einen Punkt doppelklicken, um ihn zu bearbeiten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle füllen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der längste und hellste Tag soll sein am:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit des kürzesten Tages (im Vergleich zum längsten Tag):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dauer des kürzesten Tages (im Vergleich zum längsten Tag):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabelle jetzt füllen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für diesen Tag simulieren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt simulieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In allen derzeit geöffneten Beleuchtungskanälen wird der resultierende Verlauf eingeblendet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1400,6 +1543,10 @@
     </message>
     <message>
         <source>Möchten Sie wirklich diesen Betriebsstundenzähler zurücksetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Betriebsstunden dieses Kanals sind nicht lesbar: die Steuerung hat ihre Lage nicht gemeldet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

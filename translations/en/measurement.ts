@@ -65,21 +65,6 @@
     </message>
 </context>
 <context>
-    <name>CEditDNVFileRow</name>
-    <message>
-        <source>Zeile bearbeiten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CEditFileDynamicNominalValue</name>
     <message>
         <source>Datei Bearbeiten</source>
@@ -158,15 +143,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Datei kann nur über eine Netzwerkverbindung an den Vantorix gesendet werden.</source>
+        <source>Sollwert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Datei senden</source>
+        <source>Zeile bearbeiten</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Datei konnte nicht gesendet werden.</source>
+        <source>Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige Eingabe in der Tabelle: die Zeile bleibt unverändert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -262,23 +251,7 @@ Möchten Sie trotzdem Änderungen vornehmen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Datei besteht schon. Möchten Sie die Daten an diese Datei anhängen (JA) oder die Datei überschreiben, der alte Dateiinhalt geht dann verloren (NEIN)?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! Vorgang wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Messdaten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lade Messdaten ...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jetzt alle Messwerte in Vantorix löschen?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -286,6 +259,18 @@ Möchten Sie trotzdem Änderungen vornehmen?</source>
     <name>CMeasurementMemory</name>
     <message>
         <source>Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! Vorgang wird abgebrochen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosierpumpe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geöffnet werden!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -335,23 +320,12 @@ Möchten Sie trotzdem Änderungen vornehmen?</source>
         <source>Möchten Sie die Messdaten jetzt gleich anzeigen?</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>CMeasurementV2FormView</name>
-    <message>
-        <source>Fehler beim Auslesen der Messdaten! Vorgang wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Diagramme anzeigen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wichtig: Stellen Sie vor der Aktivierung der Messdatenerfassung unbedingt korrekte Uhrzeit, Datum und Zeitzone (UTC) ein!</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Die Datei besteht schon. Möchten Sie die Daten an diese Datei anhängen (JA) oder die Datei überschreiben, der alte Dateiinhalt geht dann verloren (NEIN)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geöffnet werden!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -363,7 +337,22 @@ Möchten Sie trotzdem Änderungen vornehmen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fehler beim Auslesen der Messdaten! Vorgang wird abgebrochen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Jetzt alle Messwerte in Vantorix löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMeasurementV2FormView</name>
+    <message>
+        <source>&amp;Diagramme anzeigen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wichtig: Stellen Sie vor der Aktivierung der Messdatenerfassung unbedingt korrekte Uhrzeit, Datum und Zeitzone (UTC) ein!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -407,21 +396,6 @@ Möchten Sie trotzdem Änderungen vornehmen?</source>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>measurement</name>
-    <message>
-        <source>Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! Vorgang wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dosierpumpe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datei konnte nicht geöffnet werden!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -621,6 +621,10 @@ Bitte wählen Sie einen anderen Namen.</source>
         <source>Übertragen von Datei zu %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kelvra Demo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CNRVStartDialog</name>

@@ -27,10 +27,10 @@ constexpr std::uint16_t kGenericFluidTemperature = 234;
 // The tester's electrode reports its deviation in sixteenths.
 constexpr int kTesterElectrode = 128;
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CCalibrationWizard", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CCalibrationWizard)
+};
 
 } // namespace
 
@@ -58,9 +58,10 @@ QString CCalibrationRun::reference(int point) const
 
 QString CCalibrationRun::stepLine(int point, bool done) const
 {
-    const QString title = point == 0 ? tr("Kalibrierung Schritt 1:") : tr("Kalibrierung Schritt 2:");
-    return title + QLatin1Char(' ') + tr("Messung bei %1").arg(reference(point)) + QStringLiteral(" ... ") +
-           (done ? tr("fertig!") : tr("bitte warten ..."));
+    const QString title =
+        point == 0 ? Texts::tr("Kalibrierung Schritt 1:") : Texts::tr("Kalibrierung Schritt 2:");
+    return title + QLatin1Char(' ') + Texts::tr("Messung bei %1").arg(reference(point)) +
+           QStringLiteral(" ... ") + (done ? Texts::tr("fertig!") : Texts::tr("bitte warten ..."));
 }
 
 BusCode CCalibrationRun::command(int action, int argument)
@@ -111,7 +112,8 @@ void CCalibrationRun::fail(BusCode code)
     // it did not take, or one this device does not have, is told here.
     if (code == BusCode::Refused || code == BusCode::NotAvailable) {
         platform::Message m;
-        m.text = tr("Die Kalibrierung wurde abgebrochen, weil das Gerät den Befehl nicht angenommen hat.");
+        m.text =
+            Texts::tr("Die Kalibrierung wurde abgebrochen, weil das Gerät den Befehl nicht angenommen hat.");
         m.icon = platform::Icon::Error;
         platform::prompt().ask(m);
     }
@@ -136,7 +138,7 @@ bool CCalibrationRun::promptOk(int id, const QString& text)
     m.icon = platform::Icon::None;
     m.buttons = platform::Buttons::OkCancel;
     m.defaultAnswer = platform::Answer::Ok;
-    m.title = tr("Kalibrierung");
+    m.title = Texts::tr("Kalibrierung");
     return platform::prompt().ask(m) == platform::Answer::Ok;
 }
 
@@ -188,21 +190,22 @@ void CCalibrationRun::tick()
         case 1:
             return abort();
         case 2:
-            ok = promptOk(784, tr("Sensor jetzt in Kalibrierflüssigkeit %1 tauchen!").arg(reference(0)));
+            ok = promptOk(784,
+                          Texts::tr("Sensor jetzt in Kalibrierflüssigkeit %1 tauchen!").arg(reference(0)));
             break;
         case 3:
-            ok = promptOk(902, tr("Nullstecker jetzt auf Sensoreingang stecken!"));
+            ok = promptOk(902, Texts::tr("Nullstecker jetzt auf Sensoreingang stecken!"));
             break;
         case 4:
         case 5:
         case 11:
-            ok = promptOk(903, tr("Sensor jetzt in Luft halten!"));
+            ok = promptOk(903, Texts::tr("Sensor jetzt in Luft halten!"));
             break;
         case 9:
-            ok = promptOk(904, tr("Sensorstecker jetzt abziehen!"));
+            ok = promptOk(904, Texts::tr("Sensorstecker jetzt abziehen!"));
             break;
         default:
-            ok = promptOk(783, tr("Messung bei %1").arg(reference(0)));
+            ok = promptOk(783, Texts::tr("Messung bei %1").arg(reference(0)));
             break;
         }
         if (!ok)
@@ -232,8 +235,9 @@ void CCalibrationRun::tick()
     case 4: {
         const bool ok =
             kind == 9
-                ? promptOk(905, tr("Sensor über Wasseroberfläche halten!"))
-                : promptOk(784, tr("Sensor jetzt in Kalibrierflüssigkeit %1 tauchen!").arg(reference(1)));
+                ? promptOk(905, Texts::tr("Sensor über Wasseroberfläche halten!"))
+                : promptOk(784,
+                           Texts::tr("Sensor jetzt in Kalibrierflüssigkeit %1 tauchen!").arg(reference(1)));
         if (!ok)
             return abort();
         if (const BusCode code = command(kActionNext, 0); code != BusCode::Ok)
@@ -261,11 +265,11 @@ void CCalibrationRun::tick()
     case 6: {
         platform::Message m;
         m.id = 785;
-        m.text = tr("Kalibrierung jetzt speichern?");
+        m.text = Texts::tr("Kalibrierung jetzt speichern?");
         m.icon = platform::Icon::None;
         m.buttons = platform::Buttons::YesNo;
         m.defaultAnswer = platform::Answer::Yes;
-        m.title = tr("Kalibrierung");
+        m.title = Texts::tr("Kalibrierung");
         if (platform::prompt().ask(m) != platform::Answer::Yes)
             return abort();
         if (const BusCode code = command(kActionNext, m_pointsDone); code != BusCode::Ok)

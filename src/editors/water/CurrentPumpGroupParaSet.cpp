@@ -15,10 +15,10 @@
 
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CCurrentPumpGroupParaSet", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CCurrentPumpGroupParaSet)
+};
 
 QString timeText(int minute)
 {
@@ -111,11 +111,11 @@ QString CCurrentPumpGroupParaSet::GetDescriptionText() const
     case 0:
         return timeText(Start) + QStringLiteral(" - ") + timeText(End);
     case 1:
-        return numbered(tr("Zeitschaltuhr"), ActivationDetails + 1);
+        return numbered(Texts::tr("Zeitschaltuhr"), ActivationDetails + 1);
     case 2:
-        return numbered(tr("Schaltkanal"), ActivationDetails + 1);
+        return numbered(Texts::tr("Schaltkanal"), ActivationDetails + 1);
     case 3:
-        return tr("Aktivitäten");
+        return Texts::tr("Aktivitäten");
     default:
         return {};
     }
@@ -125,23 +125,23 @@ QString GetFlowModeText(int mode)
 {
     switch (mode) {
     case 0:
-        return tr("Keine Strömung");
+        return Texts::tr("Keine Strömung");
     case 1:
-        return tr("Permanent");
+        return Texts::tr("Permanent");
     case 2:
-        return tr("Permanent gegenläufig");
+        return Texts::tr("Permanent gegenläufig");
     case 3:
-        return tr("Sequenz 1");
+        return Texts::tr("Sequenz 1");
     case 4:
-        return tr("Sequenz 2");
+        return Texts::tr("Sequenz 2");
     case 5:
-        return tr("Brandung 1");
+        return Texts::tr("Brandung 1");
     case 6:
-        return tr("Brandung 2");
+        return Texts::tr("Brandung 2");
     case 7:
-        return tr("Zufall");
+        return Texts::tr("Zufall");
     case 8:
-        return tr("Durchfluss-Sensor geregelt");
+        return Texts::tr("Durchfluss-Sensor geregelt");
     default:
         return {};
     }
@@ -151,11 +151,11 @@ QString GetWaveShapeText(int waveForm)
 {
     switch (waveForm) {
     case 0:
-        return tr("Keine Wellen");
+        return Texts::tr("Keine Wellen");
     case 1:
-        return tr("Sinuswellen");
+        return Texts::tr("Sinuswellen");
     case 2:
-        return tr("Rechteckwellen");
+        return Texts::tr("Rechteckwellen");
     default:
         return {};
     }
@@ -165,13 +165,13 @@ QString GetWavePatternText(int pattern)
 {
     switch (pattern) {
     case 0:
-        return tr("Zufall");
+        return Texts::tr("Zufall");
     case 1:
-        return tr("Anschwellend");
+        return Texts::tr("Anschwellend");
     case 2:
-        return tr("Oszillierend");
+        return Texts::tr("Oszillierend");
     case 3:
-        return tr("Gleichmäßig");
+        return Texts::tr("Gleichmäßig");
     default:
         return {};
     }

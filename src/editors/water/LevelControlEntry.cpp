@@ -11,10 +11,10 @@ struct Move
 };
 constexpr Move kMoves[] = {{0, 15, 1}, {1, 14, 1}, {2, 9, 5}, {7, 4, 5}, {12, 3, 1}, {13, 0, 3}};
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CLevelControlEntry", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CLevelControlEntry)
+};
 
 } // namespace
 
@@ -38,21 +38,21 @@ QString CLevelControlEntry::modeText(int mode)
 {
     switch (mode) {
     case 0:
-        return tr("Nicht aktiv");
+        return Texts::tr("Nicht aktiv");
     case 1:
-        return tr("Füllstandsregelung");
+        return Texts::tr("Füllstandsregelung");
     case 2:
-        return tr("Min-Max-Regelung");
+        return Texts::tr("Min-Max-Regelung");
     case 3:
-        return tr("Wasserwechsel");
+        return Texts::tr("Wasserwechsel");
     case 4:
-        return tr("Leckageerkennung");
+        return Texts::tr("Leckageerkennung");
     case 5:
-        return tr("Wasserw. & Füllstandsreg.");
+        return Texts::tr("Wasserw. & Füllstandsreg.");
     case 6:
-        return tr("Füllstands. mit 2 Sens.");
+        return Texts::tr("Füllstands. mit 2 Sens.");
     case 7:
-        return tr("Rücklaufpumpe");
+        return Texts::tr("Rücklaufpumpe");
     default:
         return {};
     }
@@ -67,11 +67,11 @@ QString CLevelControlEntry::GetActionText(std::uint16_t state)
 {
     switch ((state >> 1) & 0x0F) {
     case 0:
-        return tr("keine Aktivität");
+        return Texts::tr("keine Aktivität");
     case 1:
-        return tr("Wasser ablassen");
+        return Texts::tr("Wasser ablassen");
     case 2:
-        return tr("Frischwasser zuführen");
+        return Texts::tr("Frischwasser zuführen");
     default:
         return {};
     }

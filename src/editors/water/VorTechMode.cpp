@@ -31,36 +31,42 @@ const VorTechModeRow* findVorTechMode(int mode)
     return nullptr;
 }
 
+namespace {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(VorTechMode)
+};
+} // namespace
+
 QString GetVortechModeText(int mode)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("VorTechMode", text); };
     switch (mode) {
     case 0:
-        return tr("Konstante Geschwindigkeit");
+        return Texts::tr("Konstante Geschwindigkeit");
     case 1:
-        return tr("Riffscheitel-Zufall");
+        return Texts::tr("Riffscheitel-Zufall");
     case 2:
-        return tr("Lagunen-Zufall");
+        return Texts::tr("Lagunen-Zufall");
     case 3:
-        return tr("Kurz-Puls");
+        return Texts::tr("Kurz-Puls");
     case 4:
-        return tr("Lang-Puls");
+        return Texts::tr("Lang-Puls");
     case 5:
-        return tr("Füttern");
+        return Texts::tr("Füttern");
     case 7:
-        return tr("Gezeiten-Anschwell (nur EcoSmart)");
+        return Texts::tr("Gezeiten-Anschwell (nur EcoSmart)");
     case 8:
-        return tr("Nährstoff-Transport (nur EcoSmart)");
+        return Texts::tr("Nährstoff-Transport (nur EcoSmart)");
     case 9:
-        return tr("Aus");
+        return Texts::tr("Aus");
     case 10:
-        return tr("Synchron Slave");
+        return Texts::tr("Synchron Slave");
     case 11:
-        return tr("Anti-sync. Slave");
+        return Texts::tr("Anti-sync. Slave");
     case 12:
-        return tr("Rückwarts Slave (nur EcoSmart)");
+        return Texts::tr("Rückwarts Slave (nur EcoSmart)");
     case 255:
-        return tr("Vantorix gesteuert");
+        return Texts::tr("Vantorix gesteuert");
     default:
         return {};
     }

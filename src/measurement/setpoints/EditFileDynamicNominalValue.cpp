@@ -40,10 +40,10 @@ QString plainNumber(double value, int decimals)
 
 std::uint16_t g_tftpPort = CTFTPClient::kServerPort;
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("CEditFileDynamicNominalValue", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CEditFileDynamicNominalValue)
+};
 
 const SensorKind* kindRecord(int kind)
 {
@@ -52,7 +52,7 @@ const SensorKind* kindRecord(int kind)
 
 QString setPointHeading(int kind)
 {
-    return tr("Sollwert") + QStringLiteral(" [") + GetSensorKindUnit(kind, 0) + QLatin1Char(']');
+    return Texts::tr("Sollwert") + QStringLiteral(" [") + GetSensorKindUnit(kind, 0) + QLatin1Char(']');
 }
 
 // The row of a date, a time and a set-point; nothing when the set-point does
@@ -82,7 +82,7 @@ QTime rowTime(const CFileRow& row)
 
 CEditDNVFileRow::CEditDNVFileRow(QWidget* parent, int sensorKind, const QDate& date, const QTime& time,
                                  double value)
-    : CEditorDialog(parent, tr("Zeile bearbeiten"))
+    : CEditorDialog(parent, Texts::tr("Zeile bearbeiten"))
 {
     const SensorKind* kind = kindRecord(sensorKind);
     m_decimals = kind != nullptr ? kind->decimals[0] : 0;
@@ -101,8 +101,8 @@ CEditDNVFileRow::CEditDNVFileRow(QWidget* parent, int sensorKind, const QDate& d
     m_value = new widgets::CEditEx;
     m_value->setObjectName(QStringLiteral("value"));
     m_value->setText(plainNumber(value, m_decimals));
-    form->addRow(tr("Datum"), m_date);
-    form->addRow(tr("Uhrzeit"), m_time);
+    form->addRow(Texts::tr("Datum"), m_date);
+    form->addRow(Texts::tr("Uhrzeit"), m_time);
     form->addRow(setPointHeading(sensorKind), m_value);
     contentLayout()->addLayout(form);
     if (kind != nullptr)
@@ -133,16 +133,16 @@ void CEditFileDynamicNominalValue::setTftpPort(std::uint16_t port)
 
 CEditFileDynamicNominalValue::CEditFileDynamicNominalValue(QWidget* parent, int sensorKind,
                                                            CQorDevice* device, const QString& name)
-    : CEditorDialog(parent, tr("Datei Bearbeiten")), m_kind(sensorKind), m_device(device), m_name(name)
+    : CEditorDialog(parent, Texts::tr("Datei Bearbeiten")), m_kind(sensorKind), m_device(device), m_name(name)
 {
     auto* row = new QHBoxLayout;
     m_grid = new widgets::CGridListCtrlEx;
     m_grid->setObjectName(QStringLiteral("rows"));
     m_grid->setGridLines(true);
     m_grid->setStripes(true);
-    m_grid->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
-    m_grid->addColumn({tr("Datum"), widgets::ColumnWidth::pixels(160), widgets::TextEditor{}});
-    m_grid->addColumn({tr("Zeit"), widgets::ColumnWidth::pixels(160), widgets::TextEditor{}});
+    m_grid->setEmptyText(Texts::tr("In dieser Ansicht sind keine Einträge zu sehen."));
+    m_grid->addColumn({Texts::tr("Datum"), widgets::ColumnWidth::pixels(160), widgets::TextEditor{}});
+    m_grid->addColumn({Texts::tr("Zeit"), widgets::ColumnWidth::pixels(160), widgets::TextEditor{}});
     m_grid->addColumn(
         {setPointHeading(sensorKind), widgets::ColumnWidth::pixels(160), widgets::TextEditor{}});
     m_grid->setMinimumSize(500, 300);
@@ -152,13 +152,13 @@ CEditFileDynamicNominalValue::CEditFileDynamicNominalValue(QWidget* parent, int 
                             QAbstractItemView::AnyKeyPressed);
     row->addWidget(m_grid, 1);
     auto* buttons = new QVBoxLayout;
-    m_new = new QPushButton(tr("&Neu"));
-    m_edit = new QPushButton(tr("&Bearbeiten"));
-    m_delete = new QPushButton(tr("&Löschen"));
-    m_import = new QPushButton(tr("&Import"));
-    m_export = new QPushButton(tr("&Export"));
+    m_new = new QPushButton(Texts::tr("&Neu"));
+    m_edit = new QPushButton(Texts::tr("&Bearbeiten"));
+    m_delete = new QPushButton(Texts::tr("&Löschen"));
+    m_import = new QPushButton(Texts::tr("&Import"));
+    m_export = new QPushButton(Texts::tr("&Export"));
     m_export->setEnabled(false);
-    m_deleteAll = new QPushButton(tr("&Alles löschen"));
+    m_deleteAll = new QPushButton(Texts::tr("&Alles löschen"));
     for (QPushButton* b : {m_new, m_edit, m_delete, m_import, m_export, m_deleteAll})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -202,12 +202,12 @@ void CEditFileDynamicNominalValue::load()
         return;
     }
     if (read.file.kind && *read.file.kind != m_kind) {
-        const platform::Answer answer =
-            platform::ask(730,
-                          tr("Achtung! Die Datei enthält Werte eines anderen Sensortyps. Die Datei wird "
-                             "überschrieben und die zuvor gespeicherten Werte gehen verloren! Möchten Sie "
-                             "Fortfahren?"),
-                          platform::Buttons::YesNo, platform::Icon::Warning);
+        const platform::Answer answer = platform::ask(
+            730,
+            Texts::tr("Achtung! Die Datei enthält Werte eines anderen Sensortyps. Die Datei wird "
+                      "überschrieben und die zuvor gespeicherten Werte gehen verloren! Möchten Sie "
+                      "Fortfahren?"),
+            platform::Buttons::YesNo, platform::Icon::Warning);
         if (answer != platform::Answer::Yes) {
             m_closeAtOnce = true;
             return;
@@ -218,7 +218,7 @@ void CEditFileDynamicNominalValue::load()
     }
     m_rows = read.file.rows;
     if (read.status == measurement::DnvReadStatus::Damaged)
-        platform::tell(734, tr("Achtung! Beim Lesen der Datei ist ein Fehler aufgetreten."),
+        platform::tell(734, Texts::tr("Achtung! Beim Lesen der Datei ist ein Fehler aufgetreten."),
                        platform::Icon::Warning);
     FillGrid();
 }
@@ -226,7 +226,7 @@ void CEditFileDynamicNominalValue::load()
 int CEditFileDynamicNominalValue::exec()
 {
     if (!m_path) {
-        platform::tell(729, tr("Achtung! Dateiname ungültig, bitte ändern Sie den Dateinamen."),
+        platform::tell(729, Texts::tr("Achtung! Dateiname ungültig, bitte ändern Sie den Dateinamen."),
                        platform::Icon::Warning);
         return QDialog::Rejected;
     }
@@ -301,7 +301,7 @@ void CEditFileDynamicNominalValue::OnDelete()
 
 void CEditFileDynamicNominalValue::OnDeleteAll()
 {
-    if (platform::ask(736, tr("Sind Sie sicher das Sie alle Datensätze löschen wollen?"),
+    if (platform::ask(736, Texts::tr("Sind Sie sicher das Sie alle Datensätze löschen wollen?"),
                       platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
         return;
     m_rows.clear();
@@ -321,7 +321,7 @@ void CEditFileDynamicNominalValue::onCellEdited(int gridRow)
     if (date && time && value && *date >= QDate(2000, 1, 1))
         row = makeRow(m_kind, *date, *time, *value);
     if (!row) {
-        platform::tell(0, tr("Ungültige Eingabe in der Tabelle: die Zeile bleibt unverändert."),
+        platform::tell(0, Texts::tr("Ungültige Eingabe in der Tabelle: die Zeile bleibt unverändert."),
                        platform::Icon::Warning);
         FillGrid();
         return;
@@ -335,20 +335,20 @@ void CEditFileDynamicNominalValue::OnImport()
 {
     platform::FileRequest request;
     request.id = 732;
-    request.filter = tr("CSV Dateien (*.csv)");
+    request.filter = Texts::tr("CSV Dateien (*.csv)");
     request.defaultSuffix = QStringLiteral("txt");
     const std::optional<QString> path = platform::prompt().chooseFile(request);
     if (!path)
         return;
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) {
-        platform::tell(418, tr("Fehler beim Öffnen der Datei!"), platform::Icon::Warning);
+        platform::tell(418, Texts::tr("Fehler beim Öffnen der Datei!"), platform::Icon::Warning);
         return;
     }
     const QByteArray content = file.readAll();
     // What could not be read completely is not imported in part.
     if (file.error() != QFileDevice::NoError || !measurement::ImportDnvRows(content, m_kind, m_rows)) {
-        platform::tell(733, tr("Achtung! Es ist ein Fehler beim Importieren aufgetaucht."),
+        platform::tell(733, Texts::tr("Achtung! Es ist ein Fehler beim Importieren aufgetaucht."),
                        platform::Icon::Warning);
         return;
     }
@@ -362,7 +362,7 @@ bool CEditFileDynamicNominalValue::validate()
     const platform::FileResult written =
         measurement::WriteDnvFile(*m_path, static_cast<std::uint8_t>(m_kind), m_rows);
     if (!written.ok) {
-        platform::tell(735, tr("Achtung! Beim Schreiben in die Datei ist ein Fehler aufgetreten."),
+        platform::tell(735, Texts::tr("Achtung! Beim Schreiben in die Datei ist ein Fehler aufgetreten."),
                        platform::Icon::Warning);
         return false;
     }
@@ -371,9 +371,10 @@ bool CEditFileDynamicNominalValue::validate()
 
 void CEditFileDynamicNominalValue::store()
 {
-    if (platform::ask(731,
-                      tr("Datei an den Vantorix senden? Dateien mit dem selben Namen werden überschrieben!"),
-                      platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
+    if (platform::ask(
+            731,
+            Texts::tr("Datei an den Vantorix senden? Dateien mit dem selben Namen werden überschrieben!"),
+            platform::Buttons::YesNo, platform::Icon::Question) != platform::Answer::Yes)
         return;
     upload();
 }
