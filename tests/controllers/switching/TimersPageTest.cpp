@@ -133,13 +133,14 @@ TEST(TimersPage, TwoTimesOnMondayAndFridayAreWrittenSortedAndAnOverlapWritesNoth
     EXPECT_FALSE(s.page->isModified());
 
     // Invalid times write nothing, and the description stays the page's until a write succeeds.
+    const QStringList& texts = s.harness.document()->device()->descriptions(model::DescriptionKind::Timers);
+    const QString before = texts.value(0);
     TimerPage::type(s.page->programDescriptionEdit(), QStringLiteral("Mondlicht"));
     addTime(s, 9 * 60, 11 * 60);
     EXPECT_EQ(s.save(), QStringList{});
     EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{449}));
     EXPECT_TRUE(s.page->isModified());
-    const QStringList& texts = s.harness.document()->device()->descriptions(model::DescriptionKind::Timers);
-    EXPECT_FALSE(texts.contains(QStringLiteral("Mondlicht")));
+    EXPECT_EQ(texts.value(0), before);
 
     TimerPage::clickCell(s.page->timesList(), 1, 1);
     QTest::mouseClick(s.page->deleteButton(), Qt::LeftButton);
@@ -223,12 +224,11 @@ TEST(TimersPage, ARefusedWriteLeavesTheDescriptionOutOfTheDevicesList)
 {
     TimerPage s;
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288, 0, {"--fault", "refuse=304"}));
-    TimerPage::type(s.page->programDescriptionEdit(), QStringLiteral("Mondlicht"));
+    const QStringList& texts = s.harness.document()->device()->descriptions(model::DescriptionKind::Timers);
+    const QString before = texts.value(0);
+    TimerPage::type(s.page->programDescriptionEdit(), QStringLiteral("Nachtlicht"));
     addTime(s, 8 * 60, 10 * 60);
     EXPECT_EQ(s.save(), QStringList{"W 304 2048"});
     EXPECT_TRUE(s.page->isModified());
-    EXPECT_FALSE(s.harness.document()
-                     ->device()
-                     ->descriptions(model::DescriptionKind::Timers)
-                     .contains(QStringLiteral("Mondlicht")));
+    EXPECT_EQ(texts.value(0), before);
 }
