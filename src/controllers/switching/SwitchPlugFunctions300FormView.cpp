@@ -113,7 +113,8 @@ void CSwitchPlugFunctions300FormView::buildControls()
     auto* programRow = new QHBoxLayout;
     m_program = new QPushButton(tr("Digitale Steckdosenleiste oder Dosierpumpenstation &programmieren..."));
     m_program->setEnabled(false);
-    m_program->setToolTip(tr("Diese Version kann Steckdosenleisten noch nicht programmieren."));
+    m_program->setToolTip(
+        tr("Diese Version kann Steckdosenleisten und Dosierpumpenstationen noch nicht programmieren."));
     programRow->addWidget(m_program);
     programRow->addStretch();
     page->addLayout(programRow);

@@ -54,6 +54,10 @@ public:
     // For tests and the screenshot run.
     [[nodiscard]] widgets::CGridListCtrlEx* channelList() const { return recordList(); }
     [[nodiscard]] QCheckBox* manualBox() const { return m_manual; }
+    [[nodiscard]] QCheckBox* powerStripBox(int group) const { return group == 0 ? m_stripA : m_stripB; }
+    [[nodiscard]] QPushButton* programButton() const { return m_program; }
+    [[nodiscard]] QPushButton* hoursResetButton() const { return m_hoursReset; }
+    [[nodiscard]] QPushButton* hoursSetButton() const { return m_hoursSet; }
     [[nodiscard]] bool inManualOperation() const { return m_manualOn; }
     [[nodiscard]] const CSPFPara& record(int n) const { return m_records.at(static_cast<std::size_t>(n)); }
     [[nodiscard]] int outputCount() const { return m_count; }

@@ -1,16 +1,25 @@
 #include "controllers/switching/TimerChart.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace switching {
 namespace {
 
 constexpr double kDay = 1440;
 
-// An on-period that runs past midnight goes on from the start of the day.
+// An on-period that runs past midnight goes on from the start of the day, but
+// never over its own beginning.
 void addPeriod(std::vector<TimerBar>& bars, double from, double to, const QString& label = {})
 {
-    if (to < from) {
+    if (from >= kDay) {
+        const double days = std::floor(from / kDay) * kDay;
+        from -= days;
+        to -= days;
+    }
+    if (to > kDay) {
         bars.push_back({from, kDay, label});
-        bars.push_back({0, to, {}});
+        bars.push_back({0, std::min(to - kDay, from), {}});
         return;
     }
     bars.push_back({from, to, label});
@@ -37,7 +46,9 @@ std::vector<TimerBar> timerBars(const CTimerPara& timer, const DosingSettings& d
         const CSwitchtime& s = timer.switchTimes[static_cast<std::size_t>(k)];
         switch (mode) {
         case SwitchingMode::Normal:
-            addPeriod(bars, s.start, s.second);
+            // The end is a minute of the day; an end at or before the start lies
+            // in the next day, so an end equal to the start is a whole day.
+            addPeriod(bars, s.start, s.second > s.start ? s.second : s.second + kDay);
             break;
         case SwitchingMode::ShortTime:
             addPeriod(bars, s.start, s.start + s.second / 60);

@@ -78,6 +78,12 @@ QString fixedTime(int minute)
     return t.toString(QStringLiteral("HH:mm"));
 }
 
+// The modes this version names; the mode field has room for one more.
+bool known(SwitchingMode mode)
+{
+    return static_cast<int>(mode) <= static_cast<int>(SwitchingMode::Feeding);
+}
+
 long roundHalfAway(double v)
 {
     return std::lround(v);
@@ -495,7 +501,6 @@ devlink::BusCode CTimers305FormView::writeRecords()
         return devlink::BusCode::NoLink;
     if (!off)
         return devlink::BusCode::NotAvailable;
-    (void)d->SetTimerDescription(static_cast<std::uint8_t>(timerIndex()), m_programText->text());
     const SwitchingMode mode = m_timer.switchingMode();
     if (m_flags[ModeWordChanged]) {
         m_timer.setDayMode(m_dayModes->checkedId() == 1 ? 1 : 0);
@@ -552,6 +557,9 @@ devlink::BusCode CTimers305FormView::writeRecords()
             c != devlink::BusCode::Ok)
             return c;
     }
+    // The description goes into the device's list with a complete write only, so
+    // that invalid times or a failed write leave nothing behind that a discard keeps.
+    (void)d->SetTimerDescription(static_cast<std::uint8_t>(timerIndex()), m_programText->text());
     return devlink::BusCode::Ok;
 }
 
@@ -577,10 +585,13 @@ void CTimers305FormView::ShowValues()
     m_dosings->setVisible(auto2);
     m_dosingsLabel->setVisible(auto2);
     m_list->setEnabled(!auto2);
+    // Without times (automatic dosing) or in a mode this version does not know,
+    // the list offers nothing to add, edit or delete.
+    const bool editable = !auto2 && known(mode);
     const bool selected = m_list->selectedRow() >= 0;
-    m_edit->setEnabled(selected && !auto2);
-    m_delete->setEnabled(selected && !auto2);
-    m_add->setEnabled(m_list->rowCount() < maxTimes() && !auto2);
+    m_edit->setEnabled(selected && editable);
+    m_delete->setEnabled(selected && editable);
+    m_add->setEnabled(m_list->rowCount() < maxTimes() && editable);
 }
 
 void CTimers305FormView::FillList()
@@ -613,7 +624,7 @@ void CTimers305FormView::FillList()
     }
     for (const QString& c : columns)
         m_list->addColumn({c, widgets::ColumnWidth::percent(columns.size() == 2 ? 49 : 33)});
-    if (mode == SwitchingMode::AutoDosing)
+    if (mode == SwitchingMode::AutoDosing || !known(mode))
         return;
     for (int k = 0; k < m_timer.count() && k < static_cast<int>(m_timer.switchTimes.size()); ++k) {
         const CSwitchtime& t = m_timer.switchTimes[static_cast<std::size_t>(k)];
@@ -666,7 +677,7 @@ void CTimers305FormView::DrawChart()
 void CTimers305FormView::onAdd()
 {
     const SwitchingMode mode = m_timer.switchingMode();
-    if (!m_loaded || mode == SwitchingMode::AutoDosing)
+    if (!m_loaded || mode == SwitchingMode::AutoDosing || !known(mode))
         return;
     if (mode == SwitchingMode::Cyclic) {
         if (m_timer.count() >= maxTimes() - 1)
@@ -728,7 +739,7 @@ void CTimers305FormView::onEdit()
 {
     const int row = m_list->selectedRow();
     const SwitchingMode mode = m_timer.switchingMode();
-    if (row < 0 || mode == SwitchingMode::AutoDosing)
+    if (row < 0 || mode == SwitchingMode::AutoDosing || !known(mode))
         return;
     const int k = m_list->rowData(row).toInt();
     if (k < 0 || k >= static_cast<int>(m_timer.switchTimes.size()))
@@ -773,7 +784,7 @@ void CTimers305FormView::onEdit()
 void CTimers305FormView::onDelete()
 {
     const int row = m_list->selectedRow();
-    if (row < 0 || m_timer.switchingMode() == SwitchingMode::AutoDosing)
+    if (row < 0 || m_timer.switchingMode() == SwitchingMode::AutoDosing || !known(m_timer.switchingMode()))
         return;
     removeTime(m_list->rowData(row).toInt());
     FillList();

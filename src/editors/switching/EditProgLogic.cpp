@@ -147,7 +147,8 @@ void CEditProgLogic::store()
     if (CProgLogicPara::takesTime(function)) {
         bool ok = false;
         const double typed = QLocale().toDouble(m_input2->text().trimmed(), &ok);
-        const double seconds = ok && std::isfinite(typed) ? typed : 1;
+        // Text that is no number keeps the time the gate has.
+        const double seconds = ok && std::isfinite(typed) ? typed : m_copy.time;
         m_copy.time = static_cast<std::uint16_t>(std::clamp<double>(std::trunc(seconds), 1, kMaxTime));
     }
     m_record = m_copy;

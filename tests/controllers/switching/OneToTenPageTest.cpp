@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -66,4 +67,22 @@ TEST(OneToTenPage, VazuShowsItsProgrammingButtonsFromFirmware116WithoutVtc)
         EXPECT_FALSE(s.page->vtcButton()->isVisible());
         EXPECT_EQ(s.page->interfaceList()->cellText(0, 0), "L1");
     }
+}
+
+TEST(OneToTenPage, LiveVoltagesAreSignedTenthsOfAVoltPerBank)
+{
+    // Bank 1 answers 0x55 and 0xF6 for L 1 and L 2; bank 2 answers one byte, 0x64, for L 3.
+    InterfacePage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 298, 0,
+                       {"--set", QStringLiteral("10210=U\u00f6"), "--set", "11210=d"}));
+    ASSERT_TRUE(s.harness.runUntil([&s] { return s.page->voltage(2) != 0; }));
+    const double expected[] = {8.5, -1.0, 10.0, 0, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(s.page->voltage(i), expected[i]) << i;
+        EXPECT_EQ(s.page->interfaceList()->cellText(i, 4), QLocale().toString(expected[i], 'f', 1) + " V")
+            << i;
+    }
+    const QStringList trace = s.harness.simulator().traceSinceMark();
+    for (const char* bank : {"R 10210", "R 11210", "R 12210"})
+        EXPECT_TRUE(trace.contains(bank)) << bank;
 }

@@ -67,3 +67,53 @@ TEST(ProgLogicPage, WordsOfTheDeviceAreReadAndKeptAsTheyAre)
     QTest::mouseClick(s.page->editButton(), Qt::LeftButton);
     EXPECT_EQ(s.save(), (QStringList{"W 827 23107", "W 828 0", "W 829 38", "W 830 1"}));
 }
+
+TEST(ProgLogicPage, ThePulseTimeIsHeldToItsRangeAndTextThatIsNoNumberKeepsIt)
+{
+    LogicPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 295));
+    // Each case starts from the time the one before stored.
+    const std::pair<const char*, int> cases[] = {{"600", 600}, {"abc", 600}, {"70000", 28800},
+                                                 {"", 28800},  {"0", 1},     {"-5", 1}};
+    for (const auto& [typed, stored] : cases) {
+        LogicPage::clickCell(s.page->gateList(), 0, 0);
+        bool edited = false;
+        test::onNextModal<CEditProgLogic>([&edited, typed](CEditProgLogic* editor) {
+            LogicPage::pick(editor->functionList(), QStringLiteral("Puls"));
+            LogicPage::type(editor->input2Edit(), QString::fromLatin1(typed));
+            edited = true;
+            editor->accept();
+        });
+        QTest::mouseClick(s.page->editButton(), Qt::LeftButton);
+        ASSERT_TRUE(edited) << typed;
+        const QStringList writes = s.save();
+        ASSERT_FALSE(writes.isEmpty()) << typed;
+        EXPECT_EQ(writes.last(), QStringLiteral("W 819 %1").arg(stored)) << typed;
+    }
+}
+
+TEST(ProgLogicPage, AGateWithOneInputKeepsTheSecondForWhenItTakesTwoAgain)
+{
+    // Gate 2: "AND" of lighting and an inverted timer 2, with a time of 45 s that it does not use.
+    LogicPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 295, 0,
+                       {"--set", "827=23107", "--set", "828=2112", "--set", "829=1", "--set", "830=45"}));
+    LogicPage::clickCell(s.page->gateList(), 1, 0);
+    bool edited = false;
+    test::onNextModal<CEditProgLogic>([&edited](CEditProgLogic* editor) {
+        EXPECT_EQ(editor->input2Edit()->text(), "Zeitschaltuhr 2 [Invers]");
+        ASSERT_TRUE(LogicPage::pick(editor->functionList(), QStringLiteral("NOT")));
+        EXPECT_FALSE(editor->input2Edit()->isVisible());
+        EXPECT_FALSE(editor->changeInput2()->isVisible());
+        EXPECT_EQ(editor->label1()->text(), "Eingang");
+        ASSERT_TRUE(LogicPage::pick(editor->functionList(), QStringLiteral("AND")));
+        EXPECT_TRUE(editor->input2Edit()->isVisible());
+        EXPECT_EQ(editor->input2Edit()->text(), "Zeitschaltuhr 2 [Invers]");
+        EXPECT_EQ(editor->label2()->text(), "Eingang 2");
+        edited = true;
+        editor->accept();
+    });
+    QTest::mouseClick(s.page->editButton(), Qt::LeftButton);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(s.save(), (QStringList{"W 827 23107", "W 828 2112", "W 829 1", "W 830 45"}));
+}

@@ -1,13 +1,19 @@
 #include "controllers/switching/SwitchingPage.h"
 
 #include "controllers/switching/SwitchPlugFunctions300FormView.h"
+#include "controllers/switching/SwitchStateImages.h"
 #include "controllers/switching/VantorixMiniSwitchPlugFunctionsFormView.h"
 #include "editors/switching/EditSPF.h"
+#include "widgets/EditorDialog.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -149,4 +155,131 @@ TEST(SocketPage, ARefusedWriteIsToldOnceAndThePageStaysModified)
     EXPECT_EQ(s.harness.prompt().messages().size(), 1u);
     EXPECT_TRUE(s.page->isModified());
     EXPECT_EQ(s.save(), QStringList{"W 779 2123"}) << "the next save sends the function again";
+}
+
+namespace {
+
+QString oneDecimal(double value, const char* unit)
+{
+    return QLocale().toString(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit);
+}
+
+int countOf(const QStringList& trace, const QString& line)
+{
+    return static_cast<int>(std::count(trace.begin(), trace.end(), line));
+}
+
+} // namespace
+
+TEST(SocketPage, TheLivePollShowsStatesCurrentsAndHoursAndLeavesTheMaskAloneByHand)
+{
+    // Bank 1 has S1 and S3 on; its currents are 412, 0 and 1280 mA, little-endian words.
+    SocketPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 297, 0, {"--set", "10126=5"}));
+    widgets::CGridListCtrlEx* list = s.page->channelList();
+    ASSERT_TRUE(s.harness.runUntil([&] {
+        return list->cellText(2, 3) == oneDecimal(1.28, "A") && list->cellText(1, 6) == oneDecimal(2, "h") &&
+               list->stateImage(0) == switching::kAutomaticOn;
+    }));
+    EXPECT_EQ(list->cellText(0, 3), oneDecimal(0.412, "A"));
+    EXPECT_EQ(list->cellText(1, 3), oneDecimal(0, "A"));
+    EXPECT_EQ(list->cellText(0, 6), oneDecimal(121, "h"));
+    EXPECT_EQ(list->stateImage(1), switching::kAutomaticOff);
+    EXPECT_EQ(list->stateImage(2), switching::kAutomaticOn);
+    // The hours come one output a tick, each at its place in the hours block.
+    const QStringList trace = s.harness.simulator().traceSinceMark();
+    EXPECT_TRUE(trace.contains("R 10284"));
+    EXPECT_TRUE(trace.contains("R 10288"));
+    for (const char* bank : {"R 10126", "R 11126", "R 12126", "R 13126", "R 10128", "R 13128"})
+        EXPECT_TRUE(trace.contains(bank)) << bank;
+
+    // By hand the states are the page's own: the currents go on, the masks are not read.
+    SocketPage::tick(s.page->manualBox());
+    ASSERT_TRUE(s.page->inManualOperation());
+    s.harness.simulator().mark();
+    ASSERT_TRUE(
+        s.harness.runUntil([&] { return countOf(s.harness.simulator().traceSinceMark(), "R 10128") >= 2; }));
+    const QStringList manual = s.harness.simulator().traceSinceMark();
+    EXPECT_FALSE(manual.contains("R 10126"));
+    EXPECT_TRUE(manual.contains("W 10097 5")) << "manual operation is kept alive";
+    EXPECT_EQ(list->stateImage(0), switching::kManualOn);
+    EXPECT_EQ(list->stateImage(1), switching::kManualOff);
+}
+
+TEST(SocketPage, OperatingHoursAreSetInMinutesAndResetOnlyOnYes)
+{
+    SocketPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 297));
+    widgets::CGridListCtrlEx* list = s.page->channelList();
+    ASSERT_TRUE(s.harness.runUntil([&] { return list->cellText(1, 6) == oneDecimal(2, "h"); }));
+    EXPECT_FALSE(s.page->hoursSetButton()->isEnabled()) << "without a selected output";
+
+    // S2's counter: 120 minutes shown as 2.00 hours; 2.5 hours go out as 150 minutes.
+    SocketPage::clickCell(list, 1, 1);
+    ASSERT_TRUE(s.page->hoursSetButton()->isEnabled());
+    bool shown = false;
+    test::onNextModal<CEditorDialog>([&shown](CEditorDialog* dialog) {
+        auto* hours = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("hours"));
+        ASSERT_NE(hours, nullptr);
+        EXPECT_DOUBLE_EQ(hours->value(), 2.0);
+        EXPECT_EQ(hours->decimals(), 2);
+        hours->setValue(2.5);
+        shown = true;
+        dialog->accept();
+    });
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.page->hoursSetButton(), Qt::LeftButton);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10288 150"});
+    EXPECT_EQ(list->cellText(1, 6), oneDecimal(2.5, "h"));
+
+    // S1's counter: No keeps it, Yes writes 0.
+    SocketPage::clickCell(list, 0, 1);
+    s.harness.prompt().answer(platform::Answer::No);
+    s.harness.prompt().answer(platform::Answer::Yes);
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.page->hoursResetButton(), Qt::LeftButton);
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+    QTest::mouseClick(s.page->hoursResetButton(), Qt::LeftButton);
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{126, 126}));
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10284 0"});
+    EXPECT_EQ(list->cellText(0, 6), oneDecimal(0, "h"));
+    EXPECT_FALSE(s.page->isModified()) << "the counters are written at once, not saved";
+}
+
+TEST(SocketPage, APowerStripChoiceIsWrittenOnSaveEvenWhenTheWarningIsRefused)
+{
+    SocketPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 297));
+    QCheckBox* s1to4 = s.page->powerStripBox(0);
+    QCheckBox* s5to8 = s.page->powerStripBox(1);
+    ASSERT_TRUE(s1to4->isEnabled());
+    ASSERT_TRUE(s5to8->isEnabled());
+
+    s.harness.prompt().answer(platform::Answer::No);
+    SocketPage::tick(s1to4);
+    EXPECT_FALSE(s1to4->isChecked());
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(s.save(), QStringList{"W 900 0"});
+
+    s.harness.prompt().answer(platform::Answer::Yes);
+    SocketPage::tick(s5to8);
+    EXPECT_TRUE(s5to8->isChecked());
+    EXPECT_EQ(s.save(), QStringList{"W 900 2"});
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{208, 217}));
+    EXPECT_FALSE(s.page->programButton()->isEnabled());
+}
+
+TEST(SocketPage, TheModelDecidesWhichPowerStripGroupsCanBeChosen)
+{
+    // Type 23 has both groups, type 27 neither.
+    const std::tuple<int, bool, bool> cases[] = {{23, true, true}, {27, false, false}};
+    for (const auto& [type, first, second] : cases) {
+        SocketPage s;
+        ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 297, 0,
+                           {"--set", QStringLiteral("2=%1").arg(type)}));
+        EXPECT_EQ(s.page->powerStripBox(0)->isEnabled(), first) << type;
+        EXPECT_EQ(s.page->powerStripBox(1)->isEnabled(), second) << type;
+        EXPECT_FALSE(s.page->programButton()->isEnabled()) << type;
+    }
 }

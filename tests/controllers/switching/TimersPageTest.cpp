@@ -4,6 +4,7 @@
 #include "controllers/switching/Timers305FormView.h"
 #include "editors/lighting/EditSwitchingPoint.h"
 #include "editors/switching/EditCycle.h"
+#include "model/QorDevice.h"
 #include "widgets/MinuteOfDayEdit.h"
 
 #include <QCheckBox>
@@ -78,17 +79,43 @@ TEST(SwitchingTimes, ValidationFollowsTheTwoDayAndOverlapRules)
 
 TEST(SwitchingTimes, ChartSplitsAtMidnightAndDrawsNothingWithoutAFlowRate)
 {
-    EXPECT_EQ(switching::timerBars(normal({{1320, 120}}), {}, 0),
-              (std::vector<switching::TimerBar>{{1320, 1440, {}}, {0, 120, {}}}));
-    EXPECT_TRUE(switching::timerBars(normal({{480, 10}}, 3), {0, 10, 0}, 0).empty());
-    CTimerPara automatic = normal({}, 2);
-    EXPECT_TRUE(switching::timerBars(automatic, {10, 5, 0}, 0).empty());
-    // Four dosings of 5 mL at 10 mL a minute, timer 2 starting 7.5 minutes after midnight.
-    const auto bars = switching::timerBars(automatic, {10, 5, 4}, 1);
-    ASSERT_EQ(bars.size(), 4u);
-    EXPECT_DOUBLE_EQ(bars[0].from, 7.5);
-    EXPECT_DOUBLE_EQ(bars[0].to, 8.0);
-    EXPECT_DOUBLE_EQ(bars[1].from, 367.5);
+    using Bars = std::vector<switching::TimerBar>;
+    struct Case
+    {
+        CTimerPara timer;
+        switching::DosingSettings dosing;
+        int timerIndex;
+        Bars expected;
+    };
+    const Case cases[] = {
+        {normal({{1320, 120}}), {}, 0, {{1320, 1440, {}}, {0, 120, {}}}},
+        // An end equal to its start is a whole day.
+        {normal({{480, 480}}), {}, 0, {{480, 1440, {}}, {0, 480, {}}}},
+        // 300 s from 23:58 end at 00:03.
+        {normal({{1438, 300}}, 1), {}, 0, {{1438, 1440, {}}, {0, 3, {}}}},
+        {normal({{480, 59}}, 1), {}, 0, {{480, 480, {}}}},
+        // 200 mL at 10 mL a minute from 23:50.
+        {normal({{1430, 200}}, 3), {10, 0, 0}, 0, {{1430, 1440, {}}, {0, 10, {}}}},
+        // A dosing longer than a day never draws over its own start.
+        {normal({{1200, 3000}}, 3), {1, 0, 0}, 0, {{1200, 1440, {}}, {0, 1200, {}}}},
+        {normal({{480, 10}}, 3), {0, 10, 0}, 0, {}},
+        {normal({}, 2), {10, 5, 0}, 0, {}},
+        // Four dosings of 5 mL at 10 mL a minute, timer 2 starting 7.5 minutes after midnight.
+        {normal({}, 2),
+         {10, 5, 4},
+         1,
+         {{7.5, 8, {}}, {367.5, 368, {}}, {727.5, 728, {}}, {1087.5, 1088, {}}}},
+        // Timer 8 starts at 52.5 minutes; its last dosing of 350 minutes runs into the morning.
+        {normal({}, 2),
+         {1, 350, 4},
+         7,
+         {{52.5, 402.5, {}}, {412.5, 762.5, {}}, {772.5, 1122.5, {}}, {1132.5, 1440, {}}, {0, 42.5, {}}}},
+        {normal({{600, 3}}, 6), {}, 0, {{600, 601, QStringLiteral("3")}}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(switching::timerBars(cases[i].timer, cases[i].dosing, cases[i].timerIndex),
+                  cases[i].expected)
+            << "case " << i;
 }
 
 TEST(TimersPage, TwoTimesOnMondayAndFridayAreWrittenSortedAndAnOverlapWritesNothing)
@@ -105,10 +132,20 @@ TEST(TimersPage, TwoTimesOnMondayAndFridayAreWrittenSortedAndAnOverlapWritesNoth
                                      "W 312 1320", "W 313 120"}));
     EXPECT_FALSE(s.page->isModified());
 
+    // Invalid times write nothing, and the description stays the page's until a write succeeds.
+    const QStringList& texts = s.harness.document()->device()->descriptions(model::DescriptionKind::Timers);
+    const QString before = texts.value(0);
+    TimerPage::type(s.page->programDescriptionEdit(), QStringLiteral("Mondlicht"));
     addTime(s, 9 * 60, 11 * 60);
     EXPECT_EQ(s.save(), QStringList{});
     EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{449}));
     EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(texts.value(0), before);
+
+    TimerPage::clickCell(s.page->timesList(), 1, 1);
+    QTest::mouseClick(s.page->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(s.save(), (QStringList{"W 304 4096", "W 310 480", "W 311 600", "W 312 1320", "W 313 120"}));
+    EXPECT_EQ(texts.value(0), QStringLiteral("Mondlicht"));
 }
 
 TEST(TimersPage, EverySwitchingModeSurvivesASaveAndAFreshRead)
@@ -146,8 +183,8 @@ TEST(TimersPage, ClickingTheChosenModeKeepsTheTimesAndTooManyTimesAreCapped)
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288, 0, {"--set", "304=24576"}));
     EXPECT_EQ(s.page->timer().count(), 8);
     EXPECT_FALSE(s.harness.simulator().traceSinceMark().contains("R 326")) << "the ninth time is not read";
-    QTest::mouseClick(s.page->modeButton(0), Qt::LeftButton);
-    QTest::mouseClick(s.page->dayModeButton(0), Qt::LeftButton);
+    TimerPage::tick(s.page->modeButton(0));
+    TimerPage::tick(s.page->dayModeButton(0));
     EXPECT_EQ(s.page->timesList()->rowCount(), 8);
     EXPECT_FALSE(s.page->isModified());
 }
@@ -160,14 +197,38 @@ TEST(TimersPage, AnUnknownSwitchingModeChoosesNothingAndIsKept)
 {
     TimerPage s;
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288, 0,
-                       {"--set", QStringLiteral("304=%1").arg(7 << 7)}));
+                       {"--set", QStringLiteral("304=%1").arg(2 * 2048 + 7 * 128)}));
     for (int i = 0; i < 7; ++i)
         EXPECT_FALSE(s.page->modeButton(i)->isChecked()) << i;
     EXPECT_FALSE(s.page->isModified());
-    s.harness.simulator().mark();
-    s.harness.document()->OnSettingsSaveChanges();
-    s.harness.idle();
-    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+    EXPECT_EQ(s.save(), QStringList{});
+
+    // Its times are neither listed nor offered for editing.
+    EXPECT_EQ(s.page->timesList()->columnCount(), 0);
+    EXPECT_EQ(s.page->timesList()->rowCount(), 0);
+    EXPECT_FALSE(s.page->addButton()->isEnabled());
+    EXPECT_FALSE(s.page->editButton()->isEnabled());
+    EXPECT_FALSE(s.page->deleteButton()->isEnabled());
+
+    // A change of the day mode writes the mode word with the device's mode and count.
+    TimerPage::tick(s.page->dayModeButton(1));
+    EXPECT_TRUE(s.page->dayModeButton(1)->isChecked());
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(s.save(),
+              (QStringList{QStringLiteral("W 304 %1").arg(2 * 2048 + 1024 + 7 * 128), "W 309 1", "W 307 0"}));
 }
 
 } // namespace
+
+TEST(TimersPage, ARefusedWriteLeavesTheDescriptionOutOfTheDevicesList)
+{
+    TimerPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288, 0, {"--fault", "refuse=304"}));
+    const QStringList& texts = s.harness.document()->device()->descriptions(model::DescriptionKind::Timers);
+    const QString before = texts.value(0);
+    TimerPage::type(s.page->programDescriptionEdit(), QStringLiteral("Nachtlicht"));
+    addTime(s, 8 * 60, 10 * 60);
+    EXPECT_EQ(s.save(), QStringList{"W 304 2048"});
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(texts.value(0), before);
+}
