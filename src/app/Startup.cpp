@@ -2,6 +2,7 @@
 
 #include "app/LightDemonstration.h"
 #include "app/PageTable.h"
+#include "app/TemperatureCalibration.h"
 #include "firmware/FirmwareService.h"
 #include "link/ConnectionArray.h"
 #include "model/QorDevice.h"
@@ -94,6 +95,7 @@ int RunNerevoLoop(const QStringList& arguments)
     RegisterPages(app.pages());
     firmware::CFirmwareService::install(app);
     InstallLightDemonstration(app);
+    InstallTemperatureCalibration(app);
 
     CDialogPrompt dialogs;
     platform::ScopedPrompt promptScope(dialogs);

@@ -4,9 +4,11 @@
 
 #include "app/LightDemonstration.h"
 #include "app/PageTable.h"
+#include "app/TemperatureCalibration.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "editors/ChangePW.h"
 #include "editors/CTouchSetup.h"
+#include "editors/sensors/EditTempCal.h"
 #include "lighting/demo/KelvraDemo.h"
 #include "link/ConnectionArray.h"
 #include "link/DemoLink.h"
@@ -30,6 +32,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
@@ -490,6 +493,44 @@ TEST(MainFrame, TheKeysCommandOpensTheTouchKeysOfTheDevicesThatHaveThem)
         else
             EXPECT_FALSE(trace.contains("R 530")) << "a KV6 before 1.14 has no stored calibration";
     }
+}
+
+// In service mode, with an expansion box on the bus, "Kalibrierung..." asks
+// question 805 and writes both counts of the editor; No or Cancel write nothing.
+TEST(MainFrame, TheExpansionBoxCalibrationWritesBothCountsInServiceMode)
+{
+    test::Simulator sim(QStringLiteral("vantorix4"),
+                        {QStringLiteral("--accessory"), QStringLiteral("4711:5:3:100")});
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    InstallTemperatureCalibration(p.app);
+    p.add(QStringLiteral("Aquarium"), sim);
+    ASSERT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+    QAction* calibration = p.frame->action(CMainFrame::Command::ExpansionBoxCalibration);
+    p.frame->updateCommands();
+    EXPECT_FALSE(calibration->isEnabled()) << "only in service mode";
+    p.app.serviceMode = true;
+    p.frame->updateCommands();
+    ASSERT_TRUE(calibration->isEnabled());
+
+    sim.mark();
+    p.prompt.answer(platform::Answer::No);
+    calibration->trigger();
+    EXPECT_EQ(p.prompt.askedIds().back(), 805);
+
+    p.prompt.answer(platform::Answer::Yes);
+    test::onNextModal<CEditTempCal>([](CEditTempCal* d) { d->reject(); });
+    calibration->trigger();
+
+    p.prompt.answer(platform::Answer::Yes);
+    test::onNextModal<CEditTempCal>([](CEditTempCal* d) {
+        d->Count1Edit()->setText(QStringLiteral("31000"));
+        d->Count2Edit()->setText(QStringLiteral("52000"));
+        d->buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+    calibration->trigger();
+    EXPECT_EQ(sim.traceSinceMark().filter(QRegularExpression(QStringLiteral("^W "))),
+              QStringList({QStringLiteral("W 10419 31000"), QStringLiteral("W 10420 52000")}));
 }
 
 TEST(MainFrame, TheLightDemonstrationOpensFromItsShortcutAndComesBackAfterClosing)

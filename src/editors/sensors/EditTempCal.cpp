@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <limits>
+
 CEditTempCal::CEditTempCal(QWidget* parent, int& count1, int& count2)
     : CEditorDialog(parent, tr("Temperatur kalibrieren")), m_count1(count1), m_count2(count2)
 {
@@ -28,7 +30,7 @@ CEditTempCal::CEditTempCal(QWidget* parent, int& count1, int& count2)
     m_edit1 = new QLineEdit(QString::number(count1), this);
     m_edit2 = new QLineEdit(QString::number(count2), this);
     for (QLineEdit* e : {m_edit1, m_edit2})
-        e->setValidator(new QIntValidator(e));
+        e->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), e));
     grid->addWidget(new QLabel(tr("ADC1"), this), 0, 0);
     grid->addWidget(m_edit1, 0, 1);
     grid->addWidget(new QLabel(tr("ADC2"), this), 1, 0);

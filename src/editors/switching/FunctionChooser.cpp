@@ -12,10 +12,10 @@
 namespace switching {
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("FunctionChooser", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FunctionChooser)
+};
 
 using model::Family;
 
@@ -153,8 +153,8 @@ std::vector<FunctionEntry> oneToTenEntries(const CQorDevice& device)
         {5, QT_TRANSLATE_NOOP("FunctionChooser", "Futterautomat")}};
     for (const auto& [type, text] : rows)
         if (oneToTenCount(type, device) > 0)
-            entries.push_back({FunctionEntry::Kind::Function, type, -1, tr(text)});
-    entries.push_back({FunctionEntry::Kind::Function, 31, -1, tr("Immer aus")});
+            entries.push_back({FunctionEntry::Kind::Function, type, -1, Texts::tr(text)});
+    entries.push_back({FunctionEntry::Kind::Function, 31, -1, Texts::tr("Immer aus")});
     appendSensors(entries, device);
     return entries;
 }
@@ -165,7 +165,7 @@ std::vector<SecondChoice> secondChoices(ChooserUse use, const FunctionEntry& ent
         return {};
     if (use == ChooserUse::OneToTen) {
         if (entry.kind == FunctionEntry::Kind::Sensor)
-            return {{tr("Reglerausgang"), 2, entry.index}};
+            return {{Texts::tr("Reglerausgang"), 2, entry.index}};
         if (entry.type >= 16)
             return {};
         return numbers(oneToTenCount(entry.type, device), entry.type);
@@ -173,18 +173,18 @@ std::vector<SecondChoice> secondChoices(ChooserUse use, const FunctionEntry& ent
     if (entry.kind == FunctionEntry::Kind::Sensor) {
         const int kind = device.sensors.at(static_cast<std::size_t>(entry.index)).sensorKind;
         if (kind == 1)
-            return {{tr("Kühlung"), 2, entry.index},
-                    {tr("Heizung"), 3, entry.index},
-                    {tr("Bodenheizung"), 4, entry.index},
-                    {tr("VTC"), 11, entry.index},
-                    {tr("Alarm"), 5, entry.index}};
+            return {{Texts::tr("Kühlung"), 2, entry.index},
+                    {Texts::tr("Heizung"), 3, entry.index},
+                    {Texts::tr("Bodenheizung"), 4, entry.index},
+                    {Texts::tr("VTC"), 11, entry.index},
+                    {Texts::tr("Alarm"), 5, entry.index}};
         if (kind == 8)
-            return {{tr("Kühlung"), 2, entry.index},
-                    {tr("Heizung"), 3, entry.index},
-                    {tr("Alarm"), 5, entry.index}};
-        return {{tr("Abwärts regeln (senken)"), 2, entry.index},
-                {tr("Aufwärts regeln (heben)"), 3, entry.index},
-                {tr("Alarm"), 5, entry.index}};
+            return {{Texts::tr("Kühlung"), 2, entry.index},
+                    {Texts::tr("Heizung"), 3, entry.index},
+                    {Texts::tr("Alarm"), 5, entry.index}};
+        return {{Texts::tr("Abwärts regeln (senken)"), 2, entry.index},
+                {Texts::tr("Aufwärts regeln (heben)"), 3, entry.index},
+                {Texts::tr("Alarm"), 5, entry.index}};
     }
     if (entry.index < 0 && hasInstances(entry.type)) {
         const int last = GetOutputFunctionCount(entry.type, device);
@@ -215,8 +215,8 @@ CFunctionChooser::CFunctionChooser(ChooserUse use, const CQorDevice& device, QCo
             use == ChooserUse::OneToTen
                 ? GetOneToTenFunctionText(static_cast<std::uint16_t>(type | (index << 5)), device)
                 : GetOutputFunctionText(type, index, false, device);
-        m_entries.push_back(
-            {FunctionEntry::Kind::Kept, type, index, text.isEmpty() ? tr("unbekannt (%1)").arg(type) : text});
+        m_entries.push_back({FunctionEntry::Kind::Kept, type, index,
+                             text.isEmpty() ? Texts::tr("unbekannt (%1)").arg(type) : text});
         selected = static_cast<int>(m_entries.size()) - 1;
     }
     m_functions->clear();

@@ -10,10 +10,10 @@
 namespace switching {
 namespace {
 
-QString tr(const char* text)
+struct Texts
 {
-    return QCoreApplication::translate("OutputFunctionNames", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(OutputFunctionNames)
+};
 
 bool isTemperatureKind(int kind)
 {
@@ -26,41 +26,41 @@ QString plainName(int type, int index)
 {
     switch (type) {
     case 0:
-        return tr("Beleuchtung");
+        return Texts::tr("Beleuchtung");
     case 1:
-        return tr("Zeitschaltuhr");
+        return Texts::tr("Zeitschaltuhr");
     case 6:
-        return tr("Wasser füllen");
+        return Texts::tr("Wasser füllen");
     case 7:
-        return tr("Strömungspumpe");
+        return Texts::tr("Strömungspumpe");
     case 8:
-        return tr("Wasser ablassen");
+        return Texts::tr("Wasser ablassen");
     case 9:
-        return tr("Programmierbare Logik");
+        return Texts::tr("Programmierbare Logik");
     case 10:
-        return tr("Variable Beleuchtung");
+        return Texts::tr("Variable Beleuchtung");
     case 12:
-        return tr("Digitaler Eingang");
+        return Texts::tr("Digitaler Eingang");
     case 13:
-        return tr("Wartung");
+        return Texts::tr("Wartung");
     case 14:
-        return tr("Filter");
+        return Texts::tr("Filter");
     case 15:
-        return tr("Wasser füllen (nur Wasserw.)");
+        return Texts::tr("Wasser füllen (nur Wasserw.)");
     case 16:
-        return tr("Wasser füllen (nur Füllst.)");
+        return Texts::tr("Wasser füllen (nur Füllst.)");
     case 17:
-        return tr("Dosierpumpe");
+        return Texts::tr("Dosierpumpe");
     case 18:
-        return tr("Automatischer Wasserwechsel");
+        return Texts::tr("Automatischer Wasserwechsel");
     case 19:
-        return tr("Magnetrührwerk");
+        return Texts::tr("Magnetrührwerk");
     case 20:
-        return tr("Durchfluss-Sensor Alarm");
+        return Texts::tr("Durchfluss-Sensor Alarm");
     case 24:
-        return tr("Regentag");
+        return Texts::tr("Regentag");
     case 25:
-        return tr("Gewitter");
+        return Texts::tr("Gewitter");
     case 26: {
         static const char* const raise[] = {
             QT_TRANSLATE_NOOP("OutputFunctionNames", "KH-Wert aufwärts regeln (heben)"),
@@ -69,7 +69,7 @@ QString plainName(int type, int index)
             QT_TRANSLATE_NOOP("OutputFunctionNames", "Kalium aufwärts regeln (heben)"),
             QT_TRANSLATE_NOOP("OutputFunctionNames", "Natrium aufwärts regeln (heben)"),
             QT_TRANSLATE_NOOP("OutputFunctionNames", "Nitrat aufwärts regeln (heben)")};
-        return index < 6 ? tr(raise[index]) : QString();
+        return index < 6 ? Texts::tr(raise[index]) : QString();
     }
     case 27: {
         static const char* const lower[] = {
@@ -79,16 +79,16 @@ QString plainName(int type, int index)
             QT_TRANSLATE_NOOP("OutputFunctionNames", "Kalium abwärts regeln (senken)"),
             QT_TRANSLATE_NOOP("OutputFunctionNames", "Natrium abwärts regeln (senken)"),
             QT_TRANSLATE_NOOP("OutputFunctionNames", "Nitrat abwärts regeln (senken)")};
-        return index < 6 ? tr(lower[index]) : QString();
+        return index < 6 ? Texts::tr(lower[index]) : QString();
     }
     case 28:
-        return tr("Summen-Alarm");
+        return Texts::tr("Summen-Alarm");
     case 29:
-        return tr("Immer an");
+        return Texts::tr("Immer an");
     case 30:
-        return tr("Immer aus");
+        return Texts::tr("Immer aus");
     case 31:
-        return tr("Donner");
+        return Texts::tr("Donner");
     default:
         return {};
     }
@@ -164,7 +164,7 @@ QString sensorName(const CQorDevice& device, int sensor)
     if (sensor < 0 || sensor >= CQorDevice::kSensors)
         return {};
     const CSensor& s = device.sensors.at(static_cast<std::size_t>(sensor));
-    return s.defaultName.isEmpty() ? withTrailingNumber(tr("Sensor"), sensor + 1) : s.defaultName;
+    return s.defaultName.isEmpty() ? withTrailingNumber(Texts::tr("Sensor"), sensor + 1) : s.defaultName;
 }
 
 QString GetOutputFunctionText(int type, int index, bool inverted, const CQorDevice& device)
@@ -178,21 +178,23 @@ QString GetOutputFunctionText(int type, int index, bool inverted, const CQorDevi
     };
     switch (type) {
     case 2:
-        text = sensorName(device, index) + QLatin1Char(' ') +
-               (isTemperatureKind(kindOf(index)) ? tr("Kühlung") : tr("Abwärts regeln (senken)"));
+        text =
+            sensorName(device, index) + QLatin1Char(' ') +
+            (isTemperatureKind(kindOf(index)) ? Texts::tr("Kühlung") : Texts::tr("Abwärts regeln (senken)"));
         break;
     case 3:
-        text = sensorName(device, index) + QLatin1Char(' ') +
-               (isTemperatureKind(kindOf(index)) ? tr("Heizung") : tr("Aufwärts regeln (heben)"));
+        text =
+            sensorName(device, index) + QLatin1Char(' ') +
+            (isTemperatureKind(kindOf(index)) ? Texts::tr("Heizung") : Texts::tr("Aufwärts regeln (heben)"));
         break;
     case 4:
-        text = sensorName(device, index) + QLatin1Char(' ') + tr("Bodenheizung");
+        text = sensorName(device, index) + QLatin1Char(' ') + Texts::tr("Bodenheizung");
         break;
     case 5:
-        text = sensorName(device, index) + QLatin1Char(' ') + tr("Alarm");
+        text = sensorName(device, index) + QLatin1Char(' ') + Texts::tr("Alarm");
         break;
     case 11:
-        text = sensorName(device, index) + QLatin1Char(' ') + tr("VTC");
+        text = sensorName(device, index) + QLatin1Char(' ') + Texts::tr("VTC");
         break;
     default: {
         text = plainName(type, index);
@@ -202,7 +204,7 @@ QString GetOutputFunctionText(int type, int index, bool inverted, const CQorDevi
     }
     }
     if (inverted)
-        text += QStringLiteral(" [") + tr("Invers") + QLatin1Char(']');
+        text += QStringLiteral(" [") + Texts::tr("Invers") + QLatin1Char(']');
     return text;
 }
 
@@ -211,25 +213,25 @@ QString GetOneToTenFunctionText(std::uint16_t programWord, const CQorDevice& dev
     const int type = programWord & 0x1F;
     const int index = (programWord >> 5) & 0x1F;
     if (type == 2)
-        return sensorName(device, index) + QLatin1Char(' ') + tr("Reglerausgang");
+        return sensorName(device, index) + QLatin1Char(' ') + Texts::tr("Reglerausgang");
     if (type >= 16)
-        return type == 31 ? tr("Immer aus") : QString();
+        return type == 31 ? Texts::tr("Immer aus") : QString();
     QString text;
     switch (type) {
     case 0:
-        text = tr("Beleuchtung");
+        text = Texts::tr("Beleuchtung");
         break;
     case 1:
-        text = tr("Strömungspumpe");
+        text = Texts::tr("Strömungspumpe");
         break;
     case 3:
-        text = tr("Variable Beleuchtung");
+        text = Texts::tr("Variable Beleuchtung");
         break;
     case 4:
-        text = tr("Konstanter Durchfluss");
+        text = Texts::tr("Konstanter Durchfluss");
         break;
     case 5:
-        text = tr("Futterautomat");
+        text = Texts::tr("Futterautomat");
         break;
     default:
         break;
@@ -242,15 +244,15 @@ QString GetDigitalInputFunctionName(std::uint8_t code)
     const int n = (code & 0x0F) + 1;
     switch (code >> 4) {
     case 0:
-        return withTrailingNumber(tr("Wasserwechsel"), n);
+        return withTrailingNumber(Texts::tr("Wasserwechsel"), n);
     case 1:
-        return withTrailingNumber(tr("Wartung"), n);
+        return withTrailingNumber(Texts::tr("Wartung"), n);
     case 2:
-        return withTrailingNumber(tr("Futterpause"), n);
+        return withTrailingNumber(Texts::tr("Futterpause"), n);
     case 3:
-        return tr("Gewitter");
+        return Texts::tr("Gewitter");
     case 15:
-        return tr("keine");
+        return Texts::tr("keine");
     default:
         return {};
     }
@@ -271,7 +273,7 @@ QString GetProgLogicFunctionText(int function)
                                         QT_TRANSLATE_NOOP("OutputFunctionNames", "Zyklisch"),
                                         QT_TRANSLATE_NOOP("OutputFunctionNames", "SR-Flipflop"),
                                         QT_TRANSLATE_NOOP("OutputFunctionNames", "XOR")};
-    return function >= 0 && function <= 12 ? tr(names[function]) : QString();
+    return function >= 0 && function <= 12 ? Texts::tr(names[function]) : QString();
 }
 
 } // namespace switching
