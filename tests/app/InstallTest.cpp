@@ -159,7 +159,9 @@ TEST(NerevoInstall, RunsFromAReadOnlyPrefixAsAnOrdinaryUser)
     drive.setReadChannel(QProcess::StandardOutput);
     drive.start(QStringLiteral(NEREVO_SOURCE_DIR "/tests/app/drive-nerevo.sh"),
                 {program, sim.traceFile(), QStringLiteral("Aquarium")});
-    ASSERT_TRUE(drive.waitForReadyRead(20000));
+    while (!drive.canReadLine() && drive.waitForReadyRead(20000)) {
+    }
+    ASSERT_TRUE(drive.canReadLine());
     const qint64 pid = drive.readLine().trimmed().toLongLong();
     ASSERT_GT(pid, 0);
     const bool finished = drive.waitForFinished(60000);

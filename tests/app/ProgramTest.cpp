@@ -45,7 +45,9 @@ TEST(NerevoProgram, ConnectsTheNamedConnectionDisconnectsReconnectsAndEndsThroug
     // The trace file is the simulator's; the script watches it for the start page.
     run.start(QStringLiteral(NEREVO_SOURCE_DIR "/tests/app/drive-nerevo.sh"),
               {bin + QStringLiteral("/nerevo"), sim.traceFile(), QStringLiteral("Aquarium")});
-    ASSERT_TRUE(run.waitForReadyRead(20000));
+    while (!run.canReadLine() && run.waitForReadyRead(20000)) {
+    }
+    ASSERT_TRUE(run.canReadLine());
     const qint64 program = run.readLine().trimmed().toLongLong();
     ASSERT_GT(program, 0);
     const bool finished = run.waitForFinished(60000);

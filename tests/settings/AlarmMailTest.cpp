@@ -61,11 +61,16 @@ public:
                         {QDir(test::TestEnvironment::sourceDir())
                              .filePath(QStringLiteral("tests/settings/smtp-server.py")),
                          cert, key, mails(), QString::fromLatin1(kUser), QString::fromLatin1(kPassword)});
-        if (m_process.waitForReadyRead(30000)) {
+        // The line may come in pieces.
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
+        }
+        if (m_process.canReadLine()) {
             const QList<QByteArray> line = m_process.readLine().trimmed().split(' ');
             if (line.size() == 2 && line[0] == "ready")
                 port = line[1].toUShort();
         }
+        if (port == 0)
+            failure = QString::fromLocal8Bit(m_process.readAllStandardError());
     }
     ~MailServer() { stop(); }
     void stop()
@@ -87,6 +92,7 @@ public:
     }
     QString cert;
     std::uint16_t port = 0;
+    QString failure; // what the server said when it did not start
 
 private:
     QString m_folder;
@@ -101,7 +107,7 @@ TEST(AlarmMail, OneMailWhenTheAlarmComesOnAndFailuresAreShown)
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt scope(prompt);
     MailServer server(test::TestEnvironment::root());
-    ASSERT_NE(server.port, 0) << "the mail server did not start";
+    ASSERT_NE(server.port, 0) << "the mail server did not start: " << server.failure.toStdString();
     qputenv("NEREVO_MAIL_CA_FILE", server.cert.toLocal8Bit());
 
     test::Simulator sim(QStringLiteral("vantorix3"));
