@@ -1259,6 +1259,8 @@ DeviceProfile kelvra(bool kv7)
         p.singles += {factors, setting(504, 40000, 0, 65535, 106), setting(505, 0, 0, 1, 109)};
     }
     if (kv7)
+        p.singles += wlanModule({1000, 1002, 1004, {}, true});
+    if (kv7)
         p.singles += {fixed(10116, 105),
                       command(10120),
                       setting(10066, 0, 0, 1000, 114),
@@ -1271,8 +1273,9 @@ DeviceProfile kelvra(bool kv7)
                       setting(923, 60, 0, 240, 109),
                       live(10280, 1, 0, 15, 0, 109)};
     // The KV6, and the KV7 before firmware 109, have one fixed layout and report no descriptors.
+    // The KV7's channels stay in their first bank: its WLAN module's settings follow from 1000.
     BlockSpec channels =
-        kv7 ? blk("illumination channels", 10, 3, 3, 54, 109) : blk("illumination channels", 10, 9, 1, 54);
+        kv7 ? blk("illumination channels", 10, 9, 1, 54, 109) : blk("illumination channels", 10, 9, 1, 54);
     // Maintenance levels at + 60 (programs 1, 2) and + 61 (3, 4): low byte first, 255 not involved.
     channels.fields = {field(10, {0x03, 0x03, 0x02, 0x00}, 0, K::Setting, 0, 255),
                        field(60, {0x3214, 0x0000, 0x3214}, 0xFFFF, K::Setting, 0, 0xFFFF),

@@ -294,7 +294,7 @@ constexpr PageRow kPages[] = {
     {9, "CSeasonalLightingFormView", nullptr},
     // CKelvraKV7Doc
     {10, "CKelvraKV7xxxStartFormView", makeKelvraKV7Start},
-    {11, "CCommunicationFormView", nullptr},
+    {11, "CCommunicationFormView", makeCommunication},
     {12, "CIlluminationFormView", makePage<CIlluminationFormView>},
     {13, "CLumenweaveFormView", nullptr},
     {14, "CKelvraKV7EnergyOptions", makeKelvraKV7Energy},
