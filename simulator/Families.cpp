@@ -1382,7 +1382,61 @@ DeviceProfile raror(bool third)
     return p;
 }
 
+SingleSpec text(int number, const char* value)
+{
+    SingleSpec t = block(number);
+    t.data = QByteArray(value);
+    return t;
+}
+
 } // namespace
+
+QList<SingleSpec> smsModule(int v, int s, int connection)
+{
+    // Firmware 3.01, ready, a full battery, inputs 1 and 3 set and three messages sent today.
+    QList<SingleSpec> list = {fixed(v + 0, 301),
+                              fixed(v + 2, 10),
+                              fixed(v + 6, 4120512),
+                              setting(v + 8, 10000, 0, 10000),
+                              command(v + 9),
+                              setting(v + 10, connection, 0, 1),
+                              setting(v + 11, 0, 0, 1),
+                              setting(v + 86, 1, 0, 1),
+                              setting(v + 89, 10, 1, 2000),
+                              text(s + 90, "+491710760000"),
+                              setting(v + 2050, 0x05, 0, 15),
+                              setting(v + 2051, 0, 0, 1),
+                              command(v + 2056),
+                              command(v + 2057),
+                              setting(v + 2058, 395, 0, 1000),
+                              setting(v + 2059, 2, 0, 255),
+                              setting(v + 2060, 12 * 60, 0, 1439),
+                              setting(v + 2061, 3, 0, 2000),
+                              setting(v + 2100, 1, 0, 1)};
+    // Thirty messages; the first two are in use: an alarm as it comes, with a
+    // status report, and a power failure every 1:30.
+    struct Entry
+    {
+        const char* phone;
+        const char* message;
+        qint64 condition, minutes, report;
+    };
+    const Entry used[] = {{"+4915112345678", "Alarm!", 4, 0, 1},
+                          {"+4915187654321", "Stromausfall", 9 + 256 * 2, 90, 0}};
+    for (int i = 0; i < 30; ++i) {
+        const Entry e = i < 2 ? used[i] : Entry{"", "", 0, 0, 0};
+        const int o = 30 * i;
+        list += {text(s + 100 + o, e.phone),
+                 text(s + 110 + o, e.message),
+                 setting(v + 120 + o, e.condition, 0, 0xFFFF),
+                 setting(v + 121 + o, e.minutes, 0, 1439),
+                 setting(v + 122 + o, 1, 1, 30),
+                 setting(v + 123 + o, e.report, 0, 1),
+                 setting(v + 124 + o, 5, 1, 10),
+                 text(s + 128 + o, "")};
+    }
+    return list;
+}
 
 QStringList deviceNames()
 {
