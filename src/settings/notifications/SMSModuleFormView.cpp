@@ -210,7 +210,7 @@ void CSMSModuleFormView::buildControls()
     auto* page = new QVBoxLayout(formWidget());
     m_list = new CEmailEntryList({tr("Telefonnummer"), tr("Nachricht"), tr("Bedingung")});
     m_list->testButton()->setText(tr("&Testen..."));
-    for (const auto& [column, width] : {std::pair{0, 120}, {1, 140}, {2, 140}})
+    for (const auto& [column, width] : {std::pair{0, 130}, {1, 150}, {2, 230}})
         m_list->grid()->setColumnWidth(column, widgets::ColumnWidth::pixels(width));
     page->addWidget(m_list);
 
@@ -254,6 +254,7 @@ void CSMSModuleFormView::buildControls()
     auto* settingsForm = new QFormLayout(settings);
     m_serviceCentre = new QLineEdit;
     m_serviceCentre->setObjectName(QStringLiteral("serviceCentre"));
+    m_serviceCentre->setMaximumWidth(220);
     settingsForm->addRow(tr("SMS-Servicecenter"), m_serviceCentre);
     auto* pinRow = new QHBoxLayout;
     m_pinBox = new QCheckBox(tr("SIM-PIN"));
@@ -305,6 +306,7 @@ void CSMSModuleFormView::buildControls()
     right->addWidget(link);
     right->addStretch();
     row->addLayout(right);
+    row->addStretch();
     page->addLayout(row);
     page->addStretch();
 
