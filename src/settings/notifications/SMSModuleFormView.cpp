@@ -64,9 +64,8 @@ constexpr int sentToday = 2061;
 constexpr int qsbPossible = 2100;
 } // namespace number
 
-// The bases under which a controller passes its accessory's values and texts on.
-constexpr int kValueBase = 60000;
-constexpr int kTextBase = 63000;
+// A module on the serial bus answers at this address.
+constexpr int kModuleAddress = 34;
 constexpr int kNoPin = 10000;
 constexpr int kPukRequired = 6;
 constexpr int kBatteryLow = 330;
@@ -409,7 +408,7 @@ void CSMSModuleFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, i
     m_rs232Selectable = rs232Type(d->typeCode);
     // The module hangs where the backup of its settings finds it; a module of
     // the third generation talks to the controller over the accessory bus only.
-    m_route = model::smsModuleRoute(*d, false).value_or(model::SmsModuleRoute{.busAddress = 34});
+    m_route = model::smsModuleRoute(*d, false).value_or(model::SmsModuleRoute{.busAddress = kModuleAddress});
     if (d->SupportsSmsModule() && d->FindQSBDevice(4) < 0 && d->FindQSBDevice(16) >= 0)
         m_rs232Selectable = false;
     // The PIN, the PUK and the call passwords never appear in the bus echo.
