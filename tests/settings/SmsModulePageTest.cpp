@@ -340,6 +340,31 @@ TEST(SmsModulePage, AnEditedListIsWrittenWholeBetweenSendingOffAndOnAndSurvivesA
               QStringLiteral("Digitaler Eingang 1 - zu best. Zeit"));
 }
 
+TEST(SmsModulePage, AReadThatStopsHalfwayLeavesTheListAsItWas)
+{
+    SmsPage s;
+    s.harness.setTimeout(200);
+    s.harness.registerPage(model::Family::Vantorix4, 302, [] { return new CSMSModuleFormView; });
+    // The second message's phone number goes unanswered for one read (six tries): the first
+    // message was read by then.
+    ASSERT_TRUE(s.harness.open(
+        QStringLiteral("vantorix4"), model::Family::Vantorix4,
+        {QStringLiteral("--sms-module"), QStringLiteral("--fault"), QStringLiteral("mute=63130@6")}));
+    s.page = qobject_cast<CSMSModuleFormView*>(s.harness.page());
+    ASSERT_NE(s.page, nullptr);
+    ASSERT_TRUE(s.harness.runUntil(
+        [&] { return s.harness.simulator().trace().contains(QStringLiteral("R 63130")); }));
+    EXPECT_FALSE(s.page->isLoaded());
+    EXPECT_TRUE(s.page->entries().empty()) << "half a list is not taken for the list";
+    s.page->RequestWrite();
+    s.harness.simulator().mark();
+    s.harness.idle();
+    // A page not read writes nothing: at most the selection of its next read goes out.
+    for (const QString& line : s.writesSinceMark())
+        EXPECT_EQ(line, QStringLiteral("W 10805 3"));
+    EXPECT_TRUE(s.page->entries().empty());
+}
+
 TEST(SmsModulePage, AtBusAddress34TheModulesOwnNumbersCarryPinAndSettingsAcrossAReconnect)
 {
     SmsPage s;
