@@ -486,10 +486,13 @@ TEST(SmsModulePage, APukIsPassedOnOnlyWhileTheModuleAsksForIt)
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 10805 3", "W 60009 12345678"}));
 }
 
-TEST(SmsModulePage, TheTerminalOwnsTheLinkUntilItCloses)
+// Over TCP, or over the serial port COM<com>.
+void runTerminal(int com)
 {
     SmsPage s;
     s.harness.app().serviceMode = true;
+    if (com >= 0)
+        s.harness.useSerialPort(com);
     ASSERT_TRUE(s.open(model::Family::Vantorix3));
     ASSERT_TRUE(s.page->diagnosisButton()->isVisible());
     s.harness.prompt().answer(platform::Answer::No);
@@ -519,17 +522,32 @@ TEST(SmsModulePage, TheTerminalOwnsTheLinkUntilItCloses)
     });
     s.harness.simulator().mark();
     s.click(s.page->diagnosisButton());
-    const QStringList trace = s.harness.simulator().traceSinceMark();
-    EXPECT_EQ(trace, (QStringList{"W 2056 1", "GSM 41", "GSM 54", "GSM 0d", "GSM 41", "GSM 54", "GSM 49",
-                                  "GSM 80", "GSM 0d", "GSM 1b"}));
+    // The ESC that ends the pass-through may still be on its way.
+    const auto escaped = [&] {
+        return s.harness.simulator().traceSinceMark().contains(QStringLiteral("GSM 1b"));
+    };
+    ASSERT_TRUE(s.harness.runUntil(escaped, 50));
+    const QStringList expected = {"W 2056 1", "GSM 41", "GSM 54", "GSM 0d", "GSM 41",
+                                  "GSM 54",   "GSM 49", "GSM 80", "GSM 0d", "GSM 1b"};
+    EXPECT_EQ(s.harness.simulator().traceSinceMark().mid(0, expected.size()), expected);
     EXPECT_TRUE(sent.startsWith(QStringLiteral("AT\nATI€\n")) ||
                 sent.startsWith(QStringLiteral("AT\rATI€\r")))
         << sent.toStdString();
     EXPECT_TRUE(received.contains(QStringLiteral("OK"))) << received.toStdString();
-    // The link is the bus engine's again.
-    s.harness.simulator().mark();
-    ASSERT_TRUE(s.harness.runUntil([&] { return !s.harness.simulator().traceSinceMark().isEmpty(); }, 20));
-    EXPECT_TRUE(s.harness.simulator().traceSinceMark().first().startsWith(QStringLiteral("R ")));
+    // The link is the bus engine's again: the page reads its status.
+    ASSERT_TRUE(
+        s.harness.runUntil([&] { return s.harness.simulator().traceSinceMark().size() > expected.size(); }));
+    EXPECT_TRUE(s.harness.simulator().traceSinceMark().at(expected.size()).startsWith(QStringLiteral("R ")));
+}
+
+TEST(SmsModulePage, TheTerminalOwnsTheLinkUntilItCloses)
+{
+    runTerminal(-1);
+}
+
+TEST(SmsModulePage, TheTerminalOwnsASerialLinkToo)
+{
+    runTerminal(44);
 }
 
 TEST(SmsModulePage, ATerminalTheModuleRefusesTouchesNothing)
