@@ -268,7 +268,12 @@ TEST(SmsModulePage, OnTheAccessoryBusItSelectsTheModuleAndReadsThroughTheControl
     // The status comes one value a tick, each after the module was selected.
     s.harness.simulator().mark();
     ASSERT_TRUE(s.harness.runUntil([&] { return !s.page->sentToday()->text().isEmpty(); }, 40));
-    const QStringList status = s.harness.simulator().traceSinceMark();
+    // The controller's own poll comes between; the page's traffic is selection and read.
+    QStringList status;
+    for (const QString& line : s.harness.simulator().traceSinceMark()) {
+        if (line == QStringLiteral("W 10805 3") || line.startsWith(QStringLiteral("R 620")))
+            status.append(line);
+    }
     ASSERT_GE(status.size(), 12);
     for (qsizetype i = 0; i + 1 < 12; i += 2) {
         EXPECT_EQ(status.at(i), QStringLiteral("W 10805 3"));
