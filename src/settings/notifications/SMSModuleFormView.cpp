@@ -66,6 +66,9 @@ constexpr int qsbPossible = 2100;
 
 // A module on the serial bus answers at this address.
 constexpr int kModuleAddress = 34;
+// Accessory types: the SMS module and its third generation.
+constexpr int kSmsModuleType = 4;
+constexpr int kSmsModule3Type = 16;
 constexpr int kNoPin = 10000;
 constexpr int kPukRequired = 6;
 constexpr int kBatteryLow = 330;
@@ -409,7 +412,8 @@ void CSMSModuleFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, i
     // The module hangs where the backup of its settings finds it; a module of
     // the third generation talks to the controller over the accessory bus only.
     m_route = model::smsModuleRoute(*d, false).value_or(model::SmsModuleRoute{.busAddress = kModuleAddress});
-    if (d->SupportsSmsModule() && d->FindQSBDevice(4) < 0 && d->FindQSBDevice(16) >= 0)
+    if (d->SupportsSmsModule() && d->FindQSBDevice(kSmsModuleType) < 0 &&
+        d->FindQSBDevice(kSmsModule3Type) >= 0)
         m_rs232Selectable = false;
     // The PIN, the PUK and the call passwords never appear in the bus echo.
     d->markSecret(m_port->value(number::pin));
