@@ -61,7 +61,10 @@ public:
                         {QDir(test::TestEnvironment::sourceDir())
                              .filePath(QStringLiteral("tests/settings/smtp-server.py")),
                          cert, key, mails(), QString::fromLatin1(kUser), QString::fromLatin1(kPassword)});
-        if (m_process.waitForReadyRead(30000)) {
+        // The server may write its ready line in pieces.
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
+        }
+        if (m_process.canReadLine()) {
             const QList<QByteArray> line = m_process.readLine().trimmed().split(' ');
             if (line.size() == 2 && line[0] == "ready")
                 port = line[1].toUShort();
