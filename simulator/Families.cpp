@@ -1280,6 +1280,8 @@ DeviceProfile kelvra(bool kv7)
         p.singles += {factors, setting(504, 40000, 0, 65535, 106), setting(505, 0, 0, 1, 109)};
     }
     if (kv7)
+        p.singles += wlanModule({1000, 1002, 1004, {}, true});
+    if (kv7)
         p.singles += {fixed(10116, 105),
                       command(10120),
                       setting(10066, 0, 0, 1000, 114),
@@ -1292,8 +1294,9 @@ DeviceProfile kelvra(bool kv7)
                       setting(923, 60, 0, 240, 109),
                       live(10280, 1, 0, 15, 0, 109)};
     // The KV6, and the KV7 before firmware 109, have one fixed layout and report no descriptors.
+    // The KV7's channels stay in their first bank: its WLAN module's settings follow from 1000.
     BlockSpec channels =
-        kv7 ? blk("illumination channels", 10, 3, 3, 54, 109) : blk("illumination channels", 10, 9, 1, 54);
+        kv7 ? blk("illumination channels", 10, 9, 1, 54, 109) : blk("illumination channels", 10, 9, 1, 54);
     // Maintenance levels at + 60 (programs 1, 2) and + 61 (3, 4): low byte first, 255 not involved.
     channels.fields = {field(10, {0x03, 0x03, 0x02, 0x00}, 0, K::Setting, 0, 255),
                        field(60, {0x3214, 0x0000, 0x3214}, 0xFFFF, K::Setting, 0, 0xFFFF),
@@ -1400,7 +1403,61 @@ DeviceProfile raror(bool third)
     return p;
 }
 
+SingleSpec text(int number, const char* value)
+{
+    SingleSpec t = block(number);
+    t.data = QByteArray(value);
+    return t;
+}
+
 } // namespace
+
+QList<SingleSpec> smsModule(int v, int s, int connection)
+{
+    // Firmware 3.01, ready, a full battery, inputs 1 and 3 set and three messages sent today.
+    QList<SingleSpec> list = {fixed(v + 0, 301),
+                              fixed(v + 2, 10),
+                              fixed(v + 6, 4120512),
+                              setting(v + 8, 10000, 0, 10000),
+                              command(v + 9),
+                              setting(v + 10, connection, 0, 1),
+                              setting(v + 11, 0, 0, 1),
+                              setting(v + 86, 1, 0, 1),
+                              setting(v + 89, 10, 1, 2000),
+                              text(s + 90, "+491710760000"),
+                              setting(v + 2050, 0x05, 0, 15),
+                              setting(v + 2051, 0, 0, 1),
+                              command(v + 2056),
+                              command(v + 2057),
+                              setting(v + 2058, 395, 0, 1000),
+                              setting(v + 2059, 2, 0, 255),
+                              setting(v + 2060, 12 * 60, 0, 1439),
+                              setting(v + 2061, 3, 0, 2000),
+                              setting(v + 2100, 1, 0, 1)};
+    // Thirty messages; the first two are in use: an alarm as it comes, with a
+    // status report, and a power failure every 1:30.
+    struct Entry
+    {
+        const char* phone;
+        const char* message;
+        qint64 condition, minutes, report;
+    };
+    const Entry used[] = {{"+4915112345678", "Alarm!", 4, 0, 1},
+                          {"+4915187654321", "Stromausfall", 9 + 256 * 2, 90, 0}};
+    for (int i = 0; i < 30; ++i) {
+        const Entry e = i < 2 ? used[i] : Entry{"", "", 0, 0, 0};
+        const int o = 30 * i;
+        list += {text(s + 100 + o, e.phone),
+                 text(s + 110 + o, e.message),
+                 setting(v + 120 + o, e.condition, 0, 0xFFFF),
+                 setting(v + 121 + o, e.minutes, 0, 1439),
+                 setting(v + 122 + o, 1, 1, 30),
+                 setting(v + 123 + o, e.report, 0, 1),
+                 setting(v + 124 + o, 5, 1, 10),
+                 text(s + 128 + o, "")};
+    }
+    return list;
+}
 
 QStringList deviceNames()
 {

@@ -26,11 +26,12 @@ QString helpText()
         QStringLiteral(
             "range. Written settings are kept; live values move with seeded noise or the day's light."),
         QStringLiteral(
-            "Controllers also answer parameters 0, 2, 86 and 89 at bus address 34 (an SMS module station)."),
+            "Controllers also answer at bus address 34 as an SMS module of their own: 2056 = 1 there hands"),
+        QStringLiteral("the link to its GSM modem (echo, OK to AT, ERROR else) until ESC."),
         QStringLiteral(
             "With --sms-module an SMS module (type 4) joins the accessory bus: the controllers pass its"),
         QStringLiteral(
-            "parameters on as 60000 + n, a pump's module answers 0, 2, 86 and 89 at bus address 34."),
+            "values on as 60000 + n and its texts as 63000 + n, a pump's module answers at bus address 34."),
         QStringLiteral(
             "The Vantorix 4 has a memory window: 19010 sets the address, each read of 19012 answers and"),
         QStringLiteral("each block written to 19014 stores 32 bytes there, and both move the address on."),

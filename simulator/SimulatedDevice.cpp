@@ -1,5 +1,6 @@
 #include "SimulatedDevice.h"
 
+#include "Families.h"
 #include "Protocol.h"
 
 #include <QTime>
@@ -8,8 +9,7 @@ namespace {
 // The accessory-bus station at this address reports the type code 10.
 constexpr int kStationAddress = 34;
 constexpr int kFilterPumpAddress = 35;
-constexpr int kStationTypeCode = 10;
-constexpr int kStationFirmware = 301;
+constexpr quint32 kPassThroughModem = 2056;
 constexpr int kMemoryBlock = 32;
 constexpr int kWlanScanPart = 64;
 constexpr quint32 kBootLoaderRequest = 65001;
@@ -50,19 +50,16 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
         m_memory = memoryContents(m_profile.memory.size, seed);
     addMeasurementMemory();
     if (m_profile.hasStation34) {
-        Parameter type;
-        type.kind = ParameterKind::Fixed;
-        type.value = kStationTypeCode;
-        m_station34.put(2, type);
-        // The SMS module's firmware and two of its settings (sending on, at most 10 a day).
-        Parameter firmware = type;
-        firmware.value = kStationFirmware;
-        m_station34.put(0, firmware);
-        for (const auto& [number, value] : {std::pair{86, 1}, std::pair{89, 10}}) {
-            Parameter setting;
-            setting.value = value;
-            setting.maximum = 2000;
-            m_station34.put(number, setting);
+        // An SMS module of its own on the serial bus.
+        for (const SingleSpec& spec : families::smsModule(0, 0, 0)) {
+            Parameter p;
+            p.kind = spec.kind;
+            p.value = spec.value;
+            p.centre = spec.value;
+            p.minimum = spec.minimum;
+            p.maximum = spec.maximum;
+            p.data = spec.data;
+            m_station34.put(spec.number, p);
         }
     }
     if (m_profile.hasFilterPump35) {
@@ -122,6 +119,9 @@ QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& se
         case Entry::BootRom:
             m_restarted = true;
             break;
+        case Entry::Modem:
+            m_bootLoader = std::make_unique<CBootLoader>(CBootLoader::Kind::GsmModem, m_bootOptions, m_trace);
+            break;
         case Entry::None:
             break;
         }
@@ -146,6 +146,9 @@ QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& se
     } else {
         std::optional<Refusal> refusal =
             m_faults.refuses(request.parameter) ? Refusal::Fault : applyWrite(request, *table);
+        // The SMS module hands its link to the GSM modem once this write is answered.
+        if (!refusal && table == &m_station34 && request.parameter == kPassThroughModem && request.value == 1)
+            m_entry = Entry::Modem;
         answer =
             refusal ? protocol::refusal(request.senderByte, request.deviceByte, static_cast<quint8>(*refusal))
                     : protocol::acknowledgement(request.senderByte, request.deviceByte);

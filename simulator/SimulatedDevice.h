@@ -96,7 +96,8 @@ private:
         None,
         Controller,
         Relay,
-        BootRom
+        BootRom,
+        Modem
     };
     BootLoaderOptions m_bootOptions;
     std::unique_ptr<CBootLoader> m_bootLoader;

@@ -86,13 +86,10 @@ int main(int argc, char** argv)
                                     static_cast<quint16>(f.at(3).toUInt())});
     }
     if (options.smsModule) {
-        // The module's firmware, type code and two of its settings (sending on, at most 10 a day).
+        // The controllers pass the module's values on from 60000 and its texts from 63000.
         profile.accessories.append(AccessoryRecord{4120512, 34, 4, 301});
         if (profile.name == QLatin1String("vantorix3") || profile.name == QLatin1String("vantorix4")) {
-            profile.singles += {SingleSpec{60000, 301, ParameterKind::Fixed, 0, 0xFFFFFFFF},
-                                SingleSpec{60002, 10, ParameterKind::Fixed, 0, 0xFFFFFFFF},
-                                SingleSpec{60086, 1, ParameterKind::Setting, 0, 2000},
-                                SingleSpec{60089, 10, ParameterKind::Setting, 0, 2000}};
+            profile.singles += families::smsModule(60000, 63000, 1);
         } else {
             profile.hasStation34 = true;
         }

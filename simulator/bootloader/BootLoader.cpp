@@ -39,7 +39,9 @@ BootAnswer CBootLoader::feed(const QByteArray& bytes)
     BootAnswer all;
     for (;;) {
         bool consumed = false;
-        const BootAnswer step = m_kind == Kind::Controller ? controllerStep(consumed) : relayStep(consumed);
+        const BootAnswer step = m_kind == Kind::Controller       ? controllerStep(consumed)
+                                : m_kind == Kind::AccessoryRelay ? relayStep(consumed)
+                                                                 : modemStep(consumed);
         all.bytes += step.bytes;
         if (step.drop || step.done) {
             all.drop = step.drop;
@@ -49,6 +51,33 @@ BootAnswer CBootLoader::feed(const QByteArray& bytes)
         if (!consumed)
             return all;
     }
+}
+
+BootAnswer CBootLoader::modemStep(bool& consumed)
+{
+    BootAnswer answer;
+    if (m_modemLine.isEmpty() && !m_modemStarted)
+        dropPadding();
+    if (m_buffer.isEmpty())
+        return answer;
+    m_modemStarted = true;
+    const char c = m_buffer.at(0);
+    m_buffer.remove(0, 1);
+    consumed = true;
+    m_trace.text(QByteArrayLiteral("GSM ") + QByteArray(1, c).toHex());
+    if (c == 27) {
+        answer.done = true;
+        return answer;
+    }
+    answer.bytes.append(c);
+    if (c != '\r') {
+        m_modemLine.append(c);
+        return answer;
+    }
+    const bool command = m_modemLine.trimmed().toUpper().startsWith("AT");
+    m_modemLine.clear();
+    answer.bytes += command ? QByteArrayLiteral("\r\nOK\r\n") : QByteArrayLiteral("\r\nERROR\r\n");
+    return answer;
 }
 
 bool CBootLoader::startsRecord() const

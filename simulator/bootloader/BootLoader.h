@@ -15,7 +15,9 @@ class CTrace;
 // bytes) is answered "ZW" when its checksum holds. Accessory relay: six-byte
 // command frames "A" (open, close: "A"), "E" (erase: the block's high byte),
 // "B" (check: "B"), "R" (start, no answer, ends the relay) and records
-// answered "FW".
+// answered "FW". GSM modem (an SMS module's pass-through after 2056 = 1 at bus
+// address 34): every byte is traced and echoed, a line that begins with "AT"
+// is answered "\r\nOK\r\n", any other "\r\nERROR\r\n"; ESC (27) ends it.
 struct BootLoaderOptions
 {
     QByteArray token;
@@ -38,7 +40,8 @@ public:
     enum class Kind
     {
         Controller,
-        AccessoryRelay
+        AccessoryRelay,
+        GsmModem
     };
     CBootLoader(Kind kind, BootLoaderOptions options, CTrace& trace);
 
@@ -51,6 +54,7 @@ public:
 private:
     BootAnswer controllerStep(bool& consumed);
     BootAnswer relayStep(bool& consumed);
+    BootAnswer modemStep(bool& consumed);
     bool startsRecord() const;
     BootAnswer takeRecord(bool& consumed, const QByteArray& okAnswer);
     BootAnswer record(int recordLength, const QByteArray& okAnswer);
@@ -65,4 +69,6 @@ private:
     int m_recordCount = 0;
     QByteArray m_refused;
     bool m_echoBlock = false;
+    QByteArray m_modemLine;
+    bool m_modemStarted = false;
 };

@@ -67,6 +67,7 @@
 #include "settings/network/CommunicationFormView.h"
 #include "settings/notifications/EmailFormView.h"
 #include "settings/notifications/EmailVantorixFormView.h"
+#include "settings/notifications/SMSModuleFormView.h"
 #include "settings/notifications/Vantorix4EmailFormView.h"
 #include "shell/PageRegistry.h"
 #include "shell/QorAPIFormView.h"
@@ -295,7 +296,7 @@ constexpr PageRow kPages[] = {
     {9, "CSeasonalLightingFormView", makePage<CSeasonalLightingFormView>},
     // CKelvraKV7Doc
     {10, "CKelvraKV7xxxStartFormView", makeKelvraKV7Start},
-    {11, "CCommunicationFormView", nullptr},
+    {11, "CCommunicationFormView", makeCommunication},
     {12, "CIlluminationFormView", makePage<CIlluminationFormView>},
     {13, "CLumenweaveFormView", nullptr},
     {14, "CKelvraKV7EnergyOptions", makeKelvraKV7Energy},
@@ -343,7 +344,7 @@ constexpr PageRow kPages[] = {
     {51, "CSystemFormView", makeVantorixSystem},
     {52, "CVortechOverViewFormView", nullptr},
     {53, "CVortechFormView", nullptr},
-    {54, "CSMSModuleFormView", nullptr},
+    {54, "CSMSModuleFormView", makePage<CSMSModuleFormView>},
     {55, "CVantorixTouchFormView", nullptr},
     {56, "CDosingOverviewFormView", nullptr},
     {57, "CDosingPumpFormView", nullptr},
@@ -420,7 +421,7 @@ constexpr PageRow kPages[] = {
     {299, "CVantorix4EmailFormView", makePage<CVantorix4EmailFormView>},
     {300, "CVortechOverViewFormView", nullptr},
     {301, "CVortechFormView", nullptr},
-    {302, "CSMSModuleFormView", nullptr},
+    {302, "CSMSModuleFormView", makePage<CSMSModuleFormView>},
     {303, "CVantorixTouchFormView", nullptr},
     {304, "CDosingOverviewFormView", nullptr},
     {305, "CDosingPumpFormView", nullptr},

@@ -237,6 +237,12 @@ void CQorDeviceFormView::OnPollTick()
         m_visible = visible.contains(this);
     }
 
+    // While the link carries raw bytes (a terminal or a boot loader holds it),
+    // no page reads, writes or polls: the bus engine would refuse them anyway.
+    if (const CQorDevice* held = device();
+        held != nullptr && held->bus() != nullptr && held->bus()->RawTraffic())
+        return;
+
     // After a reported failure the document closes; another exchange would
     // only fail and be reported again.
     if (!LinkFailed()) {

@@ -297,8 +297,8 @@ std::vector<Family> families()
              reads({11, 10353, 10352, 12, 13, 14, 15, 16, 17, 18, 19, 10, 59}) +
              // Channel 1, one stride of 54 on; its lamp data one live stride of 4 on.
              reads({65, 10357, 10356}),
-         // Channel 8 ends it: bank 2, element 2, so B = 2 x 54 + 2 x 1000 = 2108.
-         reads({2118, 2167}),
+         // Channel 8 ends it: the one bank's ninth element, so B = 8 x 54 = 432.
+         reads({442, 491}),
          [](const CQorDevice& d) {
              EXPECT_EQ(d.typeCode, 104);
              EXPECT_EQ(d.networkModuleFirmware, 105);

@@ -5,6 +5,7 @@
 
 #include "model/QorDevice.h"
 #include "settings/network/CommunicationFormView.h"
+#include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/IpAddressEdit.h"
 
@@ -184,6 +185,43 @@ TEST(CommunicationPage, WpsIsStartedOnlyAfterOk)
     p.harness.prompt().answer(platform::Answer::Ok);
     QTest::mouseClick(p.page->wpsButton(), Qt::LeftButton);
     EXPECT_EQ(p.harness.simulator().writesSinceMark(), QStringList{"W 10623 0"});
+}
+
+TEST(CommunicationPage, TheKelvraKV7ReadsAndSavesItsOwnNumbersAndKeepsThemAcrossAReconnect)
+{
+    CommunicationPage p;
+    ASSERT_TRUE(p.open(QStringLiteral("kv7"), model::Family::KelvraKV7, 11));
+    // The KV7's module keeps its settings from 1000 on; it has no LAN port,
+    // no second DNS server and no push values.
+    const QStringList trace = p.harness.simulator().trace();
+    const QStringList expected = test::reads({1000, 1004, 1010, 1011, 1012, 1014, 1016, 1018, 1020, 1022,
+                                              1038, 1054, 1039, 1040, 1056, 1072, 1074, 1075, 1076, 1077});
+    const qsizetype first = trace.indexOf(QStringLiteral("R 1000"));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(trace.mid(first, expected.size()), expected);
+    EXPECT_FALSE(p.page->hasLanPort());
+    EXPECT_FALSE(p.page->lanOn()->button(0)->isEnabled());
+    EXPECT_FALSE(p.page->features().push);
+    EXPECT_FALSE(p.page->pushButton()->isEnabled());
+    EXPECT_EQ(p.page->clientAddressMode()->checkedId(), 0);
+
+    p.click(p.page->clientAddressMode()->button(1));
+    p.type(p.page->clientAddress(0), QStringLiteral("192.168.1.50"));
+    EXPECT_EQ(p.save(), (QStringList{"W 1011 0", "W 1014 -1062731470"}));
+    EXPECT_FALSE(p.page->isModified());
+    p.harness.simulator().mark();
+    p.harness.document()->CloseFrames();
+    ASSERT_TRUE(p.harness.runUntil([&] { return p.harness.document()->isClosed(); }));
+    EXPECT_FALSE(p.harness.simulator().writesSinceMark().isEmpty()) << "the commit at disconnect";
+
+    CQorDeviceDoc* again = p.harness.app().OpenDocument(QStringLiteral("Aquarium"), model::Family::KelvraKV7,
+                                                        QStringLiteral("Netzwerk"));
+    ASSERT_NE(again, nullptr);
+    auto* page = qobject_cast<CCommunicationFormView*>(again->views().value(0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(p.harness.runUntil([&] { return page->isLoaded(); }));
+    EXPECT_EQ(page->clientAddressMode()->checkedId(), 1);
+    EXPECT_EQ(page->clientAddress(0)->address(), 0xC0A80132U);
 }
 
 } // namespace
