@@ -1319,6 +1319,7 @@ DeviceProfile raror(bool third)
                   setting(third ? 1159 : 823, 1, 0, 255, third ? 0 : 110),
                   setting(third ? 1100 : 768, 0),
                   command(10499),
+                  command(10802), // the accessory bus's reset
                   command(10455),
                   block(10435),
                   fixed(10131, 1, third ? 0 : 135),
