@@ -1110,12 +1110,30 @@ DeviceProfile vazuFamily(bool halvaro)
             thunderstorm(720, 705) + moonAndClouds(723, 721, 703, 704, 690) + lightReduction(740, 741, 742);
     else
         p.singles += {setting(703, 21 * 60, 0, 1439), setting(704, 6 * 60, 0, 1439), live(10402, 62, 0, 100),
-                      live(10407, 31, 0, 100),
-                      // The general page: clock, clock change, language, display and backlight.
-                      setting(821, QTime::currentTime().hour() * 60 + QTime::currentTime().minute(), 0, 1439),
-                      setting(826, 7, 0, 14), setting(827, 0, 0, 3), setting(853, 5, 1, 60),
-                      setting(856, 1, 0, 2), setting(857, 80, 0, 100), setting(858, 10, 0, 100),
-                      setting(859, 22 * 60, 0, 1439), setting(860, 7 * 60, 0, 1439)};
+                      live(10407, 31, 0, 100)};
+    // The general page: clock, clock change, language, display and backlight.
+    p.singles += {setting(821, QTime::currentTime().hour() * 60 + QTime::currentTime().minute(), 0, 1439),
+                  setting(826, 7, 0, 14),
+                  setting(827, 0, 0, 3),
+                  setting(853, 5, 1, 60),
+                  setting(856, 1, 0, 2),
+                  setting(857, 80, 0, 100),
+                  setting(858, 10, 0, 100),
+                  setting(859, 22 * 60, 0, 1439),
+                  setting(860, 7 * 60, 0, 1439)};
+    if (!halvaro) {
+        // NTP with the clock change at UTC+1, the buzzer from 8:00 to 20:00, the
+        // display showing the first current-pump group and the moon, and - on
+        // firmware before the feed pauses had their own page - one feed pause
+        // of 15 minutes on timer 4 that stops the filter and is started by it.
+        p.singles += {setting(823, 2, 0, 2), setting(824, 1, 0, 1),         setting(840, 1, -12, 14),
+                      setting(830, 2, 0, 2), setting(831, 8 * 60, 0, 1439), setting(832, 20 * 60, 0, 1439),
+                      setting(855, 0x0101),  live(10090, 0, 0, 0xFFFF)};
+        SingleSpec feedDuration = setting(750, 15, 0, 120);
+        SingleSpec feedWord = setting(751, 0x0303);
+        feedDuration.until = feedWord.until = 118;
+        p.singles += {feedDuration, feedWord};
+    }
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
     p.singles += firstSensorCalibration();

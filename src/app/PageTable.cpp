@@ -18,6 +18,7 @@
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "controllers/sensors/VantorixMiniSensorFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
+#include "controllers/start/VantorixMiniStartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
 #include "controllers/stirrers/StirrersFormView.h"
 #include "controllers/switching/DigitalInputFormView.h"
@@ -369,7 +370,7 @@ constexpr PageRow kPages[] = {
     {208, "CMeasurementV2FormView", makeMeasurementV2},
     {209, "CCommunicationFormView", makeCommunication},
     // CVantorixMiniDoc
-    {210, "CVantorixMiniStartFormView", nullptr},
+    {210, "CVantorixMiniStartFormView", makePage<CVantorixMiniStartFormView>},
     {211, "CVantorixMiniIlluminationFormView", makePage<CVantorixMiniIlluminationFormView>},
     {212, "CVantorixMiniSensorFormView", makeVazuSensor},
     {213, "CVantorixMiniSwitchPlugFunctionsFormView", makePage<CVantorixMiniSwitchPlugFunctionsFormView>},
