@@ -671,6 +671,25 @@ BlockSpec vantorix3EmailBlock()
 // The Vantorix 4 interleaves its e-mail entries: the recipients of all slots
 // first, then the first subject segments, and so on, 16 parameters apart;
 // the condition word, the minutes and the entry flag follow at 4776.
+// The settings of a touch display module, reached on the controller once the
+// module is the selected accessory: theme 2, beeps, the backlight at 100 and
+// 50 % dimmed from 22:30 to 7:00, a measuring interval of 5 minutes, own
+// colours, the plain background off and the chart ranges of the first sensors.
+QList<SingleSpec> touchDisplay()
+{
+    QList<SingleSpec> s = {
+        setting(60010, 2, 0, 7),   setting(60020, 1, 0, 1),       setting(60021, 63, 0, 63),
+        setting(60022, 32, 0, 63), setting(60023, 1350, 0, 1439), setting(60024, 420, 0, 1439),
+        setting(60025, 0, 0, 1),   setting(60030, 300, 0, 3600),  setting(60040, 1, 0, 1),
+        setting(60052, 0, 0, 1),   setting(60053, 0x001F),        live(62003, 1234, 0, 0xFFFFFF)};
+    const QList<qint64> colours = {0xFFFF, 0x07E0, 0x0000, 0xFFE0, 0x8410, 0xF800, 0xFFFF, 0x001F};
+    for (int i = 0; i < colours.size(); ++i)
+        s.append(setting(60041 + i, colours.at(i)));
+    for (int sensor = 0; sensor < 10; ++sensor)
+        s.append(setting(60060 + sensor, 25 * 256 + 75));
+    return s;
+}
+
 BlockSpec vantorix4EmailBlock()
 {
     BlockSpec b = blk("device-side e-mail entries", 4600, 4, 1, 3);
@@ -738,6 +757,7 @@ DeviceProfile vantorix4()
          setting(957, 420, 0, 1439),
          // The touch display's picture upload and its keep-alive.
          setting(62000, 0), setting(62001, 0, 0, 2), setting(62002, 0), block(63000), setting(10421, 0)};
+    p.singles += touchDisplay();
 
     SensorSet s;
     s.kinds = {2, 1, 5, 3, 1};

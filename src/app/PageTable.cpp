@@ -1,6 +1,7 @@
 #include "app/PageTable.h"
 
 #include "controllers/display/DisplayFormView.h"
+#include "controllers/display/VantorixTouchFormView.h"
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
@@ -344,7 +345,7 @@ constexpr PageRow kPages[] = {
     {52, "CVortechOverViewFormView", nullptr},
     {53, "CVortechFormView", nullptr},
     {54, "CSMSModuleFormView", nullptr},
-    {55, "CVantorixTouchFormView", nullptr},
+    {55, "CVantorixTouchFormView", makePage<CVantorixTouchFormView>},
     {56, "CDosingOverviewFormView", nullptr},
     {57, "CDosingPumpFormView", nullptr},
     {58, "CPump611FormView", makePump611},
@@ -421,7 +422,7 @@ constexpr PageRow kPages[] = {
     {300, "CVortechOverViewFormView", nullptr},
     {301, "CVortechFormView", nullptr},
     {302, "CSMSModuleFormView", nullptr},
-    {303, "CVantorixTouchFormView", nullptr},
+    {303, "CVantorixTouchFormView", makePage<CVantorixTouchFormView>},
     {304, "CDosingOverviewFormView", nullptr},
     {305, "CDosingPumpFormView", nullptr},
     {306, "CPump611FormView", makePump611},
