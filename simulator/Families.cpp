@@ -915,6 +915,10 @@ DeviceProfile vantorix3()
     p.singles = identity(p, 820);
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
     p.singles += firstSensorCalibration();
+    // A touch display module's settings and its picture upload, for when one is on the bus.
+    p.singles += touchDisplay();
+    p.singles +=
+        {setting(62000, 0), setting(62001, 0, 0, 2), setting(62002, 0), block(63000), setting(10421, 0)};
     // The mail account for the e-mails the controller sends itself, and the server address in use.
     p.singles += {block(4030),       setting(4031, 0, 0, 0xFFFFFFFF),
                   setting(4032, 25), setting(4033, 0, 0, 4),

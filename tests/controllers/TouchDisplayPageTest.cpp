@@ -4,6 +4,7 @@
 #include "controllers/PageHarness.h"
 #include "support/DialogDriver.h"
 
+#include "controllers/display/TransferPictureDlg.h"
 #include "controllers/display/VantorixTouchFormView.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
@@ -14,9 +15,12 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -114,6 +118,7 @@ TEST(TouchDisplayPage, SelectsTheModuleThenReadsAndWritesItsSettings)
     EXPECT_EQ(ranges->cellText(1, 2), "30.00 °C");
     s.harness.runUntil([&s] { return !s.page->storedEdit()->text().isEmpty(); });
     EXPECT_EQ(s.page->storedEdit()->text(), "1234");
+    test::saveScreenshot(s.page->formWidget(), QStringLiteral("touch-display-page"));
 
     TouchPage::type(s.control<QSpinBox>("dark"), "150");
     EXPECT_EQ(s.control<QSpinBox>("dark")->value(), 100);
@@ -175,4 +180,30 @@ TEST(TouchDisplayPage, StoredDataAreDeletedAfterTheQuestion)
         EXPECT_EQ(s.harness.simulator().writesSinceMark(),
                   answer == platform::Answer::Yes ? (QStringList{"W 10805 3", "W 62003 0"}) : QStringList{});
     }
+}
+
+TEST(TouchDisplayPage, TheChosenPicturesGoToTheTransfer)
+{
+    TouchPage s;
+    ASSERT_TRUE(s.open());
+    ASSERT_TRUE(s.page->uploadButton()->isVisible());
+    QTemporaryDir dir;
+    QImage picture(480, 272, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString path = dir.filePath(QStringLiteral("7x.png"));
+    ASSERT_TRUE(picture.save(path));
+    QString offered;
+    test::onNextModal<QFileDialog>([&](QFileDialog* chooser) {
+        offered = chooser->nameFilters().join(QLatin1Char(';'));
+        chooser->selectFile(path);
+        // A transfer that is cancelled before it starts sends nothing.
+        test::onNextModal<CTransferPictureDlg>([](CTransferPictureDlg* transfer) { transfer->reject(); });
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    s.harness.prompt().answer(platform::Answer::Yes);
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.page->uploadButton(), Qt::LeftButton);
+    EXPECT_TRUE(offered.contains(QLatin1String("*.png")));
+    EXPECT_EQ(s.harness.prompt().askedIds(), std::vector<int>{554});
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
 }

@@ -3,6 +3,7 @@
 // of early firmware and the service test.
 
 #include "controllers/PageHarness.h"
+#include "support/DialogDriver.h"
 
 #include "controllers/start/VantorixMiniStartFormView.h"
 #include "model/QorDevice.h"
@@ -122,6 +123,7 @@ TEST(VazuStartPage, ReadsTheSettingsAndWritesWhatWasChangedInItsOrder)
     EXPECT_TRUE(s.control<QTimeEdit>("buzzerStart")->isEnabled()) << "buzzer at certain times";
     EXPECT_FALSE(s.page->feedPauseGroup()->isVisible()) << "firmware 120 has a page of its own for it";
     EXPECT_TRUE(s.page->backlightGroup()->isVisible());
+    test::saveScreenshot(s.page->formWidget(), QStringLiteral("vazu-start-page"));
 
     // Channels, then the sensors, the two current-pump groups and the moon.
     CGridListCtrlEx* list = s.page->displayList();
@@ -171,6 +173,10 @@ TEST(VazuStartPage, FirmwareGatesTheClockSettingsAndTheFeedPause)
         EXPECT_EQ(trace.count("R 826"), c.ntp ? 2 : 1);
         EXPECT_EQ(s.page->feedPauseGroup()->isVisible(), c.feedPause);
         EXPECT_EQ(trace.contains("R 751"), c.feedPause);
+        // Only a Vazu of type 20 reports an alarm.
+        EXPECT_FALSE(trace.contains("R 10090"));
+        if (c.firmware == 118)
+            test::saveScreenshot(s.page->formWidget(), QStringLiteral("vazu-start-page-118"));
     }
 }
 

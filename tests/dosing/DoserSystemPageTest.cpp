@@ -68,6 +68,7 @@ TEST(DoserSystemPage, SearchPickAWpa2NetworkAndAFortyCharacterKeyGoesOutInTwoPar
     // The network search needs a link that is not the doser's own network.
     ASSERT_TRUE(s.open({}, 43));
     ASSERT_TRUE(s.page->networkButton()->isEnabled());
+    test::saveScreenshot(s.page->formWidget(), QStringLiteral("doser-system-page"));
     bool searched = false;
     QStringList writes;
     test::onNextModal<CQorDoser2LanProperties>([&](CQorDoser2LanProperties* lan) {

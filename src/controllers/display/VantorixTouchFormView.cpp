@@ -230,7 +230,8 @@ void CVantorixTouchFormView::buildControls()
     m_stored = new QLineEdit;
     m_stored->setObjectName(QStringLiteral("stored"));
     m_stored->setReadOnly(true);
-    m_stored->setMaximumWidth(100);
+    m_stored->setMinimumWidth(90);
+    m_stored->setAlignment(Qt::AlignRight);
     m_delete = new QPushButton(tr("Löschen"));
     storedRow->addWidget(m_stored);
     storedRow->addWidget(m_delete);

@@ -8,8 +8,8 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,12 +66,22 @@ bool CQorDoser2SystemFormView::UpdateFromDevice(bool full)
     if (!m_shownOnce) {
         m_shownOnce = true;
         const CQorDevice* d = device();
-        if (d != nullptr && d->firmware <= kNetworkFirstUpTo) {
-            // After the tick that showed the page, not inside it.
-            QTimer::singleShot(0, this, [this] { onNetwork(); });
-        }
+        m_networkFirst = d != nullptr && d->firmware <= kNetworkFirstUpTo;
     }
     return true;
+}
+
+CQorDeviceDoc* CQorDoser2SystemFormView::GetConnectedDoc()
+{
+    if (m_networkFirst && m_loaded && isVisibleTab() && HasBus()) {
+        // Once the page shows, between two exchanges with the device.
+        m_networkFirst = false;
+        QPointer<CQorDoser2SystemFormView> self(this);
+        onNetwork();
+        if (!self)
+            return nullptr;
+    }
+    return CQorDeviceFormView::GetConnectedDoc();
 }
 
 bool CQorDoser2SystemFormView::WriteToDevice()

@@ -21,6 +21,7 @@ public:
     bool UpdateFromDevice(bool full) override;
     bool WriteToDevice() override;
     void ShowValues() override;
+    CQorDeviceDoc* GetConnectedDoc() override;
 
     [[nodiscard]] QList<QPushButton*> commandButtons() const;
     [[nodiscard]] QPushButton* networkButton() const { return m_network; }
@@ -38,4 +39,5 @@ private:
     QPushButton* m_assign = nullptr;
     QPushButton* m_busReset = nullptr;
     bool m_shownOnce = false;
+    bool m_networkFirst = false; // the network settings open by themselves on the next tick
 };
