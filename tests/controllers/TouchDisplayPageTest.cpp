@@ -166,6 +166,7 @@ TEST(TouchDisplayPage, OlderModuleFirmwareHasNoChartRanges)
     EXPECT_FALSE(trace.contains("R 60060"));
     EXPECT_FALSE(s.page->rangeList()->isEnabled());
     EXPECT_TRUE(s.control<QCheckBox>("plainBackground")->isEnabled());
+    EXPECT_TRUE(s.save().isEmpty()) << "a save of the document sends nothing for an unchanged page";
 }
 
 TEST(TouchDisplayPage, StoredDataAreDeletedAfterTheQuestion)

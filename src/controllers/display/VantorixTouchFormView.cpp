@@ -292,8 +292,11 @@ void CVantorixTouchFormView::bindControls()
     CFormBinding& f = form();
     const auto plain = [this] { return plainBackgroundOffered(); };
 
-    // Declared in read and write order. The module is selected before either.
-    f.step([this] { return selectModule(); }, [this] { return selectModule(); }).always();
+    // Declared in read and write order. The module is selected before either,
+    // and only when there is something to write.
+    f.step([this] { return selectModule(); }, [this] { return selectModule(); }).always().writeWhen([this] {
+        return form().isModified();
+    });
     f.bind(m_theme, module(kTheme));
     f.bind(m_beepTouch, module(kBeepTouch), codec::Flag());
     f.bind(m_bright, module(kBright), levelCodec()).within(0, 100);
