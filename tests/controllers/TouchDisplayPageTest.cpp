@@ -208,3 +208,16 @@ TEST(TouchDisplayPage, TheChosenPicturesGoToTheTransfer)
     EXPECT_EQ(s.harness.prompt().askedIds(), std::vector<int>{554});
     EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
 }
+
+TEST(TouchDisplayPage, WithoutTheModuleNothingIsReadOrWritten)
+{
+    test::PageHarness harness;
+    harness.registerPage(model::Family::Vantorix4, 270, [] { return new CVantorixTouchFormView; });
+    ASSERT_TRUE(harness.open(QStringLiteral("vantorix4"), model::Family::Vantorix4));
+    harness.idle(5);
+    EXPECT_FALSE(harness.page()->isLoaded());
+    const QStringList trace = harness.simulator().trace();
+    // The connection selected each of the three bus devices once to list them; the page selects none.
+    EXPECT_EQ(trace.filter(QRegularExpression("^W 10805 ")).size(), 3);
+    EXPECT_TRUE(trace.filter(QRegularExpression("^[RW] (60\\d\\d\\d|62003)")).isEmpty());
+}
