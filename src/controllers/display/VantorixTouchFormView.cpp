@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/Prompt.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/PageBoxes.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -72,24 +73,6 @@ form::Codec levelCodec()
                                return std::nullopt;
                            return p * kLevelScale;
                        }};
-}
-
-QSpinBox* numberBox(const char* name, const QString& unit)
-{
-    auto* box = new QSpinBox;
-    box->setObjectName(QLatin1String(name));
-    // Any number can be typed; the page holds it within its limits on leaving.
-    box->setRange(0, 9999);
-    box->setSuffix(unit);
-    return box;
-}
-
-QTimeEdit* timeBox(const char* name)
-{
-    auto* t = new QTimeEdit;
-    t->setObjectName(QLatin1String(name));
-    t->setDisplayFormat(QStringLiteral("HH:mm"));
-    return t;
 }
 
 // The number at the start of a cell ("10.40 °C" is 10.4).
@@ -236,7 +219,7 @@ void CVantorixTouchFormView::buildControls()
     storedRow->addWidget(m_stored);
     storedRow->addWidget(m_delete);
     memoryLayout->addRow(tr("Gespeicherte Daten"), storedRow);
-    m_interval = numberBox("interval", QStringLiteral(" s"));
+    m_interval = widgets::numberBox("interval", QStringLiteral(" s"), 9999);
     memoryLayout->addRow(tr("Messintervall"), m_interval);
     lower->addWidget(memory, 1);
 
@@ -254,10 +237,10 @@ void CVantorixTouchFormView::buildControls()
     m_backlight = new QGroupBox(tr("Displaybeleuchtung"));
     auto* lightLayout = new QFormLayout(m_backlight);
     lightLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_bright = numberBox("bright", QStringLiteral(" %"));
-    m_dark = numberBox("dark", QStringLiteral(" %"));
-    m_darkFrom = timeBox("darkFrom");
-    m_darkTo = timeBox("darkTo");
+    m_bright = widgets::numberBox("bright", QStringLiteral(" %"));
+    m_dark = widgets::numberBox("dark", QStringLiteral(" %"));
+    m_darkFrom = widgets::timeBox("darkFrom");
+    m_darkTo = widgets::timeBox("darkTo");
     lightLayout->addRow(tr("Hell"), m_bright);
     lightLayout->addRow(tr("Dunkel"), m_dark);
     lightLayout->addRow(tr("von"), m_darkFrom);

@@ -5,6 +5,7 @@
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CEditEx.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/PageBoxes.h"
 #include "widgets/start/AlarmIcon.h"
 #include "widgets/start/ClockRow.h"
 #include "widgets/start/IdentitySection.h"
@@ -58,24 +59,6 @@ constexpr int kSeparateFeedPageFrom = 119;
 constexpr int kAlarmTypeCode = 20;
 constexpr int kMoonBit = 256;
 constexpr int kNtpValue = 2;
-
-QSpinBox* numberBox(const char* name, const QString& unit = {})
-{
-    auto* box = new QSpinBox;
-    box->setObjectName(QLatin1String(name));
-    // Any number can be typed; the page holds it within its limits on leaving.
-    box->setRange(0, 999);
-    box->setSuffix(unit);
-    return box;
-}
-
-QTimeEdit* timeBox(const char* name)
-{
-    auto* t = new QTimeEdit;
-    t->setObjectName(QLatin1String(name));
-    t->setDisplayFormat(QStringLiteral("HH:mm"));
-    return t;
-}
 
 // "NTP" is 2 on the device; any other value shows "keine".
 form::Codec autoTimeCodec()
@@ -152,7 +135,7 @@ void CVantorixMiniStartFormView::buildControls()
     m_summerTime = new QCheckBox(tr("Winter-/Sommerzeitwechsel durchführen"));
     m_summerTime->setObjectName(QStringLiteral("summerTime"));
     clockForm->addRow(m_summerTime);
-    m_summerDays = numberBox("summerDays");
+    m_summerDays = widgets::numberBox("summerDays");
     clockForm->addRow(tr("Anzahl der Tage, in denen die Zeitumstellung durchgeführt wird"), m_summerDays);
     m_language = new QComboBox;
     m_language->setObjectName(QStringLiteral("language"));
@@ -174,7 +157,7 @@ void CVantorixMiniStartFormView::buildControls()
     m_timeAndDate->setObjectName(QStringLiteral("timeAndDate"));
     m_timeAndDate->addItems({tr("Immer anzeigen"), tr("Rotieren"), tr("Nicht anzeigen")});
     displayForm->addRow(tr("Zeit && Datum"), m_timeAndDate);
-    m_duration = numberBox("duration", QStringLiteral(" s"));
+    m_duration = widgets::numberBox("duration", QStringLiteral(" s"));
     displayForm->addRow(tr("Anzeigendauer"), m_duration);
     displayLayout->addLayout(displayForm, 1);
     page->addWidget(display);
@@ -182,10 +165,10 @@ void CVantorixMiniStartFormView::buildControls()
     m_backlight = new QGroupBox(tr("Displaybeleuchtung"));
     auto* lightForm = new QFormLayout(m_backlight);
     lightForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_bright = numberBox("bright", QStringLiteral(" %"));
-    m_dark = numberBox("dark", QStringLiteral(" %"));
-    m_darkStart = timeBox("darkStart");
-    m_darkEnd = timeBox("darkEnd");
+    m_bright = widgets::numberBox("bright", QStringLiteral(" %"));
+    m_dark = widgets::numberBox("dark", QStringLiteral(" %"));
+    m_darkStart = widgets::timeBox("darkStart");
+    m_darkEnd = widgets::timeBox("darkEnd");
     lightForm->addRow(tr("Hell"), m_bright);
     lightForm->addRow(tr("Dunkel"), m_dark);
     lightForm->addRow(tr("von"), m_darkStart);
@@ -203,8 +186,8 @@ void CVantorixMiniStartFormView::buildControls()
     }
     auto* times = new QFormLayout;
     times->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_buzzerStart = timeBox("buzzerStart");
-    m_buzzerEnd = timeBox("buzzerEnd");
+    m_buzzerStart = widgets::timeBox("buzzerStart");
+    m_buzzerEnd = widgets::timeBox("buzzerEnd");
     times->addRow(tr("Startzeit"), m_buzzerStart);
     times->addRow(tr("Endzeit"), m_buzzerEnd);
     buzzerLayout->addLayout(times);
@@ -213,8 +196,8 @@ void CVantorixMiniStartFormView::buildControls()
     m_feedPause = new QGroupBox(tr("Futterpause"));
     auto* feedForm = new QFormLayout(m_feedPause);
     feedForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_feedDuration = numberBox("feedDuration", QStringLiteral(" min"));
-    m_feedTimer = numberBox("feedTimer");
+    m_feedDuration = widgets::numberBox("feedDuration", QStringLiteral(" min"));
+    m_feedTimer = widgets::numberBox("feedTimer");
     m_stopFilter = new QCheckBox(tr("Filter anhalten"));
     m_stopFilter->setObjectName(QStringLiteral("stopFilter"));
     m_byTimer = new QCheckBox(tr("Aktiviert von Zeitschaltuhr"));
