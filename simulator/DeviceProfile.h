@@ -22,6 +22,7 @@ struct SingleSpec
     Motion motion = Motion::None;
     qint64 step = 0;
     QByteArray data = {}; // a block's first content
+    int until = INT_MAX;  // last firmware that has it
 };
 
 // One parameter of every element of a block, at (element offset + slot).

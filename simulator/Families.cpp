@@ -689,6 +689,25 @@ BlockSpec vantorix3EmailBlock()
 // The Vantorix 4 interleaves its e-mail entries: the recipients of all slots
 // first, then the first subject segments, and so on, 16 parameters apart;
 // the condition word, the minutes and the entry flag follow at 4776.
+// The settings of a touch display module, reached on the controller once the
+// module is the selected accessory: theme 2, beeps, the backlight at 100 and
+// 50 % dimmed from 22:30 to 7:00, a measuring interval of 5 minutes, own
+// colours, the plain background off and the chart ranges of the first sensors.
+QList<SingleSpec> touchDisplay()
+{
+    QList<SingleSpec> s = {
+        setting(60010, 2, 0, 7),   setting(60020, 1, 0, 1),       setting(60021, 63, 0, 63),
+        setting(60022, 32, 0, 63), setting(60023, 1350, 0, 1439), setting(60024, 420, 0, 1439),
+        setting(60025, 0, 0, 1),   setting(60030, 300, 0, 3600),  setting(60040, 1, 0, 1),
+        setting(60052, 0, 0, 1),   setting(60053, 0x001F),        live(62003, 1234, 0, 0xFFFFFF)};
+    const QList<qint64> colours = {0xFFFF, 0x07E0, 0x0000, 0xFFE0, 0x8410, 0xF800, 0xFFFF, 0x001F};
+    for (int i = 0; i < colours.size(); ++i)
+        s.append(setting(60041 + i, colours.at(i)));
+    for (int sensor = 0; sensor < 10; ++sensor)
+        s.append(setting(60060 + sensor, 25 * 256 + 75));
+    return s;
+}
+
 BlockSpec vantorix4EmailBlock()
 {
     BlockSpec b = blk("device-side e-mail entries", 4600, 4, 1, 3);
@@ -757,6 +776,7 @@ DeviceProfile vantorix4()
          setting(957, 420, 0, 1439),
          // The touch display's picture upload and its keep-alive.
          setting(62000, 0), setting(62001, 0, 0, 2), setting(62002, 0), block(63000), setting(10421, 0)};
+    p.singles += touchDisplay();
 
     SensorSet s;
     s.kinds = {2, 1, 5, 3, 1};
@@ -914,6 +934,10 @@ DeviceProfile vantorix3()
     p.singles = identity(p, 820);
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
     p.singles += firstSensorCalibration();
+    // A touch display module's settings and its picture upload, for when one is on the bus.
+    p.singles += touchDisplay();
+    p.singles +=
+        {setting(62000, 0), setting(62001, 0, 0, 2), setting(62002, 0), block(63000), setting(10421, 0)};
     // The mail account for the e-mails the controller sends itself, and the server address in use.
     p.singles += {block(4030),       setting(4031, 0, 0, 0xFFFFFFFF),
                   setting(4032, 25), setting(4033, 0, 0, 4),
@@ -1130,12 +1154,30 @@ DeviceProfile vazuFamily(bool halvaro)
                      lightReduction(740, 741, 742) + seasonalTable(871);
     else
         p.singles += {setting(703, 21 * 60, 0, 1439), setting(704, 6 * 60, 0, 1439), live(10402, 62, 0, 100),
-                      live(10407, 31, 0, 100),
-                      // The general page: clock, clock change, language, display and backlight.
-                      setting(821, QTime::currentTime().hour() * 60 + QTime::currentTime().minute(), 0, 1439),
-                      setting(826, 7, 0, 14), setting(827, 0, 0, 3), setting(853, 5, 1, 60),
-                      setting(856, 1, 0, 2), setting(857, 80, 0, 100), setting(858, 10, 0, 100),
-                      setting(859, 22 * 60, 0, 1439), setting(860, 7 * 60, 0, 1439)};
+                      live(10407, 31, 0, 100)};
+    // The general page: clock, clock change, language, display and backlight.
+    p.singles += {setting(821, QTime::currentTime().hour() * 60 + QTime::currentTime().minute(), 0, 1439),
+                  setting(826, 7, 0, 14),
+                  setting(827, 0, 0, 3),
+                  setting(853, 5, 1, 60),
+                  setting(856, 1, 0, 2),
+                  setting(857, 80, 0, 100),
+                  setting(858, 10, 0, 100),
+                  setting(859, 22 * 60, 0, 1439),
+                  setting(860, 7 * 60, 0, 1439)};
+    if (!halvaro) {
+        // NTP with the clock change at UTC+1, the buzzer from 8:00 to 20:00, the
+        // display showing the first current-pump group and the moon, and - on
+        // firmware before the feed pauses had their own page - one feed pause
+        // of 15 minutes on timer 4 that stops the filter and is started by it.
+        p.singles += {setting(823, 2, 0, 2), setting(824, 1, 0, 1),         setting(840, 1, -12, 14),
+                      setting(830, 2, 0, 2), setting(831, 8 * 60, 0, 1439), setting(832, 20 * 60, 0, 1439),
+                      setting(855, 0x0101),  live(10090, 0, 0, 0xFFFF)};
+        SingleSpec feedDuration = setting(750, 15, 0, 120);
+        SingleSpec feedWord = setting(751, 0x0303);
+        feedDuration.until = feedWord.until = 118;
+        p.singles += {feedDuration, feedWord};
+    }
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
     p.singles += firstSensorCalibration();
@@ -1343,6 +1385,7 @@ DeviceProfile raror(bool third)
                   setting(third ? 1159 : 823, 1, 0, 255, third ? 0 : 110),
                   setting(third ? 1100 : 768, 0),
                   command(10499),
+                  command(10802), // the accessory bus's reset
                   command(10455),
                   block(10435),
                   fixed(10131, 1, third ? 0 : 135),

@@ -51,7 +51,7 @@ CLayoutBuilder::Shape CLayoutBuilder::shapeOf(const BlockSpec& block) const
 void CLayoutBuilder::addSingles(CParameterTable& table) const
 {
     for (const SingleSpec& s : m_profile.singles) {
-        if (m_firmware < s.since)
+        if (m_firmware < s.since || m_firmware > s.until)
             continue;
         Parameter p;
         p.kind = s.kind;

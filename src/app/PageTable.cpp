@@ -1,6 +1,7 @@
 #include "app/PageTable.h"
 
 #include "controllers/display/DisplayFormView.h"
+#include "controllers/display/VantorixTouchFormView.h"
 #include "controllers/documents/Vantorix4Doc.h"
 #include "controllers/documents/VantorixDoc.h"
 #include "controllers/documents/VantorixMiniDoc.h"
@@ -18,6 +19,7 @@
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "controllers/sensors/VantorixMiniSensorFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
+#include "controllers/start/VantorixMiniStartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
 #include "controllers/stirrers/StirrersFormView.h"
 #include "controllers/switching/DigitalInputFormView.h"
@@ -345,7 +347,7 @@ constexpr PageRow kPages[] = {
     {52, "CVortechOverViewFormView", nullptr},
     {53, "CVortechFormView", nullptr},
     {54, "CSMSModuleFormView", makePage<CSMSModuleFormView>},
-    {55, "CVantorixTouchFormView", nullptr},
+    {55, "CVantorixTouchFormView", makePage<CVantorixTouchFormView>},
     {56, "CDosingOverviewFormView", nullptr},
     {57, "CDosingPumpFormView", nullptr},
     {58, "CPump611FormView", makePump611},
@@ -371,7 +373,7 @@ constexpr PageRow kPages[] = {
     {208, "CMeasurementV2FormView", makeMeasurementV2},
     {209, "CCommunicationFormView", makeCommunication},
     // CVantorixMiniDoc
-    {210, "CVantorixMiniStartFormView", nullptr},
+    {210, "CVantorixMiniStartFormView", makePage<CVantorixMiniStartFormView>},
     {211, "CVantorixMiniIlluminationFormView", makePage<CVantorixMiniIlluminationFormView>},
     {212, "CVantorixMiniSensorFormView", makeVazuSensor},
     {213, "CVantorixMiniSwitchPlugFunctionsFormView", makePage<CVantorixMiniSwitchPlugFunctionsFormView>},
@@ -422,7 +424,7 @@ constexpr PageRow kPages[] = {
     {300, "CVortechOverViewFormView", nullptr},
     {301, "CVortechFormView", nullptr},
     {302, "CSMSModuleFormView", makePage<CSMSModuleFormView>},
-    {303, "CVantorixTouchFormView", nullptr},
+    {303, "CVantorixTouchFormView", makePage<CVantorixTouchFormView>},
     {304, "CDosingOverviewFormView", nullptr},
     {305, "CDosingPumpFormView", nullptr},
     {306, "CPump611FormView", makePump611},

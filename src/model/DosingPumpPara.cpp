@@ -127,19 +127,19 @@ bool CDosingPumpPara::Write()
 
 namespace {
 
-constexpr std::uint16_t kPumpDisplayBit = 0x2000;
+// The display flag of a pump is bit 13 of its settings word A as the program
+// holds it, that is bit 2 of the device's word.
+constexpr std::uint16_t kPumpDisplayBitHeld = 0x2000;
 
-std::optional<std::uint16_t> wordBNumber(const CQorDevice& d, int index)
+std::optional<std::uint16_t> wordANumber(const CQorDevice& d, int index)
 {
     const ControllerPumpLayout* l = layoutFor(d.family());
-    if (l == nullptr || d.firmware < l->wordBSince)
+    if (l == nullptr)
         return std::nullopt;
-    if (l->wordB == 0)
-        return static_cast<std::uint16_t>(l->wordBFixed + index);
     const auto off = d.elementOffset(model::Block::DosingPumps, index);
     if (!off)
         return std::nullopt;
-    return static_cast<std::uint16_t>(*off + l->wordB);
+    return static_cast<std::uint16_t>(*off + l->wordA);
 }
 
 } // namespace
@@ -148,28 +148,31 @@ std::optional<bool> CDosingPumpPara::ReadDisplayFlag() const
 {
     if (!device)
         return std::nullopt;
-    const auto number = wordBNumber(*device, index);
+    const auto number = wordANumber(*device, index);
     if (!number)
         return std::nullopt;
     const auto word = device->readValue(Parameter::device(*number));
     if (!word)
         return std::nullopt;
-    return (static_cast<std::uint32_t>(word.value) & kPumpDisplayBit) != 0;
+    return (model::unpackPumpWordA(to16(word.value)) & kPumpDisplayBitHeld) != 0;
 }
 
 bool CDosingPumpPara::WriteDisplayFlag(bool shown)
 {
     if (!device)
         return false;
-    const auto number = wordBNumber(*device, index);
+    const auto number = wordANumber(*device, index);
     if (!number)
         return false;
+    // Only that bit changes: the rest of the word is what the device holds now,
+    // not what another page may have edited.
     const auto word = device->readValue(Parameter::device(*number));
     if (!word)
         return false;
-    const auto old = static_cast<std::uint16_t>(static_cast<std::uint32_t>(word.value) & 0xFFFF);
-    const auto value = static_cast<std::uint16_t>(shown ? (old | kPumpDisplayBit) : (old & ~kPumpDisplayBit));
-    return device->write(Parameter::device(*number), value) == BusCode::Ok;
+    const std::uint16_t held = model::unpackPumpWordA(to16(word.value));
+    const auto changed =
+        static_cast<std::uint16_t>(shown ? (held | kPumpDisplayBitHeld) : (held & ~kPumpDisplayBitHeld));
+    return device->write(Parameter::device(*number), model::packPumpWordA(changed)) == BusCode::Ok;
 }
 
 bool CDosingPumpPara::Update()

@@ -20,8 +20,8 @@ public:
     bool Update() override;
     [[nodiscard]] Kind kind() const override { return Kind::DosingPump; }
 
-    // Bit 13 of the device's word B, read or written alone: the controller's
-    // display shows this pump.
+    // Bit 13 of word A as the program holds it (bit 2 of the device's word),
+    // read or written alone: the controller's display shows this pump.
     [[nodiscard]] std::optional<bool> ReadDisplayFlag() const;
     bool WriteDisplayFlag(bool shown);
 

@@ -14,10 +14,13 @@
 #include "shell/UnavailableFormView.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -98,6 +101,15 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
     ASSERT_NE(tree, nullptr);
     ASSERT_GT(tree->topLevelItemCount(), 0);
     harness.simulator().mark();
+    // A page may open a dialog by itself when it is first shown (the network
+    // settings of a doser of early firmware); it is closed unchanged.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    closer.start();
 
     const QString folder = shotFolder();
     if (!folder.isEmpty())

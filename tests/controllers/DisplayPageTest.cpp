@@ -118,3 +118,25 @@ TEST(VantorixDisplayPage, ReadsItsOwnNumbers)
     s.harness.idle();
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 1853 100"});
 }
+
+TEST(Vantorix4DisplayPage, APumpsDisplayFlagIsBitTwoOfItsFirstWordAndNothingElseChanges)
+{
+    DisplayPage s;
+    // Pump 1's first word shows it on the display (bit 2); pump 2's does not.
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, kVantorix4DisplayNumbers, 270,
+                       {"--set", "480=0x061E"}));
+    CGridListCtrlEx* pumps = s.page->pumps();
+    ASSERT_GE(pumps->rowCount(), 2);
+    EXPECT_EQ(pumps->cellText(0, 0), "Dosierpumpe 1");
+    EXPECT_TRUE(pumps->isChecked(0));
+    EXPECT_FALSE(pumps->isChecked(1));
+
+    DisplayPage::tick(pumps, 0);
+    DisplayPage::tick(pumps, 1);
+    s.harness.simulator().mark();
+    s.harness.document()->OnSettingsSaveChanges();
+    s.harness.idle();
+    // Each word is read again just before it is written, so that only its display bit changes.
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(),
+              (QStringList{QStringLiteral("W 480 %1").arg(0x061A), QStringLiteral("W 506 %1").arg(0x041E)}));
+}

@@ -4,6 +4,11 @@
 #include "controllers/system/SystemFormView.h"
 #include "controllers/system/Vantorix4SystemFormView.h"
 #include "model/SensorKind.h"
+#include "settings/network/InvalidMACAddress.h"
+#include "settings/network/LANProperties.h"
+#include "settings/network/LantronixConfig.h"
+#include "settings/network/WebserverFiles.h"
+#include "settings/network/WebserverProperties.h"
 #include "shell/ChildFrame.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
@@ -15,6 +20,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -360,8 +366,134 @@ TEST(VantorixSystemPage, CloudAccessStaysOffWithThePlaceholderMacAddress)
                        {"--set", "1822=0", "--set", "1821=0", "--set", "1820=0"}));
     EXPECT_FALSE(s.harness.simulator().trace().contains("R 5000"));
     EXPECT_EQ(s.page->cloudModes()->checkedId(), 0);
+    int notices = 0;
+    test::onNextModal<CInvalidMACAddress>([&notices](CInvalidMACAddress* notice) {
+        ++notices;
+        notice->accept();
+    });
     s.click(s.page->cloudModes()->button(2));
-    EXPECT_EQ(s.harness.prompt().askedIds(), std::vector<int>{23969});
+    EXPECT_EQ(notices, 1);
     EXPECT_EQ(s.page->cloudModes()->checkedId(), 0);
     EXPECT_EQ(s.save(), QStringList{"W 5000 0"});
+}
+
+namespace {
+
+// Clicks `button` and closes the dialog of class T that it opens; true when one opened.
+template <typename T>
+bool opensDialog(SystemPage& s, QPushButton* button)
+{
+    bool opened = false;
+    test::onNextModal<T>([&opened](T* dialog) {
+        opened = true;
+        dialog->reject();
+    });
+    s.click(button);
+    QApplication::processEvents();
+    return opened;
+}
+
+} // namespace
+
+TEST(VantorixSystemPage, TheNetworkButtonsOpenTheirDialogsForTheController)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3, {}, true));
+    for (QPushButton* b : {s.page->lanButton(), s.page->webServerButton(), s.page->fileSystemButton()})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    s.harness.simulator().mark();
+    EXPECT_TRUE(opensDialog<CLANProperties>(s, s.page->lanButton()));
+    EXPECT_TRUE(s.harness.simulator().traceSinceMark().contains("R 1827")) << "the dialog read its settings";
+    EXPECT_TRUE(opensDialog<CWebserverProperties>(s, s.page->webServerButton()));
+    EXPECT_TRUE(opensDialog<CWebserverFiles>(s, s.page->fileSystemButton()));
+    EXPECT_FALSE(s.page->assignButton()->isEnabled());
+    EXPECT_FALSE(s.page->assignButton()->toolTip().isEmpty()) << "says why";
+
+    // A card is not the controller: the network buttons are off.
+    s.select("WLAN");
+    EXPECT_FALSE(s.page->lanButton()->isEnabled());
+}
+
+TEST(VantorixSystemPage, AMacAddressProgrammedInTheLanDialogAllowsTheCloud)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3,
+                       {"--set", "1822=0", "--set", "1821=0", "--set", "1820=0"}));
+    test::onNextModal<CLANProperties>([](CLANProperties* lan) {
+        ASSERT_TRUE(lan->macEditable());
+        QLineEdit* byte = lan->macByte(3);
+        byte->setFocus();
+        QTest::keyClick(byte, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(byte, "1a");
+        QTest::keyClick(byte, Qt::Key_Tab);
+        QPushButton* save = lan->buttons()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+    });
+    s.harness.simulator().mark();
+    s.click(s.page->lanButton());
+    const QStringList trace = s.harness.simulator().traceSinceMark();
+    ASSERT_GE(trace.size(), 6);
+    EXPECT_EQ(trace.mid(trace.size() - 6),
+              (QStringList{"R 1825", "R 1824", "R 1823", "R 1822", "R 1821", "R 1820"}));
+    int notices = 0;
+    test::onNextModal<CInvalidMACAddress>([&notices](CInvalidMACAddress* notice) {
+        ++notices;
+        notice->accept();
+    });
+    s.click(s.page->cloudModes()->button(2));
+    QApplication::processEvents();
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(s.page->cloudModes()->checkedId(), 2);
+    EXPECT_EQ(s.save(), QStringList{"W 5000 3"});
+}
+
+TEST(Vantorix4SystemPage, TheLanCardIsConfiguredInItsOwnDialog)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4));
+    s.select("LAN");
+    ASSERT_TRUE(s.page->configureButton()->isEnabled());
+    bool wlanControls = true;
+    test::onNextModal<CLantronixConfig>([&wlanControls](CLantronixConfig* dialog) {
+        // A LAN card has no network name to set.
+        wlanControls = dialog->networkName()->isVisible() && dialog->networkName()->isEnabled();
+        dialog->reject();
+    });
+    s.harness.simulator().mark();
+    s.click(s.page->configureButton());
+    EXPECT_FALSE(wlanControls);
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty()) << "cancel writes nothing";
+}
+
+TEST(Vantorix4SystemPage, TheFirmwareButtonQueuesTheControllerOrTheBusDevice)
+{
+    SystemPage s;
+    int deviceWarnings = 0;
+    int busWarnings = 0;
+    s.harness.app().confirmFirmwareUpdate = [&deviceWarnings](CQorDeviceFormView&) {
+        ++deviceWarnings;
+        return true;
+    };
+    s.harness.app().confirmQsbFirmwareUpdate = [&busWarnings](CQorDeviceFormView&) {
+        ++busWarnings;
+        return true;
+    };
+    s.harness.app().runFirmwareUpdate = [](CQorDeviceFormView&) { return true; };
+    s.harness.app().runQsbFirmwareUpdate = [](CQorDeviceFormView&) { return true; };
+    // The firmware button of the controller needs a serial link.
+    s.harness.useSerialPort(45);
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4));
+    s.page->ShowValues();
+    ASSERT_TRUE(s.page->firmwareButton()->isEnabled());
+    s.click(s.page->firmwareButton());
+    EXPECT_EQ(deviceWarnings, 1);
+    EXPECT_EQ(s.harness.app().pendingFirmwareUpdate(), s.page);
+    s.harness.app().setPendingFirmwareUpdate(nullptr);
+
+    s.select("Plugrail 6E");
+    ASSERT_TRUE(s.page->firmwareButton()->isEnabled());
+    s.click(s.page->firmwareButton());
+    EXPECT_EQ(busWarnings, 1);
+    EXPECT_EQ(s.harness.app().pendingQsbFirmwareUpdate(), s.page);
+    EXPECT_EQ(s.harness.app().pendingFirmwareUpdate(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "model/QorDevice.h"
 #include "widgets/CEditEx.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/PageBoxes.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -37,24 +38,6 @@ widgets::CGridListCtrlEx* checkGrid(const QString& name)
         QCoreApplication::translate("CDisplayFormView", "In dieser Ansicht sind keine Einträge zu sehen."));
     g->setMinimumSize(200, 200);
     return g;
-}
-
-QSpinBox* numberBox(const char* name, const QString& unit)
-{
-    auto* box = new QSpinBox;
-    box->setObjectName(QLatin1String(name));
-    // Any number can be typed; the page holds it within its limits on leaving.
-    box->setRange(0, 999);
-    box->setSuffix(unit);
-    return box;
-}
-
-QTimeEdit* timeBox(const char* name)
-{
-    auto* t = new QTimeEdit;
-    t->setObjectName(QLatin1String(name));
-    t->setDisplayFormat(QStringLiteral("HH:mm"));
-    return t;
 }
 
 } // namespace
@@ -95,7 +78,7 @@ void CDisplayFormView::buildControls()
     m_timeAndDate->setObjectName(QStringLiteral("timeAndDate"));
     m_timeAndDate->addItems({tr("Immer anzeigen"), tr("Rotieren"), tr("Nicht anzeigen")});
     settings->addRow(tr("Zeit && Datum"), m_timeAndDate);
-    m_duration = numberBox("duration", QStringLiteral(" s"));
+    m_duration = widgets::numberBox("duration", QStringLiteral(" s"));
     settings->addRow(tr("Anzeigendauer"), m_duration);
     grids->addLayout(settings, 2, 0, 1, 2);
     page->addWidget(rotating);
@@ -103,10 +86,10 @@ void CDisplayFormView::buildControls()
     m_backlight = new QGroupBox(tr("Displaybeleuchtung"));
     auto* light = new QFormLayout(m_backlight);
     light->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_bright = numberBox("bright", QStringLiteral(" %"));
-    m_dark = numberBox("dark", QStringLiteral(" %"));
-    m_darkStart = timeBox("darkStart");
-    m_darkEnd = timeBox("darkEnd");
+    m_bright = widgets::numberBox("bright", QStringLiteral(" %"));
+    m_dark = widgets::numberBox("dark", QStringLiteral(" %"));
+    m_darkStart = widgets::timeBox("darkStart");
+    m_darkEnd = widgets::timeBox("darkEnd");
     light->addRow(tr("Hell"), m_bright);
     light->addRow(tr("Dunkel"), m_dark);
     auto* period = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
+#include "widgets/start/AlarmIcon.h"
 #include "widgets/start/ClockRow.h"
 #include "widgets/start/HemisphereRow.h"
 #include "widgets/start/IdentitySection.h"
@@ -21,8 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -30,33 +29,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-using namespace std::chrono_literals;
-
-namespace {
-
-constexpr auto kBlinkInterval = 800ms; // every fourth tick of 200 ms
-
-// The warning triangle, dark or red.
-QPixmap warningTriangle(bool red)
-{
-    QPixmap pixmap(28, 28);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.moveTo(14, 2);
-    path.lineTo(26, 25);
-    path.lineTo(2, 25);
-    path.closeSubpath();
-    p.fillPath(path, red ? QColor(220, 30, 30) : QColor(70, 70, 70));
-    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(14, 10, 14, 17);
-    p.drawPoint(14, 21);
-    return pixmap;
-}
-
-} // namespace
 
 CVantorix4StartFormView::CVantorix4StartFormView(QWidget* parent)
     : CVantorix4StartFormView(kVantorix4StartNumbers, parent)
@@ -74,9 +46,7 @@ void CVantorix4StartFormView::buildControls()
     auto* page = new QVBoxLayout(formWidget());
 
     m_identity = new CIdentitySection(tr("Modell"));
-    m_alarmIcon = new QLabel;
-    m_alarmIcon->setPixmap(warningTriangle(false));
-    m_alarmIcon->setToolTip(tr("Alarm"));
+    m_alarmIcon = new CAlarmIcon;
     m_identity->serialRow()->addWidget(m_alarmIcon);
     page->addWidget(m_identity);
 
@@ -170,8 +140,7 @@ void CVantorix4StartFormView::buildControls()
                                                       {m_keySound, "keySound"},
                                                       {m_logoBrightness, "logoBrightness"},
                                                       {m_logoMode, "logoMode"},
-                                                      {m_summerDays, "summerDays"},
-                                                      {m_alarmIcon, "alarmIcon"}};
+                                                      {m_summerDays, "summerDays"}};
     for (const auto& [widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
@@ -294,23 +263,7 @@ void CVantorix4StartFormView::ShowValues()
 
 void CVantorix4StartFormView::showAlarm(bool alarm)
 {
-    if (!alarm) {
-        if (m_alarmRed)
-            m_alarmIcon->setPixmap(warningTriangle(false));
-        m_alarmRed = false;
-        m_blink = 0;
-        return;
-    }
-    // The triangle switches between dark and red every 800 ms.
-    static_assert(kBlinkInterval.count() == 800);
-    const auto now = platform::clock().now();
-    const auto step =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) / kBlinkInterval;
-    const bool red = (step % 2) == 1;
-    if (red != m_alarmRed) {
-        m_alarmRed = red;
-        m_alarmIcon->setPixmap(warningTriangle(red));
-    }
+    m_alarmIcon->setAlarm(alarm);
 }
 
 CQorDeviceDoc* CVantorix4StartFormView::GetConnectedDoc()
@@ -363,4 +316,9 @@ QTimeEdit* CVantorix4StartFormView::timeEdit() const
 QDateEdit* CVantorix4StartFormView::dateEdit() const
 {
     return m_clock->dateEdit();
+}
+
+bool CVantorix4StartFormView::alarmShown() const
+{
+    return m_alarmIcon->isRed();
 }

@@ -9,6 +9,7 @@
 #include "controllers/start/StartPageNumbers.h"
 #include "shell/QorDeviceFormView.h"
 
+class CAlarmIcon;
 class CClockRow;
 class CHemisphereRow;
 class CIdentitySection;
@@ -39,7 +40,7 @@ public:
     [[nodiscard]] QComboBox* northSouthBox() const;
     [[nodiscard]] QTimeEdit* timeEdit() const;
     [[nodiscard]] QDateEdit* dateEdit() const;
-    [[nodiscard]] bool alarmShown() const { return m_alarmRed; }
+    [[nodiscard]] bool alarmShown() const;
 
 protected:
     CVantorix4StartFormView(const StartPageNumbers& numbers, QWidget* parent);
@@ -54,7 +55,7 @@ private:
     const StartPageNumbers& m_numbers;
 
     CIdentitySection* m_identity = nullptr;
-    QLabel* m_alarmIcon = nullptr;
+    CAlarmIcon* m_alarmIcon = nullptr;
     CClockRow* m_clock = nullptr;
     QComboBox* m_autoTime = nullptr;
     QCheckBox* m_summerTime = nullptr;
@@ -74,7 +75,5 @@ private:
     form::Field* m_timeField = nullptr;
     form::Field* m_dateField = nullptr;
     bool m_refocus = true;
-    int m_blink = 0;
-    bool m_alarmRed = false;
     bool m_askingAboutLink = false;
 };

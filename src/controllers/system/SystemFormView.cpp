@@ -9,6 +9,11 @@
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
 #include "platform/Prompt.h"
+#include "settings/network/InvalidMACAddress.h"
+#include "settings/network/LANProperties.h"
+#include "settings/network/LantronixConfig.h"
+#include "settings/network/WebserverFiles.h"
+#include "settings/network/WebserverProperties.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/UnavailableFormView.h"
@@ -168,13 +173,16 @@ void CSystemFormView::buildControls()
     buttons->addWidget(m_firmware);
     buttons->addWidget(m_configure);
     if (m_numbers.network) {
-        // The network dialogs are not part of this version.
-        m_lan = unavailable(new QPushButton(tr("LAN ...")));
-        m_webServer = unavailable(new QPushButton(tr("Webserver ...")));
-        m_fileSystem = unavailable(new QPushButton(tr("Dateisystem ...")));
-        buttons->addWidget(m_lan);
-        buttons->addWidget(m_webServer);
-        buttons->addWidget(m_fileSystem);
+        m_lan = new QPushButton(tr("LAN ..."));
+        m_webServer = new QPushButton(tr("Webserver ..."));
+        m_fileSystem = new QPushButton(tr("Dateisystem ..."));
+        for (QPushButton* b : {m_lan, m_webServer, m_fileSystem}) {
+            b->setEnabled(false);
+            buttons->addWidget(b);
+        }
+        connect(m_lan, &QPushButton::clicked, this, [this] { onLan(); });
+        connect(m_webServer, &QPushButton::clicked, this, [this] { onWebServer(); });
+        connect(m_fileSystem, &QPushButton::clicked, this, [this] { onFileSystem(); });
     }
     buttons->addStretch();
     top->addLayout(buttons);
@@ -239,6 +247,7 @@ void CSystemFormView::buildControls()
     auto* lower = new QHBoxLayout;
     auto* bus = new QGroupBox(tr("Vantorix Aquatic Bus (QSB)"));
     auto* busLayout = new QGridLayout(bus);
+    // The assignment of bus devices is not part of this version.
     m_assign = unavailable(new QPushButton(tr("Geräte zuordnen...")));
     m_reset = new QPushButton(tr("Systemreset"));
     busLayout->addWidget(m_assign, 0, 0);
@@ -451,6 +460,17 @@ devlink::BusCode CSystemFormView::readConfiguration()
     return BusCode::Ok;
 }
 
+std::uint64_t CSystemFormView::readMac() const
+{
+    // Most significant byte first; a byte that is not answered counts as 0.
+    std::uint64_t mac = 0;
+    for (int i = 0; i < 6; ++i) {
+        const auto byte = device()->readValue(Parameter::device(kMacFirst - i));
+        mac = (mac << 8) | (byte ? (static_cast<std::uint64_t>(byte.value) & 0xFF) : 0);
+    }
+    return mac;
+}
+
 devlink::BusCode CSystemFormView::readCloud(Reading& r)
 {
     CQorDevice* d = device();
@@ -462,11 +482,7 @@ devlink::BusCode CSystemFormView::readCloud(Reading& r)
     r.cloudMode = 0;
     if (firmware() < kCloudFrom)
         return BusCode::Ok;
-    std::uint64_t mac = 0;
-    for (int i = 0; i < 6; ++i) {
-        const auto byte = d->readValue(Parameter::device(kMacFirst - i));
-        mac = (mac << 8) | (byte ? (static_cast<std::uint64_t>(byte.value) & 0xFF) : 0);
-    }
+    const std::uint64_t mac = readMac();
     r.mac = mac;
     const auto id = d->readValue(Parameter::device(kCloudId));
     if (!id)
@@ -607,21 +623,31 @@ void CSystemFormView::ShowValues()
     m_firmware->setEnabled(false);
     m_configure->setToolTip(QString());
     m_firmware->setToolTip(QString());
+    for (QPushButton* b : {m_lan, m_webServer, m_fileSystem}) {
+        if (b != nullptr)
+            b->setEnabled(false);
+    }
     const devlink::CConnection* c = connection();
     if (m_selected == kControllerItem) {
         m_firmware->setEnabled(c != nullptr && c->interfaceKind == 0 && HasConnectedDevice());
+        const bool network = HasBus() && device()->HasNetworkInterface();
+        for (QPushButton* b : {m_lan, m_webServer, m_fileSystem}) {
+            if (b != nullptr)
+                b->setEnabled(network);
+        }
     } else if (const CExpansionCardSlot* slot = selectedSlot()) {
         const bool configurable = slot->IsConfigurable(serviceMode());
-        // The network and DALI dialogs are not part of this version.
-        if (configurable && (slot->cardCode == 2 || slot->cardCode == 3 || slot->cardCode == 8))
+        // The DALI card's dialog is not part of this version.
+        if (configurable && slot->cardCode == 8)
             CUnavailableFormView::markUnavailable(m_configure);
         else
             m_configure->setEnabled(configurable && HasBus());
     } else if (const CQSBDeviceEntry* entry = selectedBusDevice()) {
+        // The bus devices' own settings dialogs are not part of this version.
         if (entry->HasSettings())
             CUnavailableFormView::markUnavailable(m_configure);
         if (CNerevoApp::exists() && CNerevoApp::instance().runQsbFirmwareUpdate)
-            m_firmware->setEnabled(HasBus());
+            m_firmware->setEnabled(CanUpdateQsbFirmware());
         else
             CUnavailableFormView::markUnavailable(m_firmware);
     }
@@ -891,6 +917,13 @@ void CSystemFormView::onConfigure()
             changeCard(k, chosen);
         break;
     }
+    case 2:
+    case 3: {
+        // The card's settings cannot be read back; the dialog writes them as one block.
+        CLantronixConfig dialog(this, k, code == 2, *device());
+        dialog.exec();
+        break;
+    }
     case 48:
         configureWirelessCard();
         break;
@@ -930,10 +963,37 @@ void CSystemFormView::onFirmwareUpdate()
 {
     if (m_selected == kControllerItem) {
         OnExtrasFirmwareUpdate();
-    } else if (selectedBusDevice() != nullptr && CNerevoApp::exists() &&
-               CNerevoApp::instance().runQsbFirmwareUpdate) {
-        CNerevoApp::instance().setPendingQsbFirmwareUpdate(this);
+    } else if (selectedBusDevice() != nullptr) {
+        OnExtrasQsbFirmwareUpdate();
     }
+}
+
+void CSystemFormView::onLan()
+{
+    if (!HasBus())
+        return;
+    CQorDevice* d = device();
+    CLANProperties dialog(this, *d);
+    if (dialog.exec() != QDialog::Accepted || device() != d || !HasBus())
+        return;
+    // The dialog may have programmed the MAC address; the cloud access depends on it.
+    m_read.mac = readMac();
+}
+
+void CSystemFormView::onWebServer()
+{
+    if (!HasBus())
+        return;
+    CWebserverProperties dialog(this, *device());
+    dialog.exec();
+}
+
+void CSystemFormView::onFileSystem()
+{
+    if (!HasBus())
+        return;
+    CWebserverFiles dialog(this, *device());
+    dialog.exec();
 }
 
 SystemReportInput CSystemFormView::reportInput() const
@@ -978,12 +1038,8 @@ void CSystemFormView::onCloudMode()
     if (isUpdating())
         return;
     if (m_cloud->checkedId() != 0 && macIsPlaceholder()) {
-        platform::tell(
-            23969,
-            tr("Der Zugriff über myQor kann nicht eingeschaltet werden, solange der Vantorix eine "
-               "ungültige MAC-Adresse hat. Bitte wenden Sie sich an den Service, um die MAC-Adresse "
-               "korrigieren zu lassen."),
-            platform::Icon::Warning);
+        CInvalidMACAddress notice(this);
+        notice.exec();
         form::CFormBinding::Updating quiet(form());
         m_cloud->button(0)->setChecked(true);
     }

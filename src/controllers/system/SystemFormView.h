@@ -48,6 +48,10 @@ public:
     [[nodiscard]] QPushButton* firmwareButton() const { return m_firmware; }
     [[nodiscard]] QPushButton* reportButton() const { return m_report; }
     [[nodiscard]] QPushButton* resetButton() const { return m_reset; }
+    [[nodiscard]] QPushButton* lanButton() const { return m_lan; }
+    [[nodiscard]] QPushButton* webServerButton() const { return m_webServer; }
+    [[nodiscard]] QPushButton* fileSystemButton() const { return m_fileSystem; }
+    [[nodiscard]] QPushButton* assignButton() const { return m_assign; }
     [[nodiscard]] QLineEdit* groupEdit() const { return m_group; }
     [[nodiscard]] QLineEdit* powerInputEdit() const { return m_powerInput; }
     [[nodiscard]] QButtonGroup* powerModes() const { return m_powerMode; }
@@ -77,6 +81,7 @@ private:
     void bindControls();
     devlink::BusCode readConfiguration();
     devlink::BusCode readCloud(Reading& r);
+    [[nodiscard]] std::uint64_t readMac() const;
     devlink::BusCode writeBusWord();
     devlink::BusCode writePortFunctions();
     devlink::BusCode writeCloudMode();
@@ -90,6 +95,9 @@ private:
     void onFirmwareUpdate();
     void onSystemReport();
     void onSystemReset();
+    void onLan();
+    void onWebServer();
+    void onFileSystem();
     void onCloudMode();
     void configureWirelessCard();
     void changeCard(int slot, std::uint8_t newCode);
