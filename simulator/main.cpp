@@ -9,10 +9,12 @@
 #include "SimulatedDevice.h"
 #include "TcpListener.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <QCoreApplication>
+#include <QSet>
 #include <QSocketNotifier>
 #include <unistd.h>
 
@@ -89,7 +91,17 @@ int main(int argc, char** argv)
         // The controllers pass the module's values on from 60000 and its texts from 63000.
         profile.accessories.append(AccessoryRecord{4120512, 34, 4, 301});
         if (profile.name == QLatin1String("vantorix3") || profile.name == QLatin1String("vantorix4")) {
-            profile.singles += families::smsModule(60000, 63000, 1);
+            // The window shows one accessory: with the module there, the touch
+            // display's settings give way where the two share numbers.
+            const QList<SingleSpec> module = families::smsModule(60000, 63000, 1);
+            QSet<qint64> taken;
+            for (const SingleSpec& spec : module)
+                taken.insert(spec.number);
+            profile.singles.erase(
+                std::remove_if(profile.singles.begin(), profile.singles.end(),
+                               [&](const SingleSpec& spec) { return taken.contains(spec.number); }),
+                profile.singles.end());
+            profile.singles += module;
         } else {
             profile.hasStation34 = true;
         }
