@@ -5,22 +5,22 @@
     <name>CVWCConfig</name>
     <message>
         <source>VWC konfigurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure VWC</translation>
     </message>
     <message>
         <source>Funkkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio channel</translation>
     </message>
     <message>
         <source>Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
 </context>
 <context>
     <name>accessories</name>
     <message>
         <source>Hiermit wird das QSB System zurückgesetzt. Alle Gerätezuordnungen werden gelöscht und die Verbindung zum Gerät wird geschlossen. Möchten Sie fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>This resets the QSB system. All device assignments are deleted and the connection to the device is closed. Do you want to continue?</translation>
     </message>
 </context>
 </TS>

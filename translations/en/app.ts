@@ -6,7 +6,8 @@
     <message>
         <source>Nerevo wurde wegen eines unerwarteten Fehlers beendet:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerevo was closed because of an unexpected error:
+%1</translation>
     </message>
 </context>
 </TS>

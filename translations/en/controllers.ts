@@ -5,2137 +5,2148 @@
     <name>CDigitalInputFormView</name>
     <message>
         <source>Digitaler Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital input</translation>
     </message>
     <message>
         <source>Funktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Beschreibung in NRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in NRV</translation>
     </message>
 </context>
 <context>
     <name>CDisplayFormView</name>
     <message>
         <source>Darstellbare Elemente</source>
-        <translation type="unfinished"></translation>
+        <translation>Displayable items</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no entries in this view.</translation>
     </message>
     <message>
         <source>Rotierende Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotating display</translation>
     </message>
     <message>
         <source>Immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Always show</translation>
     </message>
     <message>
         <source>Rotieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate</translation>
     </message>
     <message>
         <source>Nicht anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not show</translation>
     </message>
     <message>
         <source>Zeit &amp;&amp; Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Time &amp;&amp; date</translation>
     </message>
     <message>
         <source>Anzeigendauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Display duration</translation>
     </message>
     <message>
         <source>Displaybeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Display backlight</translation>
     </message>
     <message>
         <source>Hell</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright</translation>
     </message>
     <message>
         <source>Dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>from</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>to</translation>
     </message>
     <message>
         <source>Infotext</source>
-        <translation type="unfinished"></translation>
+        <translation>Info text</translation>
     </message>
     <message>
         <source>Zeile 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Line 1</translation>
     </message>
     <message>
         <source>Zeile 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Line 2</translation>
     </message>
     <message>
         <source>Beleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Illumination</translation>
     </message>
     <message>
         <source>Dosierpumpe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosing pump</translation>
     </message>
     <message>
         <source>Niveau-Eingänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Level inputs</translation>
     </message>
     <message>
         <source>KH Meterix</source>
-        <translation type="unfinished"></translation>
+        <translation>KH Meterix</translation>
     </message>
     <message>
         <source>ION Meterix</source>
-        <translation type="unfinished"></translation>
+        <translation>ION Meterix</translation>
     </message>
     <message>
         <source>Durchfluss-Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow sensor</translation>
     </message>
     <message>
         <source>Pumpen 1 &amp; 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumps 1 &amp; 2</translation>
     </message>
     <message>
         <source>Pumpen 3 &amp; 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumps 3 &amp; 4</translation>
     </message>
     <message>
         <source>Mondhelligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Moon brightness</translation>
     </message>
     <message>
         <source>Eheim</source>
-        <translation type="unfinished"></translation>
+        <translation>Eheim</translation>
     </message>
 </context>
 <context>
     <name>CEheimFormView</name>
     <message>
         <source>Es ist ein Eheim-Controller angeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>An Eheim controller is connected</translation>
     </message>
     <message>
         <source>Der Eheim-Filter ist diesem Pumpenkanal zugeordnet:</source>
-        <translation type="unfinished"></translation>
+        <translation>The Eheim filter is assigned to this pump channel:</translation>
     </message>
     <message>
         <source>Aktuelle Pumpendaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Current pump data</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>U/min</source>
-        <translation type="unfinished"></translation>
+        <translation>rpm</translation>
     </message>
     <message>
         <source>Durchfluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow</translation>
     </message>
     <message>
         <source>l/h</source>
-        <translation type="unfinished"></translation>
+        <translation>l/h</translation>
     </message>
     <message>
         <source>Zeit seit letzter Reinigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Time since last cleaning</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Zeit bis zur nächsten Reinigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Time until next cleaning</translation>
     </message>
     <message>
         <source>Stromaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Current draw</translation>
     </message>
     <message>
         <source>mA</source>
-        <translation type="unfinished"></translation>
+        <translation>mA</translation>
     </message>
     <message>
         <source>Motortemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor temperature</translation>
     </message>
     <message>
         <source>°C</source>
-        <translation type="unfinished"></translation>
+        <translation>°C</translation>
     </message>
     <message>
         <source>Firmwareversion: </source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware version: </translation>
     </message>
     <message>
         <source>Die Filterpumpe antwortet nicht. Sie wird alle paar Sekunden wieder gefragt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The filter pump does not respond. It is asked again every few seconds.</translation>
     </message>
 </context>
 <context>
     <name>CFeedPauseFormView</name>
     <message>
         <source>Futterpausen</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed pauses</translation>
     </message>
     <message>
         <source>Manuell starten oder stoppen</source>
-        <translation type="unfinished"></translation>
+        <translation>Start or stop manually</translation>
     </message>
     <message>
         <source>Wählen Sie eine Futterpause und einen Futterautomat aus und klicken Sie &apos;Verknüpfen&apos;, falls ein Futterautomat eine Futterpause starten soll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a feed pause and a feeder and click &apos;Link&apos; if the feeder is to start the feed pause.</translation>
     </message>
     <message>
         <source>Verknüpfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Verknüpfung aufheben</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlink</translation>
     </message>
     <message>
         <source>Futterautomaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Feeders</translation>
     </message>
     <message>
         <source>Manuelle Fütterung jetzt starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Start manual feeding now</translation>
     </message>
     <message>
         <source>Kapazität und Füllstand werden als Anzahl Futterportionen angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity and fill level are given as a number of food portions.</translation>
     </message>
     <message>
         <source>Das Status-Symbol zeigt an, ob die Lichtschranke einen leeren Behälter erkennt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The status icon shows whether the light barrier detects an empty container.</translation>
     </message>
     <message>
         <source>Nachfüllen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Refill ...</translation>
     </message>
     <message>
         <source>Nummerierung ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbering ...</translation>
     </message>
     <message>
         <source>Filter aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter off</translation>
     </message>
     <message>
         <source>Dauer Futterpause [Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed pause duration [min]</translation>
     </message>
     <message>
         <source>Von Zeitschaltuhr aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Activated by timer</translation>
     </message>
     <message>
         <source>Von Futterautomat aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Activated by feeder</translation>
     </message>
     <message>
         <source>Beschreibung in NRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in NRV</translation>
     </message>
     <message>
         <source>Beschreibung in Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in Vantorix</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Kapazität</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity</translation>
     </message>
     <message>
         <source>Alarmschwelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm threshold</translation>
     </message>
     <message>
         <source>Füllstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill level</translation>
     </message>
     <message>
         <source>Futterportionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Food portions</translation>
     </message>
 </context>
 <context>
     <name>CFlowSensorsFormView</name>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no entries in this view.</translation>
     </message>
     <message>
         <source>Kalibrierung ermitteln ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Determine calibration ...</translation>
     </message>
     <message>
         <source>&amp;Alarm- Abschaltung ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarm switch-off ...</translation>
     </message>
     <message>
         <source>Setzen Sie die Alarmschwelle auf 0 L/h um die Alarmüberwachung abzuschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the alarm threshold to 0 L/h to switch off alarm monitoring.</translation>
     </message>
     <message>
         <source>Durchfluss-Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow sensor</translation>
     </message>
     <message>
         <source>Aktueller Durchfluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Current flow</translation>
     </message>
     <message>
         <source>Alarmschwelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm threshold</translation>
     </message>
     <message>
         <source>Sollwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Set point</translation>
     </message>
     <message>
         <source>Kalibrierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration</translation>
     </message>
     <message>
         <source>Nicht aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Not active</translation>
     </message>
     <message>
         <source>Anschluss an Niveau-Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected to level sensor</translation>
     </message>
     <message>
         <source>Beschreibung in Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in Vantorix</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>mL/Puls</source>
-        <translation type="unfinished"></translation>
+        <translation>mL/pulse</translation>
     </message>
 </context>
 <context>
     <name>CLevel513FormView</name>
     <message>
         <source>Einstellungen Niveau-Regelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Level control settings</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit...</translation>
     </message>
     <message>
         <source>Regelkreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Control loop</translation>
     </message>
     <message>
         <source>Betriebsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating mode</translation>
     </message>
     <message>
         <source>Zeitschaltuhr ATO</source>
-        <translation type="unfinished"></translation>
+        <translation>ATO timer</translation>
     </message>
     <message>
         <source>Zeitschaltuhr AWC</source>
-        <translation type="unfinished"></translation>
+        <translation>AWC timer</translation>
     </message>
     <message>
         <source>Max. Schaltdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. switching duration</translation>
     </message>
     <message>
         <source>Niveau-Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Level input</translation>
     </message>
     <message>
         <source>Beschreibung in NRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in NRV</translation>
     </message>
     <message>
         <source>Beschreibung in Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in Vantorix</translation>
     </message>
     <message>
         <source>Zustände Niveau-Regelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Level control states</translation>
     </message>
     <message>
         <source>Fehler rücks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset error</translation>
     </message>
     <message>
         <source>Start Wasserw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start water change</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Ablassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Drain</translation>
     </message>
     <message>
         <source>Wasserwechsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Water change</translation>
     </message>
     <message>
         <source>Einstellungen und Zustände Niveau-Sensor-Eingänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings and states of the level sensor inputs</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Reaktionsdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Response time</translation>
     </message>
     <message>
         <source>Invers</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverted</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Zustand (direkt)</source>
-        <translation type="unfinished"></translation>
+        <translation>State (direct)</translation>
     </message>
     <message>
         <source>Zustand (verzögert)</source>
-        <translation type="unfinished"></translation>
+        <translation>State (delayed)</translation>
     </message>
     <message>
         <source>Stop Wasserw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop water change</translation>
     </message>
     <message>
         <source>Möchten Sie wirklich jetzt einen Wasseraustausch starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to start a water change now?</translation>
     </message>
 </context>
 <context>
     <name>CMaintenance505FormView</name>
     <message>
         <source>Keine Einträge vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>No entries</translation>
     </message>
     <message>
         <source>Betroffene Steckdosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Affected sockets</translation>
     </message>
     <message>
         <source>Zustand</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>ein</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <source>Betroffene 1-10V-Schn. </source>
-        <translation type="unfinished"></translation>
+        <translation>Affected 1-10V interfaces </translation>
     </message>
     <message>
         <source>Prozent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percent</translation>
     </message>
     <message>
         <source>LED-Farbkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>LED color channel</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>in Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>in Vantorix</translation>
     </message>
     <message>
         <source>in Nerevo</source>
-        <translation type="unfinished"></translation>
+        <translation>in Nerevo</translation>
     </message>
     <message>
         <source>Wartung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Max. Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. duration</translation>
     </message>
     <message>
         <source>Wartung aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance active</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>verbleib. Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Remaining time</translation>
     </message>
     <message>
         <source>Stromausfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Power failure</translation>
     </message>
     <message>
         <source>Dieses Wartungsprogramm bei Stromausfall aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate this maintenance program on power failure</translation>
     </message>
     <message>
         <source>sofort deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>deactivate immediately</translation>
     </message>
     <message>
         <source>nicht automatisch deaktivieren, nur manuell</source>
-        <translation type="unfinished"></translation>
+        <translation>do not deactivate automatically, only manually</translation>
     </message>
     <message>
         <source>nach bestimmter Zeit oder manuell deaktiveren</source>
-        <translation type="unfinished"></translation>
+        <translation>deactivate after a set time or manually</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ausfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure</translation>
     </message>
     <message>
         <source>Aktivieren Sie Überw. Stromausfall in &lt;a href=&quot;system&quot;&gt;System&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable power failure monitoring in &lt;a href=&quot;system&quot;&gt;System&lt;/a&gt;</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Steckdose</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket</translation>
     </message>
     <message>
         <source>1-10V-Schnittstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>1-10V interface</translation>
     </message>
     <message>
         <source>Wartung ist noch aktiv.
 Soll sie jetzt wieder abgeschaltet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance is still active.
+Switch it off now?</translation>
     </message>
 </context>
 <context>
     <name>COneToTenInterfaceFormView</name>
     <message>
         <source>Geräte an 1-10V-Schnittstellen programmieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Program devices on 1-10V interfaces</translation>
     </message>
     <message>
         <source>&amp;VTC ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VTC ...</translation>
     </message>
     <message>
         <source>&amp;Vantorix-Nocturo (-L) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vantorix-Nocturo (-L) ...</translation>
     </message>
     <message>
         <source>&amp;Kelvra-Nocturo-Driver ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kelvra-Nocturo-Driver ...</translation>
     </message>
     <message>
         <source>Dim&amp;vane4Active ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim&amp;vane4Active ...</translation>
     </message>
     <message>
         <source>Dim&amp;vane4Passive ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim&amp;vane4Passive ...</translation>
     </message>
     <message>
         <source>Dim&amp;vane4 V2 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dim&amp;vane4 V2 ...</translation>
     </message>
     <message>
         <source>Diese Version kann dieses Gerät noch nicht programmieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>This version cannot program this device yet.</translation>
     </message>
     <message>
         <source>Schnittstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Funktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>U min.</source>
-        <translation type="unfinished"></translation>
+        <translation>U min.</translation>
     </message>
     <message>
         <source>U max.</source>
-        <translation type="unfinished"></translation>
+        <translation>U max.</translation>
     </message>
     <message>
         <source>Aktuelle Spannung</source>
-        <translation type="unfinished"></translation>
+        <translation>Current voltage</translation>
     </message>
     <message>
         <source>Beschreibung in NRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in NRV</translation>
     </message>
 </context>
 <context>
     <name>CProgLogicFormView</name>
     <message>
         <source>Gatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gate</translation>
     </message>
     <message>
         <source>Funktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Beschreibung in NRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in NRV</translation>
     </message>
 </context>
 <context>
     <name>CPump611FormView</name>
     <message>
         <source>Nachtabsenkung der Strömung</source>
-        <translation type="unfinished"></translation>
+        <translation>Night-time flow reduction</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>active</translation>
     </message>
     <message>
         <source>Startzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>Endzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>End time</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>in Nerevo</source>
-        <translation type="unfinished"></translation>
+        <translation>in Nerevo</translation>
     </message>
     <message>
         <source>in Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>in Vantorix</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programs</translation>
     </message>
     <message>
         <source>Neues Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>New program</translation>
     </message>
     <message>
         <source>Programm bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit program</translation>
     </message>
     <message>
         <source>Programm kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy program</translation>
     </message>
     <message>
         <source>Programm löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete program</translation>
     </message>
     <message>
         <source>Höhere Priorität</source>
-        <translation type="unfinished"></translation>
+        <translation>Higher priority</translation>
     </message>
     <message>
         <source>Geringere Priorität</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower priority</translation>
     </message>
     <message>
         <source>Aktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation</translation>
     </message>
     <message>
         <source>Gezeitenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tide mode</translation>
     </message>
     <message>
         <source>Min. Gez.-Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. tide duration</translation>
     </message>
     <message>
         <source>Max. Gez.-Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. tide duration</translation>
     </message>
     <message>
         <source>Wellenintensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave intensity</translation>
     </message>
     <message>
         <source>Wellenmuster</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave pattern</translation>
     </message>
     <message>
         <source>Wellenform</source>
-        <translation type="unfinished"></translation>
+        <translation>Waveform</translation>
     </message>
     <message>
         <source>Min. Wellendauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. wave duration</translation>
     </message>
     <message>
         <source>Max. Wellendauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. wave duration</translation>
     </message>
     <message>
         <source>Zuf. Wellenred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Random wave red.</translation>
     </message>
     <message>
         <source>Pumpenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump assignment</translation>
     </message>
     <message>
         <source>Pumpen in der rechten Tabelle markieren und mit + der aktuellen Gruppe zuordnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select pumps in the right-hand table and assign them to the current group with +.</translation>
     </message>
     <message>
         <source>Pumpe zuordnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Assign pump</translation>
     </message>
     <message>
         <source>Pumpe bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit pump</translation>
     </message>
     <message>
         <source>Pumpe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove pump</translation>
     </message>
     <message>
         <source>Pumpe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump</translation>
     </message>
     <message>
         <source>Zustand</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>bei Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>at night</translation>
     </message>
     <message>
         <source>bei Gewitter</source>
-        <translation type="unfinished"></translation>
+        <translation>during thunderstorm</translation>
     </message>
     <message>
         <source>bei Futterpause</source>
-        <translation type="unfinished"></translation>
+        <translation>during feed pause</translation>
     </message>
     <message>
         <source>Beschreibung in NRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in NRV</translation>
     </message>
     <message>
         <source>Beschreibung in Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in Vantorix</translation>
     </message>
     <message>
         <source>Zugeordnet zur Gruppe</source>
-        <translation type="unfinished"></translation>
+        <translation>Assigned to group</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Neues Programm bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit new program</translation>
     </message>
     <message>
         <source>Standardprogramm bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit default program</translation>
     </message>
 </context>
 <context>
     <name>CRecordListFormView</name>
     <message>
         <source>&amp;Bearbeiten...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit...</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no entries in this view.</translation>
     </message>
 </context>
 <context>
     <name>CReminderFormView</name>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no entries in this view.</translation>
     </message>
     <message>
         <source>Erinnerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reminder</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Beschreibung in NRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in NRV</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit...</translation>
     </message>
     <message>
         <source>Diese Erinnerung als erledigt markieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark this reminder as done?</translation>
     </message>
 </context>
 <context>
     <name>CRemoteFormView</name>
     <message>
         <source>Fernbedienung</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote control</translation>
     </message>
     <message>
         <source>Hier können Sie Ihren Vantorix fernbedienen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can operate your Vantorix remotely.</translation>
     </message>
     <message>
         <source>Klicken Sie dazu auf die Tasten im Bild; sie wirken wie die Tasten am Gerät.</source>
-        <translation type="unfinished"></translation>
+        <translation>Click the keys in the picture; they work like the keys on the device.</translation>
     </message>
     <message>
         <source>Die Anzeige zeigt, was das Display des Vantorix gerade zeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The display shows what the Vantorix display is showing right now.</translation>
     </message>
 </context>
 <context>
     <name>CSensorOverviewFormView</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Aktueller Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Current value</translation>
     </message>
     <message>
         <source>Sollwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Set point</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no entries in this view.</translation>
     </message>
     <message>
         <source>%1 (Sensorindex = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sensor index = %2)</translation>
     </message>
 </context>
 <context>
     <name>CStirrersFormView</name>
     <message>
         <source>Die Einstellungen der Magnetrührwerke dieses Geräts kann diese Version nicht lesen oder schreiben.</source>
-        <translation type="unfinished"></translation>
+        <translation>This version cannot read or write the magnetic stirrer settings of this device.</translation>
     </message>
     <message>
         <source>Manuelle Betätigung aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable manual operation</translation>
     </message>
     <message>
         <source>Magnetrührwerke können mit einer Dosierpumpe oder einem Schaltkanal (nur Vantorix) aktiviert werden, der Index bestimmt, um welche Dosierpumpe bzw. welchen Schaltkanal es genau geht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetic stirrers can be activated by a dosing pump or a switch channel (Vantorix only); the index determines which dosing pump or switch channel it is.</translation>
     </message>
     <message>
         <source>Die Geschwindigkeitseinstellung ist nur für Rührer relevant, welche am Qor Raror 2 (Slave) angeschlossen sind, 15 bedeutet max. Geschwindigkeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>The speed setting matters only for stirrers connected to the Qor Raror 2 (slave); 15 means max. speed.</translation>
     </message>
     <message>
         <source>Dosierpumpe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosing pump</translation>
     </message>
     <message>
         <source>Schaltkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch channel</translation>
     </message>
     <message>
         <source>Magnetrührwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetic stirrer</translation>
     </message>
     <message>
         <source>Aktiviert von</source>
-        <translation type="unfinished"></translation>
+        <translation>Activated by</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Vorlaufzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead time</translation>
     </message>
     <message>
         <source>Rührzyklen/Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Stir cycles/day</translation>
     </message>
     <message>
         <source>Rührdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stir duration</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Beschreibung in Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in Vantorix</translation>
     </message>
 </context>
 <context>
     <name>CSwitchPlugFunctions300FormView</name>
     <message>
         <source>Betriebsstundenzähler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating hours counter:</translation>
     </message>
     <message>
         <source>&amp;Rücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reset</translation>
     </message>
     <message>
         <source>&amp;Setzen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Set...</translation>
     </message>
     <message>
         <source>Manuelle Betätigung aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable manual operation</translation>
     </message>
     <message>
         <source>Ströme werden nur für Schaltkanäle angezeigt, denen eine QSB-Steckdosenleiste zugeordnet ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Currents are shown only for switch channels that have a QSB power strip assigned.</translation>
     </message>
     <message>
         <source>Digitale Schaltsteckdosenleisten an S1-S4 angeschlossen (Ausgänge 1 - 24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital power strips connected to S1-S4 (outputs 1 - 24)</translation>
     </message>
     <message>
         <source>Digitale Schaltsteckdosenleisten an S5-S8 angeschlossen (Ausgänge 25 - 48)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital power strips connected to S5-S8 (outputs 25 - 48)</translation>
     </message>
     <message>
         <source>Digitale Steckdosenleiste oder Dosierpumpenstation &amp;programmieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Program digital power strip or dosing pump station...</translation>
     </message>
     <message>
         <source>Diese Version kann Steckdosenleisten noch nicht programmieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>This version cannot program power strips yet.</translation>
     </message>
     <message>
         <source>Schaltkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch channel</translation>
     </message>
     <message>
         <source>Funktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Blackout-Verz.[Min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackout delay [min]</translation>
     </message>
     <message>
         <source>Aktueller Strom</source>
-        <translation type="unfinished"></translation>
+        <translation>Current draw</translation>
     </message>
     <message>
         <source>Beschreibung in NRV</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in NRV</translation>
     </message>
     <message>
         <source>Beschreibung in Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in Vantorix</translation>
     </message>
     <message>
         <source>Betriebsstundenzähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating hours counter</translation>
     </message>
     <message>
         <source>Dieses Modell hat keine digitalen Steckdosenleisten.</source>
-        <translation type="unfinished"></translation>
+        <translation>This model has no digital power strips.</translation>
     </message>
     <message>
         <source>Warnung: Sie möchten %1 auf digitale Kommunikation umstellen. Dies ist nur für digitale Steckdosenleisten bzw. Dosierpumpen notwendig.
 Diese Einstellung darf jedoch auf keinen Fall gemacht werden wenn eine konventionelle Steckdosenleiste an %1 angeschlossen ist - diese wird sonst zerstört!
 Sind Sie sicher dass Sie jetzt auf digitale Kommunikation umstellen möchten? Dann &quot;Ja&quot; anklicken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: you are about to switch %1 to digital communication. This is needed only for digital power strips or dosing pumps.
+Never make this setting while a conventional power strip is connected to %1 - it would be destroyed!
+Are you sure you want to switch to digital communication now? If so, click &quot;Yes&quot;.</translation>
     </message>
     <message>
         <source>Möchten Sie wirklich diesen Betriebsstundenzähler zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to reset this operating hours counter?</translation>
     </message>
     <message>
         <source>Betriebsstundenzähler setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set operating hours counter</translation>
     </message>
     <message>
         <source>Jetzt &amp;setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Set now</translation>
     </message>
     <message>
         <source>Betriebsstunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating hours</translation>
     </message>
 </context>
 <context>
     <name>CSystemFormView</name>
     <message>
         <source>System report ...</source>
-        <translation type="unfinished"></translation>
+        <translation>System report ...</translation>
     </message>
     <message>
         <source>Eigenschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Property</translation>
     </message>
     <message>
         <source>Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>&amp;Firmware-Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firmware update ...</translation>
     </message>
     <message>
         <source>&amp;Konfiguration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration ...</translation>
     </message>
     <message>
         <source>LAN ...</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN ...</translation>
     </message>
     <message>
         <source>Webserver ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Web server ...</translation>
     </message>
     <message>
         <source>Dateisystem ...</source>
-        <translation type="unfinished"></translation>
+        <translation>File system ...</translation>
     </message>
     <message>
         <source>Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Schnittstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Funktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Klicken Sie auf die Funktion, um diese zu ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Click the function to change it</translation>
     </message>
     <message>
         <source>Aktuelle IP-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IP address</translation>
     </message>
     <message>
         <source>myQor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor ID</translation>
     </message>
     <message>
         <source>Sicherheitsschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Security key</translation>
     </message>
     <message>
         <source>Für myQor wird die Firmware Version 6.19 oder höher benötigt!</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor needs firmware version 6.19 or later!</translation>
     </message>
     <message>
         <source>myQor ist inaktiv, kein Zugriff über Cloud erlaubt</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor is inactive, no access via the cloud allowed</translation>
     </message>
     <message>
         <source>myQor ist aktiv, nur Lesezugriff (ab Firmware 6.24 unterstützt)</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor is active, read access only (supported from firmware 6.24)</translation>
     </message>
     <message>
         <source>myQor ist aktiv, Vollzugriff Lesen und Schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor is active, full read and write access</translation>
     </message>
     <message>
         <source>Vantorix Aquatic Bus (QSB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantorix Aquatic Bus (QSB)</translation>
     </message>
     <message>
         <source>Geräte zuordnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Assign devices...</translation>
     </message>
     <message>
         <source>Systemreset</source>
-        <translation type="unfinished"></translation>
+        <translation>System reset</translation>
     </message>
     <message>
         <source>Gruppe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Group:</translation>
     </message>
     <message>
         <source>Stromausfallüberwachung</source>
-        <translation type="unfinished"></translation>
+        <translation>Power failure monitoring</translation>
     </message>
     <message>
         <source>Inaktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactive</translation>
     </message>
     <message>
         <source>Diesen Digitalen Eingang verwenden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Use this digital input:</translation>
     </message>
     <message>
         <source>LineMon-Eingang verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Use LineMon input</translation>
     </message>
     <message>
         <source>Aktueller Zustand Strom</source>
-        <translation type="unfinished"></translation>
+        <translation>Current power state</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ausfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Failure</translation>
     </message>
     <message>
         <source>Nach Änderung der QSB-Gruppe wird das QSB System zurückgesetzt. Alle Gerätezuordnungen werden gelöscht und die Verbindung zum Gerät wird geschlossen. Möchten Sie fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Changing the QSB group resets the QSB system. All device assignments are deleted and the connection to the device is closed. Do you want to continue?</translation>
     </message>
     <message>
         <source>Klasse</source>
-        <translation type="unfinished"></translation>
+        <translation>Class</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
     <message>
         <source>QSB-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>QSB address</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>Erweiterungsslots</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansion slots</translation>
     </message>
     <message>
         <source>Niveau-Eingänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Level inputs</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>1-10V-Schnittstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>1-10V interfaces</translation>
     </message>
     <message>
         <source>Schaltsteckdosenausgänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket outputs</translation>
     </message>
     <message>
         <source>QSB-Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>QSB device</translation>
     </message>
     <message>
         <source>Kelvra Lightbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvra Lightbar</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>DCF</source>
-        <translation type="unfinished"></translation>
+        <translation>DCF</translation>
     </message>
     <message>
         <source>Multifunktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Multifunction</translation>
     </message>
     <message>
         <source>Futterautomat</source>
-        <translation type="unfinished"></translation>
+        <translation>Feeder</translation>
     </message>
     <message>
         <source>Funkuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio clock</translation>
     </message>
     <message>
         <source>Möchten Sie jetzt wirklich den Eingang dieser Karte von pH auf Redox umstellen?
 Die entsprechenden pH-Einstellungen werden dann verworfen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to switch the input of this card from pH to redox now?
+The pH settings of the card will be discarded!</translation>
     </message>
     <message>
         <source>Möchten Sie jetzt wirklich den Eingang dieser Karte von Redox auf pH umstellen?
 Die entsprechenden Redox-Einstellungen werden dann verworfen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to switch the input of this card from redox to pH now?
+The redox settings of the card will be discarded!</translation>
     </message>
     <message>
         <source>Die Karte wurde nicht umgestellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The card was not switched.</translation>
     </message>
     <message>
         <source>Bitte trennen Sie jetzt die Verbindung und machen Sie Vantorix kurz stromlos, um die Änderung wirksam zu machen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please disconnect now and briefly cut the power to the Vantorix for the change to take effect!</translation>
     </message>
     <message>
         <source>System report</source>
-        <translation type="unfinished"></translation>
+        <translation>System report</translation>
     </message>
     <message>
         <source>Der Zugriff über myQor kann nicht eingeschaltet werden, solange der Vantorix eine ungültige MAC-Adresse hat. Bitte wenden Sie sich an den Service, um die MAC-Adresse korrigieren zu lassen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Access via myQor cannot be switched on while the Vantorix has an invalid MAC address. Please contact service to have the MAC address corrected.</translation>
     </message>
 </context>
 <context>
     <name>CTimers305FormView</name>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no entries in this view.</translation>
     </message>
     <message>
         <source>Schaltmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching mode</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Kurzzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Short-term</translation>
     </message>
     <message>
         <source>Auto. Dosierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto. dosing</translation>
     </message>
     <message>
         <source>Manu. Dosierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual dosing</translation>
     </message>
     <message>
         <source>Ereignisstart</source>
-        <translation type="unfinished"></translation>
+        <translation>Event start</translation>
     </message>
     <message>
         <source>Zyklisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclic</translation>
     </message>
     <message>
         <source>Füttern</source>
-        <translation type="unfinished"></translation>
+        <translation>Feeding</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>in Nerevo</source>
-        <translation type="unfinished"></translation>
+        <translation>in Nerevo</translation>
     </message>
     <message>
         <source>im Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>in the device</translation>
     </message>
     <message>
         <source>Tagemodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Day mode</translation>
     </message>
     <message>
         <source>an speziellen Wochentagen</source>
-        <translation type="unfinished"></translation>
+        <translation>on specific weekdays</translation>
     </message>
     <message>
         <source>in Tage-Intervallen</source>
-        <translation type="unfinished"></translation>
+        <translation>at intervals of days</translation>
     </message>
     <message>
         <source>Wochentag</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekday</translation>
     </message>
     <message>
         <source>Montag</source>
-        <translation type="unfinished"></translation>
+        <translation>Monday</translation>
     </message>
     <message>
         <source>Dienstag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuesday</translation>
     </message>
     <message>
         <source>Mittwoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wednesday</translation>
     </message>
     <message>
         <source>Donnerstag</source>
-        <translation type="unfinished"></translation>
+        <translation>Thursday</translation>
     </message>
     <message>
         <source>Freitag</source>
-        <translation type="unfinished"></translation>
+        <translation>Friday</translation>
     </message>
     <message>
         <source>Samstag</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturday</translation>
     </message>
     <message>
         <source>Sonntag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunday</translation>
     </message>
     <message>
         <source>Wiederholung alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat every</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>days</translation>
     </message>
     <message>
         <source>beginnend in</source>
-        <translation type="unfinished"></translation>
+        <translation>starting in</translation>
     </message>
     <message>
         <source>Tagen</source>
-        <translation type="unfinished"></translation>
+        <translation>days</translation>
     </message>
     <message>
         <source>Einstellungen für Dosierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosing settings</translation>
     </message>
     <message>
         <source>Durchflussmenge der Pumpe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump flow rate</translation>
     </message>
     <message>
         <source>mL/Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>mL/minute</translation>
     </message>
     <message>
         <source>Menge pro Dosierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount per dose</translation>
     </message>
     <message>
         <source>mL</source>
-        <translation type="unfinished"></translation>
+        <translation>mL</translation>
     </message>
     <message>
         <source>Dosierungen pro Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Doses per day</translation>
     </message>
     <message>
         <source>Die 24-Stunden Grenze wird überschritten
 Kontrollieren Sie Startzeit und Dauer aller Schaltpunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>The 24-hour limit is exceeded
+Check the start time and duration of all switching points</translation>
     </message>
     <message>
         <source>Es treten Überschneidungen auf.
 Die Startzeit eines Schaltpunktes liegt vor dem
 Endzeitpunkt des vorhergehenden Schaltpunktes.
 Kontrollieren Sie Startzeit und Dauer aller Schaltpunkte.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are overlaps.
+The start time of a switching point lies before the
+end time of the previous switching point.
+Check the start time and duration of all switching points.</translation>
     </message>
     <message>
         <source>Nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>Menge/Dosierung [mL]</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount/dose [mL]</translation>
     </message>
     <message>
         <source>Aktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Min. Wartezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. waiting time</translation>
     </message>
     <message>
         <source>Max. Wartezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. waiting time</translation>
     </message>
     <message>
         <source>Futterportionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Food portions</translation>
     </message>
     <message>
         <source>Einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch on</translation>
     </message>
     <message>
         <source>Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch off</translation>
     </message>
     <message>
         <source>nach</source>
-        <translation type="unfinished"></translation>
+        <translation>after</translation>
     </message>
 </context>
 <context>
     <name>CTransferPictureDlg</name>
     <message>
         <source>Übertrage Bild ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferring picture ...</translation>
     </message>
     <message>
         <source>Aktuelle Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Current file</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Bilder-Übertragung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel the picture transfer?</translation>
     </message>
 </context>
 <context>
     <name>CVantorix4SensorFormView</name>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nicht aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Not active</translation>
     </message>
     <message>
         <source>Aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Aktiv, außer bei Wasserwechsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Active, except during water change</translation>
     </message>
     <message>
         <source>Zweipunktregler</source>
-        <translation type="unfinished"></translation>
+        <translation>Two-point regulator</translation>
     </message>
     <message>
         <source>Puls/Pause fest</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed pulse/pause</translation>
     </message>
     <message>
         <source>Puls variabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable pulse</translation>
     </message>
     <message>
         <source>Pause variabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable pause</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>%1 (stark)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (strong)</translation>
     </message>
     <message>
         <source>%1 (mittel)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (medium)</translation>
     </message>
     <message>
         <source>%1 (schwach)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (weak)</translation>
     </message>
     <message>
         <source>Virtueller Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtual sensor</translation>
     </message>
     <message>
         <source>Sensor aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor active</translation>
     </message>
     <message>
         <source>Beschreibung</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>In Nerevo</source>
-        <translation type="unfinished"></translation>
+        <translation>In Nerevo</translation>
     </message>
     <message>
         <source>in Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>in Vantorix</translation>
     </message>
     <message>
         <source>Betriebsstundenzähler</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating hours counter</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Rücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Setzen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Set...</translation>
     </message>
     <message>
         <source>Kalibrieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrate...</translation>
     </message>
     <message>
         <source>Temperatur justieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust temperature...</translation>
     </message>
     <message>
         <source>Messbereich ändern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Change measuring range...</translation>
     </message>
     <message>
         <source>Problem dig. Temp.-Sensor beheben</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix dig. temp. sensor problem</translation>
     </message>
     <message>
         <source>Anhand der obigen Einstellungen werden folgende Schaltpunkte automatisch berechnet:</source>
-        <translation type="unfinished"></translation>
+        <translation>From the settings above, these switching points are calculated automatically:</translation>
     </message>
     <message>
         <source>Unterer Schaltpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower switching point</translation>
     </message>
     <message>
         <source>Oberer Schaltpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper switching point</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no entries in this view.</translation>
     </message>
     <message>
         <source>Heizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Heating</translation>
     </message>
     <message>
         <source>Bodenheizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Substrate heating</translation>
     </message>
     <message>
         <source>Kühlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cooling</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Aufwärts regeln (heben)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulate upwards (raise)</translation>
     </message>
     <message>
         <source>Abwärts regeln (senken)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulate downwards (lower)</translation>
     </message>
     <message>
         <source>Änderungen in %1 speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save changes to %1?</translation>
     </message>
     <message>
         <source>Möchten Sie wirklich diesen Betriebsstundenzähler zurücksetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to reset this operating hours counter?</translation>
     </message>
     <message>
         <source>Möchten Sie den Messbereich jetzt wirklich auf Leitwert Seewasser umstellen?
 Alle jetzigen Leitwert-Einstellungen werden damit verworfen! Dann &quot;Ja&quot; anklicken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to switch the measuring range to seawater conductivity now?
+All current conductivity settings will be discarded! If so, click &quot;Yes&quot;.</translation>
     </message>
     <message>
         <source>Möchten Sie den Messbereich jetzt wirklich auf Leitwert Süßwasser umstellen?
 Alle jetzigen Leitwert-Einstellungen werden damit verworfen! Dann &quot;Ja&quot; anklicken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to switch the measuring range to freshwater conductivity now?
+All current conductivity settings will be discarded! If so, click &quot;Yes&quot;.</translation>
     </message>
     <message>
         <source>Diese Funktion NUR ausführen, wenn der angezeigte Wert dieses digitalen (nicht analogen!) T-Sensors nicht korrekt ist! Sonst jetzt NEIN klicken! Sollen jetzt die Kalibrierdaten dieses Sensors überschrieben werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Run this function ONLY if the value shown for this digital (not analog!) temperature sensor is not correct! Otherwise click NO now! Overwrite the calibration data of this sensor now?</translation>
     </message>
     <message>
         <source>Beckentemp. manuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual tank temp.</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Salinität manuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual salinity</translation>
     </message>
     <message>
         <source>Salinität</source>
-        <translation type="unfinished"></translation>
+        <translation>Salinity</translation>
     </message>
     <message>
         <source>Regelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Control</translation>
     </message>
     <message>
         <source>Sollwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Set point</translation>
     </message>
     <message>
         <source>Kühldifferenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Cooling difference</translation>
     </message>
     <message>
         <source>Hysterese</source>
-        <translation type="unfinished"></translation>
+        <translation>Hysteresis</translation>
     </message>
     <message>
         <source>1-10V max. bei Abweichung um</source>
-        <translation type="unfinished"></translation>
+        <translation>1-10V max. at deviation of</translation>
     </message>
     <message>
         <source>Nächtliche Änderung</source>
-        <translation type="unfinished"></translation>
+        <translation>Night-time change</translation>
     </message>
     <message>
         <source>Änderung um</source>
-        <translation type="unfinished"></translation>
+        <translation>Change by</translation>
     </message>
     <message>
         <source>Startzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>Endzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>End time</translation>
     </message>
     <message>
         <source>Regler abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch off regulator</translation>
     </message>
     <message>
         <source>Max. Abweichung +/-</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. deviation +/-</translation>
     </message>
     <message>
         <source>Sommerschaltung</source>
-        <translation type="unfinished"></translation>
+        <translation>Summer mode</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>Temperaturkompensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature compensation</translation>
     </message>
     <message>
         <source>Man. Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Man. temperature</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Kompensation Salinität</source>
-        <translation type="unfinished"></translation>
+        <translation>Salinity compensation</translation>
     </message>
     <message>
         <source>Man. Salinität</source>
-        <translation type="unfinished"></translation>
+        <translation>Man. salinity</translation>
     </message>
     <message>
         <source>Dichte-Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Density offset</translation>
     </message>
     <message>
         <source>Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Betriebsmodus Regler</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulator mode</translation>
     </message>
     <message>
         <source>Regler</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulator</translation>
     </message>
     <message>
         <source>Bei Futterpause aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Off during feed pause</translation>
     </message>
     <message>
         <source>Puls</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Kalibrierdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration data</translation>
     </message>
     <message>
         <source>ADC 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC 1</translation>
     </message>
     <message>
         <source>ADC 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ADC 2</translation>
     </message>
     <message>
         <source>Dynamischer Sollwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic set point</translation>
     </message>
     <message>
         <source>Kanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Aktueller Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Current value</translation>
     </message>
     <message>
         <source>Signalfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal filter</translation>
     </message>
     <message>
         <source>Sensor-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor ID</translation>
     </message>
     <message>
         <source>Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>Diese Einstellung wurde vom Gerät nicht übernommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device did not accept this setting.</translation>
     </message>
 </context>
 <context>
     <name>CVantorix4StartFormView</name>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Datum und Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Date and time</translation>
     </message>
     <message>
         <source>Uhrzeit / Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Time / date</translation>
     </message>
     <message>
         <source>Automatische Zeiteinstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic time setting</translation>
     </message>
     <message>
         <source>Zeitzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Time zone</translation>
     </message>
     <message>
         <source>Winter-/Sommerzeitwechsel durchführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Change between winter and summer time</translation>
     </message>
     <message>
         <source>Anzahl der Tage, in denen die Zeitumstellung durchgeführt wird</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of days over which the time change is made</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Tastengeräusch</source>
-        <translation type="unfinished"></translation>
+        <translation>Key sound</translation>
     </message>
     <message>
         <source>Standort</source>
-        <translation type="unfinished"></translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Breitengrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Längengrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Summer</source>
-        <translation type="unfinished"></translation>
+        <translation>Buzzer</translation>
     </message>
     <message>
         <source>Summer aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Buzzer off</translation>
     </message>
     <message>
         <source>Summer immer</source>
-        <translation type="unfinished"></translation>
+        <translation>Buzzer always</translation>
     </message>
     <message>
         <source>Summer zu bestimmten Zeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Buzzer at set times</translation>
     </message>
     <message>
         <source>Startzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>Endzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>End time</translation>
     </message>
     <message>
         <source>Qor-Logo Beleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Qor logo illumination</translation>
     </message>
     <message>
         <source>(Einstellung für externe QSB-Geräte,  wie z.B. Rovovedav Avi 2, Qor Raror 2 Slave)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Setting for external QSB devices, such as Rovovedav Avi 2, Qor Raror 2 Slave)</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Standard ohne Blinken</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard without flashing</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Konstant blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant blue</translation>
     </message>
     <message>
         <source>Konstant rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant red</translation>
     </message>
     <message>
         <source>Konstant grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant green</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>German</translation>
     </message>
     <message>
         <source>Englisch</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Französisch</source>
-        <translation type="unfinished"></translation>
+        <translation>French</translation>
     </message>
     <message>
         <source>Spanisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanish</translation>
     </message>
 </context>
 <context>
     <name>CVantorixMiniPumpFormView</name>
     <message>
         <source>Nachtabsenkung der Strömung</source>
-        <translation type="unfinished"></translation>
+        <translation>Night-time flow reduction</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>active</translation>
     </message>
     <message>
         <source>Startzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>Endzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>End time</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Min. Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. duration</translation>
     </message>
     <message>
         <source>Max. Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. duration</translation>
     </message>
     <message>
         <source>keine Wellen</source>
-        <translation type="unfinished"></translation>
+        <translation>no waves</translation>
     </message>
     <message>
         <source>Sinuswellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine waves</translation>
     </message>
     <message>
         <source>Rechteckwellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Square waves</translation>
     </message>
     <message>
         <source>Wellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Waves</translation>
     </message>
     <message>
         <source>Min. Wellendauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. wave duration</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Max. Wellendauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. wave duration</translation>
     </message>
     <message>
         <source>Zufällige Wellenreduzierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Random wave reduction</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Pumpenzuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump assignment</translation>
     </message>
     <message>
         <source>Derzeit zugeordnete Pumpen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumps currently assigned.</translation>
     </message>
     <message>
         <source>Wählen Sie die Pumpen aus die zu der aktuellen Gruppe hinzugefügt werden sollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the pumps to add to the current group.</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit...</translation>
     </message>
     <message>
         <source>Pumpe</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump</translation>
     </message>
     <message>
         <source>Zustand</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>bei Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>at night</translation>
     </message>
     <message>
         <source>bei Gewitter</source>
-        <translation type="unfinished"></translation>
+        <translation>during thunderstorm</translation>
     </message>
     <message>
         <source>bei Futterpause</source>
-        <translation type="unfinished"></translation>
+        <translation>during feed pause</translation>
     </message>
     <message>
         <source>Beschreibung in Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>Description in Vantorix</translation>
     </message>
     <message>
         <source>Zugeordnet zur Gruppe</source>
-        <translation type="unfinished"></translation>
+        <translation>Assigned to group</translation>
     </message>
 </context>
 </TS>

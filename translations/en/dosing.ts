@@ -5,77 +5,77 @@
     <name>CQorDoser2StartFormView</name>
     <message>
         <source>Eigenschaften des Gerätes</source>
-        <translation type="unfinished"></translation>
+        <translation>Device properties</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Firmwareversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware version</translation>
     </message>
     <message>
         <source>Produktionsdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Production date</translation>
     </message>
     <message>
         <source>Geräteadresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Device address</translation>
     </message>
     <message>
         <source>Firmware ist aktuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware is up to date</translation>
     </message>
     <message>
         <source>Neue Firmware verfügbar!</source>
-        <translation type="unfinished"></translation>
+        <translation>New firmware available!</translation>
     </message>
 </context>
 <context>
     <name>CQorDoser2SystemFormView</name>
     <message>
         <source>Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>W-LAN/ LAN Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi/LAN settings...</translation>
     </message>
     <message>
         <source>Push-Benachrichtigungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Push notifications...</translation>
     </message>
     <message>
         <source>&amp;Firmware-Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firmware update ...</translation>
     </message>
     <message>
         <source>Vantorix Aquatic Bus (QSB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantorix Aquatic Bus (QSB)</translation>
     </message>
     <message>
         <source>Geräte zuordnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Assign devices...</translation>
     </message>
     <message>
         <source>Systemreset</source>
-        <translation type="unfinished"></translation>
+        <translation>System reset</translation>
     </message>
 </context>
 <context>
     <name>CRefillContainer</name>
     <message>
         <source>Behälter nachfüllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Refill container</translation>
     </message>
     <message>
         <source>Neue Füllmenge</source>
-        <translation type="unfinished"></translation>
+        <translation>New fill quantity</translation>
     </message>
 </context>
 </TS>
