@@ -5,150 +5,150 @@
     <name>CConnection</name>
     <message>
         <source>Verbindung</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
 </context>
 <context>
     <name>CConnectionArray</name>
     <message>
         <source>%1 is damaged; %2 connections were read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is damaged; %2 connections were read.</translation>
     </message>
 </context>
 <context>
     <name>CQorDevice</name>
     <message>
         <source>Kommunikationsfehler!</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication error!</translation>
     </message>
 </context>
 <context>
     <name>CSelectIPAddress</name>
     <message>
         <source>IP-Adresse auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Select IP address</translation>
     </message>
     <message>
         <source>Es wurden ein oder mehrere Vantorix mit (W)LAN-Karte gefunden. Bitte wählen Sie einen aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>One or more Vantorix with a LAN or Wi-Fi card were found. Please select one.</translation>
     </message>
 </context>
 <context>
     <name>LedColours</name>
     <message>
         <source>RGB rot</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB red</translation>
     </message>
     <message>
         <source>RGB grün</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB green</translation>
     </message>
     <message>
         <source>RGB blau</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB blue</translation>
     </message>
     <message>
         <source>Tageslichtweiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Daylight white</translation>
     </message>
     <message>
         <source>Natürlichweiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural white</translation>
     </message>
     <message>
         <source>Kaltweiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Cold white</translation>
     </message>
     <message>
         <source>Kühlweiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Cool white</translation>
     </message>
     <message>
         <source>Royalblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal blue</translation>
     </message>
     <message>
         <source>Hyperviolett</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyper violet</translation>
     </message>
     <message>
         <source>Tiefblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep blue</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indigo</translation>
     </message>
     <message>
         <source>Kobaltblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobalt blue</translation>
     </message>
     <message>
         <source>Azurblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Azure blue</translation>
     </message>
     <message>
         <source>Photoweiß blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo white blue</translation>
     </message>
     <message>
         <source>Photoweiß rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo white red</translation>
     </message>
     <message>
         <source>UVA</source>
-        <translation type="unfinished"></translation>
+        <translation>UVA</translation>
     </message>
     <message>
         <source>Hyperrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyper red</translation>
     </message>
     <message>
         <source>Tiefgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep green</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Blau-weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue-white</translation>
     </message>
     <message>
         <source>Warmweiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Warm white</translation>
     </message>
     <message>
         <source>Splitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitter</translation>
     </message>
     <message>
         <source>Kanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
 </context>
 <context>
     <name>NetworkModuleSearch</name>
     <message>
         <source>Durchsuche Netzwerk nach Vantorix...</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching the network for Vantorix...</translation>
     </message>
     <message>
         <source>Keine Qor Geräte im Netzwerk gefunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>No Qor devices found in the network!</translation>
     </message>
 </context>
 </TS>

@@ -5,142 +5,142 @@
     <name>CClockRow</name>
     <message>
         <source>PC- Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>PC time</translation>
     </message>
 </context>
 <context>
     <name>CEditorDialog</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>CFormBinding</name>
     <message>
         <source>Das Gerät hat die Einstellung nicht übernommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device did not accept the setting.</translation>
     </message>
     <message>
         <source>Diese Einstellung kann mit diesem Gerät nicht übertragen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>This setting cannot be transferred with this device.</translation>
     </message>
 </context>
 <context>
     <name>CIdentitySection</name>
     <message>
         <source>Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial number</translation>
     </message>
     <message>
         <source>Firmwareversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware version</translation>
     </message>
     <message>
         <source>Firmwaredatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware date</translation>
     </message>
     <message>
         <source>Firmware ist aktuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware is up to date</translation>
     </message>
     <message>
         <source>Neue Firmware verfügbar!</source>
-        <translation type="unfinished"></translation>
+        <translation>New firmware available!</translation>
     </message>
 </context>
 <context>
     <name>widgets::ApplicationLook</name>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>Silber</source>
-        <translation type="unfinished"></translation>
+        <translation>Silver</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqua</translation>
     </message>
 </context>
 <context>
     <name>widgets::CEditEx</name>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>&amp;Ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>&amp;Kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Alles &amp;markieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;All</translation>
     </message>
 </context>
 <context>
     <name>widgets::CGridListCtrlEx</name>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no entries to show in this view.</translation>
     </message>
 </context>
 <context>
     <name>widgets::CProgressDialog</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>
     <name>widgets::Ribbon</name>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Stil</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
 </context>
 <context>
     <name>widgets::RibbonColourButton</name>
     <message>
         <source>Weitere Farben...</source>
-        <translation type="unfinished"></translation>
+        <translation>More colours...</translation>
     </message>
 </context>
 </TS>
