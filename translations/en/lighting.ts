@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Licht-Szenarien</source>
-        <translation>Light scenes</translation>
+        <translation>Light scene</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
