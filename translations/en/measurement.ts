@@ -5,398 +5,400 @@
     <name>CDynamicNominalValue</name>
     <message>
         <source>Quelle für dynamischen Sollwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Source of the dynamic set point</translation>
     </message>
     <message>
         <source>keine (inaktiv)</source>
-        <translation type="unfinished"></translation>
+        <translation>none (inactive)</translation>
     </message>
     <message>
         <source>Istwert eines Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual value of a sensor</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Webservice (z.B. Satellit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web service (e.g. satellite)</translation>
     </message>
     <message>
         <source>Sensortyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor type</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>Datei bearbeiten...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit file...</translation>
     </message>
     <message>
         <source>Jahr im Datum ignorieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore the year in the date</translation>
     </message>
     <message>
         <source>Quellsensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Source sensor</translation>
     </message>
     <message>
         <source>kommt aus QSB-Gruppe</source>
-        <translation type="unfinished"></translation>
+        <translation>comes from QSB group</translation>
     </message>
     <message>
         <source>hat in der Gruppe den Sensorindex</source>
-        <translation type="unfinished"></translation>
+        <translation>has the sensor index in the group</translation>
     </message>
     <message>
         <source>Dieser dynamische Sollwert kann mit diesem Gerät nicht eingestellt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>This dynamic set point cannot be set on this device.</translation>
     </message>
     <message>
         <source>Achtung! Dateiname ungültig, bitte ändern Sie den Dateinamen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Invalid file name, please change the file name.</translation>
     </message>
 </context>
 <context>
     <name>CEditFileDynamicNominalValue</name>
     <message>
         <source>Datei Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit File</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>&amp;Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Import</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export</translation>
     </message>
     <message>
         <source>&amp;Alles löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete &amp;all</translation>
     </message>
     <message>
         <source>Achtung! Die Datei enthält Werte eines anderen Sensortyps. Die Datei wird überschrieben und die zuvor gespeicherten Werte gehen verloren! Möchten Sie Fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The file holds values of another sensor type. The file will be overwritten and the values stored before will be lost! Do you want to continue?</translation>
     </message>
     <message>
         <source>Achtung! Beim Lesen der Datei ist ein Fehler aufgetreten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! An error occurred while reading the file.</translation>
     </message>
     <message>
         <source>Achtung! Dateiname ungültig, bitte ändern Sie den Dateinamen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! Invalid file name, please change the file name.</translation>
     </message>
     <message>
         <source>Sind Sie sicher das Sie alle Datensätze löschen wollen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete all records?</translation>
     </message>
     <message>
         <source>Achtung! Es ist ein Fehler beim Importieren aufgetaucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! An error occurred while importing.</translation>
     </message>
     <message>
         <source>CSV Dateien (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>Fehler beim Öffnen der Datei!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error opening the file!</translation>
     </message>
     <message>
         <source>Achtung! Beim Schreiben in die Datei ist ein Fehler aufgetreten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! An error occurred while writing to the file.</translation>
     </message>
     <message>
         <source>Datei an den Vantorix senden? Dateien mit dem selben Namen werden überschrieben!</source>
-        <translation type="unfinished"></translation>
+        <translation>Send the file to the Vantorix? Files with the same name will be overwritten!</translation>
     </message>
     <message>
         <source>Sollwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Set point</translation>
     </message>
     <message>
         <source>Zeile bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit row</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Ungültige Eingabe in der Tabelle: die Zeile bleibt unverändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid input in the table: the row stays unchanged.</translation>
     </message>
 </context>
 <context>
     <name>CMeasDataFormView</name>
     <message>
         <source>Diagramme niedriger</source>
-        <translation type="unfinished"></translation>
+        <translation>Shorter charts</translation>
     </message>
     <message>
         <source>Diagramme höher</source>
-        <translation type="unfinished"></translation>
+        <translation>Taller charts</translation>
     </message>
     <message>
         <source>Höhe der Diagramme</source>
-        <translation type="unfinished"></translation>
+        <translation>Chart height</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
     <message>
         <source>&amp;Drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>Die angezeigten Diagramme drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the charts shown</translation>
     </message>
     <message>
         <source>Messdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement data</translation>
     </message>
     <message>
         <source>Textdateien (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files (*.txt)</translation>
     </message>
     <message>
         <source>Fehler beim Öffnen der Datei!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error opening the file!</translation>
     </message>
     <message>
         <source>Fehler beim Lesen der Messwertedatei!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading the measurement file!</translation>
     </message>
     <message>
         <source>Der Drucker kann nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The printer cannot be used.</translation>
     </message>
 </context>
 <context>
     <name>CMeasurementFormView</name>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>&amp;Grafisch darstellen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Show as &amp;chart...</translation>
     </message>
     <message>
         <source>Max. Speichergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. memory size</translation>
     </message>
     <message>
         <source>Letzte Messung</source>
-        <translation type="unfinished"></translation>
+        <translation>Last measurement</translation>
     </message>
     <message>
         <source>Neue (noch nicht abgeholte) Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>New (not yet fetched) data</translation>
     </message>
     <message>
         <source>Achtung: Wenn Sie eine Änderung an den Einstellungen der Messwerterfassung vornehmen
 werden alle derzeit im Vantorix gespeicherten Messwerte gelöscht!
 Möchten Sie trotzdem Änderungen vornehmen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention: if you change the settings of the measurement recording,
+all readings now stored in the Vantorix will be deleted!
+Do you want to make the changes anyway?</translation>
     </message>
     <message>
         <source>Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! Vorgang wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention: the existing file does not match the data to be appended! The operation is cancelled!</translation>
     </message>
 </context>
 <context>
     <name>CMeasurementMemory</name>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! Vorgang wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention: the existing file does not match the data to be appended! The operation is cancelled!</translation>
     </message>
     <message>
         <source>Dosierpumpe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosing pump</translation>
     </message>
     <message>
         <source>Datei konnte nicht geöffnet werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be opened!</translation>
     </message>
 </context>
 <context>
     <name>CMeasurementMemoryFormView</name>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
     <message>
         <source>Zu speichernde Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Values to store</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Messintervall</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement interval</translation>
     </message>
     <message>
         <source>Messwertspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement memory</translation>
     </message>
     <message>
         <source>&amp;Auslesen &amp;&amp; speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Read out &amp;&amp; save</translation>
     </message>
     <message>
         <source>Alle &amp;löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete &amp;all</translation>
     </message>
     <message>
         <source>Speicherbelegung</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory usage</translation>
     </message>
     <message>
         <source>Textdateien (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files (*.txt)</translation>
     </message>
     <message>
         <source>Möchten Sie die Messdaten jetzt gleich anzeigen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to view the measurement data now?</translation>
     </message>
     <message>
         <source>Die Datei besteht schon. Möchten Sie die Daten an diese Datei anhängen (JA) oder die Datei überschreiben, der alte Dateiinhalt geht dann verloren (NEIN)?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file already exists. Do you want to append the data to this file (YES) or overwrite the file, losing its old content (NO)?</translation>
     </message>
     <message>
         <source>Datei konnte nicht geöffnet werden!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file could not be opened!</translation>
     </message>
     <message>
         <source>Messdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement data</translation>
     </message>
     <message>
         <source>Lade Messdaten ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading measurement data ...</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen der Messdaten! Vorgang wird abgebrochen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading out the measurement data! The operation is cancelled!</translation>
     </message>
     <message>
         <source>Jetzt alle Messwerte in Vantorix löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all readings in the Vantorix now?</translation>
     </message>
 </context>
 <context>
     <name>CMeasurementV2FormView</name>
     <message>
         <source>&amp;Diagramme anzeigen...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Show charts...</translation>
     </message>
     <message>
         <source>Wichtig: Stellen Sie vor der Aktivierung der Messdatenerfassung unbedingt korrekte Uhrzeit, Datum und Zeitzone (UTC) ein!</source>
-        <translation type="unfinished"></translation>
+        <translation>Important: before you activate the recording of measurement data, be sure to set the correct time, date and time zone (UTC)!</translation>
     </message>
 </context>
 <context>
     <name>CSaveMeasOptions</name>
     <message>
         <source>Messdaten speichern - Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Save measurement data - options</translation>
     </message>
     <message>
         <source>Dezimalzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal separator</translation>
     </message>
     <message>
         <source>Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Komma</source>
-        <translation type="unfinished"></translation>
+        <translation>Comma</translation>
     </message>
     <message>
         <source>Spaltentrennzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Column separator</translation>
     </message>
     <message>
         <source>Semikolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Semicolon</translation>
     </message>
     <message>
         <source>Tabulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>mit Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>with units</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>
