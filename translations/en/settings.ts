@@ -5,580 +5,580 @@
     <name>CCommunicationFormView</name>
     <message>
         <source>myQor</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor</translation>
     </message>
     <message>
         <source>myQor ist inaktiv, kein Zugriff über Cloud erlaubt</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor is inactive, no access via the cloud allowed</translation>
     </message>
     <message>
         <source>myQor ist aktiv, nur Lesezugriff</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor is active, read-only access</translation>
     </message>
     <message>
         <source>myQor ist aktiv, Vollzugriff Lesen und Schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor is active, full read and write access</translation>
     </message>
     <message>
         <source>myQor ID</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor ID</translation>
     </message>
     <message>
         <source>myQor im Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>myQor on the Internet</translation>
     </message>
     <message>
         <source>Keine Adresse eingestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>No address set</translation>
     </message>
     <message>
         <source>Webserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Web server</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Passwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Qor Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Qor Connect</translation>
     </message>
     <message>
         <source>Nachfolgende Einstellungen werden nicht im WLAN-Modul aktiviert bis sie gespeichert wurden und die Verbindung zum Gerät getrennt wurde.</source>
-        <translation type="unfinished"></translation>
+        <translation>The following settings do not take effect in the Wi-Fi module until they have been saved and the device has been disconnected.</translation>
     </message>
     <message>
         <source>WPS starten...</source>
-        <translation type="unfinished"></translation>
+        <translation>Start WPS...</translation>
     </message>
     <message>
         <source>Push-Benachrichtigungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Push notifications...</translation>
     </message>
     <message>
         <source>WLAN Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi mode</translation>
     </message>
     <message>
         <source>Client (Infrastruktur)</source>
-        <translation type="unfinished"></translation>
+        <translation>Client (infrastructure)</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Access point</translation>
     </message>
     <message>
         <source>Client &amp;&amp; Access Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Client &amp;&amp; access point</translation>
     </message>
     <message>
         <source>Deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>802.11</source>
-        <translation type="unfinished"></translation>
+        <translation>802.11</translation>
     </message>
     <message>
         <source>Kanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Einstellungen für Client Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings for client mode</translation>
     </message>
     <message>
         <source>Netzwerkname (SSID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Network name (SSID)</translation>
     </message>
     <message>
         <source>Verschlüsselung</source>
-        <translation type="unfinished"></translation>
+        <translation>Encryption</translation>
     </message>
     <message>
         <source>WLAN-Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi key</translation>
     </message>
     <message>
         <source>IP-Adresse automatisch beziehen (DHCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtain an IP address automatically (DHCP)</translation>
     </message>
     <message>
         <source>Folgende Einstellungen verwenden (Statisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the following settings (static)</translation>
     </message>
     <message>
         <source>IP-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>IP address</translation>
     </message>
     <message>
         <source>Subnetzmaske</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask</translation>
     </message>
     <message>
         <source>Standardgateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Default gateway</translation>
     </message>
     <message>
         <source>Bevorzugter DNS-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferred DNS server</translation>
     </message>
     <message>
         <source>Alternativer DNS-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternate DNS server</translation>
     </message>
     <message>
         <source>Einstellungen für Access Point Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings for access point mode</translation>
     </message>
     <message>
         <source>Verstecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide</translation>
     </message>
     <message>
         <source>Einstellungen für LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings for LAN</translation>
     </message>
     <message>
         <source>LAN ist aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN is enabled</translation>
     </message>
     <message>
         <source>LAN ist deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN is disabled</translation>
     </message>
     <message>
         <source>WLAN Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi status</translation>
     </message>
     <message>
         <source>Sicherheitsschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Security key</translation>
     </message>
     <message>
         <source>Akt. IP-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr. IP address</translation>
     </message>
     <message>
         <source>Akt. LAN-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Curr. LAN address</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>als Client verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>connected as client</translation>
     </message>
     <message>
         <source>als Access Point verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>connected as access point</translation>
     </message>
     <message>
         <source>mit myQor verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>connected to myQor</translation>
     </message>
     <message>
         <source>Dateisystem OK</source>
-        <translation type="unfinished"></translation>
+        <translation>File system OK</translation>
     </message>
     <message>
         <source>Modul Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Module firmware</translation>
     </message>
     <message>
         <source>dBm</source>
-        <translation type="unfinished"></translation>
+        <translation>dBm</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gültige IP-Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a valid IP address.</translation>
     </message>
     <message>
         <source>Aktivieren Sie jetzt WPS an Ihrem WLAN Router / Access Point, dann mit OK weiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Now activate WPS on your Wi-Fi router / access point, then continue with OK.</translation>
     </message>
 </context>
 <context>
     <name>CConfigPushNotifications</name>
     <message>
         <source>Push-Benachrichtigungen konfigurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure push notifications</translation>
     </message>
     <message>
         <source>Push-Benachrichtigung bei Ereignis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Push notification on event:</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Quelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Ereignis neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Event starts</translation>
     </message>
     <message>
         <source>Ereignis andauernd</source>
-        <translation type="unfinished"></translation>
+        <translation>Event continues</translation>
     </message>
     <message>
         <source>Ereignis vorbei</source>
-        <translation type="unfinished"></translation>
+        <translation>Event ends</translation>
     </message>
     <message>
         <source>Benachrichtigung nach dieser Zeit wiederholen, wenn Ereignis andauernd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat the notification after this time while the event continues:</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Sensor-Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor alarm</translation>
     </message>
     <message>
         <source>Niveau-/Leckage-Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Level/leakage alarm</translation>
     </message>
     <message>
         <source>Raror-Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Raror alarm</translation>
     </message>
     <message>
         <source>Raror-Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Raror warning</translation>
     </message>
     <message>
         <source>Wartung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance</translation>
     </message>
     <message>
         <source>Futterpause</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed pause</translation>
     </message>
     <message>
         <source>Wasserwechsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Water change</translation>
     </message>
     <message>
         <source>KH Meterix</source>
-        <translation type="unfinished"></translation>
+        <translation>KH Meterix</translation>
     </message>
     <message>
         <source>Messungsvorgang aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Measurement in progress</translation>
     </message>
     <message>
         <source>ION Meterix</source>
-        <translation type="unfinished"></translation>
+        <translation>ION Meterix</translation>
     </message>
     <message>
         <source>Futterautomat-Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Feeder alarm</translation>
     </message>
     <message>
         <source>Futterautomat-Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Feeder warning</translation>
     </message>
 </context>
 <context>
     <name>CDeviceWrites</name>
     <message>
         <source>Das Gerät hat die Einstellung nicht übernommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device did not accept the setting.</translation>
     </message>
     <message>
         <source>Bitte geben Sie eine vollständige IP-Adresse ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a complete IP address.</translation>
     </message>
 </context>
 <context>
     <name>CEditEmail</name>
     <message>
         <source>Email-Benachrichtigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Email notification</translation>
     </message>
     <message>
         <source>An</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>Betreff</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>Anlage</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Variabler Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable text</translation>
     </message>
     <message>
         <source>&amp;Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insert</translation>
     </message>
     <message>
         <source>Versandbedingung</source>
-        <translation type="unfinished"></translation>
+        <translation>Send condition</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Steckdose</source>
-        <translation type="unfinished"></translation>
+        <translation>Socket</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Niveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Versandzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Send time</translation>
     </message>
     <message>
         <source>Versandintervall</source>
-        <translation type="unfinished"></translation>
+        <translation>Send interval</translation>
     </message>
 </context>
 <context>
     <name>CEditEmailVantorix</name>
     <message>
         <source>Sensoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensors</translation>
     </message>
     <message>
         <source>KH Meterix</source>
-        <translation type="unfinished"></translation>
+        <translation>KH Meterix</translation>
     </message>
     <message>
         <source>ION Meterix</source>
-        <translation type="unfinished"></translation>
+        <translation>ION Meterix</translation>
     </message>
     <message>
         <source>Beleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Illumination</translation>
     </message>
     <message>
         <source>Steckdosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sockets</translation>
     </message>
     <message>
         <source>Niveau-Sensoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Level sensors</translation>
     </message>
     <message>
         <source>1-10V-Schnittstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>1-10V interfaces</translation>
     </message>
     <message>
         <source>1-10V-Schnittstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>1-10V interface</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Niveau-Regelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Level control</translation>
     </message>
     <message>
         <source>Durchfluss-Sensoren</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow sensors</translation>
     </message>
     <message>
         <source>Erinnerungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reminders</translation>
     </message>
     <message>
         <source>Erinnerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reminder</translation>
     </message>
     <message>
         <source>Eheim</source>
-        <translation type="unfinished"></translation>
+        <translation>Eheim</translation>
     </message>
     <message>
         <source>Email-Benachrichtigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Email notification</translation>
     </message>
     <message>
         <source>An</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>Betreff</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>Nachricht</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Script/Token generieren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate script/token:</translation>
     </message>
     <message>
         <source>&amp;Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insert</translation>
     </message>
     <message>
         <source>Tokens sind Platzhalter, die später mit aktuellen Daten gefüllt werden. Infos zu Tokens finden Sie auf unserer Downloadseite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens are placeholders that are filled with current data later. You will find information on tokens on our download page.</translation>
     </message>
     <message>
         <source>Versandbedingung</source>
-        <translation type="unfinished"></translation>
+        <translation>Send condition</translation>
     </message>
     <message>
         <source>Sendeintervall</source>
-        <translation type="unfinished"></translation>
+        <translation>Send interval</translation>
     </message>
     <message>
         <source>Sendezeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Send time</translation>
     </message>
     <message>
         <source>%1 Zeichen stehen Ihnen noch zur Verfügung</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 characters left</translation>
     </message>
 </context>
 <context>
     <name>CEmail</name>
     <message>
         <source>Zu bestimmter Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>At a set time</translation>
     </message>
     <message>
         <source>Wiederholend</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeating</translation>
     </message>
     <message>
         <source>Bei Alarm, einmalig</source>
-        <translation type="unfinished"></translation>
+        <translation>On alarm, once</translation>
     </message>
     <message>
         <source>Bei Alarm, wiederholend</source>
-        <translation type="unfinished"></translation>
+        <translation>On alarm, repeating</translation>
     </message>
     <message>
         <source>Nicht automatisch senden</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not send automatically</translation>
     </message>
 </context>
 <context>
     <name>CEmailEntryList</name>
     <message>
         <source>&amp;Neu...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New...</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit...</translation>
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>&amp;Duplizieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;uplicate...</translation>
     </message>
     <message>
         <source>&amp;Testen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test</translation>
     </message>
 </context>
 <context>
     <name>CEmailFormView</name>
     <message>
         <source>Empfänger</source>
-        <translation type="unfinished"></translation>
+        <translation>Recipient</translation>
     </message>
     <message>
         <source>Betreff</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>Nachricht</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Bedingung</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition</translation>
     </message>
     <message>
         <source>Mein Email-Konto</source>
-        <translation type="unfinished"></translation>
+        <translation>My email account</translation>
     </message>
     <message>
         <source>Postausgangsserver (SMTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outgoing mail server (SMTP)</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Mein Name</source>
-        <translation type="unfinished"></translation>
+        <translation>My name</translation>
     </message>
     <message>
         <source>Meine Email-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>My email address</translation>
     </message>
     <message>
         <source>Der Postausgangsserver erfordert Authentifizierung</source>
-        <translation type="unfinished"></translation>
+        <translation>The outgoing mail server requires authentication</translation>
     </message>
     <message>
         <source>Benutzername</source>
-        <translation type="unfinished"></translation>
+        <translation>User name</translation>
     </message>
     <message>
         <source>Kennwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Hinweis: Diese Einstellungen beziehen sich auf den Emailversand durch den PC!</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: these settings apply to sending email from the PC!</translation>
     </message>
     <message>
         <source>Geben Sie eine positive ganze Zahl ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a positive whole number.</translation>
     </message>
 </context>
 <context>
@@ -586,387 +586,390 @@
     <message>
         <source>Die E-Mail-Einstellungen konnten nicht gespeichert werden:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The email settings could not be saved:
+%1</translation>
     </message>
     <message>
         <source>Das Passwort des E-Mail-Kontos konnte nicht vom Schlüsselbund gelesen werden. Bitte geben Sie es in den E-Mail-Einstellungen neu ein.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The password of the email account could not be read from the keyring. Please enter it again in the email settings.
+%1</translation>
     </message>
     <message>
         <source>Es ist kein Schlüsselbund vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No keyring is available.</translation>
     </message>
     <message>
         <source>Das Passwort des E-Mail-Kontos kann nicht sicher gespeichert werden und gilt nur bis zum Ende dieser Sitzung.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The password of the email account cannot be stored securely and is kept only until the end of this session.
+%1</translation>
     </message>
 </context>
 <context>
     <name>CEmailVantorix</name>
     <message>
         <source>Nicht automatisch senden</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not send automatically</translation>
     </message>
     <message>
         <source>Immer</source>
-        <translation type="unfinished"></translation>
+        <translation>Always</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Digitaler Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital input</translation>
     </message>
     <message>
         <source>gerade neu</source>
-        <translation type="unfinished"></translation>
+        <translation>just started</translation>
     </message>
     <message>
         <source>gerade vorüber</source>
-        <translation type="unfinished"></translation>
+        <translation>just ended</translation>
     </message>
     <message>
         <source>zyklisch</source>
-        <translation type="unfinished"></translation>
+        <translation>cyclic</translation>
     </message>
     <message>
         <source>zu best. Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>at set time</translation>
     </message>
 </context>
 <context>
     <name>CEmailVantorixFormView</name>
     <message>
         <source>Hinweis: Diese Einstellungen beziehen sich auf den Emailversand durch Vantorix!</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: these settings apply to sending email from the Vantorix!</translation>
     </message>
     <message>
         <source>Empfänger</source>
-        <translation type="unfinished"></translation>
+        <translation>Recipient</translation>
     </message>
     <message>
         <source>Betreff</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>Nachricht</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Bedingung</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition</translation>
     </message>
     <message>
         <source>Mein Email-Konto</source>
-        <translation type="unfinished"></translation>
+        <translation>My email account</translation>
     </message>
     <message>
         <source>IP Postausgangsserver (SMTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>IP outgoing mail server (SMTP)</translation>
     </message>
     <message>
         <source>Domain Postausgangsserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain outgoing mail server</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Mein Name</source>
-        <translation type="unfinished"></translation>
+        <translation>My name</translation>
     </message>
     <message>
         <source>Meine Email-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>My email address</translation>
     </message>
     <message>
         <source>Aktuelle SMTP-Server-IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Current SMTP server IP</translation>
     </message>
     <message>
         <source>Der Postausgangsserver erfordert Authentifizierung</source>
-        <translation type="unfinished"></translation>
+        <translation>The outgoing mail server requires authentication</translation>
     </message>
     <message>
         <source>Benutzername</source>
-        <translation type="unfinished"></translation>
+        <translation>User name</translation>
     </message>
     <message>
         <source>Kennwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Verschlüsselt über Qor-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Encrypted via Qor server</translation>
     </message>
     <message>
         <source>Wählen Sie diese Option um die Email über den Qor-Server verschlüsselt zu ihrem SMTP-Server zu senden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose this option to send the email encrypted via the Qor server to your SMTP server.</translation>
     </message>
     <message>
         <source>Geben Sie eine positive ganze Zahl ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a positive whole number.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ist keine gültige IP-Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a valid IP address.</translation>
     </message>
 </context>
 <context>
     <name>CInvalidMACAddress</name>
     <message>
         <source>Ungültige MAC-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid MAC address</translation>
     </message>
     <message>
         <source>Achtung: Ihr Vantorix hat eine ungültige MAC-Adresse, daher kann keine Verbindung zu myQor aufgebaut werden, myQor wird nicht aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention: your Vantorix has an invalid MAC address, so no connection to myQor can be established; myQor will not be activated.</translation>
     </message>
     <message>
         <source>Mit folgenden Schritten kann die MAC-Adresse von Ihnen korrigiert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>You can correct the MAC address yourself with the following steps:</translation>
     </message>
     <message>
         <source>1. Verbindung zu Nerevo trennen</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Disconnect from Nerevo</translation>
     </message>
     <message>
         <source>2. Vantorix spannungsfrei machen</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Disconnect the Vantorix from power</translation>
     </message>
     <message>
         <source>3. Oberen Deckel von Vantorix abnehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Remove the top cover of the Vantorix</translation>
     </message>
     <message>
         <source>4. MAC-Adresse von Prozessor notieren (abhängig von Modell auf Main- oder Front-Board)</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Note down the MAC address on the processor (on the main or front board, depending on the model)</translation>
     </message>
     <message>
         <source>5. Vantorix wieder zusammenbauen</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Reassemble the Vantorix</translation>
     </message>
     <message>
         <source>6. Vantorix wieder an Spannung anschließen</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Reconnect the Vantorix to power</translation>
     </message>
     <message>
         <source>7. Vantorix mit Nerevo verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Connect the Vantorix to Nerevo</translation>
     </message>
     <message>
         <source>8. In System -&gt; LAN-Einstellungen die MAC-Adresse korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Correct the MAC address under System -&gt; LAN settings</translation>
     </message>
     <message>
         <source>Die MAC-Adresse im Bild ist nur ein Beispiel: geben Sie die Adresse Ihres eigenen Vantorix ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>The MAC address in the picture is only an example: enter the address of your own Vantorix.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CLANProperties</name>
     <message>
         <source>LAN Eigenschaften</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN properties</translation>
     </message>
     <message>
         <source>Aktuelle IP-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Current IP address</translation>
     </message>
     <message>
         <source>IP-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>IP address</translation>
     </message>
     <message>
         <source>IP-Adresse automatisch beziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtain an IP address automatically</translation>
     </message>
     <message>
         <source>Folgende Einstellungen verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the following settings</translation>
     </message>
     <message>
         <source>Subnet-Maske</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask</translation>
     </message>
     <message>
         <source>Standard Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Default gateway</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>NTP-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP server</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain</translation>
     </message>
     <message>
         <source>Zeitzone (UTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time zone (UTC)</translation>
     </message>
     <message>
         <source>Aktualisierungsintervall</source>
-        <translation type="unfinished"></translation>
+        <translation>Update interval</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Aktuelle NTP-Server-IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Current NTP server IP</translation>
     </message>
     <message>
         <source>Letztes Update vor</source>
-        <translation type="unfinished"></translation>
+        <translation>Time since last update</translation>
     </message>
     <message>
         <source>Externe Web-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>External web address</translation>
     </message>
     <message>
         <source>IP oder Domain auf die Sie vom Internet aus zugreifen</source>
-        <translation type="unfinished"></translation>
+        <translation>IP or domain through which you access it from the Internet</translation>
     </message>
     <message>
         <source>MAC-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC address</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>Never</translation>
     </message>
     <message>
         <source>Bitte geben Sie jedes Byte der MAC-Adresse als zweistellige Hexadezimalzahl ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter each byte of the MAC address as a two-digit hexadecimal number.</translation>
     </message>
 </context>
 <context>
     <name>CLantronixConfig</name>
     <message>
         <source>LAN/WLAN-Konfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN/Wi-Fi configuration</translation>
     </message>
     <message>
         <source>Hiermit können Sie Ihre LAN- bzw. WLAN-Karte programmieren. Nach Klick auf &quot;Speichern&quot; werden die Einstellungen zur Karte übertragen, daraufhin wird die Karte rebooted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Here you can program your LAN or Wi-Fi card. After you click &quot;Save&quot;, the settings are transferred to the card and the card then reboots.</translation>
     </message>
     <message>
         <source>Anschließend ist die (W)LAN-Karte unter der zuvor programmierten IP zu erreichen. Weitere Einstellungen (z.B. WLAN-Sicherheitseinstellungen) können dann über die Konfigurationsseite der (W)LAN-Karte gemacht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afterwards the LAN/Wi-Fi card can be reached at the IP programmed before. Further settings (e.g. Wi-Fi security settings) can then be made on the configuration page of the LAN/Wi-Fi card.</translation>
     </message>
     <message>
         <source>Um die Konfigurationsseite aufzurufen ist ein Internet-Browser zu starten und als Adresse diese IP eingeben (hierbei wird dann nach einem Benutzernamen und Passwort gefragt - beides bleibt leer).</source>
-        <translation type="unfinished"></translation>
+        <translation>To open the configuration page, start a web browser and enter this IP as the address (you will be asked for a user name and password - leave both empty).</translation>
     </message>
     <message>
         <source>Systeminformationen</source>
-        <translation type="unfinished"></translation>
+        <translation>System information</translation>
     </message>
     <message>
         <source>PC-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>PC name</translation>
     </message>
     <message>
         <source>IP-Adresse(n) dieses PCs</source>
-        <translation type="unfinished"></translation>
+        <translation>IP address(es) of this PC</translation>
     </message>
     <message>
         <source>Wichtiger Hinweis: Da Vantorix nicht in der Lage ist die LAN- oder WLAN-Karte auszulesen entsprechen nachfolgende Einstellungen den Grundeinstellungen und können von den tatsächlichen Einstellungen in der LAN- oder WLAN-Karte abweichen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Important note: since Vantorix cannot read the LAN or Wi-Fi card, the following settings are the defaults and may differ from the actual settings in the LAN or Wi-Fi card!</translation>
     </message>
     <message>
         <source>Zu speichernde Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings to save</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Statische IP-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Static IP address</translation>
     </message>
     <message>
         <source>IP-Adresse automatisch beziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtain an IP address automatically</translation>
     </message>
     <message>
         <source>Funknetzeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless network settings</translation>
     </message>
     <message>
         <source>Infrastruktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrastructure</translation>
     </message>
     <message>
         <source>Ad hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad hoc</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
 </context>
 <context>
     <name>CMailSender</name>
     <message>
         <source>Die E-Mail-Datei konnte nicht geschrieben werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The email file could not be written: %1</translation>
     </message>
     <message>
         <source>Das Mail-Programm %1 wurde nicht gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The mail program %1 was not found.</translation>
     </message>
     <message>
         <source>Das Mail-Programm konnte nicht gestartet werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The mail program could not be started: %1</translation>
     </message>
     <message>
         <source>Das Mail-Programm hat nicht rechtzeitig geantwortet und wurde beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>The mail program did not respond in time and was stopped.</translation>
     </message>
     <message>
         <source>Das Mail-Programm ist abgestürzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The mail program crashed.</translation>
     </message>
     <message>
         <source>Das Mail-Programm meldet Fehler %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The mail program reports error %1.</translation>
     </message>
 </context>
 <context>
@@ -974,358 +977,360 @@
     <message>
         <source>Die E-Mail &quot;%1&quot; konnte nicht gesendet werden:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The email &quot;%1&quot; could not be sent:
+%2</translation>
     </message>
 </context>
 <context>
     <name>CObtainStaticIP</name>
     <message>
         <source>Assistent für statische IP Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Static IP address wizard</translation>
     </message>
     <message>
         <source>Wählen Sie die IP Adresse Ihres Access Points/ Routers aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the IP address of your access point/router</translation>
     </message>
     <message>
         <source>Statisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Static</translation>
     </message>
     <message>
         <source>Es wurden kein Access Point/ router gefunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>No access point/router was found!</translation>
     </message>
     <message>
         <source>Geben Sie eine Zahl zwischen 1 und 254 ein.
 Hinweis: Benutzen Sie nicht die IP Adressen %1 (Standard gateway) oder %2 (Ihr PC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number between 1 and 254.
+Note: do not use the IP addresses %1 (default gateway) or %2 (your PC)</translation>
     </message>
 </context>
 <context>
     <name>CQorDoser2LanProperties</name>
     <message>
         <source>W-LAN/ LAN Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi/LAN settings</translation>
     </message>
     <message>
         <source>W-LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN</translation>
     </message>
     <message>
         <source>IP Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>IP settings</translation>
     </message>
     <message>
         <source>IP-Adresse automatisch beziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtain an IP address automatically</translation>
     </message>
     <message>
         <source>Folgende Einstellungen verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the following settings</translation>
     </message>
     <message>
         <source>IP-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>IP address</translation>
     </message>
     <message>
         <source>Subnetz-Maske</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet mask</translation>
     </message>
     <message>
         <source>Standard Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Default gateway</translation>
     </message>
     <message>
         <source>Einstellungsassistent...</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup wizard...</translation>
     </message>
     <message>
         <source>W-LAN Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi settings</translation>
     </message>
     <message>
         <source>Administrator Passwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator password</translation>
     </message>
     <message>
         <source>Client Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Client mode</translation>
     </message>
     <message>
         <source>Access Point Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Access point mode</translation>
     </message>
     <message>
         <source>W-LAN suchen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Search for Wi-Fi...</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Verstecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Shared</translation>
     </message>
     <message>
         <source>WPAPSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPAPSK</translation>
     </message>
     <message>
         <source>WPA2PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2PSK</translation>
     </message>
     <message>
         <source>Verschlüsselung</source>
-        <translation type="unfinished"></translation>
+        <translation>Encryption</translation>
     </message>
     <message>
         <source>Verschlüsselungstyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Encryption type</translation>
     </message>
     <message>
         <source>W-LAN Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi key</translation>
     </message>
     <message>
         <source>11b/g gemischt</source>
-        <translation type="unfinished"></translation>
+        <translation>11b/g mixed</translation>
     </message>
     <message>
         <source>11b</source>
-        <translation type="unfinished"></translation>
+        <translation>11b</translation>
     </message>
     <message>
         <source>11g</source>
-        <translation type="unfinished"></translation>
+        <translation>11g</translation>
     </message>
     <message>
         <source>11b/g/n gemischt</source>
-        <translation type="unfinished"></translation>
+        <translation>11b/g/n mixed</translation>
     </message>
     <message>
         <source>11n (2.4G)</source>
-        <translation type="unfinished"></translation>
+        <translation>11n (2.4G)</translation>
     </message>
     <message>
         <source>W-LAN Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi mode</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Kanal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel %1</translation>
     </message>
     <message>
         <source>Kanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>NONE</translation>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>TKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIP</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>TKIPAES</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIPAES</translation>
     </message>
     <message>
         <source>Suche Netzwerke in der Umgebung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching for networks nearby...</translation>
     </message>
     <message>
         <source>Es wurden keine Netzwerke gefunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>No networks were found!</translation>
     </message>
     <message>
         <source>Der Schlüssel muss 5 oder 13 Zeichen lang sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The key must be 5 or 13 characters long!</translation>
     </message>
     <message>
         <source>Der Schlüssel muss zwischen 8 und 64 Zeichen lang sein!</source>
-        <translation type="unfinished"></translation>
+        <translation>The key must be between 8 and 64 characters long!</translation>
     </message>
 </context>
 <context>
     <name>CSearchWLan</name>
     <message>
         <source>Verfügbare W-LAN Netzwerke</source>
-        <translation type="unfinished"></translation>
+        <translation>Available Wi-Fi networks</translation>
     </message>
     <message>
         <source>Wählen Sie das Ihr Netzwerk aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Select your network</translation>
     </message>
 </context>
 <context>
     <name>CWebserverFiles</name>
     <message>
         <source>Webserver-Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Web server files</translation>
     </message>
     <message>
         <source>Ziel-Host für Dateiübertragung per TFTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Target host for file transfer via TFTP:</translation>
     </message>
     <message>
         <source>Dateien zum Hochladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Files to upload</translation>
     </message>
     <message>
         <source>Dateien im Vantorix</source>
-        <translation type="unfinished"></translation>
+        <translation>Files in the Vantorix</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>&gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Hinzufügen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Add ...</translation>
     </message>
     <message>
         <source>Speicherbelegung</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory usage</translation>
     </message>
     <message>
         <source>Alle eigene Dateien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all own files</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Fehler beim Hochladen von %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error uploading %1!</translation>
     </message>
     <message>
         <source>%1 Dateien erfolgreich hochgeladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 files uploaded successfully.</translation>
     </message>
     <message>
         <source>Jetzt alle eigenen Dateien im Webserver löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all own files in the web server now?</translation>
     </message>
 </context>
 <context>
     <name>CWebserverProperties</name>
     <message>
         <source>Webserver verwalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage web server</translation>
     </message>
     <message>
         <source>Webserver-Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Web server login</translation>
     </message>
     <message>
         <source>Serverport:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server port:</translation>
     </message>
     <message>
         <source>(Standard: 80)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Default: 80)</translation>
     </message>
     <message>
         <source>Administrator-Kennwort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator password:</translation>
     </message>
     <message>
         <source>(max. 8 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>(max. 8 characters)</translation>
     </message>
     <message>
         <source>Gast-Kennwort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guest password:</translation>
     </message>
     <message>
         <source>Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Webcam</translation>
     </message>
     <message>
         <source>Adresse (URL oder IP):</source>
-        <translation type="unfinished"></translation>
+        <translation>Address (URL or IP):</translation>
     </message>
     <message>
         <source>&amp;Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Bitte geben Sie einen Port zwischen 0 und 65535 ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a port between 0 and 65535.</translation>
     </message>
 </context>
 <context>
     <name>EmailText</name>
     <message>
         <source>Regelkreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Control loop</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Füllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Ablassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Drain</translation>
     </message>
     <message>
         <source>Alarm aktiv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm active!</translation>
     </message>
     <message>
         <source>Kein Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>No alarm</translation>
     </message>
 </context>
 </TS>
