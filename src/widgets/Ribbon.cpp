@@ -239,8 +239,9 @@ QWidget* Ribbon::makeElement(const RibbonElement& element, QWidget* parent)
 void Ribbon::setContextVisible(const QString& key, bool visible)
 {
     for (std::size_t i = 0; i < m_tabInfo.size(); ++i) {
-        if (m_tabInfo[i].contextKey == key)
-            m_tabs->setTabVisible(static_cast<int>(i), visible);
+        const int index = static_cast<int>(i);
+        if (m_tabInfo[i].contextKey == key && m_tabs->isTabVisible(index) != visible)
+            m_tabs->setTabVisible(index, visible);
     }
     ensureCurrentVisible();
 }

@@ -105,6 +105,23 @@ TEST_F(RibbonTest, ContextCategoriesAppearOnlyWithTheirContext)
     ribbon->setContextVisible(QStringLiteral("raror"), true);
     EXPECT_TRUE((QStringList{QStringLiteral("Geräte"), QStringLiteral("Ansicht")})
                     .contains(ribbon->currentCategoryTitle()));
+    // Showing one context and hiding the others after it, as the main window
+    // does on every page change, leaves the shown one its place.
+    ribbon->setContextVisible(QStringLiteral("raror"), false);
+    ribbon->setContextVisible(QStringLiteral("vantorix4"), true);
+    ribbon->setContextVisible(QStringLiteral("raror"), false);
+    QApplication::processEvents();
+    EXPECT_GT(ribbon->tabBar()->tabRect(2).width(), 0);
+    ribbon->setContextVisible(QStringLiteral("raror"), true);
+    ribbon->setContextVisible(QStringLiteral("raror"), false);
+    QApplication::processEvents();
+    EXPECT_GT(ribbon->tabBar()->tabRect(2).width(), 0);
+    ribbon->setContextVisible(QStringLiteral("vantorix4"), false);
+    ribbon->setContextVisible(QStringLiteral("raror"), true);
+    // A context after hidden ones gets its place on the bar.
+    QApplication::processEvents();
+    EXPECT_GT(ribbon->tabBar()->tabRect(4).width(), 0);
+    EXPECT_GT(ribbon->tabBar()->tabRect(4).left(), ribbon->tabBar()->tabRect(1).right());
     EXPECT_TRUE(ribbon->setCurrentCategory(QStringLiteral("Extras"), QStringLiteral("raror")));
     EXPECT_EQ(ribbon->contextKeys(), (QStringList{QStringLiteral("vantorix4"), QStringLiteral("raror")}));
 }
