@@ -131,6 +131,19 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
         const CQorDeviceDoc* doc = view != nullptr ? view->document() : nullptr;
         setWindowTitle(doc != nullptr ? doc->title() + QStringLiteral(" - Nerevo")
                                       : QStringLiteral("Nerevo"));
+        // A tab reads "&" as the mark of a shortcut letter: a page title that holds
+        // one ("Kelvra Lightbar & Duzoravo") keeps it once the area has named its tab.
+        QTimer::singleShot(0, this, [this] {
+            auto* tabs = m_pageArea != nullptr ? m_pageArea->findChild<QTabBar*>() : nullptr;
+            if (tabs == nullptr)
+                return;
+            const QList<QMdiSubWindow*> frames = m_pageArea->subWindowList(QMdiArea::CreationOrder);
+            for (int i = 0; i < tabs->count() && i < frames.size(); ++i) {
+                const QString title = frames.at(i)->windowTitle();
+                if (title.contains(u'&') && !title.contains(QStringLiteral("&&")))
+                    tabs->setTabText(i, QString(title).replace(u'&', QStringLiteral("&&")));
+            }
+        });
     });
     qApp->installEventFilter(this);
     m_timer.setInterval(kTick);

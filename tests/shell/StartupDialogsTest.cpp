@@ -175,12 +175,15 @@ TEST_F(TipTest, AMissingFileSaysSoAndOffersNoNextTip)
     EXPECT_EQ(platform::setting(QStringLiteral("Tip"), QStringLiteral("FilePos")).toInt(), 17);
 }
 
-TEST(TipsFile, TheGermanTipsShipWithTheProgram)
+TEST(TipsFile, TheGermanAndEnglishTipsShipWithTheProgram)
 {
-    const QString shipped = platform::findProgramData(QStringLiteral("TipsOfTheDay/Tips_german.txt"));
-    ASSERT_FALSE(shipped.isEmpty());
-    CTipOfTheDay tip(nullptr, 0);
-    EXPECT_GT(tip.Tip().size(), 20);
+    for (const char* file : {"TipsOfTheDay/Tips_german.txt", "TipsOfTheDay/Tips_english.txt"})
+        ASSERT_FALSE(platform::findProgramData(QLatin1String(file)).isEmpty()) << file;
+    CTipOfTheDay german(nullptr, 0);
+    EXPECT_GT(german.Tip().size(), 20);
+    CTipOfTheDay english(nullptr, 1);
+    EXPECT_GT(english.Tip().size(), 20);
+    EXPECT_NE(english.Tip(), german.Tip());
 }
 
 struct PromptTest : ::testing::Test

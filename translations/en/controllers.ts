@@ -1023,10 +1023,6 @@ Switch it off now?</translation>
         <translation>&amp;Program digital power strip or dosing pump station...</translation>
     </message>
     <message>
-        <source>Diese Version kann Steckdosenleisten noch nicht programmieren.</source>
-        <translation>This version cannot program power strips yet.</translation>
-    </message>
-    <message>
         <source>Schaltkanal</source>
         <translation>Switch channel</translation>
     </message>
@@ -1081,6 +1077,10 @@ Are you sure you want to switch to digital communication now? If so, click &quot
     <message>
         <source>Betriebsstunden</source>
         <translation>Operating hours</translation>
+    </message>
+    <message>
+        <source>Diese Version kann Steckdosenleisten und Dosierpumpenstationen noch nicht programmieren.</source>
+        <translation>This version cannot program power strips and dosing pump stations yet.</translation>
     </message>
 </context>
 <context>
@@ -1308,10 +1308,6 @@ The redox settings of the card will be discarded!</translation>
     <message>
         <source>System report</source>
         <translation>System report</translation>
-    </message>
-    <message>
-        <source>Der Zugriff über myQor kann nicht eingeschaltet werden, solange der Vantorix eine ungültige MAC-Adresse hat. Bitte wenden Sie sich an den Service, um die MAC-Adresse korrigieren zu lassen.</source>
-        <translation>Access via myQor cannot be switched on while the Vantorix has an invalid MAC address. Please contact service to have the MAC address corrected.</translation>
     </message>
 </context>
 <context>
@@ -1878,10 +1874,6 @@ All current conductivity settings will be discarded! If so, click &quot;Yes&quot
         <translation>Model</translation>
     </message>
     <message>
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message>
         <source>Datum und Uhrzeit</source>
         <translation>Date and time</translation>
     </message>
@@ -2147,6 +2139,316 @@ All current conductivity settings will be discarded! If so, click &quot;Yes&quot
     <message>
         <source>Zugeordnet zur Gruppe</source>
         <translation>Assigned to group</translation>
+    </message>
+</context>
+<context>
+    <name>CVantorixMiniStartFormView</name>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Uhrzeit / Datum</source>
+        <translation>Time / date</translation>
+    </message>
+    <message>
+        <source>Automatische Einstellung</source>
+        <translation>Automatic setting</translation>
+    </message>
+    <message>
+        <source>Zeitzone</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Winter-/Sommerzeitwechsel durchführen</source>
+        <translation>Change to and from daylight saving time</translation>
+    </message>
+    <message>
+        <source>Anzahl der Tage, in denen die Zeitumstellung durchgeführt wird</source>
+        <translation>Number of days over which the time change is made</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Darstellbare Elemente</source>
+        <translation>Elements that can be shown</translation>
+    </message>
+    <message>
+        <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
+        <translation>There are no items to show in this view.</translation>
+    </message>
+    <message>
+        <source>Immer anzeigen</source>
+        <translation>Always show</translation>
+    </message>
+    <message>
+        <source>Rotieren</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Nicht anzeigen</source>
+        <translation>Do not show</translation>
+    </message>
+    <message>
+        <source>Zeit &amp;&amp; Datum</source>
+        <translation>Time &amp;&amp; date</translation>
+    </message>
+    <message>
+        <source>Anzeigendauer</source>
+        <translation>Display time</translation>
+    </message>
+    <message>
+        <source>Displaybeleuchtung</source>
+        <translation>Display backlight</translation>
+    </message>
+    <message>
+        <source>Hell</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>Summer aus</source>
+        <translation>Buzzer off</translation>
+    </message>
+    <message>
+        <source>Summer immer</source>
+        <translation>Buzzer always</translation>
+    </message>
+    <message>
+        <source>Summer zu bestimmten Zeiten</source>
+        <translation>Buzzer at set times</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Futterpause</source>
+        <translation>Feed pause</translation>
+    </message>
+    <message>
+        <source>Filter anhalten</source>
+        <translation>Stop filter</translation>
+    </message>
+    <message>
+        <source>Aktiviert von Zeitschaltuhr</source>
+        <translation>Activated by timer</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Zeitschaltuhr</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Illumination</translation>
+    </message>
+    <message>
+        <source>Strömungsgruppe</source>
+        <translation>Current group</translation>
+    </message>
+    <message>
+        <source>Mondhelligkeit</source>
+        <translation>Moon brightness</translation>
+    </message>
+</context>
+<context>
+    <name>CVantorixTouchFormView</name>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Aktuelles Thema</source>
+        <translation>Current theme</translation>
+    </message>
+    <message>
+        <source>Statt Bild diesen einfarbigen Hintergrund:</source>
+        <translation>This plain background instead of a picture:</translation>
+    </message>
+    <message>
+        <source>Beeper</source>
+        <translation>Beeper</translation>
+    </message>
+    <message>
+        <source>bei Berührung</source>
+        <translation>on touch</translation>
+    </message>
+    <message>
+        <source>bei Alarm</source>
+        <translation>on alarm</translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Eigene Farben verwenden</source>
+        <translation>Use own colors</translation>
+    </message>
+    <message>
+        <source>Schrift Hauptmenü</source>
+        <translation>Main menu font</translation>
+    </message>
+    <message>
+        <source>Schrift unter Buttons</source>
+        <translation>Font below buttons</translation>
+    </message>
+    <message>
+        <source>Schrift in Buttons</source>
+        <translation>Font in buttons</translation>
+    </message>
+    <message>
+        <source>Schrift Diagramm</source>
+        <translation>Chart font</translation>
+    </message>
+    <message>
+        <source>Diagrammraster</source>
+        <translation>Chart grid</translation>
+    </message>
+    <message>
+        <source>Diagrammkurve</source>
+        <translation>Chart curve</translation>
+    </message>
+    <message>
+        <source>Vordergrund Fernbedienung</source>
+        <translation>Remote control foreground</translation>
+    </message>
+    <message>
+        <source>Hintergrund Fernbedienung</source>
+        <translation>Remote control background</translation>
+    </message>
+    <message>
+        <source>Messwertspeicher</source>
+        <translation>Measurement memory</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Daten</source>
+        <translation>Stored data</translation>
+    </message>
+    <message>
+        <source>Messintervall</source>
+        <translation>Measurement interval</translation>
+    </message>
+    <message>
+        <source>Eigenschaften des Gerätes</source>
+        <translation>Device properties</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Firmwareversion</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Displaybeleuchtung</source>
+        <translation>Display backlight</translation>
+    </message>
+    <message>
+        <source>Hell</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Sensor Diagramm Bereich (min. Firmware 1.05 erforderlich)</source>
+        <translation>Sensor chart range (firmware 1.05 or later required)</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Grafiken hochladen ...</source>
+        <translation>Upload pictures ...</translation>
+    </message>
+    <message>
+        <source>Das %1 Maximum muss größer als das Minimum sein!</source>
+        <translation>The %1 maximum must be greater than the minimum!</translation>
+    </message>
+    <message>
+        <source>Alle Messdaten in Vantorix Touch jetzt löschen?</source>
+        <translation>Delete all measurement data in the Vantorix Touch now?</translation>
     </message>
 </context>
 </TS>

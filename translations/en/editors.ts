@@ -12,10 +12,6 @@
         <translation>&amp;Adjust now</translation>
     </message>
     <message>
-        <source>Hier können Sie die angezeigte Temperatur justieren.\nAchtung: Damit überschreiben Sie die werkseitige Kalibrierung! Sie sollten diese Funktion nur nutzen wenn Sie sicher sind dass die Anzeige tatsächlich abweicht!</source>
-        <translation>Here you can adjust the displayed temperature.\nAttention: this overwrites the factory calibration! Only use this function if you are sure that the display really is off!</translation>
-    </message>
-    <message>
         <source>Justierung</source>
         <translation>Adjustment</translation>
     </message>
@@ -38,6 +34,12 @@
     <message>
         <source>Die beiden Kalibrierpunkte haben dieselbe Temperatur; die Anzeige kann nicht justiert werden.</source>
         <translation>The two calibration points have the same temperature; the display cannot be adjusted.</translation>
+    </message>
+    <message>
+        <source>Hier können Sie die angezeigte Temperatur justieren.
+Achtung: Damit überschreiben Sie die werkseitige Kalibrierung! Sie sollten diese Funktion nur nutzen wenn Sie sicher sind dass die Anzeige tatsächlich abweicht!</source>
+        <translation>Here you can adjust the displayed temperature.
+Attention: this overwrites the factory calibration! Use this function only if you are sure that the display really deviates!</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1397,46 @@ Now touch each key firmly for about 2 s!</translation>
         <source>Futterautomat</source>
         <translation>Feeder</translation>
     </message>
+    <message>
+        <source>Immer aus</source>
+        <translation>Always off</translation>
+    </message>
+    <message>
+        <source>Reglerausgang</source>
+        <translation>Regulator output</translation>
+    </message>
+    <message>
+        <source>Kühlung</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Heizung</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Bodenheizung</source>
+        <translation>Substrate heating</translation>
+    </message>
+    <message>
+        <source>VTC</source>
+        <translation>VTC</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Abwärts regeln (senken)</source>
+        <translation>Regulate downwards (lower)</translation>
+    </message>
+    <message>
+        <source>Aufwärts regeln (heben)</source>
+        <translation>Regulate upwards (raise)</translation>
+    </message>
+    <message>
+        <source>unbekannt (%1)</source>
+        <translation>unknown (%1)</translation>
+    </message>
 </context>
 <context>
     <name>OutputFunctionNames</name>
@@ -1498,107 +1540,6 @@ Now touch each key firmly for about 2 s!</translation>
         <source>XOR</source>
         <translation>XOR</translation>
     </message>
-</context>
-<context>
-    <name>VorTechMode</name>
-    <message>
-        <source>Konstante Geschwindigkeit</source>
-        <translation>Constant speed</translation>
-    </message>
-    <message>
-        <source>Riffscheitel-Zufall</source>
-        <translation>Reef crest random</translation>
-    </message>
-    <message>
-        <source>Lagunen-Zufall</source>
-        <translation>Lagoon random</translation>
-    </message>
-    <message>
-        <source>Kurz-Puls</source>
-        <translation>Short pulse</translation>
-    </message>
-    <message>
-        <source>Lang-Puls</source>
-        <translation>Long pulse</translation>
-    </message>
-    <message>
-        <source>Füttern</source>
-        <translation>Feeding</translation>
-    </message>
-    <message>
-        <source>Gezeiten-Anschwell (nur EcoSmart)</source>
-        <translation>Tidal swell (EcoSmart only)</translation>
-    </message>
-    <message>
-        <source>Nährstoff-Transport (nur EcoSmart)</source>
-        <translation>Nutrient transport (EcoSmart only)</translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>Synchron Slave</source>
-        <translation>Synchronous slave</translation>
-    </message>
-    <message>
-        <source>Anti-sync. Slave</source>
-        <translation>Anti-sync. slave</translation>
-    </message>
-    <message>
-        <source>Rückwarts Slave (nur EcoSmart)</source>
-        <translation>Reverse slave (EcoSmart only)</translation>
-    </message>
-    <message>
-        <source>Vantorix gesteuert</source>
-        <translation>Controlled by Vantorix</translation>
-    </message>
-</context>
-<context>
-    <name>sensors</name>
-    <message>
-        <source>Das Gerät hat die Änderung abgelehnt.</source>
-        <translation>The device refused the change.</translation>
-    </message>
-</context>
-<context>
-    <name>switching</name>
-    <message>
-        <source>Immer aus</source>
-        <translation>Always off</translation>
-    </message>
-    <message>
-        <source>Reglerausgang</source>
-        <translation>Regulator output</translation>
-    </message>
-    <message>
-        <source>Kühlung</source>
-        <translation>Cooling</translation>
-    </message>
-    <message>
-        <source>Heizung</source>
-        <translation>Heating</translation>
-    </message>
-    <message>
-        <source>Bodenheizung</source>
-        <translation>Floor heating</translation>
-    </message>
-    <message>
-        <source>VTC</source>
-        <translation>VTC</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>Abwärts regeln (senken)</source>
-        <translation>Control downwards (lower)</translation>
-    </message>
-    <message>
-        <source>Aufwärts regeln (heben)</source>
-        <translation>Control upwards (raise)</translation>
-    </message>
     <message>
         <source>Beleuchtung</source>
         <translation>Illumination</translation>
@@ -1680,6 +1621,10 @@ Now touch each key firmly for about 2 s!</translation>
         <translation>Always on</translation>
     </message>
     <message>
+        <source>Immer aus</source>
+        <translation>Always off</translation>
+    </message>
+    <message>
         <source>Donner</source>
         <translation>Thunder</translation>
     </message>
@@ -1688,8 +1633,40 @@ Now touch each key firmly for about 2 s!</translation>
         <translation>Sensor</translation>
     </message>
     <message>
+        <source>Kühlung</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Abwärts regeln (senken)</source>
+        <translation>Regulate downwards (lower)</translation>
+    </message>
+    <message>
+        <source>Heizung</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Aufwärts regeln (heben)</source>
+        <translation>Regulate upwards (raise)</translation>
+    </message>
+    <message>
+        <source>Bodenheizung</source>
+        <translation>Substrate heating</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>VTC</source>
+        <translation>VTC</translation>
+    </message>
+    <message>
         <source>Invers</source>
-        <translation>Inverse</translation>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>Reglerausgang</source>
+        <translation>Regulator output</translation>
     </message>
     <message>
         <source>Konstanter Durchfluss</source>
@@ -1713,10 +1690,65 @@ Now touch each key firmly for about 2 s!</translation>
     </message>
 </context>
 <context>
-    <name>switching::CFunctionChooser</name>
+    <name>VorTechMode</name>
     <message>
-        <source>unbekannt (%1)</source>
-        <translation>unknown (%1)</translation>
+        <source>Konstante Geschwindigkeit</source>
+        <translation>Constant speed</translation>
+    </message>
+    <message>
+        <source>Riffscheitel-Zufall</source>
+        <translation>Reef crest random</translation>
+    </message>
+    <message>
+        <source>Lagunen-Zufall</source>
+        <translation>Lagoon random</translation>
+    </message>
+    <message>
+        <source>Kurz-Puls</source>
+        <translation>Short pulse</translation>
+    </message>
+    <message>
+        <source>Lang-Puls</source>
+        <translation>Long pulse</translation>
+    </message>
+    <message>
+        <source>Füttern</source>
+        <translation>Feeding</translation>
+    </message>
+    <message>
+        <source>Gezeiten-Anschwell (nur EcoSmart)</source>
+        <translation>Tidal swell (EcoSmart only)</translation>
+    </message>
+    <message>
+        <source>Nährstoff-Transport (nur EcoSmart)</source>
+        <translation>Nutrient transport (EcoSmart only)</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Synchron Slave</source>
+        <translation>Synchronous slave</translation>
+    </message>
+    <message>
+        <source>Anti-sync. Slave</source>
+        <translation>Anti-sync. slave</translation>
+    </message>
+    <message>
+        <source>Rückwarts Slave (nur EcoSmart)</source>
+        <translation>Reverse slave (EcoSmart only)</translation>
+    </message>
+    <message>
+        <source>Vantorix gesteuert</source>
+        <translation>Controlled by Vantorix</translation>
+    </message>
+</context>
+<context>
+    <name>sensors</name>
+    <message>
+        <source>Das Gerät hat die Änderung abgelehnt.</source>
+        <translation>The device refused the change.</translation>
     </message>
 </context>
 </TS>

@@ -585,6 +585,86 @@
         <source>Unbekannte Verwendung (%1)</source>
         <translation>Unknown use (%1)</translation>
     </message>
+    <message>
+        <source>RGB rot</source>
+        <translation>RGB red</translation>
+    </message>
+    <message>
+        <source>RGB grün</source>
+        <translation>RGB green</translation>
+    </message>
+    <message>
+        <source>RGB blau</source>
+        <translation>RGB blue</translation>
+    </message>
+    <message>
+        <source>Tageslichtweiß</source>
+        <translation>Daylight white</translation>
+    </message>
+    <message>
+        <source>Natürlichweiß</source>
+        <translation>Natural white</translation>
+    </message>
+    <message>
+        <source>Kaltweiß</source>
+        <translation>Cold white</translation>
+    </message>
+    <message>
+        <source>Kühlweiß</source>
+        <translation>Cool white</translation>
+    </message>
+    <message>
+        <source>Royalblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>Hyperviolett</source>
+        <translation>Hyper violet</translation>
+    </message>
+    <message>
+        <source>Tiefblau</source>
+        <translation>Deep blue</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>Kobaltblau</source>
+        <translation>Cobalt blue</translation>
+    </message>
+    <message>
+        <source>Azurblau</source>
+        <translation>Azure blue</translation>
+    </message>
+    <message>
+        <source>Photoweiß blau</source>
+        <translation>Photo white blue</translation>
+    </message>
+    <message>
+        <source>Photoweiß rot</source>
+        <translation>Photo white red</translation>
+    </message>
+    <message>
+        <source>UVA</source>
+        <translation>UVA</translation>
+    </message>
+    <message>
+        <source>Hyperrot</source>
+        <translation>Hyper red</translation>
+    </message>
+    <message>
+        <source>Variable Beleuchtung</source>
+        <translation>Variable illumination</translation>
+    </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Illumination</translation>
+    </message>
 </context>
 <context>
     <name>CLightscenesFormView</name>
@@ -1011,22 +1091,6 @@
         <translation>Darken rainy days by</translation>
     </message>
     <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>T</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
         <source>Montag</source>
         <translation>Monday</translation>
     </message>
@@ -1149,6 +1213,41 @@
     <message>
         <source>(-45 s ... +45 s)</source>
         <translation>(-45 s ... +45 s)</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>Montag</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>Dienstag</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>Mittwoch</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>Donnerstag</comment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>Freitag</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>Samstag</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>Sonntag</comment>
+        <translation>S</translation>
     </message>
 </context>
 <context>

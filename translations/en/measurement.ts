@@ -256,6 +256,14 @@ Do you want to make the changes anyway?</translation>
         <source>Achtung: Bestehende Datei passt nicht zu den anzuhängenden Daten! Vorgang wird abgebrochen!</source>
         <translation>Attention: the existing file does not match the data to be appended! The operation is cancelled!</translation>
     </message>
+    <message>
+        <source>Ungültige Daten im Messwertspeicher! Vorgang wird abgebrochen!</source>
+        <translation>Invalid data in the measurement memory! The operation is cancelled!</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geöffnet werden!</source>
+        <translation>The file could not be opened!</translation>
+    </message>
 </context>
 <context>
     <name>CMeasurementMemory</name>

@@ -35,6 +35,120 @@
     </message>
 </context>
 <context>
+    <name>CKelvraKV6xxx</name>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Royalblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>Kaltweiß</source>
+        <translation>Cold white</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Tiefgrün</source>
+        <translation>Deep green</translation>
+    </message>
+    <message>
+        <source>Hyperrot</source>
+        <translation>Hyper red</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Natürlichweiß</source>
+        <translation>Natural white</translation>
+    </message>
+    <message>
+        <source>Hyperviolett</source>
+        <translation>Hyper violet</translation>
+    </message>
+    <message>
+        <source>Kühlweiß</source>
+        <translation>Cool white</translation>
+    </message>
+    <message>
+        <source>Blau-weiß</source>
+        <translation>Blue-white</translation>
+    </message>
+    <message>
+        <source>Ultraviolett</source>
+        <translation>Ultraviolet</translation>
+    </message>
+</context>
+<context>
+    <name>CKelvraKV7xxx</name>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Royalblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>Kaltweiß</source>
+        <translation>Cold white</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Tiefgrün</source>
+        <translation>Deep green</translation>
+    </message>
+    <message>
+        <source>Hyperrot</source>
+        <translation>Hyper red</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Natürlichweiß</source>
+        <translation>Natural white</translation>
+    </message>
+    <message>
+        <source>Hyperviolett</source>
+        <translation>Hyper violet</translation>
+    </message>
+    <message>
+        <source>Kühlweiß</source>
+        <translation>Cool white</translation>
+    </message>
+    <message>
+        <source>Blau-weiß</source>
+        <translation>Blue-white</translation>
+    </message>
+    <message>
+        <source>UVA 385nm</source>
+        <translation>UVA 385nm</translation>
+    </message>
+    <message>
+        <source>UVA 405nm</source>
+        <translation>UVA 405nm</translation>
+    </message>
+    <message>
+        <source>Tiefblau</source>
+        <translation>Deep blue</translation>
+    </message>
+    <message>
+        <source>Tageslichtweiß</source>
+        <translation>Daylight white</translation>
+    </message>
+</context>
+<context>
     <name>CParameterArray</name>
     <message>
         <source>Parameter Files (*.par)</source>

@@ -473,6 +473,61 @@
     </message>
 </context>
 <context>
+    <name>CEditSMS</name>
+    <message>
+        <source>SMS-Nachricht</source>
+        <translation>SMS message</translation>
+    </message>
+    <message>
+        <source>Telefonnummer:</source>
+        <translation>Phone number:</translation>
+    </message>
+    <message>
+        <source>(in internationalen Format, z.B. +491234512345)</source>
+        <translation>(in international format, e.g. +491234512345)</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Statusbericht anhängen</source>
+        <translation>Attach status report</translation>
+    </message>
+    <message>
+        <source>Versandbedingung</source>
+        <translation>Send condition</translation>
+    </message>
+    <message>
+        <source>Versandzeit</source>
+        <translation>Send time</translation>
+    </message>
+    <message>
+        <source>Vantorix-Adresse</source>
+        <translation>Vantorix address</translation>
+    </message>
+    <message>
+        <source>Max. Antwortzeit</source>
+        <translation>Max. response time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Kennwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Sendeintervall</source>
+        <translation>Send interval</translation>
+    </message>
+    <message>
+        <source>Sendezeit</source>
+        <translation>Send time</translation>
+    </message>
+</context>
+<context>
     <name>CEmail</name>
     <message>
         <source>Zu bestimmter Uhrzeit</source>
@@ -722,6 +777,21 @@
     <message>
         <source>&quot;%1&quot; ist keine gültige IP-Adresse.</source>
         <translation>&quot;%1&quot; is not a valid IP address.</translation>
+    </message>
+</context>
+<context>
+    <name>CEnterPUK</name>
+    <message>
+        <source>PUK eingeben</source>
+        <translation>Enter PUK</translation>
+    </message>
+    <message>
+        <source>PUK der SIM-Karte:</source>
+        <translation>PUK of the SIM card:</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine positive ganze Zahl ein.</source>
+        <translation>Enter a positive whole number.</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1253,223 @@ Note: do not use the IP addresses %1 (default gateway) or %2 (your PC)</translat
     <message>
         <source>Der Schlüssel muss zwischen 8 und 64 Zeichen lang sein!</source>
         <translation>The key must be between 8 and 64 characters long!</translation>
+    </message>
+</context>
+<context>
+    <name>CSMS</name>
+    <message>
+        <source>Digitaler Eingang</source>
+        <translation>Digital input</translation>
+    </message>
+    <message>
+        <source>Externer dig. Eingang</source>
+        <translation>External dig. input</translation>
+    </message>
+    <message>
+        <source>Nicht automatisch senden</source>
+        <translation>Do not send automatically</translation>
+    </message>
+    <message>
+        <source>Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Anruf</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Vantorix antwortet nicht</source>
+        <translation>Vantorix does not answer</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Stromausfall</source>
+        <translation>Power failure</translation>
+    </message>
+    <message>
+        <source>gerade neu</source>
+        <translation>just started</translation>
+    </message>
+    <message>
+        <source>gerade vorüber</source>
+        <translation>just ended</translation>
+    </message>
+    <message>
+        <source>zyklisch</source>
+        <translation>cyclic</translation>
+    </message>
+    <message>
+        <source>zu best. Zeit</source>
+        <translation>at set time</translation>
+    </message>
+</context>
+<context>
+    <name>CSMSDiagnosis</name>
+    <message>
+        <source>GSM-Modul Diagnose</source>
+        <translation>GSM module diagnosis</translation>
+    </message>
+    <message>
+        <source>Zum GSM-Modul</source>
+        <translation>To the GSM module</translation>
+    </message>
+    <message>
+        <source>Vom GSM-Modul</source>
+        <translation>From the GSM module</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>CSMSModuleFormView</name>
+    <message>
+        <source>Konfiguriere GSM</source>
+        <translation>Configuring GSM</translation>
+    </message>
+    <message>
+        <source>Prüfe SIM und PIN</source>
+        <translation>Checking SIM and PIN</translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Warten auf PIN</source>
+        <translation>Waiting for PIN</translation>
+    </message>
+    <message>
+        <source>Keine SIM-Karte</source>
+        <translation>No SIM card</translation>
+    </message>
+    <message>
+        <source>Hardware-Fehler!</source>
+        <translation>Hardware error!</translation>
+    </message>
+    <message>
+        <source>PUK erforderlich!</source>
+        <translation>PUK required!</translation>
+    </message>
+    <message>
+        <source>Prüfe Servicecenter-Nummer</source>
+        <translation>Checking service center number</translation>
+    </message>
+    <message>
+        <source>Warte auf SMS Servicecenter-Nummer</source>
+        <translation>Waiting for the SMS service center number</translation>
+    </message>
+    <message>
+        <source>Telefonnummer</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>Nachricht</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Bedingung</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>&amp;Testen...</source>
+        <translation>&amp;Test...</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Akku</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Eingang %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Digitale Eingänge</source>
+        <translation>Digital inputs</translation>
+    </message>
+    <message>
+        <source>Stromausfall</source>
+        <translation>Power failure</translation>
+    </message>
+    <message>
+        <source>Interne Uhr</source>
+        <translation>Internal clock</translation>
+    </message>
+    <message>
+        <source>Heute gesendet</source>
+        <translation>Sent today</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>SMS-Servicecenter</source>
+        <translation>SMS service center</translation>
+    </message>
+    <message>
+        <source>SIM-PIN</source>
+        <translation>SIM PIN</translation>
+    </message>
+    <message>
+        <source>Max. SMS pro Tag</source>
+        <translation>Max. SMS per day</translation>
+    </message>
+    <message>
+        <source>SMS-Versand ist aktiviert</source>
+        <translation>Sending SMS is enabled</translation>
+    </message>
+    <message>
+        <source>&amp;PUK...</source>
+        <translation>&amp;PUK...</translation>
+    </message>
+    <message>
+        <source>Diagnose...</source>
+        <translation>Diagnosis...</translation>
+    </message>
+    <message>
+        <source>Verbindung Vantorix &lt;-&gt; SMS-Modul</source>
+        <translation>Connection Vantorix &lt;-&gt; SMS module</translation>
+    </message>
+    <message>
+        <source>über RS232</source>
+        <translation>via RS232</translation>
+    </message>
+    <message>
+        <source>über QSB</source>
+        <translation>via QSB</translation>
+    </message>
+    <message>
+        <source>Vantorix-Zeit für SMS-Modul verwenden</source>
+        <translation>Use the Vantorix time for the SMS module</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht vollständig gespeichert. Der SMS-Versand des SMS-Moduls ist ausgeschaltet; speichern Sie erneut, um ihn wieder einzuschalten.</source>
+        <translation>The settings were not saved completely. Sending SMS is switched off in the SMS module; save again to switch it back on.</translation>
+    </message>
+    <message>
+        <source>Jetzt SMS an %1 schicken?</source>
+        <translation>Send an SMS to %1 now?</translation>
+    </message>
+    <message>
+        <source>Jetzt Diagnose starten?</source>
+        <translation>Start the diagnosis now?</translation>
     </message>
 </context>
 <context>

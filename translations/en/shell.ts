@@ -670,6 +670,230 @@ Please choose another name.</translation>
         <source>Nicht verbunden</source>
         <translation>Not connected</translation>
     </message>
+    <message>
+        <source>Beleuchtung</source>
+        <translation>Illumination</translation>
+    </message>
+    <message>
+        <source>Abläufe</source>
+        <translation>Sequences</translation>
+    </message>
+    <message>
+        <source>Dosierpumpen</source>
+        <translation>Dosing pumps</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Regelung</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Multichannel Setup</source>
+        <translation>Multichannel Setup</translation>
+    </message>
+    <message>
+        <source>Lumenweave</source>
+        <translation>Lumenweave</translation>
+    </message>
+    <message>
+        <source>Beleuchtungskanal</source>
+        <translation>Illumination channel</translation>
+    </message>
+    <message>
+        <source>Licht-Szenarien</source>
+        <translation>Light scene</translation>
+    </message>
+    <message>
+        <source>Gewitter</source>
+        <translation>Thunderstorm</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Beleuchtungsübersicht</source>
+        <translation>Illumination overview</translation>
+    </message>
+    <message>
+        <source>Temp.-abh. Lichtred.</source>
+        <translation>Temp.-dep. light red.</translation>
+    </message>
+    <message>
+        <source>Kelvra Lightbar &amp; Duzoravo</source>
+        <translation>Kelvra Lightbar &amp; Duzoravo</translation>
+    </message>
+    <message>
+        <source>Spezielle Leuchte</source>
+        <translation>Special light</translation>
+    </message>
+    <message>
+        <source>Variable Beleuchtung</source>
+        <translation>Variable illumination</translation>
+    </message>
+    <message>
+        <source>Akklimatisierung</source>
+        <translation>Acclimation</translation>
+    </message>
+    <message>
+        <source>Saisonale Beleuchtung</source>
+        <translation>Seasonal illumination</translation>
+    </message>
+    <message>
+        <source>Zeitschaltuhr</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Erinnerung</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>Dosieren Übersicht</source>
+        <translation>Dosing overview</translation>
+    </message>
+    <message>
+        <source>Dosierpumpe</source>
+        <translation>Dosing pump</translation>
+    </message>
+    <message>
+        <source>Pumpengruppe</source>
+        <translation>Pump group</translation>
+    </message>
+    <message>
+        <source>Strömungspumpen</source>
+        <translation>Current pumps</translation>
+    </message>
+    <message>
+        <source>Füttern</source>
+        <translation>Feeding</translation>
+    </message>
+    <message>
+        <source>Futterpause</source>
+        <translation>Feed pause</translation>
+    </message>
+    <message>
+        <source>Eheim</source>
+        <translation>Eheim</translation>
+    </message>
+    <message>
+        <source>Wartung</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Wartung/Stromausfall</source>
+        <translation>Maintenance/power failure</translation>
+    </message>
+    <message>
+        <source>Magnetrührwerke</source>
+        <translation>Magnetic stirrers</translation>
+    </message>
+    <message>
+        <source>VorTech Übersicht</source>
+        <translation>VorTech overview</translation>
+    </message>
+    <message>
+        <source>VorTech-Pumpe</source>
+        <translation>VorTech pump</translation>
+    </message>
+    <message>
+        <source>Vantorix Touch</source>
+        <translation>Vantorix Touch</translation>
+    </message>
+    <message>
+        <source>Sensorübersicht</source>
+        <translation>Sensor overview</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Durchfluss-Sensor</source>
+        <translation>Flow sensor</translation>
+    </message>
+    <message>
+        <source>Messdaten</source>
+        <translation>Measurement data</translation>
+    </message>
+    <message>
+        <source>KH Meterix</source>
+        <translation>KH Meterix</translation>
+    </message>
+    <message>
+        <source>ION Meterix</source>
+        <translation>ION Meterix</translation>
+    </message>
+    <message>
+        <source>Dynamischer Sollwert</source>
+        <translation>Dynamic set point</translation>
+    </message>
+    <message>
+        <source>SWM-Bus</source>
+        <translation>SWM bus</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Fernsteuerung</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>Kommunikation</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Schaltkanäle und Steckdosen</source>
+        <translation>Switch channels and sockets</translation>
+    </message>
+    <message>
+        <source>1-10V-Schnittstelle</source>
+        <translation>1-10V interface</translation>
+    </message>
+    <message>
+        <source>Digitaler Eingang</source>
+        <translation>Digital input</translation>
+    </message>
+    <message>
+        <source>Qor API</source>
+        <translation>Qor API</translation>
+    </message>
+    <message>
+        <source>Programmierbare Logik</source>
+        <translation>Programmable logic</translation>
+    </message>
+    <message>
+        <source>SMS-Modul</source>
+        <translation>SMS module</translation>
+    </message>
+    <message>
+        <source>Email-Benachrichtigung (Vantorix)</source>
+        <translation>Email notification (Vantorix)</translation>
+    </message>
+    <message>
+        <source>Email-Benachrichtigung (PC)</source>
+        <translation>Email notification (PC)</translation>
+    </message>
+    <message>
+        <source>Energieoptionen</source>
+        <translation>Power options</translation>
+    </message>
 </context>
 <context>
     <name>CNavigationBarManager</name>

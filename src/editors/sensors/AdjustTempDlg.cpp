@@ -36,7 +36,7 @@ CAdjustTempDlg::CAdjustTempDlg(CQorDevice& device, int sensorIndex, QWidget* par
 {
     buttons()->button(QDialogButtonBox::Ok)->setText(tr("&Jetzt justieren"));
     auto* warning =
-        new QLabel(tr("Hier können Sie die angezeigte Temperatur justieren.\\nAchtung: Damit "
+        new QLabel(tr("Hier können Sie die angezeigte Temperatur justieren.\nAchtung: Damit "
                       "überschreiben Sie die werkseitige Kalibrierung! Sie sollten diese Funktion nur "
                       "nutzen wenn Sie sicher sind dass die Anzeige tatsächlich abweicht!"),
                    this);

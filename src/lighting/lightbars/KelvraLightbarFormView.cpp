@@ -29,24 +29,29 @@ constexpr int kMostMaximum = 100;
 constexpr int kLeastMaximum = 10;
 constexpr std::uint8_t kVariableBit = 0x80;
 
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CKelvraLightbarFormView)
+};
+
 QStringList ledColourNames(bool lb3)
 {
-    const auto t = [](const char* s) { return QCoreApplication::translate("CKelvraLightbarFormView", s); };
-    QStringList names = {t("RGB rot"),       t("RGB grün"), t("RGB blau"), t("Tageslichtweiß"),
-                         t("Natürlichweiß"), t("Kaltweiß"), t("Kühlweiß"), t("Royalblau"),
-                         t("Hyperviolett"),  t("Tiefblau")};
+    QStringList names = {Texts::tr("RGB rot"),        Texts::tr("RGB grün"),      Texts::tr("RGB blau"),
+                         Texts::tr("Tageslichtweiß"), Texts::tr("Natürlichweiß"), Texts::tr("Kaltweiß"),
+                         Texts::tr("Kühlweiß"),       Texts::tr("Royalblau"),     Texts::tr("Hyperviolett"),
+                         Texts::tr("Tiefblau")};
     if (lb3)
-        names += {t("Blau"),           t("Indigo"),        t("Kobaltblau"), t("Azurblau"),
-                  t("Photoweiß blau"), t("Photoweiß rot"), t("UVA"),        t("Hyperrot")};
+        names += {Texts::tr("Blau"),     Texts::tr("Indigo"),         Texts::tr("Kobaltblau"),
+                  Texts::tr("Azurblau"), Texts::tr("Photoweiß blau"), Texts::tr("Photoweiß rot"),
+                  Texts::tr("UVA"),      Texts::tr("Hyperrot")};
     return names;
 }
 
 QString channelText(std::uint8_t code)
 {
-    const auto t = [](const char* s) { return QCoreApplication::translate("CKelvraLightbarFormView", s); };
     if (code & kVariableBit)
-        return t("Variable Beleuchtung") + QLatin1Char(' ') + QString::number((code & 0x7F) + 1);
-    return t("Beleuchtung") + QLatin1Char(' ') + QString::number(code + 1);
+        return Texts::tr("Variable Beleuchtung") + QLatin1Char(' ') + QString::number((code & 0x7F) + 1);
+    return Texts::tr("Beleuchtung") + QLatin1Char(' ') + QString::number(code + 1);
 }
 
 } // namespace

@@ -73,7 +73,9 @@ void CSimulationFormView::buildControls()
     m_rainDarkening = spin(0, 100, "rainDarkening", QStringLiteral("%"));
     rainForm->addRow(tr("Regentage verdunkeln um"), m_rainDarkening);
     auto* days = new QHBoxLayout;
-    const QString dayLetters[] = {tr("M"), tr("D"), tr("M"), tr("D"), tr("F"), tr("S"), tr("S")};
+    const QString dayLetters[] = {tr("M", "Montag"),     tr("D", "Dienstag"), tr("M", "Mittwoch"),
+                                  tr("D", "Donnerstag"), tr("F", "Freitag"),  tr("S", "Samstag"),
+                                  tr("S", "Sonntag")};
     const QString dayNames[] = {tr("Montag"),  tr("Dienstag"), tr("Mittwoch"), tr("Donnerstag"),
                                 tr("Freitag"), tr("Samstag"),  tr("Sonntag")};
     for (int d = 0; d < 7; ++d) {

@@ -36,20 +36,20 @@ constexpr auto kFill = Parameter::device(10165);
 constexpr auto kNextRow = Parameter::device(10166);
 constexpr auto kRowFetched = Parameter::device(10167);
 
-QString text(const char* source)
+struct Texts
 {
-    return QCoreApplication::translate("CMeasurementFormView", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(CMeasurementFormView)
+};
 
 void tellInvalidData()
 {
-    platform::tell(147, text("Ungültige Daten im Messwertspeicher! Vorgang wird abgebrochen!"),
+    platform::tell(147, Texts::tr("Ungültige Daten im Messwertspeicher! Vorgang wird abgebrochen!"),
                    platform::Icon::Error);
 }
 
 void tellFileFailure()
 {
-    platform::tell(146, text("Datei konnte nicht geöffnet werden!"), platform::Icon::Error);
+    platform::tell(146, Texts::tr("Datei konnte nicht geöffnet werden!"), platform::Icon::Error);
 }
 
 QLineEdit* readOnlyEdit(const char* name)
