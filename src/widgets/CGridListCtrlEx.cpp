@@ -7,6 +7,8 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace widgets {
 
 CGridListCtrlEx::CGridListCtrlEx(QWidget* parent)
@@ -240,7 +242,11 @@ void CGridListCtrlEx::applyColumnWidths()
     const int available = viewport()->width();
     for (int c = 0; c < static_cast<int>(m_widths.size()); ++c) {
         const ColumnWidth& w = m_widths[c];
-        QTableView::setColumnWidth(c, w.isPercent ? available * w.value / 100 : w.value);
+        const int wanted = w.isPercent ? available * w.value / 100 : w.value;
+        // A heading is never cut: in another language or font a column grows
+        // to its heading, and the list scrolls sideways when they no longer fit.
+        const int heading = w.value > 0 ? horizontalHeader()->sectionSizeHint(c) : 0;
+        QTableView::setColumnWidth(c, std::max(wanted, heading));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/PageTable.h"
 #include "model/QorDevice.h"
+#include "shell/LanguageCatalogue.h"
 #include "shell/NavTreeCtrl.h"
 #include "shell/NerevoApp.h"
 #include "shell/PageRegistry.h"
@@ -76,6 +77,19 @@ QString shotFolder()
     return qEnvironmentVariable("NEREVO_PAGE_SHOTS");
 }
 
+// With NEREVO_PAGE_LANGUAGE=1 the pages are shown in English (for the pictures).
+struct ScopedLanguage
+{
+    ScopedLanguage()
+    {
+        if (const int language = qEnvironmentVariableIntValue("NEREVO_PAGE_LANGUAGE"); language != 0)
+            LanguageCatalogue::Install(language);
+    }
+    ~ScopedLanguage() { LanguageCatalogue::Install(0); }
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+};
+
 void clickItem(CNavTreeCtrl& tree, QTreeWidgetItem* item)
 {
     for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
@@ -91,6 +105,7 @@ class EveryPage : public testing::TestWithParam<std::tuple<Device, Mode>>
 TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
 {
     const auto [device, mode] = GetParam();
+    const ScopedLanguage language;
     test::PageHarness harness;
     RegisterPages(harness.app().pages());
     ScopedModes modes(harness.app(), mode);
@@ -139,7 +154,7 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
         ASSERT_EQ(page->pageKey(), key);
         EXPECT_EQ(page->subIndex(), sub);
         EXPECT_TRUE(page->isLoaded());
-        EXPECT_TRUE(page->windowTitle().endsWith(item->text(0)));
+        EXPECT_TRUE(page->windowTitle().endsWith(item->text(0))) << page->windowTitle().toStdString();
         EXPECT_EQ(tree->currentItem(), item) << "the page's item stays selected";
         if (auto* stand_in = qobject_cast<CUnavailableFormView*>(page)) {
             EXPECT_FALSE(IsPageBuilt(key));

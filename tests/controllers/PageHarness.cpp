@@ -102,7 +102,8 @@ bool PageHarness::open(const QString& simulatedDevice, model::Family family, con
         m_window->window.show();
     }
     m_app->pageArea()->show();
-    m_document = m_app->OpenDocument(QStringLiteral("Aquarium"), family, QStringLiteral("Allgemein"));
+    m_document = m_app->OpenDocument(QStringLiteral("Aquarium"), family,
+                                     QCoreApplication::translate("CMainFrame", "Allgemein"));
     return m_document != nullptr && page() != nullptr;
 }
 
