@@ -270,9 +270,10 @@ BusCode CSWMBus::ReceiveAnswer(QByteArray& answer)
             return BusCode::NoLink;
         if (left().count() <= 0)
             return answer.isEmpty() ? BusCode::Busy : BusCode::Ok;
-        // Once an answer has begun, the rest follows within a few byte times:
-        // let it gather on the line instead of waking for every byte.
-        if (!answer.isEmpty())
+        // Once an answer has begun over the network, the rest follows within a few
+        // byte times of the bus behind the module: let it gather instead of waking
+        // for every byte. A serial port hands over what its driver has gathered.
+        if (!answer.isEmpty() && !m_serial)
             platform::clock().sleepFor(std::min(kGatherPause, left()));
         platform::waitUntil([this] { return BytesWaiting() > 0 || !LinkUp(); }, left());
     }
