@@ -1,5 +1,7 @@
 #include "editors/CTouchSetup.h"
 
+#include "editors/sensors/WriteRefusal.h"
+
 #include "model/Family.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
@@ -46,11 +48,11 @@ CCTouchSetup::CCTouchSetup(CQorDevice& device, QWidget* parent) : QDialog(parent
     m_list->setObjectName(QStringLiteral("keys"));
     m_list->setGridLines(true);
     m_list->setStripes(true);
-    m_list->addColumn({QString(), widgets::ColumnWidth::pixels(120)});
+    m_list->addColumn({QString(), widgets::ColumnWidth::pixels(100)});
     for (const QString& title : {tr("Act abs."), tr("Act rel."), tr("Min"), tr("Max")})
-        m_list->addColumn({title, widgets::ColumnWidth::pixels(70)});
+        m_list->addColumn({title, widgets::ColumnWidth::pixels(60)});
     if (hasCalColumn())
-        m_list->addColumn({tr("Cal"), widgets::ColumnWidth::pixels(70)});
+        m_list->addColumn({tr("Cal"), widgets::ColumnWidth::pixels(60)});
     // The keys' functions differ between the lights.
     const bool kv6 = device.family() == model::Family::KelvraKV6;
     const char* kv6Keys[] = {" (Cancel)", " (Return)", " (Down)", " (Up)", " (Right)", " (Left)"};
@@ -213,8 +215,8 @@ void CCTouchSetup::OnCalibrateKeys()
                         platform::Buttons::Ok, platform::Icon::Information, platform::Answer::Ok);
     const Numbers n = numbers();
     // A light that did not take the start is not calibrating: nothing to wait for.
-    if (m_device.write(model::Parameter::device(static_cast<std::uint16_t>(n.startCalibration)), 0) !=
-        devlink::BusCode::Ok) {
+    if (!sensors::tookWrite(
+            m_device.write(model::Parameter::device(static_cast<std::uint16_t>(n.startCalibration)), 0))) {
         fail();
         return;
     }
@@ -233,14 +235,14 @@ void CCTouchSetup::OnCalibrateKeys()
 
 void CCTouchSetup::OnUseOwnCalibration()
 {
-    if (m_device.write(model::Parameter::device(static_cast<std::uint16_t>(numbers().calibrationInUse)), 1) !=
-        devlink::BusCode::Ok)
+    if (!sensors::tookWrite(m_device.write(
+            model::Parameter::device(static_cast<std::uint16_t>(numbers().calibrationInUse)), 1)))
         fail();
 }
 
 void CCTouchSetup::OnUseStandardCalibration()
 {
-    if (m_device.write(model::Parameter::device(static_cast<std::uint16_t>(numbers().calibrationInUse)), 0) !=
-        devlink::BusCode::Ok)
+    if (!sensors::tookWrite(m_device.write(
+            model::Parameter::device(static_cast<std::uint16_t>(numbers().calibrationInUse)), 0)))
         fail();
 }
