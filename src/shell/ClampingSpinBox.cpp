@@ -71,6 +71,8 @@ void CClampingSpinBox::stepBy(int steps)
         QSpinBox::stepBy(steps);
         return;
     }
+    // What was typed counts first, held within the range.
+    interpretText();
     const int v = value();
     const int target = std::clamp(v + steps * singleStep(), stepLow(), stepHigh());
     // A value outside the arrows' range only moves towards it.
