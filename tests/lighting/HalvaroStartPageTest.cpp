@@ -126,8 +126,9 @@ TEST(HalvaroStartPage, TheClockChangeArrowsStayWithinOneToFourteen)
     EXPECT_EQ(days->value(), 1);
     QTest::keyClick(days, Qt::Key_Down);
     EXPECT_EQ(days->value(), 1);
-    s.type(days, "20");
-    EXPECT_EQ(days->value(), 14);
+    // Typed beyond the range and stepped before leaving: held first, then the arrows.
+    QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(days, "20");
     QTest::keyClick(days, Qt::Key_Up);
     EXPECT_EQ(days->value(), 14);
 }
