@@ -1,5 +1,7 @@
 #include "editors/CTouchSetup.h"
 
+#include "editors/sensors/WriteRefusal.h"
+
 #include "model/Family.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
@@ -46,19 +48,25 @@ CCTouchSetup::CCTouchSetup(CQorDevice& device, QWidget* parent) : QDialog(parent
     m_list->setObjectName(QStringLiteral("keys"));
     m_list->setGridLines(true);
     m_list->setStripes(true);
-    m_list->addColumn({QString(), widgets::ColumnWidth::pixels(120)});
-    for (const QString& title : {tr("Act abs."), tr("Act rel."), tr("Min"), tr("Max")})
-        m_list->addColumn({title, widgets::ColumnWidth::pixels(70)});
-    if (hasCalColumn())
-        m_list->addColumn({tr("Cal"), widgets::ColumnWidth::pixels(70)});
     // The keys' functions differ between the lights.
     const bool kv6 = device.family() == model::Family::KelvraKV6;
     const char* kv6Keys[] = {" (Cancel)", " (Return)", " (Down)", " (Up)", " (Right)", " (Left)"};
     const char* otherKeys[] = {" (Down)", " (Cancel)", " (Right)", " (Return)", " (Up)", " (Left)"};
+    QStringList keyNames;
+    int widest = 0;
+    for (int i = 0; i < kKeys; ++i) {
+        keyNames.append(tr("Taste") + QLatin1Char(' ') + QString::number(i + 1) +
+                        QLatin1String(kv6 ? kv6Keys[i] : otherKeys[i]));
+        widest = std::max(widest, m_list->fontMetrics().horizontalAdvance(keyNames.back()));
+    }
+    // 100 pixels, or wider where the font needs it for the keys' names.
+    m_list->addColumn({QString(), widgets::ColumnWidth::pixels(std::max(100, widest + 16))});
+    for (const QString& title : {tr("Act abs."), tr("Act rel."), tr("Min"), tr("Max")})
+        m_list->addColumn({title, widgets::ColumnWidth::pixels(60)});
+    if (hasCalColumn())
+        m_list->addColumn({tr("Cal"), widgets::ColumnWidth::pixels(60)});
     for (int i = 0; i < kKeys; ++i)
-        m_list->appendRow(tr("Taste") + QLatin1Char(' ') + QString::number(i + 1) +
-                              QLatin1String(kv6 ? kv6Keys[i] : otherKeys[i]),
-                          i);
+        m_list->appendRow(keyNames[i], i);
     m_list->setMinimumSize(480, 200);
     layout->addWidget(m_list);
 
@@ -213,8 +221,8 @@ void CCTouchSetup::OnCalibrateKeys()
                         platform::Buttons::Ok, platform::Icon::Information, platform::Answer::Ok);
     const Numbers n = numbers();
     // A light that did not take the start is not calibrating: nothing to wait for.
-    if (m_device.write(model::Parameter::device(static_cast<std::uint16_t>(n.startCalibration)), 0) !=
-        devlink::BusCode::Ok) {
+    if (!sensors::tookWrite(
+            m_device.write(model::Parameter::device(static_cast<std::uint16_t>(n.startCalibration)), 0))) {
         fail();
         return;
     }
@@ -233,14 +241,14 @@ void CCTouchSetup::OnCalibrateKeys()
 
 void CCTouchSetup::OnUseOwnCalibration()
 {
-    if (m_device.write(model::Parameter::device(static_cast<std::uint16_t>(numbers().calibrationInUse)), 1) !=
-        devlink::BusCode::Ok)
+    if (!sensors::tookWrite(m_device.write(
+            model::Parameter::device(static_cast<std::uint16_t>(numbers().calibrationInUse)), 1)))
         fail();
 }
 
 void CCTouchSetup::OnUseStandardCalibration()
 {
-    if (m_device.write(model::Parameter::device(static_cast<std::uint16_t>(numbers().calibrationInUse)), 0) !=
-        devlink::BusCode::Ok)
+    if (!sensors::tookWrite(m_device.write(
+            model::Parameter::device(static_cast<std::uint16_t>(numbers().calibrationInUse)), 0)))
         fail();
 }

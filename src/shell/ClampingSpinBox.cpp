@@ -49,3 +49,48 @@ void CClampingSpinBox::fixup(QString& input) const
     }
     input = QString::number(std::clamp<qlonglong>(v, minimum(), maximum()));
 }
+
+void CClampingSpinBox::setStepRange(int low, int high)
+{
+    m_stepRange = std::pair(low, high);
+}
+
+int CClampingSpinBox::stepLow() const
+{
+    return m_stepRange ? std::max(m_stepRange->first, minimum()) : minimum();
+}
+
+int CClampingSpinBox::stepHigh() const
+{
+    return m_stepRange ? std::min(m_stepRange->second, maximum()) : maximum();
+}
+
+void CClampingSpinBox::stepBy(int steps)
+{
+    if (!m_stepRange) {
+        QSpinBox::stepBy(steps);
+        return;
+    }
+    // What was typed counts first, held within the range.
+    interpretText();
+    const int v = value();
+    const int target = std::clamp(v + steps * singleStep(), stepLow(), stepHigh());
+    // A value outside the arrows' range only moves towards it.
+    if ((steps > 0 && target > v) || (steps < 0 && target < v))
+        setValue(target);
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled CClampingSpinBox::stepEnabled() const
+{
+    if (!m_stepRange)
+        return QSpinBox::stepEnabled();
+    if (isReadOnly())
+        return StepNone;
+    StepEnabled enabled = StepNone;
+    if (value() < stepHigh())
+        enabled |= StepUpEnabled;
+    if (value() > stepLow())
+        enabled |= StepDownEnabled;
+    return enabled;
+}

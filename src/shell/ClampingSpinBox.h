@@ -7,13 +7,29 @@
 
 #include <QSpinBox>
 
+#include <optional>
+#include <utility>
+
 class CClampingSpinBox final : public QSpinBox
 {
     Q_OBJECT
 public:
     explicit CClampingSpinBox(int low, int high, QWidget* parent = nullptr);
 
+    // The arrows and arrow keys step only within low..high, a part of the
+    // range; what is typed is still held within the whole range.
+    void setStepRange(int low, int high);
+
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
+    void stepBy(int steps) override;
+    [[nodiscard]] StepEnabled stepEnabled() const override;
+
+private:
+    [[nodiscard]] int stepLow() const;
+    [[nodiscard]] int stepHigh() const;
+
+    // Without a step range of their own the arrows use the whole range.
+    std::optional<std::pair<int, int>> m_stepRange;
 };

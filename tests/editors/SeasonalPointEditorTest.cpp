@@ -74,3 +74,30 @@ TEST(SeasonalPointEditor, ThirtyFirstOfFebruaryStaysInFebruaryAndCancelKeepsAll)
     QTest::mouseClick(dialog.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_EQ(dayOfYear, 58) << "28 February, not 3 March";
 }
+
+TEST(SeasonalPointEditor, APercentageAboveHundredGoesBackAsItWasUnlessEdited)
+{
+    std::uint16_t dayOfYear = 0;
+    std::uint8_t brightness = 150;
+    std::uint8_t duration = 120;
+    {
+        CEditSeasonalLightingPoint dialog(nullptr, &dayOfYear, &brightness, &duration);
+        EXPECT_EQ(dialog.findChild<QSpinBox*>("brightness")->value(), 100);
+        auto* day = dialog.findChild<QSpinBox*>("day");
+        day->setFocus();
+        QTest::keyClick(day, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(day, "5");
+        QTest::mouseClick(dialog.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+    EXPECT_EQ(dayOfYear, 4);
+    EXPECT_EQ(brightness, 150);
+    EXPECT_EQ(duration, 120);
+
+    CEditSeasonalLightingPoint dialog(nullptr, &dayOfYear, &brightness, &duration);
+    auto* box = dialog.findChild<QSpinBox*>("duration");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::mouseClick(dialog.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(duration, 99);
+    EXPECT_EQ(brightness, 150);
+}

@@ -61,17 +61,38 @@ TEST(TouchSetup, ShowsRawAndRelativeValuesAndSwitchesTheCalibration)
     EXPECT_EQ(t.harness.simulator().writesSinceMark(), QStringList{"W 970 0"});
 }
 
-TEST(TouchSetup, ARefusedCalibrationStartEndsAtOnce)
+TEST(TouchSetup, ARefusedWriteIsToldOnceAndEndsTheDialog)
 {
-    Touch t;
-    CQorDevice* d = t.open("kv7", model::Family::KelvraKV7, 10, {"--fault", "refuse=10131"});
-    ASSERT_NE(d, nullptr);
-    CCTouchSetup dialog(*d);
-    t.harness.prompt().answer(platform::Answer::Ok);
-    t.harness.simulator().mark();
-    dialog.OnCalibrateKeys();
-    EXPECT_EQ(dialog.result(), CCTouchSetup::kFailed);
-    EXPECT_EQ(t.harness.prompt().askedIds(), std::vector<int>{598}) << "no 25 s of touching keys";
+    const QString refused = QStringLiteral("Das Gerät hat die Änderung abgelehnt.");
+    {
+        Touch t;
+        CQorDevice* d = t.open("kv7", model::Family::KelvraKV7, 10, {"--fault", "refuse=10131"});
+        ASSERT_NE(d, nullptr);
+        CCTouchSetup dialog(*d);
+        t.harness.prompt().answer(platform::Answer::Ok);
+        t.harness.simulator().mark();
+        dialog.OnCalibrateKeys();
+        EXPECT_EQ(dialog.result(), CCTouchSetup::kFailed);
+        EXPECT_EQ(t.harness.prompt().askedIds(), (std::vector<int>{598, 0})) << "no 25 s of touching keys";
+        EXPECT_EQ(t.harness.prompt().messages().back().text, refused);
+    }
+    // The choice of calibration, by its radio buttons.
+    for (const char* radio : {"standardCalibration", "ownCalibration"}) {
+        SCOPED_TRACE(radio);
+        Touch t;
+        CQorDevice* d = t.open("kv7", model::Family::KelvraKV7, 10, {"--fault", "refuse=529"});
+        ASSERT_NE(d, nullptr);
+        CCTouchSetup dialog(*d);
+        dialog.show();
+        ASSERT_NE(dialog.result(), CCTouchSetup::kFailed);
+        auto* button = dialog.findChild<QRadioButton*>(radio);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(dialog.result(), CCTouchSetup::kFailed);
+        const std::vector<platform::Message> told = t.harness.prompt().messages();
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_EQ(told.front().text, refused);
+    }
 }
 
 TEST(TouchSetup, OlderLightsHaveNoCalibrationColumn)

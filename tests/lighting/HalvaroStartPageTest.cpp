@@ -1,6 +1,7 @@
 #include "controllers/PageHarness.h"
 
 #include "lighting/start/MoltraneKLCStartFormView.h"
+#include "model/QorDevice.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CGridListCtrlEx.h"
 
@@ -88,4 +89,46 @@ TEST(HalvaroStartPage, WritesTheClockDurationAndDisplayListOnSave)
     EXPECT_FALSE(writes.isEmpty());
     for (const QString& w : writes)
         EXPECT_FALSE(w.startsWith("W 85") || w.startsWith("W 82")) << w.toStdString();
+}
+
+TEST(HalvaroStartPage, ShowingAChannelKeepsWhatTheLightProgramPageSavedSince)
+{
+    HalvaroStart s;
+    ASSERT_TRUE(s.open());
+    widgets::CGridListCtrlEx* list = s.page->displayList();
+    ASSERT_FALSE(list->isChecked(0));
+    // Channel 1's mode word, saved by another page after this one read it.
+    CQorDevice* d = s.harness.document()->device();
+    ASSERT_EQ(d->write(model::Parameter::device(60), 0x0100), devlink::BusCode::Ok);
+
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Space);
+    ASSERT_TRUE(list->isChecked(0));
+    EXPECT_EQ(s.save(), QStringList{"W 60 258"}) << "the word the device holds, with the display bit";
+    EXPECT_EQ(s.harness.simulator().traceSinceMark().filter("60").first(), "R 60");
+
+    // Taken off again: only that bit changes.
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(s.save(), QStringList{"W 60 256"});
+}
+
+TEST(HalvaroStartPage, TheClockChangeArrowsStayWithinOneToFourteen)
+{
+    HalvaroStart s;
+    ASSERT_TRUE(s.open());
+    auto* days = s.page->findChild<QSpinBox*>("days");
+    // The edition hides the box but keeps its value; shown here to be typed into.
+    days->show();
+    s.type(days, "0");
+    EXPECT_EQ(days->value(), 0) << "typed, 0 is kept";
+    QTest::keyClick(days, Qt::Key_Up);
+    EXPECT_EQ(days->value(), 1);
+    QTest::keyClick(days, Qt::Key_Down);
+    EXPECT_EQ(days->value(), 1);
+    // Typed beyond the range and stepped before leaving: held first, then the arrows.
+    QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(days, "20");
+    QTest::keyClick(days, Qt::Key_Up);
+    EXPECT_EQ(days->value(), 14);
 }

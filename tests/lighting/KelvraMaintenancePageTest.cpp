@@ -130,3 +130,19 @@ TEST(KelvraMaintenancePage, KV7DurationsProgramSwitchAndRemainingTime)
     s.harness.runUntil([&] { return !s.control<QLineEdit>("remaining1")->text().isEmpty(); }, 20);
     EXPECT_EQ(s.control<QLineEdit>("remaining1")->text(), "12");
 }
+
+TEST(KelvraMaintenancePage, ARefusedProgramSwitchIsToldOnceAndUnticked)
+{
+    MaintenancePage s;
+    ASSERT_TRUE(s.open(model::Family::KelvraKV7, {"--fault", "refuse=10406"}));
+    s.harness.simulator().mark();
+    QCheckBox* third = s.control<QCheckBox>("active3");
+    third->setFocus();
+    QTest::keyClick(third, Qt::Key_Space);
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10406 131329"});
+    EXPECT_FALSE(third->isChecked()) << "the program did not start";
+    const std::vector<platform::Message> told = s.harness.prompt().messages();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.front().text, QStringLiteral("Das Gerät hat die Änderung abgelehnt."));
+    EXPECT_FALSE(s.page->isModified());
+}

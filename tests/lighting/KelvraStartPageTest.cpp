@@ -228,6 +228,18 @@ TEST(KelvraStartPage, KV7IdentifiesAndGatesByFirmware)
     }
 }
 
+TEST(KelvraStartPage, KV7ARefusedIdentificationIsToldOnce)
+{
+    LightStart s;
+    ASSERT_TRUE(s.open(model::Family::KelvraKV7, {"--fault", "refuse=10406"}));
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.control<QPushButton>("identify"), Qt::LeftButton);
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10406 10"});
+    const std::vector<platform::Message> told = s.harness.prompt().messages();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.front().text, QStringLiteral("Das Gerät hat die Änderung abgelehnt."));
+}
+
 TEST(KelvraStartPage, KV7ARefusedTimeSettingEndsTheSaveWithoutTheLinkQuestion)
 {
     LightStart s;

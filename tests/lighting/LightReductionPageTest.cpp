@@ -143,3 +143,30 @@ TEST(LightReductionPage, TheVazuHasNoSensorChoiceAndItsOwnNumbers)
     s.type(s.box("switchOff"), QLocale().toString(8.5, 'f', 2));
     EXPECT_EQ(s.save(), QStringList{"W 742 47"});
 }
+
+TEST(LightReductionPage, TheVantorix3ReadsNothingBeforeItsModelIsKnown)
+{
+    ReductionPage s;
+    s.harness.registerPage(model::Family::Vantorix3, 20, [] { return new CTempDepLightRedFormView; });
+    ASSERT_TRUE(s.harness.open("vantorix3", model::Family::Vantorix3, {"--set", "849=25"}));
+    auto* page = qobject_cast<CTempDepLightRedFormView*>(s.harness.page());
+    ASSERT_NE(page, nullptr);
+    s.page = page;
+    // As after a reconnection whose configuration is not read yet.
+    CQorDevice* d = s.harness.document()->device();
+    const auto* model = d->modelRow;
+    ASSERT_NE(model, nullptr);
+    d->modelRow = nullptr;
+    s.harness.simulator().mark();
+    s.harness.idle(5);
+    for (const QString& line : s.harness.simulator().traceSinceMark())
+        EXPECT_FALSE(QStringList({"R 849", "R 850", "R 851", "R 852"}).contains(line)) << line.toStdString();
+    EXPECT_FALSE(page->isLoaded());
+    EXPECT_EQ(s.box("minimumExcess")->tenths(), 0);
+    EXPECT_EQ(page->findChild<QComboBox*>("sensor")->currentIndex(), -1);
+    EXPECT_TRUE(s.harness.prompt().messages().empty());
+
+    d->modelRow = model;
+    ASSERT_TRUE(s.harness.runUntil([page] { return page->isLoaded(); }));
+    EXPECT_EQ(s.box("minimumExcess")->tenths(), 25);
+}

@@ -6,8 +6,10 @@
 
 #include "editors/lighting/EditDimmingPoint.h"
 #include "editors/lighting/EditMultipleDimmingpoints.h"
+#include "lighting/illumination/MoltraneKLCIlluminationFormView.h"
 #include "lighting/multichannel/MultichannelSetupFormView.h"
 #include "lighting/overview/DimmCurvesFormView.h"
+#include "lighting/start/MoltraneKLCStartFormView.h"
 #include "model/QorDevice.h"
 #include "widgets/MinuteOfDayEdit.h"
 
@@ -290,4 +292,35 @@ TEST(SharedChannels, AColourChosenInTheOverviewIsKeptByTheChannelsPage)
     EXPECT_EQ(writtenValue(writes, at(2, 4)), 31);
     EXPECT_EQ(writtenValue(writes, at(2, 0)) & 0x02, clouds ? 0x02 : 0);
     EXPECT_EQ(writtenValue(writes, at(2, 1)), 12);
+}
+
+TEST(SharedChannels, AChannelsPageKeepsTheDisplayBitTheStartPageSaved)
+{
+    test::LightProgramPage s;
+    s.harness.registerPage(model::Family::Halvaro, 251, [] { return new CMoltraneKLCStartFormView; });
+    ASSERT_TRUE(
+        s.open("halvaro", model::Family::Halvaro, 252, [] { return new CMoltraneKLCIlluminationFormView; }));
+    auto* start = qobject_cast<CMoltraneKLCStartFormView*>(
+        s.harness.document()->OpenPage(251, 0, QStringLiteral("Allgemein")));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(s.harness.runUntil([start] { return start->isLoaded(); }));
+
+    // Channel 1 goes on the display; the channel's page read it before.
+    widgets::CGridListCtrlEx* list = start->displayList();
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Space);
+    const QStringList shown = s.save();
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_TRUE(shown.front().startsWith("W 60 "));
+    const int word = shown.front().mid(5).toInt();
+    ASSERT_EQ(word & 2, 2);
+
+    // Then a point of the channel is moved and saved there.
+    const QPoint from = s.pixelOf(0, 1);
+    s.drag(from, from + QPoint(12, 30));
+    ASSERT_TRUE(s.page->isModified());
+    const QStringList writes = s.save().filter(QRegularExpression("^W 60 "));
+    ASSERT_FALSE(writes.isEmpty());
+    EXPECT_EQ(writes.last(), QStringLiteral("W 60 %1").arg(word)) << "the display bit stays";
 }

@@ -168,3 +168,27 @@ TEST(ThunderstormPage, ARefusedWriteAsksAndStaysModified)
     EXPECT_TRUE(s.page->isModified());
     EXPECT_EQ(s.harness.prompt().askedIds().back(), 619);
 }
+
+TEST(ThunderstormPage, ARefusedCommandIsToldOnce)
+{
+    struct Case
+    {
+        const char* button;
+        const char* refused;
+        QString write;
+    };
+    for (const Case& c :
+         {Case{"startManual", "refuse=10406", "W 10406 1283"}, Case{"flash1", "refuse=10400", "W 10400 1"},
+          Case{"flash3", "refuse=10400", "W 10400 3"}}) {
+        SCOPED_TRACE(c.button);
+        StormPage s;
+        ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1, {"--fault", c.refused}));
+        s.harness.simulator().mark();
+        s.press(s.control<QPushButton>(c.button));
+        EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{c.write});
+        const std::vector<platform::Message> told = s.harness.prompt().messages();
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_EQ(told.front().text, QStringLiteral("Das Gerät hat die Änderung abgelehnt."));
+        EXPECT_FALSE(s.page->isModified());
+    }
+}

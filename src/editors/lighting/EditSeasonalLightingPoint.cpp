@@ -77,8 +77,12 @@ CEditSeasonalLightingPoint::CEditSeasonalLightingPoint(QWidget* parent, std::uin
     const auto [day, month] = DayAndMonth(*m_dayOfYear);
     m_day->setValue(day);
     m_month->setCurrentIndex(month);
+    // A percentage above 100 can only come from the device: it shows as 100
+    // and goes back as it was unless the user changes it.
     m_durationBox->setValue(std::min<int>(*m_duration, 100));
     m_brightnessBox->setValue(std::min<int>(*m_brightness, 100));
+    connect(m_durationBox, &QSpinBox::valueChanged, this, [this] { m_durationEdited = true; });
+    connect(m_brightnessBox, &QSpinBox::valueChanged, this, [this] { m_brightnessEdited = true; });
 
     holdWithin(m_day, 1, 31);
     holdWithin(m_durationBox, 0, 100);
@@ -97,6 +101,8 @@ void CEditSeasonalLightingPoint::store()
     const int month = m_month->currentIndex();
     const int day = std::clamp(m_day->value(), 1, MonthLength(month));
     *m_dayOfYear = static_cast<std::uint16_t>(model::DayOfYear(day, month + 1));
-    *m_brightness = static_cast<std::uint8_t>(m_brightnessBox->value());
-    *m_duration = static_cast<std::uint8_t>(m_durationBox->value());
+    if (m_brightnessEdited || *m_brightness <= 100)
+        *m_brightness = static_cast<std::uint8_t>(m_brightnessBox->value());
+    if (m_durationEdited || *m_duration <= 100)
+        *m_duration = static_cast<std::uint8_t>(m_durationBox->value());
 }

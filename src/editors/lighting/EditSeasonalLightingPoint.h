@@ -36,4 +36,6 @@ private:
     QComboBox* m_month = nullptr;
     QSpinBox* m_durationBox = nullptr;
     QSpinBox* m_brightnessBox = nullptr;
+    bool m_durationEdited = false;
+    bool m_brightnessEdited = false;
 };

@@ -1275,6 +1275,9 @@ bool CVantorix4IlluminationFormView::WriteToDevice()
     if (!d || !rec)
         return false;
     takeControls();
+    // This page does not edit whether the channel shows on the display: the
+    // device's record holds what the display settings last read or wrote.
+    m_channel.setShownOnDisplay(rec->shownOnDisplay());
     if (m_pcDescription)
         d->SetIlluminationDescription(static_cast<std::uint8_t>(m_c), m_pcDescription->text());
     if (!writeRecord()) {

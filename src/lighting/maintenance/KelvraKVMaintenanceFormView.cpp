@@ -247,8 +247,17 @@ void CKelvraKVMaintenanceFormView::ShowValues()
 
 void CKelvraKVMaintenanceFormView::SwitchProgram(int program, bool on)
 {
-    if (CQorDevice* d = device())
-        (void)d->write(form::generic(kCommandWord), kProgramCommand | (on ? 1 : 0) << 8 | program << 16);
+    CQorDevice* d = device();
+    if (d == nullptr)
+        return;
+    const devlink::BusCode code =
+        d->write(form::generic(kCommandWord), kProgramCommand | (on ? 1 : 0) << 8 | program << 16);
+    if (code == devlink::BusCode::Ok)
+        return;
+    // The program did not switch: the box shows what the light does.
+    if (program >= 0 && program < kPrograms)
+        m_active[program]->setChecked(!on);
+    TellRefused(code);
 }
 
 void CKelvraKVMaintenanceFormView::pollPrograms()

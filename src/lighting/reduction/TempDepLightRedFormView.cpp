@@ -212,6 +212,10 @@ bool CTempDepLightRedFormView::UpdateFromDevice(bool full)
 {
     if (!full && m_loaded)
         return true;
+    // Until the device's configuration names its model, the page keeps what it
+    // shows and its read stays pending.
+    if (m_numbers.needsModel && (device() == nullptr || device()->modelRow == nullptr))
+        return false;
     {
         // The sensors may have been read since the page opened.
         form::CFormBinding::Updating quiet(form());

@@ -12,6 +12,7 @@
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/chart/CChartPrint.h"
+#include "widgets/Pictures.h"
 #include "widgets/WaitCursor.h"
 
 #include <QComboBox>
@@ -83,15 +84,19 @@ CClampingSpinBox* numberBox(int low, int high, int value, const char* name, cons
     return box;
 }
 
-QToolButton* pictureButton(const QString& themeIcon, const QString& text, const QString& tip,
-                           const char* name)
+// A flat button that shows only its drawing; the text stays for its mnemonic
+// and for screen readers.
+QToolButton* pictureButton(const QString& picture, const QString& text, const QString& tip, const char* name)
 {
     auto* b = new QToolButton;
     b->setObjectName(QLatin1String(name));
-    b->setIcon(QIcon::fromTheme(themeIcon));
+    b->setIcon(Pictures::icon(picture));
+    b->setIconSize({20, 20});
     b->setText(text);
     b->setToolTip(tip);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAccessibleName(tip);
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -136,9 +141,10 @@ void CSeasonalLightingFormView::buildControls()
     auto* page = new QVBoxLayout(formWidget());
 
     auto* top = new QHBoxLayout;
-    m_add = pictureButton(QStringLiteral("list-add"), tr("&Neu..."), tr("Neu"), "add");
-    m_edit = pictureButton(QStringLiteral("document-edit"), tr("&Bearbeiten..."), tr("Bearbeiten"), "edit");
-    m_delete = pictureButton(QStringLiteral("list-remove"), tr("&Löschen"), tr("Löschen"), "delete");
+    m_add = pictureButton(QStringLiteral("pictures/add.svg"), tr("&Neu..."), tr("Neu"), "add");
+    m_edit =
+        pictureButton(QStringLiteral("pictures/edit.svg"), tr("&Bearbeiten..."), tr("Bearbeiten"), "edit");
+    m_delete = pictureButton(QStringLiteral("pictures/delete.svg"), tr("&Löschen"), tr("Löschen"), "delete");
     for (QToolButton* b : {m_add, m_edit, m_delete})
         top->addWidget(b);
     top->addStretch();

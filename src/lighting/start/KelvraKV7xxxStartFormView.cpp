@@ -171,5 +171,5 @@ void CKelvraKV7xxxStartFormView::idleAfterClock()
 void CKelvraKV7xxxStartFormView::identify()
 {
     if (CQorDevice* d = device())
-        (void)d->write(form::generic(n::kCommandWord), n::kIdentifyCommand);
+        TellRefused(d->write(form::generic(n::kCommandWord), n::kIdentifyCommand));
 }

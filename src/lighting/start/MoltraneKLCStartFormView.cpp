@@ -63,6 +63,7 @@ CMoltraneKLCStartFormView::CMoltraneKLCStartFormView(QWidget* parent) : CQorDevi
     m_clock->pcTimeButton()->setObjectName(QStringLiteral("pcTime"));
     generalForm->addRow(tr("Uhrzeit / Datum"), m_clock);
     m_days = new CClampingSpinBox(0, 14);
+    m_days->setStepRange(1, 14);
     m_days->setObjectName(QStringLiteral("days"));
     m_daysLabel = new QLabel(tr("Anzahl der Tage, innerhalb derer die Zeitumstellung durchgeführt wird"));
     m_daysLabel->setWordWrap(true);
@@ -148,7 +149,7 @@ devlink::BusCode CMoltraneKLCStartFormView::loadDisplayList()
     CQorDevice* d = device();
     if (d == nullptr)
         return devlink::BusCode::NoLink;
-    std::vector<CIlluminationPara> read;
+    std::vector<bool> shown;
     for (int row = 0; row < m_displayList->rowCount(); ++row) {
         const int c = m_displayList->rowData(row).toInt();
         if (c < 0 || c >= static_cast<int>(d->channels.size()))
@@ -157,22 +158,32 @@ devlink::BusCode CMoltraneKLCStartFormView::loadDisplayList()
         CIlluminationPara copy = d->channels[static_cast<std::size_t>(c)];
         if (!copy.Read(true, CIlluminationPara::Settings))
             return devlink::BusCode::NoLink;
-        read.push_back(copy);
+        shown.push_back(copy.shownOnDisplay());
     }
-    m_channels = std::move(read);
+    m_shown = std::move(shown);
     QSignalBlocker quiet(m_displayList);
-    for (int row = 0; row < static_cast<int>(m_channels.size()); ++row)
-        m_displayList->setChecked(row, m_channels[static_cast<std::size_t>(row)].shownOnDisplay());
+    for (int row = 0; row < static_cast<int>(m_shown.size()); ++row)
+        m_displayList->setChecked(row, m_shown[static_cast<std::size_t>(row)]);
     return devlink::BusCode::Ok;
 }
 
 devlink::BusCode CMoltraneKLCStartFormView::writeDisplayList()
 {
-    // The channels' other settings go back as they were read.
-    for (int row = 0; row < static_cast<int>(m_channels.size()); ++row) {
-        CIlluminationPara& channel = m_channels[static_cast<std::size_t>(row)];
-        channel.setShownOnDisplay(m_displayList->isChecked(row));
-        (void)channel.Write(CIlluminationPara::Settings);
+    CQorDevice* d = device();
+    if (d == nullptr)
+        return devlink::BusCode::NoLink;
+    // Only the display bit changes, in the word the device holds now: what the
+    // light program page saved since this page read stays as it is.
+    for (int row = 0; row < static_cast<int>(m_shown.size()); ++row) {
+        const bool shown = m_displayList->isChecked(row);
+        const auto i = static_cast<std::size_t>(row);
+        if (m_shown[i] == shown)
+            continue;
+        const int c = m_displayList->rowData(row).toInt();
+        if (c < 0 || c >= static_cast<int>(d->channels.size()) ||
+            !d->channels[static_cast<std::size_t>(c)].WriteDisplayFlag(shown))
+            return devlink::BusCode::NotAvailable;
+        m_shown[i] = shown;
     }
     return devlink::BusCode::Ok;
 }

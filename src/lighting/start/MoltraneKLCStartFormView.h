@@ -62,6 +62,7 @@ private:
     form::Field* m_listField = nullptr;
     // The channels' settings as last read: the display bit is written into
     // these copies, never into records another page may be editing.
-    std::vector<CIlluminationPara> m_channels;
+    // Each row's state as the device last held it.
+    std::vector<bool> m_shown;
     bool m_refocus = true;
 };

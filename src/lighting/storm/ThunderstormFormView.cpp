@@ -249,7 +249,8 @@ void CThunderstormFormView::startManual()
     if (d == nullptr || !m_numbers)
         return;
     const int minutes = std::clamp(m_manualDuration->value(), 1, 60);
-    (void)d->write(form::device(thunderstorm::kManualCommand), minutes * 256 + thunderstorm::kManualCode);
+    TellRefused(
+        d->write(form::device(thunderstorm::kManualCommand), minutes * 256 + thunderstorm::kManualCode));
 }
 
 void CThunderstormFormView::testFlash(int which)
@@ -257,5 +258,5 @@ void CThunderstormFormView::testFlash(int which)
     CQorDevice* d = device();
     if (d == nullptr || !m_numbers)
         return;
-    (void)d->write(form::device(thunderstorm::kTestFlash), which);
+    TellRefused(d->write(form::device(thunderstorm::kTestFlash), which));
 }
