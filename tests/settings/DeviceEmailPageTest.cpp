@@ -193,6 +193,23 @@ TEST(DeviceEmailPage, AFailedReadKeepsTheListAndNothingIsWritten)
     EXPECT_TRUE(p.save().isEmpty());
 }
 
+TEST(DeviceEmailPage, AnUnansweredEntryWriteIsToldOnceAndThePageStaysModified)
+{
+    EmailPage p;
+    p.harness.setTimeout(200);
+    ASSERT_TRUE(p.open(false, kTwoEntries));
+    p.selectRow(0);
+    p.click(p.page->entryList()->deleteButton());
+    ASSERT_TRUE(p.page->isModified());
+    p.harness.prompt().clear();
+    // The first write of the list is the recipient text of slot 0.
+    p.harness.simulator().pause();
+    p.save();
+    EXPECT_EQ(p.harness.prompt().messages().size(), 1U);
+    EXPECT_TRUE(p.page->isModified());
+    p.harness.simulator().resume();
+}
+
 TEST(DeviceEmailPage, TheVantorix4TellsTheControllerOnlyAboutAccountChanges)
 {
     EmailPage p;
