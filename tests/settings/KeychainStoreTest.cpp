@@ -17,7 +17,10 @@
 
 namespace {
 
-// A session bus with an unlocked keyring; it ends when the object goes.
+// A session bus with an unlocked keyring. It lasts as long as the program: the
+// secret-service library ends a program whose session bus goes away, so the
+// session is never closed from inside; it ends when the program's end closes
+// the shell's input.
 class KeyringSession
 {
 public:
@@ -39,18 +42,8 @@ public:
         while (!m_process.canReadLine() && m_process.state() == QProcess::Running)
             m_process.waitForReadyRead(10000);
         address = QString::fromUtf8(m_process.readLine()).trimmed();
-        if (!address.isEmpty()) {
-            m_previous = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-            qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
-        }
-    }
-    ~KeyringSession()
-    {
         if (!address.isEmpty())
-            qputenv("DBUS_SESSION_BUS_ADDRESS", m_previous);
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(10000))
-            m_process.kill();
+            qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
     }
     KeyringSession(const KeyringSession&) = delete;
     KeyringSession& operator=(const KeyringSession&) = delete;
@@ -59,7 +52,6 @@ public:
 
 private:
     QProcess m_process;
-    QByteArray m_previous;
 };
 
 TEST(KeychainStore, KeepsReadsBackAndRemovesThePasswordInTheSecretService)
@@ -71,8 +63,8 @@ TEST(KeychainStore, KeepsReadsBackAndRemovesThePasswordInTheSecretService)
     const QString data = QDir(test::TestEnvironment::root()).filePath(QStringLiteral("data"));
     QDir().mkpath(home);
     QDir().mkpath(data);
-    KeyringSession session(home);
-    ASSERT_FALSE(session.address.isEmpty()) << "no session bus with a keyring";
+    static const KeyringSession* session = new KeyringSession(home);
+    ASSERT_FALSE(session->address.isEmpty()) << "no session bus with a keyring";
 
     {
         notifications::CKeychainPasswordStore store;
