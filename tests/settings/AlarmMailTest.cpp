@@ -1,6 +1,7 @@
 // The alarm mail from end to end: a simulated Vantorix 3 raises its alarm, the
 // poll's check composes the mail and the sender program delivers it over
 // STARTTLS with a verified certificate and a login to a mail server on loopback.
+#include "settings/MemoryPasswordStore.h"
 #include "support/Simulator.h"
 #include "support/TestEnvironment.h"
 
@@ -25,23 +26,6 @@ namespace {
 
 constexpr auto kUser = "tank";
 constexpr auto kPassword = "Riff-Geheim-77";
-
-class MemoryStore final : public notifications::IPasswordStore
-{
-public:
-    std::map<QString, QString> secrets;
-    bool write(const QString& key, const QString& secret, QString&) override
-    {
-        secrets[key] = secret;
-        return true;
-    }
-    std::optional<QString> read(const QString& key, QString&) override
-    {
-        if (!secrets.contains(key))
-            return std::nullopt;
-        return secrets[key];
-    }
-};
 
 class MailServer
 {
@@ -120,7 +104,7 @@ TEST(AlarmMail, OneMailWhenTheAlarmComesOnAndFailuresAreShown)
     const QString data = QDir(test::TestEnvironment::root()).filePath(QStringLiteral("data"));
     QDir().mkpath(data);
     {
-        CMailService service(data, std::make_unique<MemoryStore>(),
+        CMailService service(data, std::make_unique<test::MemoryPasswordStore>(),
                              test::TestEnvironment::program(QStringLiteral("vivezoreruri")));
         CEmailSettings& s = service.settings();
         s.server = QStringLiteral("127.0.0.1");

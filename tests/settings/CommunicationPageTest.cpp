@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -161,6 +162,24 @@ TEST(CommunicationPage, TheStatusShowsTheSignalAndTheRadioSettingsNeedANewerModu
     EXPECT_EQ(p.page->securityKey()->text(), QStringLiteral("918273"));
     p.page->window()->resize(1280, 800);
     test::saveScreenshot(p.page->window(), QStringLiteral("communication-page"));
+}
+
+TEST(CommunicationPage, AChannelOutsideOneToElevenIsBroughtToTheNearestEnd)
+{
+    CommunicationPage p;
+    ASSERT_TRUE(p.open(QStringLiteral("vantorix4"), model::Family::Vantorix4, 271,
+                       {QStringLiteral("--set"), QStringLiteral("10626=7500")}));
+    QApplication::setActiveWindow(p.page->window());
+    for (const auto& [typed, held] : {std::pair{"0", 1}, std::pair{"12", 11}, std::pair{"7", 7}}) {
+        QSpinBox* channel = p.page->channel();
+        channel->setFocus();
+        channel->selectAll();
+        QTest::keyClicks(channel, QString::fromLatin1(typed));
+        p.page->radioMode()->setFocus();
+        EXPECT_EQ(channel->value(), held) << typed;
+        EXPECT_EQ(channel->text(), QString::number(held)) << typed;
+    }
+    EXPECT_EQ(p.save(), QStringList{"W 10646 7"});
 }
 
 TEST(CommunicationPage, AnOldModuleTakesNoRadioSettingsAndReportsNoSignal)

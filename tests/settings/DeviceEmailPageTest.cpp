@@ -8,6 +8,7 @@
 #include "settings/notifications/EmailEntryList.h"
 #include "settings/notifications/EmailVantorixFormView.h"
 #include "settings/notifications/Vantorix4EmailFormView.h"
+#include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/IpAddressEdit.h"
@@ -193,6 +194,23 @@ TEST(DeviceEmailPage, AFailedReadKeepsTheListAndNothingIsWritten)
     EXPECT_TRUE(p.save().isEmpty());
 }
 
+TEST(DeviceEmailPage, AnUnansweredEntryWriteIsToldOnceAndThePageStaysModified)
+{
+    EmailPage p;
+    p.harness.setTimeout(200);
+    ASSERT_TRUE(p.open(false, kTwoEntries));
+    p.selectRow(0);
+    p.click(p.page->entryList()->deleteButton());
+    ASSERT_TRUE(p.page->isModified());
+    p.harness.prompt().clear();
+    // The first write of the list is the recipient text of slot 0.
+    p.harness.simulator().pause();
+    p.save();
+    EXPECT_EQ(p.harness.prompt().messages().size(), 1U);
+    EXPECT_TRUE(p.page->isModified());
+    p.harness.simulator().resume();
+}
+
 TEST(DeviceEmailPage, TheVantorix4TellsTheControllerOnlyAboutAccountChanges)
 {
     EmailPage p;
@@ -245,6 +263,31 @@ TEST(DeviceEmailPage, TheVantorix4TellsTheControllerOnlyAboutAccountChanges)
     ASSERT_TRUE(p.reread());
     EXPECT_TRUE(p.page->entries().empty());
     EXPECT_EQ(p.page->password()->text(), QStringLiteral("geheim"));
+
+    // A new entry and account, then a new connection: the controller kept them.
+    test::onNextModal<CEditEmailVantorix>([](CEditEmailVantorix* d) {
+        d->recipientEdit()->setFocus();
+        QTest::keyClicks(d->recipientEdit(), QStringLiteral("ben@example.de"));
+        d->subjectEdit()->setFocus();
+        QTest::keyClicks(d->subjectEdit(), QStringLiteral("Nacht"));
+        d->accept();
+    });
+    p.click(p.page->entryList()->newButton());
+    p.type(p.page->senderName(), QStringLiteral("Riffbecken"));
+    ASSERT_FALSE(p.save().isEmpty());
+    p.harness.document()->CloseFrames();
+    ASSERT_TRUE(p.harness.runUntil([&] { return p.harness.document()->isClosed(); }));
+    CQorDeviceDoc* again = p.harness.app().OpenDocument(QStringLiteral("Aquarium"), model::Family::Vantorix4,
+                                                        QStringLiteral("Email-Benachrichtigung (Vantorix)"));
+    ASSERT_NE(again, nullptr);
+    auto* page = qobject_cast<CEmailVantorixFormView*>(again->views().value(0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(p.harness.runUntil([&] { return page->isLoaded(); }));
+    ASSERT_EQ(page->entries().size(), 1U);
+    EXPECT_EQ(page->entries()[0].recipient, QStringLiteral("ben@example.de"));
+    EXPECT_EQ(page->entries()[0].subject, QStringLiteral("Nacht"));
+    EXPECT_EQ(page->senderName()->text(), QStringLiteral("Riffbecken"));
+    EXPECT_EQ(page->password()->text(), QStringLiteral("geheim"));
 }
 
 TEST(DeviceEmailEditor, TimingsAndTimeFollowTheCondition)

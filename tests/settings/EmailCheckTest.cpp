@@ -1,6 +1,7 @@
 // The PC-side e-mail check against simulated controllers: which entries fire
 // for which device, what an alarm mail says when a value cannot be known, and
 // how a sender that hangs or is missing comes back to the user.
+#include "settings/MemoryPasswordStore.h"
 #include "support/Simulator.h"
 #include "support/TestEnvironment.h"
 
@@ -28,23 +29,6 @@
 namespace {
 
 using notifications::SendCondition;
-
-class MemoryStore final : public notifications::IPasswordStore
-{
-public:
-    std::map<QString, QString> secrets;
-    bool write(const QString& key, const QString& secret, QString&) override
-    {
-        secrets[key] = secret;
-        return true;
-    }
-    std::optional<QString> read(const QString& key, QString&) override
-    {
-        if (!secrets.contains(key))
-            return std::nullopt;
-        return secrets[key];
-    }
-};
 
 // A controller on its own simulator, connected.
 struct Controller
@@ -126,7 +110,7 @@ TEST(EmailCheck, AlarmEntriesFirePerDeviceAndEntry)
     Controller b(QStringLiteral("vantorix3"));
     ASSERT_TRUE(a.connected && b.connected);
 
-    MemoryStore store;
+    test::MemoryPasswordStore store;
     CEmailSettings settings(test::TestEnvironment::root(), &store);
     settings.entries = {alarmEntry(QStringLiteral("eins")), alarmEntry(QStringLiteral("zwei"))};
     std::vector<std::pair<CQorDevice*, QString>> sent;
@@ -233,6 +217,15 @@ TEST(EmailCheck, UnknownValuesReadDashes)
               QStringLiteral("---|---|Kein Alarm"));
     for (const QString& line : muted.sim.traceSinceMark())
         EXPECT_FALSE(line.startsWith(QStringLiteral("R 10126"))) << "no traffic for an undescribed block";
+
+    // Level circuits that went unanswered are unknown; a controller without any
+    // has an empty section.
+    Controller mutedLevel(QStringLiteral("vantorix3"),
+                          {QStringLiteral("--fault"), QStringLiteral("mute=30070")}, 500);
+    Controller noCircuits(QStringLiteral("vantorix3"), {QStringLiteral("--set"), QStringLiteral("30070=0")});
+    ASSERT_TRUE(mutedLevel.connected && noCircuits.connected);
+    EXPECT_EQ(composed(*mutedLevel.device, QStringLiteral("[LEVEL]")), QStringLiteral("\n---\n"));
+    EXPECT_EQ(composed(*noCircuits.device, QStringLiteral("[LEVEL]")), QStringLiteral("\n"));
 }
 
 // The sender's run: the password arrives on its standard input only; one that
@@ -247,7 +240,7 @@ TEST(EmailCheck, SenderFailuresAreStoppedAndShown)
     const QString data = QDir(root).filePath(QStringLiteral("data"));
     QDir().mkpath(data);
 
-    MemoryStore store;
+    test::MemoryPasswordStore store;
     CEmailSettings account(root, &store);
     account.server = QStringLiteral("127.0.0.1");
     account.port = 2525;
@@ -290,7 +283,7 @@ TEST(EmailCheck, SenderFailuresAreStoppedAndShown)
     }
     {
         const QString missing = QDir(root).filePath(QStringLiteral("no-such-sender"));
-        CMailService service(data, std::make_unique<MemoryStore>(), missing);
+        CMailService service(data, std::make_unique<test::MemoryPasswordStore>(), missing);
         const notifications::MailResult r = service.SendEmail(mail);
         EXPECT_FALSE(r.ok);
         ASSERT_EQ(prompt.messages().size(), 1u);

@@ -2,6 +2,7 @@
 // its password kept apart.
 #include "support/TestEnvironment.h"
 
+#include "settings/MemoryPasswordStore.h"
 #include "settings/notifications/EmailSettings.h"
 #include "settings/notifications/PasswordStore.h"
 
@@ -20,32 +21,6 @@
 namespace {
 
 using notifications::SendCondition;
-
-// A secret service in memory, or one that is not there.
-class MemoryStore final : public notifications::IPasswordStore
-{
-public:
-    bool available = true;
-    std::map<QString, QString> secrets;
-
-    bool write(const QString& key, const QString& secret, QString& error) override
-    {
-        if (!available) {
-            error = QStringLiteral("no secret service");
-            return false;
-        }
-        secrets[key] = secret;
-        return true;
-    }
-    std::optional<QString> read(const QString& key, QString& error) override
-    {
-        if (!available || !secrets.contains(key)) {
-            error = QStringLiteral("no secret service");
-            return std::nullopt;
-        }
-        return secrets[key];
-    }
-};
 
 CEmail entry(SendCondition c, int hours, int minutes)
 {
@@ -125,7 +100,7 @@ protected:
     platform::ScopedPrompt scope{prompt};
     QString folder = QDir(test::TestEnvironment::root()).filePath(QStringLiteral("data"));
     QString file = QDir(folder).filePath(QStringLiteral("EmailSettings.dat"));
-    MemoryStore store;
+    test::MemoryPasswordStore store;
 
     void SetUp() override { QDir().mkpath(folder); }
 
@@ -195,6 +170,53 @@ TEST_F(EmailSettingsFile, WithoutSecretServiceThePasswordLastsOneRunAndTheUserIs
     EXPECT_TRUE(back.password().isEmpty());
 }
 
+// A keyring that cannot be read at one start (locked, not yet up) must not
+// cost the stored password at the next.
+TEST_F(EmailSettingsFile, AnUnreadableKeyringKeepsTheStoredPassword)
+{
+    {
+        CEmailSettings s(folder, &store);
+        s.SetPassword(QStringLiteral("Geheim-123"));
+    }
+    store.readable = false;
+    {
+        CEmailSettings s(folder, &store);
+        EXPECT_TRUE(s.password().isEmpty());
+        ASSERT_EQ(prompt.messages().size(), 1u);
+        EXPECT_TRUE(prompt.messages()[0].text.contains(QStringLiteral("bleibt dort gespeichert")));
+        s.SetPassword(QString()); // the page leaves the empty field as it was
+    }
+    store.readable = true;
+    prompt.clear();
+    {
+        CEmailSettings s(folder, &store);
+        EXPECT_EQ(s.password(), QStringLiteral("Geheim-123"));
+        EXPECT_TRUE(prompt.messages().empty());
+    }
+
+    // A new password entered meanwhile replaces it.
+    store.readable = false;
+    {
+        CEmailSettings s(folder, &store);
+        s.SetPassword(QStringLiteral("Neu-456"));
+    }
+    store.readable = true;
+    EXPECT_EQ(CEmailSettings(folder, &store).password(), QStringLiteral("Neu-456"));
+}
+
+TEST_F(EmailSettingsFile, EmptyingThePasswordRemovesTheSecret)
+{
+    {
+        CEmailSettings s(folder, &store);
+        s.SetPassword(QStringLiteral("Geheim-123"));
+        ASSERT_EQ(store.secrets.size(), 1u);
+        s.SetPassword(QString());
+        EXPECT_TRUE(store.secrets.empty());
+    }
+    EXPECT_TRUE(CEmailSettings(folder, &store).password().isEmpty());
+    EXPECT_TRUE(prompt.messages().empty());
+}
+
 // Files of the older form: 8-bit strings, the password in the clear.
 TEST_F(EmailSettingsFile, OldFileIsReadAndRewrittenWithoutItsPassword)
 {
@@ -251,4 +273,28 @@ TEST_F(EmailSettingsFile, DamagedFileKeepsWhatWasReadAndIsSetAside)
     EXPECT_TRUE(QFileInfo::exists(file + QStringLiteral(".damaged")));
     CEmailSettings back(folder, &store);
     EXPECT_EQ(back.entries.size(), 2u);
+}
+
+TEST_F(EmailSettingsFile, ACutInsideTheAccountKeepsTheFieldsBeforeIt)
+{
+    {
+        CEmailSettings s(folder, &store);
+        s.server = QStringLiteral("mail.example.org");
+        s.senderAddress = QStringLiteral("tank@example.org");
+        s.senderName = QStringLiteral("Aquarium");
+        s.port = 465;
+    }
+    QByteArray bytes = fileBytes();
+    // Cut inside the sender's name: the server and the address were read.
+    const QByteArray name = QStringLiteral("Aquarium").toUtf8();
+    const qsizetype at = bytes.indexOf(QByteArray("A\0q\0u", 5));
+    ASSERT_GT(at, 0) << name.toStdString();
+    bytes.truncate(at + 4);
+    ASSERT_TRUE(platform::replaceFile(file, bytes));
+
+    CEmailSettings s(folder, &store);
+    EXPECT_EQ(s.server, QStringLiteral("mail.example.org"));
+    EXPECT_EQ(s.senderAddress, QStringLiteral("tank@example.org"));
+    EXPECT_EQ(s.senderName, QString());
+    EXPECT_EQ(s.port, 25);
 }

@@ -4,6 +4,7 @@
 #include "support/DialogDriver.h"
 #include "support/TestEnvironment.h"
 
+#include "settings/MemoryPasswordStore.h"
 #include "settings/notifications/EditEmail.h"
 #include "settings/notifications/EmailEntryList.h"
 #include "settings/notifications/EmailFormView.h"
@@ -29,23 +30,6 @@
 
 namespace {
 
-class MemoryStore final : public notifications::IPasswordStore
-{
-public:
-    std::map<QString, QString> secrets;
-    bool write(const QString& key, const QString& secret, QString&) override
-    {
-        secrets[key] = secret;
-        return true;
-    }
-    std::optional<QString> read(const QString& key, QString&) override
-    {
-        if (!secrets.contains(key))
-            return std::nullopt;
-        return secrets[key];
-    }
-};
-
 QString dataFolder()
 {
     const QString data = QDir(test::TestEnvironment::root()).filePath(QStringLiteral("pc-mail"));
@@ -56,7 +40,7 @@ QString dataFolder()
 struct PcEmailPage
 {
     test::TestEnvironment env;
-    CMailService service{dataFolder(), std::make_unique<MemoryStore>(),
+    CMailService service{dataFolder(), std::make_unique<test::MemoryPasswordStore>(),
                          test::TestEnvironment::program(QStringLiteral("vivezoreruri"))};
     test::PageHarness harness;
     CEmailFormView* page = nullptr;

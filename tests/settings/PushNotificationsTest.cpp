@@ -6,6 +6,7 @@
 #include "model/Family.h"
 #include "settings/network/CommunicationFormView.h"
 #include "settings/notifications/ConfigPushNotifications.h"
+#include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CGridListCtrlEx.h"
 
@@ -122,6 +123,25 @@ TEST(PushNotifications, OkStoresTheCellsAndTheClampedRepeatTime)
         d->reject();
     });
     QTest::mouseClick(page->pushButton(), Qt::LeftButton);
+
+    // And so after a new connection.
+    harness.document()->CloseFrames();
+    ASSERT_TRUE(harness.runUntil([&] { return harness.document()->isClosed(); }));
+    CQorDeviceDoc* again = harness.app().OpenDocument(QStringLiteral("Aquarium"), model::Family::Vantorix4,
+                                                      QStringLiteral("Kommunikation"));
+    ASSERT_NE(again, nullptr);
+    auto* reopened = qobject_cast<CCommunicationFormView*>(again->views().value(0));
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_TRUE(harness.runUntil([&] { return reopened->isLoaded(); }));
+    bool shown = false;
+    test::onNextModal<CConfigPushNotifications>([&shown](CConfigPushNotifications* d) {
+        shown = true;
+        EXPECT_EQ(d->list()->cellText(4, 2), QStringLiteral("Ja"));
+        EXPECT_EQ(d->repeatEdit()->text(), QStringLiteral("60"));
+        d->reject();
+    });
+    QTest::mouseClick(reopened->pushButton(), Qt::LeftButton);
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

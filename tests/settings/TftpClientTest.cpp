@@ -161,3 +161,146 @@ TEST(TftpClient, OnlyTheDevicesTransferPortIsHeard)
     EXPECT_EQ(dataAtStranger, 0);
     EXPECT_EQ(client.bytesSent(), 3);
 }
+
+namespace {
+
+// A TFTP server of the test's own that loses or repeats packets on cue. It
+// answers from a transfer port of its own, as a real server does, keeps each
+// block once and acknowledges a repeated block again.
+class LossyPeer
+{
+public:
+    struct Script
+    {
+        int dropFirstAckOf = -1;      // the first ACK of this block is lost
+        int ignoreFirstDataOf = -1;   // the first DATA of this block is lost
+        int duplicateFirstAckOf = -1; // the first ACK of this block arrives twice
+        bool silentOnData = false;    // no DATA is ever answered
+        QByteArray answerToRequest{}; // in place of the ACK of block 0
+    };
+
+    explicit LossyPeer(Script script) : m_script(std::move(script))
+    {
+        m_request.bind(QHostAddress::LocalHost, 0);
+        m_transfer.bind(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_request, &QUdpSocket::readyRead, [this] { onRequest(); });
+        QObject::connect(&m_transfer, &QUdpSocket::readyRead, [this] { onData(); });
+    }
+    [[nodiscard]] std::uint16_t port() const { return m_request.localPort(); }
+
+    QList<int> dataBlocks; // every DATA packet that reached the peer, lost ones too
+    QByteArray file;
+
+private:
+    static QByteArray ack(int block)
+    {
+        QByteArray p("\0\4", 2);
+        p.append(static_cast<char>((block >> 8) & 0xFF)).append(static_cast<char>(block & 0xFF));
+        return p;
+    }
+    void onRequest()
+    {
+        const QNetworkDatagram wrq = m_request.receiveDatagram();
+        m_client = wrq.senderAddress();
+        m_clientPort = static_cast<std::uint16_t>(wrq.senderPort());
+        m_transfer.writeDatagram(m_script.answerToRequest.isEmpty() ? ack(0) : m_script.answerToRequest,
+                                 m_client, m_clientPort);
+    }
+    void onData()
+    {
+        while (m_transfer.hasPendingDatagrams()) {
+            const QByteArray p = m_transfer.receiveDatagram().data();
+            const int block = (static_cast<std::uint8_t>(p[2]) << 8) | static_cast<std::uint8_t>(p[3]);
+            dataBlocks.append(block);
+            if (m_script.silentOnData)
+                continue;
+            if (block == m_script.ignoreFirstDataOf) {
+                m_script.ignoreFirstDataOf = -1;
+                continue;
+            }
+            if (block == m_expected) {
+                file.append(p.mid(4));
+                ++m_expected;
+            } else if (block != m_expected - 1) {
+                continue;
+            }
+            if (block == m_script.dropFirstAckOf) {
+                m_script.dropFirstAckOf = -1;
+                continue;
+            }
+            m_transfer.writeDatagram(ack(block), m_client, m_clientPort);
+            if (block == m_script.duplicateFirstAckOf) {
+                m_script.duplicateFirstAckOf = -1;
+                m_transfer.writeDatagram(ack(block), m_client, m_clientPort);
+            }
+        }
+    }
+
+    Script m_script;
+    QUdpSocket m_request;
+    QUdpSocket m_transfer;
+    QHostAddress m_client;
+    std::uint16_t m_clientPort = 0;
+    int m_expected = 1;
+};
+
+} // namespace
+
+// Lost and repeated packets over a lossy peer; the waits pass on a manual clock.
+TEST(TftpClient, LostPacketsAreSentAgainAndRepeatedAcksCostOneResend)
+{
+    test::TestEnvironment env;
+    platform::ManualClock manual;
+    platform::ScopedClock clock(manual);
+    const QByteArray content = randomBytes(1100); // blocks 1, 2 and 3
+    const QString local = QDir(test::TestEnvironment::root()).filePath(QStringLiteral("lossy.bin"));
+    QFile f(local);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+
+    struct Case
+    {
+        const char* what;
+        LossyPeer::Script script;
+        Result result;
+        QList<int> blocks;
+        QString error;
+    };
+    const Case cases[] = {
+        {"a lost ACK", {.dropFirstAckOf = 2}, Result::Finished, {1, 2, 2, 3}, {}},
+        {"a lost DATA", {.ignoreFirstDataOf = 2}, Result::Finished, {1, 2, 2, 3}, {}},
+        // The repeated ACK of block 1 is taken for a failed wait of block 2, and
+        // every block after that goes twice.
+        {"a repeated ACK", {.duplicateFirstAckOf = 1}, Result::Finished, {1, 2, 2, 3, 3}, {}},
+        {"no answer to DATA",
+         {.silentOnData = true},
+         Result::Failed,
+         {1, 1, 1, 1},
+         QStringLiteral("No answer.")},
+        {"an ERROR to the request",
+         {.answerToRequest = QByteArray("\0\5\0\1Zugriff verweigert\0", 24)},
+         Result::Failed,
+         {},
+         QStringLiteral("#1:Zugriff verweigert")},
+        {"a padded ACK to the request",
+         {.answerToRequest = QByteArray("\0\4\0\0\0", 5)},
+         Result::Failed,
+         {},
+         QStringLiteral("No ACK found.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LossyPeer peer(c.script);
+        CTFTPClient client;
+        int blocks = 0;
+        EXPECT_EQ(sendAll(client, local, "lossy.bin", peer.port(), blocks), c.result);
+        EXPECT_EQ(peer.dataBlocks, c.blocks);
+        if (c.result == Result::Finished) {
+            EXPECT_EQ(peer.file, content);
+            EXPECT_EQ(client.bytesSent(), content.size());
+        } else {
+            EXPECT_EQ(client.lastError(), c.error);
+        }
+    }
+}

@@ -10,6 +10,7 @@
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,49 @@ TEST(WebserverFiles, AFailedFileIsRetriedIgnoredOrEndsTheUpload)
         EXPECT_FALSE(w.harness.simulator().traceSinceMark().contains(QStringLiteral("R 10483")));
         EXPECT_TRUE(u.arrived(files[0]));
     }
+}
+
+TEST(WebserverFiles, WithoutAUsableDeviceAddressNothingIsSentAndTheUserIsToldWhy)
+{
+    const QStringList noAddress[] = {{QStringLiteral("--firmware"), QStringLiteral("610"),
+                                      QStringLiteral("--set"), QStringLiteral("1827=0")},
+                                     {QStringLiteral("--fault"), QStringLiteral("mute=10449")}};
+    for (const QStringList& args : noAddress) {
+        Uploads u;
+        const QStringList files = {u.file(QStringLiteral("a.htm"), 100)};
+        WebFiles w;
+        w.harness.setTimeout(300);
+        ASSERT_TRUE(w.open(args));
+        CWebserverFiles dialog(nullptr, w.device(), files, true);
+        dialog.setServerPort(u.server.port);
+        w.harness.prompt().clear();
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        // An unanswered read has been told already; then the one word about the address.
+        const auto messages = w.harness.prompt().messages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_TRUE(messages.back().text.contains(QStringLiteral("IP-Adresse des Geräts")));
+        const std::vector<int> asked = w.harness.prompt().askedIds();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), 568) + std::count(asked.begin(), asked.end(), 569),
+                  0)
+            << args.join(' ').toStdString();
+        EXPECT_FALSE(u.arrived(files[0]));
+    }
+
+    // An address the user types in is used.
+    Uploads u;
+    const QStringList files = {u.file(QStringLiteral("a.htm"), 100)};
+    WebFiles w;
+    w.harness.setTimeout(300);
+    ASSERT_TRUE(w.open({QStringLiteral("--fault"), QStringLiteral("mute=10449")}));
+    CWebserverFiles dialog(nullptr, w.device(), files);
+    dialog.setServerPort(u.server.port);
+    w.run(dialog, [&](CWebserverFiles* d) {
+        EXPECT_TRUE(d->targetHost()->text().isEmpty());
+        d->targetHost()->setFocus();
+        QTest::keyClicks(d->targetHost(), QStringLiteral("127.0.0.1"));
+        click(d->uploadButton());
+    });
+    EXPECT_TRUE(u.arrived(files[0]));
 }
 
 TEST(WebserverFiles, MemoryTextShowsUsedTotalAndFree)

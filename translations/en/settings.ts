@@ -645,12 +645,6 @@
 %1</translation>
     </message>
     <message>
-        <source>Das Passwort des E-Mail-Kontos konnte nicht vom Schlüsselbund gelesen werden. Bitte geben Sie es in den E-Mail-Einstellungen neu ein.
-%1</source>
-        <translation>The password of the email account could not be read from the keyring. Please enter it again in the email settings.
-%1</translation>
-    </message>
-    <message>
         <source>Es ist kein Schlüsselbund vorhanden.</source>
         <translation>No keyring is available.</translation>
     </message>
@@ -658,6 +652,18 @@
         <source>Das Passwort des E-Mail-Kontos kann nicht sicher gespeichert werden und gilt nur bis zum Ende dieser Sitzung.
 %1</source>
         <translation>The password of the email account cannot be stored securely and is kept only until the end of this session.
+%1</translation>
+    </message>
+    <message>
+        <source>Das Passwort des E-Mail-Kontos konnte nicht vom Schlüsselbund gelesen werden. Es bleibt dort gespeichert und wird beim nächsten Start wieder gelesen. Bis dahin werden E-Mails ohne Passwort gesendet, oder Sie geben es in den E-Mail-Einstellungen neu ein.
+%1</source>
+        <translation>The password of the e-mail account could not be read from the keyring. It stays stored there and is read again at the next start. Until then e-mails are sent without a password, or you enter it again in the e-mail settings.
+%1</translation>
+    </message>
+    <message>
+        <source>Das alte Passwort des E-Mail-Kontos konnte nicht aus dem Schlüsselbund entfernt werden.
+%1</source>
+        <translation>The old password of the e-mail account could not be removed from the keyring.
 %1</translation>
     </message>
 </context>
@@ -1544,6 +1550,10 @@ Note: do not use the IP addresses %1 (default gateway) or %2 (your PC)</translat
     <message>
         <source>Jetzt alle eigenen Dateien im Webserver löschen?</source>
         <translation>Delete all own files in the web server now?</translation>
+    </message>
+    <message>
+        <source>An die Adresse &quot;%1&quot; kann nichts hochgeladen werden. Bitte geben Sie die IP-Adresse des Geräts ein.</source>
+        <translation>Nothing can be uploaded to the address &quot;%1&quot;. Please enter the IP address of the device.</translation>
     </message>
 </context>
 <context>

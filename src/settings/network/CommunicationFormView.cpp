@@ -23,9 +23,33 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace {
+
+// The radio channel: a number typed beyond the range is taken and brought to
+// its nearest end when the field is left, not refused while typing.
+class ChannelSpinBox final : public QSpinBox
+{
+public:
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(input, pos);
+        if (state != QValidator::Invalid)
+            return state;
+        bool number = false;
+        input.toInt(&number);
+        return number && input.size() <= 2 ? QValidator::Intermediate : state;
+    }
+    void fixup(QString& input) const override
+    {
+        bool number = false;
+        const int value = input.toInt(&number);
+        if (number)
+            input = QString::number(std::clamp(value, minimum(), maximum()));
+    }
+};
 
 // Generic parameter ids of the WLAN module and the cloud.
 namespace g {
@@ -251,8 +275,9 @@ void CCommunicationFormView::buildControls()
     m_radioMode->setCurrentIndex(-1);
     radioForm->addRow(tr("802.11"), m_radioMode);
     auto* channelRow = new QHBoxLayout;
-    m_channel = new QSpinBox;
+    m_channel = new ChannelSpinBox;
     m_channel->setRange(1, 11);
+    m_channel->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     channelRow->addWidget(m_channel);
     channelRow->addWidget(new QLabel(QStringLiteral("(1 ... 11)")));
     channelRow->addStretch();

@@ -79,6 +79,12 @@ bool CTFTPClient::send(const QByteArray& packet)
     return m_socket->writeDatagram(packet, m_host, port) == packet.size();
 }
 
+bool CTFTPClient::IsValidHost(const QString& host)
+{
+    QHostAddress address;
+    return parseHost(host, address);
+}
+
 CTFTPClient::Result CTFTPClient::StartWrite(const QString& localPath, const QByteArray& remoteName,
                                             const QString& host)
 {

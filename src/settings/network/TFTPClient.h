@@ -47,6 +47,8 @@ public:
     CTFTPClient(const CTFTPClient&) = delete;
     CTFTPClient& operator=(const CTFTPClient&) = delete;
 
+    // Whether `host` is a dotted IPv4 address that a file can be sent to.
+    [[nodiscard]] static bool IsValidHost(const QString& host);
     // Starts the transfer of `localPath` under `remoteName` (bytes as the device
     // takes them) to the device at dotted IPv4 `host`.
     Result StartWrite(const QString& localPath, const QByteArray& remoteName, const QString& host);

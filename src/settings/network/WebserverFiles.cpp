@@ -261,6 +261,15 @@ void CWebserverFiles::upload()
     lock(true);
     const auto unlock = qScopeGuard([this] { lock(false); });
     const QString host = m_host->text().trimmed();
+    if (!CTFTPClient::IsValidHost(host)) {
+        // The device's address could not be read, or it has none yet.
+        platform::tell(0,
+                       tr("An die Adresse \"%1\" kann nichts hochgeladen werden. Bitte geben Sie die "
+                          "IP-Adresse des Geräts ein.")
+                           .arg(host),
+                       platform::Icon::Error);
+        return;
+    }
     int uploaded = 0;
     bool aborted = false;
     for (int i = 0; i < m_uploads->topLevelItemCount() && !aborted; ++i) {

@@ -89,9 +89,12 @@ CEditEmail::CEditEmail(QWidget* parent, CEmail* entry, const CQorDevice* device)
     m_recipients->setText(entry->JoinRecipients());
     m_subject->setText(entry->subject);
     m_text->setPlainText(entry->text.left(kTextLength));
-    m_condition->setCurrentIndex(std::max(0, m_condition->findData(entry->condition)));
+    // A condition or time that this editor does not know shows as none chosen
+    // and stays as it was unless the user changes it.
+    m_condition->setCurrentIndex(m_condition->findData(entry->condition));
     const int minutes = entry->timeMinutes();
-    m_time->setTime(QTime(minutes / 60 % 24, minutes % 60));
+    m_shownTime = QTime(minutes / 60 % 24, minutes % 60);
+    m_time->setTime(m_shownTime);
     showTimeControls();
 
     // The placeholders: the device's sensors, the socket groups, alarm and level control.
@@ -157,8 +160,10 @@ void CEditEmail::store()
     m_entry->ParseRecipients(m_recipients->text());
     m_entry->subject = m_subject->text();
     m_entry->text = m_text->toPlainText();
-    m_entry->condition = m_condition->currentData().toInt();
+    if (m_condition->currentIndex() >= 0)
+        m_entry->condition = m_condition->currentData().toInt();
     const QTime t = m_time->time();
-    m_entry->setTime(t.hour(), t.minute());
+    if (t != m_shownTime || m_entry->timeStatus == notifications::TimeStatus::Valid)
+        m_entry->setTime(t.hour(), t.minute());
     m_entry->Rearm();
 }

@@ -6,6 +6,8 @@
 #include "settings/notifications/Email.h"
 #include "widgets/EditorDialog.h"
 
+#include <QTime>
+
 class CQorDevice;
 class QComboBox;
 class QLabel;
@@ -54,4 +56,5 @@ private:
     QLabel* m_timeLabel = nullptr;
     QTimeEdit* m_time = nullptr;
     bool m_holding = false;
+    QTime m_shownTime;
 };

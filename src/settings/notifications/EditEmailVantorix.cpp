@@ -113,13 +113,15 @@ CEditEmailVantorix::CEditEmailVantorix(QWidget* parent, CEmailVantorix* entry)
     m_recipient->setText(entry->recipient);
     m_subject->setText(entry->subject);
     m_text->setPlainText(entry->text.left(CEmailVantorix::kTextLength));
-    m_condition->setCurrentIndex(std::max(0, m_condition->findData(entry->condition)));
+    // A condition, timing or time that this editor does not know shows as none
+    // chosen and is written back as it was unless the user picks another.
+    m_condition->setCurrentIndex(m_condition->findData(entry->condition));
     fillTimings();
-    if (const int t = m_timing->findData(entry->timing); t >= 0)
-        m_timing->setCurrentIndex(t);
+    m_timing->setCurrentIndex(m_timing->findData(entry->timing));
     showTimeControls();
     const int minutes = entry->minutes > 23 * 60 + 59 ? 0 : entry->minutes;
-    m_time->setTime(QTime(minutes / 60, minutes % 60));
+    m_shownTime = QTime(minutes / 60, minutes % 60);
+    m_time->setTime(m_shownTime);
     m_macros->setCurrentIndex(0);
     updateCounter();
 
@@ -195,10 +197,14 @@ void CEditEmailVantorix::store()
     m_entry->recipient = trimmed(m_recipient->text(), true);
     m_entry->subject = trimmed(m_subject->text(), true);
     m_entry->text = trimmed(m_text->toPlainText(), false);
-    m_entry->condition =
-        static_cast<std::uint8_t>(m_condition->currentIndex() >= 0 ? m_condition->currentData().toInt() : 0);
-    m_entry->timing =
-        static_cast<std::uint8_t>(m_timing->currentIndex() >= 0 ? m_timing->currentData().toInt() : 3);
+    const bool conditionKept = m_condition->currentIndex() < 0;
+    if (!conditionKept)
+        m_entry->condition = static_cast<std::uint8_t>(m_condition->currentData().toInt());
+    if (m_timing->currentIndex() >= 0)
+        m_entry->timing = static_cast<std::uint8_t>(m_timing->currentData().toInt());
+    else if (!conditionKept && m_timing->count() == 0)
+        m_entry->timing = 3; // no timing chosen
     const QTime t = m_time->time();
-    m_entry->minutes = static_cast<std::uint16_t>(t.hour() * 60 + t.minute());
+    if (t != m_shownTime || m_entry->minutes <= 23 * 60 + 59)
+        m_entry->minutes = static_cast<std::uint16_t>(t.hour() * 60 + t.minute());
 }

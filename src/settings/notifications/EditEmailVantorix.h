@@ -5,6 +5,8 @@
 #include "settings/notifications/EmailVantorix.h"
 #include "widgets/EditorDialog.h"
 
+#include <QTime>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -58,4 +60,5 @@ private:
     QLabel* m_timeLabel = nullptr;
     QTimeEdit* m_time = nullptr;
     bool m_cutting = false;
+    QTime m_shownTime;
 };

@@ -90,12 +90,12 @@ CEditSMS::CEditSMS(QWidget* parent, double firmware, CSMS* entry, int connection
     m_passwordLabel = new QLabel(tr("Kennwort"));
     m_password = new widgets::CEditEx;
     m_password->setObjectName(QStringLiteral("password"));
+    m_password->setEchoMode(QLineEdit::Password);
     m_password->setMaxLength(CSMS::kPasswordLength);
     m_password->setMaximumWidth(80);
     when->addRow(m_passwordLabel, m_password);
     contentLayout()->addLayout(when);
 
-    holdWithin(m_responseTime, 1, 10);
     holdWithin(m_address, 1, 30);
 
     // Opening: the entry's values, then its condition and mode.
@@ -104,6 +104,7 @@ CEditSMS::CEditSMS(QWidget* parent, double firmware, CSMS* entry, int connection
     m_report->setChecked(entry->statusReport);
     m_time->setTime(entry->time.isValid() ? entry->time : QTime(0, 0));
     m_address->setValue(entry->address);
+    m_shownAddress = m_address->value();
     m_responseTime->setValue(entry->responseTime);
     m_password->setText(entry->password);
     m_condition->setCurrentIndex(m_condition->findData(entry->condition));
@@ -189,6 +190,13 @@ void CEditSMS::UpdateModeControls()
     m_time->setVisible(timeShown);
 }
 
+void CEditSMS::accept()
+{
+    // A stored address outside the limits stays as it is unless the user changed it.
+    m_addressEdited = m_address->value() != m_shownAddress;
+    CEditorDialog::accept();
+}
+
 void CEditSMS::store()
 {
     // What focus loss does also holds on OK and Enter.
@@ -201,6 +209,7 @@ void CEditSMS::store()
                                                                           : CSMS::kAtTime);
     m_entry->time = m_time->time();
     m_entry->statusReport = m_report->isChecked();
-    m_entry->responseTime = static_cast<std::uint8_t>(m_responseTime->value());
-    m_entry->address = static_cast<std::uint8_t>(m_address->value());
+    // The response time is shown only; the module's own value is written back.
+    if (m_addressEdited || (m_entry->address >= 1 && m_entry->address <= 30))
+        m_entry->address = static_cast<std::uint8_t>(m_address->value());
 }

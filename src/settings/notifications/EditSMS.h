@@ -35,6 +35,9 @@ public:
     [[nodiscard]] QLabel* passwordLabel() const { return m_passwordLabel; }
     [[nodiscard]] QLineEdit* passwordEdit() const { return m_password; }
 
+public Q_SLOTS:
+    void accept() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void store() override;
@@ -59,4 +62,6 @@ private:
     QLabel* m_passwordLabel = nullptr;
     QLineEdit* m_password = nullptr;
     bool m_cutting = false;
+    int m_shownAddress = 0;
+    bool m_addressEdited = false;
 };

@@ -62,30 +62,36 @@ bool CEmailSettings::Load()
         m_loadFailed = true;
         return false;
     }
-    const QString readServer = in.readString();
+    // Each account field read before a cut stays; the rest keep their values.
+    const auto take = [&in](auto& field, auto value) {
+        if (!in.failed())
+            field = value;
+        return !in.failed();
+    };
+    if (!take(server, in.readString())) {
+        m_loadFailed = true;
+        return false;
+    }
     const QString slot = in.readString();
-    const QString readAddress = in.readString();
-    const QString readName = in.readString();
-    const QString readUser = in.readString();
-    const std::uint8_t readAuth = in.readU8();
-    const std::uint16_t readPort = in.readU16();
     if (in.failed()) {
         m_loadFailed = true;
         return false;
     }
-    server = readServer;
-    senderAddress = readAddress;
-    senderName = readName;
-    userName = readUser;
-    authentication = readAuth != 0;
-    port = readPort;
     loadPassword(slot);
+    const bool complete = take(senderAddress, in.readString()) && take(senderName, in.readString()) &&
+                          take(userName, in.readString()) && take(authentication, in.readU8() != 0) &&
+                          take(port, in.readU16());
+    if (!complete) {
+        m_loadFailed = true;
+        return false;
+    }
     return true;
 }
 
 void CEmailSettings::loadPassword(const QString& slot)
 {
     m_passwordStored = false;
+    m_keepMarker = false;
     if (slot != passwordMarker()) {
         // An older file with the password in its slot: used now, moved to the
         // secret service at the next save.
@@ -95,11 +101,16 @@ void CEmailSettings::loadPassword(const QString& slot)
     QString why;
     std::optional<QString> secret = m_store ? m_store->read(keychainKey(), why) : std::nullopt;
     if (!secret) {
+        // The secret may well still be there (a locked keyring, a service not
+        // yet started): it stays, and is read again at the next start.
         m_password.clear();
+        m_keepMarker = true;
         platform::tell(
             0,
             Texts::tr("Das Passwort des E-Mail-Kontos konnte nicht vom Schlüsselbund gelesen werden. "
-                      "Bitte geben Sie es in den E-Mail-Einstellungen neu ein.\n%1")
+                      "Es bleibt dort gespeichert und wird beim nächsten Start wieder gelesen. "
+                      "Bis dahin werden E-Mails ohne Passwort gesendet, oder Sie geben es in den "
+                      "E-Mail-Einstellungen neu ein.\n%1")
                 .arg(why),
             platform::Icon::Warning);
         return;
@@ -112,9 +123,29 @@ void CEmailSettings::SetPassword(const QString& password)
 {
     if (password == m_password && (m_passwordStored || password.isEmpty()))
         return;
+    const bool hadSecret = m_passwordStored || m_keepMarker;
     m_password = password;
     m_passwordStored = false;
+    m_keepMarker = false;
+    if (password.isEmpty()) {
+        if (hadSecret)
+            forgetPassword();
+        return;
+    }
     storePassword();
+}
+
+void CEmailSettings::forgetPassword()
+{
+    QString why = Texts::tr("Es ist kein Schlüsselbund vorhanden.");
+    if (m_store != nullptr && m_store->remove(keychainKey(), why))
+        return;
+    platform::tell(
+        0,
+        Texts::tr(
+            "Das alte Passwort des E-Mail-Kontos konnte nicht aus dem Schlüsselbund entfernt werden.\n%1")
+            .arg(why),
+        platform::Icon::Warning);
 }
 
 bool CEmailSettings::storePassword()
@@ -156,7 +187,7 @@ platform::FileResult CEmailSettings::Save()
     for (std::size_t i = 0; i < entries.size() && i < 0xFFFF; ++i)
         entries[i].Serialize(out);
     out.writeString(server);
-    out.writeString(m_passwordStored ? passwordMarker() : QString());
+    out.writeString(m_passwordStored || m_keepMarker ? passwordMarker() : QString());
     out.writeString(senderAddress);
     out.writeString(senderName);
     out.writeString(userName);

@@ -45,7 +45,8 @@ public:
 
     [[nodiscard]] const QString& password() const { return m_password; }
     // Takes a new password and hands it to the secret service at once; when
-    // that fails the user is told that it is kept for this run only.
+    // that fails the user is told that it is kept for this run only. An empty
+    // password removes the stored one.
     void SetPassword(const QString& password);
     // True while the password could not be given to the secret service.
     [[nodiscard]] bool passwordKeptForRunOnly() const { return !m_password.isEmpty() && !m_passwordStored; }
@@ -66,6 +67,7 @@ public:
 private:
     void loadPassword(const QString& slot);
     bool storePassword();
+    void forgetPassword();
     [[nodiscard]] QString keychainKey() const;
     void tellRunOnly(const QString& why);
 
@@ -73,6 +75,9 @@ private:
     QString m_filePath;
     QString m_password;
     bool m_passwordStored = false;
+    // The secret service holds a password that could not be read in this run:
+    // the file keeps its marker until the user enters or empties the password.
+    bool m_keepMarker = false;
     bool m_toldRunOnly = false;
     bool m_loadFailed = false; // the file exists but did not load: set aside before replacing it
 };

@@ -103,6 +103,11 @@ void composeLevel(QString& text, CQorDevice& device)
     if (!text.contains(placeholder))
         return;
     const BlockDescriptor& block = device.block(Block::LevelStates);
+    if (block.baseParameter != 0 && !block.valid) {
+        // The circuits are unknown, not absent.
+        text.replace(placeholder, QStringLiteral("\n") + kUnknown + QStringLiteral("\n"));
+        return;
+    }
     QString value = QStringLiteral("\n");
     int number = 1;
     for (int bank = 0; block.valid && bank < block.banks; ++bank) {

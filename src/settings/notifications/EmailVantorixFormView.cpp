@@ -36,8 +36,7 @@ Parameter P(int number)
 // write needs at least one byte and reading drops NULs again.
 BusCode writeSegment(CQorDevice& d, int number, const QString& text)
 {
-    return d.writeText(P(number), text.isEmpty() ? QString(QChar(u'\0')) : text,
-                       model::Access{.silent = true});
+    return d.writeText(P(number), text.isEmpty() ? QString(QChar(u'\0')) : text);
 }
 
 QString withoutNul(QString text)

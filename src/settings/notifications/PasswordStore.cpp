@@ -10,7 +10,7 @@ namespace {
 // A secret service that does not answer within this time counts as absent.
 constexpr platform::Millis kJobTimeout{20000};
 
-bool runJob(QKeychain::Job& job, QString& error)
+bool runJob(QKeychain::Job& job, QString& error, bool missingIsFine = false)
 {
     bool done = false;
     QObject::connect(&job, &QKeychain::Job::finished, &job, [&done] { done = true; });
@@ -20,6 +20,8 @@ bool runJob(QKeychain::Job& job, QString& error)
         error = QStringLiteral("The secret service did not answer.");
         return false;
     }
+    if (job.error() == QKeychain::EntryNotFound && missingIsFine)
+        return true;
     if (job.error() != QKeychain::NoError) {
         error = job.errorString();
         return false;
@@ -49,6 +51,14 @@ std::optional<QString> CKeychainPasswordStore::read(const QString& key, QString&
     if (!runJob(job, error))
         return std::nullopt;
     return job.textData();
+}
+
+bool CKeychainPasswordStore::remove(const QString& key, QString& error)
+{
+    QKeychain::DeletePasswordJob job(m_service);
+    job.setInsecureFallback(false);
+    job.setKey(key);
+    return runJob(job, error, true);
 }
 
 } // namespace notifications

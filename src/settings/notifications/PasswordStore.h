@@ -18,6 +18,8 @@ public:
     virtual bool write(const QString& key, const QString& secret, QString& error) = 0;
     // The secret, or nothing (with the reason) when there is none or no store.
     virtual std::optional<QString> read(const QString& key, QString& error) = 0;
+    // Forgets the secret; true also when there was none.
+    virtual bool remove(const QString& key, QString& error) = 0;
 };
 
 // The desktop's secret service. Its jobs run asynchronously; each call waits
@@ -28,6 +30,7 @@ public:
     explicit CKeychainPasswordStore(QString service = QStringLiteral("Nerevo"));
     bool write(const QString& key, const QString& secret, QString& error) override;
     std::optional<QString> read(const QString& key, QString& error) override;
+    bool remove(const QString& key, QString& error) override;
 
 private:
     QString m_service;
