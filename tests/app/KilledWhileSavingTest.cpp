@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 extern char** environ;
 
@@ -48,6 +51,8 @@ const FileKind kKinds[] = {
     {"set-point file"},
     {"burner settings"},
     {"program settings", false, false},
+    {"names"},
+    {"system report"},
     {"measurement table, replaced", true},
     {"measurement table, appended", true},
 };
@@ -144,6 +149,11 @@ protected:
         const Outcome old = runWriter(args(reference, "old"));
         ASSERT_EQ(old.word, QStringLiteral("saved"));
         m_old = contentOf(old.path);
+        QDirIterator files(reference.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            m_oldFolder.emplace_back(QDir(reference.path()).relativeFilePath(file), contentOf(file));
+        }
         const Outcome saved = runWriter(args(reference, "new"));
         ASSERT_EQ(saved.word, QStringLiteral("saved"));
         m_new = contentOf(saved.path);
@@ -154,20 +164,23 @@ protected:
         m_name = QDir(reference.path()).relativeFilePath(saved.path);
     }
 
-    // Puts the old file into the folder, as the old save left it.
+    // Puts the old files into the folder, as the old save left them.
     void placeOld(const QTemporaryDir& dir) const
     {
-        const QString path = dir.filePath(m_name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(m_old), m_old.size());
+        for (const auto& [name, bytes] : m_oldFolder) {
+            const QString path = dir.filePath(name);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(bytes), bytes.size());
+        }
     }
 
     QByteArray m_old;
     QByteArray m_new;
     long m_calls = 0;
     QString m_name; // the file's path inside the folder
+    std::vector<std::pair<QString, QByteArray>> m_oldFolder;
 };
 
 TEST_P(KilledWhileSaving, LeavesTheOldOrTheNewFileThatLoads)

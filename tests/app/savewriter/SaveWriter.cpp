@@ -12,6 +12,7 @@
 #include "FileCallHook.h"
 
 #include "burnlink/IniFile.h"
+#include "controllers/system/SystemReport.h"
 #include "editors/water/PumpPresetList.h"
 #include "link/Connection.h"
 #include "link/ConnectionArray.h"
@@ -19,6 +20,7 @@
 #include "measurement/MeasuredValueArray.h"
 #include "measurement/MeasurementMemory.h"
 #include "measurement/MeasurementTableFile.h"
+#include "model/Descriptions.h"
 #include "model/ParameterArray.h"
 #include "platform/Prompt.h"
 #include "platform/Settings.h"
@@ -228,6 +230,40 @@ std::map<std::string, Kind> kinds()
             const std::unique_ptr<QSettings> settings = platform::openSettings();
             return settings->status() == QSettings::NoError &&
                    settings->contains(QStringLiteral("Window/Width"));
+        }};
+    k["names"] = {[](const QString& folder) {
+                      return QDir(folder).filePath(
+                          model::descriptionFileName(model::DescriptionKind::Sensors));
+                  },
+                  [](const QString& path, bool newVersion) {
+                      model::DescriptionLists lists;
+                      for (QStringList& list : lists)
+                          list = {QStringLiteral("Eins"), QStringLiteral("Zwei")};
+                      lists[static_cast<int>(model::DescriptionKind::Sensors)] = {
+                          newVersion ? QStringLiteral("Temperatur Becken") : QStringLiteral("Temperatur"),
+                          QStringLiteral("pH-Wert")};
+                      return model::saveDescriptions(QFileInfo(path).absolutePath(), lists).empty();
+                  },
+                  [](const QString& path) {
+                      model::DescriptionCounts counts;
+                      counts.fill(2);
+                      model::DescriptionLists lists;
+                      return model::loadDescriptions(QFileInfo(path).absolutePath(), counts, lists).empty() &&
+                             lists[static_cast<int>(model::DescriptionKind::Sensors)].value(1) ==
+                                 QStringLiteral("pH-Wert");
+                  }};
+    k["system report"] = {
+        [](const QString& folder) { return QDir(folder).filePath(QStringLiteral("System.txt")); },
+        [](const QString& path, bool newVersion) {
+            SystemReportInput input;
+            input.firmware = newVersion ? 512 : 498;
+            input.serialNumber = 4711;
+            return report::writeSystemReport(path, input);
+        },
+        // The report is for people; it is whole when its last line ends.
+        [](const QString& path) {
+            const std::optional<QStringList> lines = platform::readTextFile(path);
+            return lines && lines->size() > 2;
         }};
     return k;
 }
