@@ -4,10 +4,10 @@
 #include "burnlink/Messages.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace burnlink {
 
@@ -172,9 +172,7 @@ void CBurnlinkEngine::WriteMessFile(int id, const QString& text)
     for (const QChar c : content)
         latin = latin && c.unicode() < 256;
     const QByteArray bytes = latin ? content.toLatin1() : content.toUtf8();
-    QSaveFile file(m_folders.writable(QStringLiteral("MESSFILE.TXT")));
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
+    platform::replaceFile(m_folders.writable(QStringLiteral("MESSFILE.TXT")), bytes);
 }
 
 void CBurnlinkEngine::flushDeferred()

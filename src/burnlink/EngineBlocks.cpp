@@ -383,7 +383,8 @@ int CBurnlinkEngine::OnCopy(const QString& path, bool intelHex)
     if (written) {
         if (bar != nullptr)
             bar->setPos(done);
-        written = put(intelHex ? kHexEnd : kSRecordEnd) && file.commit();
+        // A write that fails only when the buffer is flushed must not commit a cut copy.
+        written = put(intelHex ? kHexEnd : kSRecordEnd) && file.flush() && file.commit();
     }
     if (!written) {
         const bool full = file.error() == QFileDevice::ResourceError;

@@ -1,7 +1,8 @@
 #include "burnlink/IniFile.h"
 
+#include "platform/SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace burnlink {
 
@@ -143,15 +144,10 @@ void CIniFile::setValue(const QString& section, const QString& key, const QStrin
 
 bool CIniFile::save(const QString& path) const
 {
-    QSaveFile file(path.isEmpty() ? m_path : path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray out;
     for (const Line& line : m_lines)
         out += line.text.toLatin1() + "\r\n";
-    if (file.write(out) != out.size())
-        return false;
-    return file.commit();
+    return static_cast<bool>(platform::replaceFile(path.isEmpty() ? m_path : path, out));
 }
 
 } // namespace burnlink

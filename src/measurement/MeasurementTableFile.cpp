@@ -1,5 +1,6 @@
 #include "measurement/MeasurementTableFile.h"
 
+#include "platform/SafeFile.h"
 #include "platform/Windows1252.h"
 
 #include <QCoreApplication>
@@ -46,20 +47,26 @@ std::optional<QString> FirstLineOf(const QString& path)
     return platform::fromWindows1252(line);
 }
 
-bool CMeasurementTableWriter::Open(const QString& path, bool append)
+bool CMeasurementTableWriter::Open(const QString& path)
 {
     bool openLastLine = false;
-    if (append) {
-        QFile existing(path);
-        char last = '\n';
-        if (existing.open(QIODevice::ReadOnly) && existing.size() > 0 && existing.seek(existing.size() - 1))
-            openLastLine = existing.getChar(&last) && last != '\n';
-    }
+    QFile existing(path);
+    char last = '\n';
+    if (existing.open(QIODevice::ReadOnly) && existing.size() > 0 && existing.seek(existing.size() - 1))
+        openLastLine = existing.getChar(&last) && last != '\n';
     m_file.setFileName(path);
-    if (!m_file.open(append ? QIODevice::WriteOnly | QIODevice::Append
-                            : QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     return !openLastLine || (m_file.write("\r\n") == 2 && m_file.flush());
+}
+
+bool CMeasurementTableWriter::Create(const QString& path, const QString& heading)
+{
+    m_file.close();
+    if (!platform::replaceFile(path, platform::textFileBytes({heading})))
+        return false;
+    m_file.setFileName(path);
+    return m_file.open(QIODevice::WriteOnly | QIODevice::Append);
 }
 
 bool CMeasurementTableWriter::WriteLine(const QString& line)

@@ -48,10 +48,13 @@ struct TableFormat
 class CMeasurementTableWriter
 {
 public:
-    // Opens the file to add lines at its end, or empties it first. A file
-    // whose last line has no line end gets one first, so that the first new
-    // row starts a line of its own.
-    bool Open(const QString& path, bool append);
+    // Opens the file to add lines at its end. A file whose last line has no
+    // line end gets one first, so that the first new row starts a line of its own.
+    bool Open(const QString& path);
+    // Replaces the file by one that holds only the heading (temporary file and
+    // rename, so that the file is never empty or half old), then opens it to
+    // add the rows.
+    bool Create(const QString& path, const QString& heading);
     // Writes the line and its CR LF through to the disk; false when it could not.
     bool WriteLine(const QString& line);
     void Close() { m_file.close(); }

@@ -1,5 +1,7 @@
 #include "platform/PortDirectory.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,10 +151,9 @@ bool publishComPort(int number, const QString& devicePath, const QString& descri
     if (!QFile::link(devicePath, dir.filePath(linkName(number))))
         return false;
     if (!description.isEmpty()) {
-        QFile f(dir.filePath(linkName(number) + QStringLiteral(".description")));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!replaceFile(dir.filePath(linkName(number) + QStringLiteral(".description")),
+                         description.toUtf8() + '\n'))
             return false;
-        f.write(description.toUtf8() + '\n');
     }
     return true;
 }

@@ -20,7 +20,10 @@ FileResult replaceFile(const QString& path, const QByteArray& bytes, FileAccess 
         f.cancelWriting();
         return FileResult::failure(QStringLiteral("%1: %2").arg(path, why));
     }
-    if (f.write(bytes) != bytes.size()) {
+    // The bytes reach the temporary file before the commit: a write that fails
+    // only when the buffer is flushed would otherwise go unnoticed, and an
+    // empty or cut file would replace the old one.
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         const QString why = f.errorString();
         f.cancelWriting();
         return FileResult::failure(QStringLiteral("%1: %2").arg(path, why));

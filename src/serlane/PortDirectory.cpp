@@ -2,10 +2,11 @@
 
 #include "serlane/PortDevice.h"
 
+#include "platform/SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -111,12 +112,8 @@ Status CPortDirectory::deleteLink(const std::string& portName)
 
 void CPortDirectory::serialCommAdd(const std::string& portName)
 {
-    QSaveFile text(linkPath(portName) + QStringLiteral(".description"));
-    if (text.open(QIODevice::WriteOnly)) {
-        text.write(description);
-        text.write("\n");
-        text.commit();
-    }
+    platform::replaceFile(linkPath(portName) + QStringLiteral(".description"),
+                          QByteArray(description) + '\n');
     if (m_announce)
         m_announce("published " + portName);
 }

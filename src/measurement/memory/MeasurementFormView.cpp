@@ -227,7 +227,7 @@ void CMeasurementFormView::ReadOutAndSave()
         return;
     }
     measurement::CMeasurementTableWriter writer;
-    if (!writer.Open(*path, append) || (!append && !writer.WriteLine(heading))) {
+    if (append ? !writer.Open(*path) : !writer.Create(*path, heading)) {
         tellFileFailure();
         return;
     }
