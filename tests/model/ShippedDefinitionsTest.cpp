@@ -16,6 +16,8 @@
 #include "platform/Windows1252.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -235,6 +237,22 @@ TEST(ShippedDefinitions, SmsModuleSettingsComeBackAfterAFactoryReset)
     prompt.pickFile(saved);
     ASSERT_TRUE(model::RestoreSmsModuleFromFile(device));
     EXPECT_EQ(deviceState(device, definition, *route), changed);
+}
+
+// An owner's own list of the same name in the data folder is used instead of
+// the shipped one; removing it brings the shipped one back.
+TEST(ShippedDefinitions, AnOwnersListInTheDataFolderWins)
+{
+    const QString name = *model::definitionFileName(23, 743);
+    const QString own = QDir(platform::dataFolder()).filePath(platform::fromStoredPath(name));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(own).path()));
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0, \"CODE_SOFTWAREVERSION\", 0\r\n");
+    file.close();
+    EXPECT_EQ(model::definitionFilePath(name), QDir::cleanPath(own));
+    ASSERT_TRUE(QFile::remove(own));
+    EXPECT_EQ(model::definitionFilePath(name), shippedFile(name));
 }
 
 } // namespace
