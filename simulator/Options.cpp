@@ -131,8 +131,10 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     const QCommandLineOption accessory(QStringLiteral("accessory"),
                                        QStringLiteral("Add a device to the accessory bus."),
                                        QStringLiteral("SERIAL:ADDRESS:TYPE:VERSION"));
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  QStringLiteral("Print the device's parameters and blocks, then end."));
     parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, fault, seed, sms,
-                       bootToken, bootFault, accessory});
+                       bootToken, bootFault, accessory, list});
 
     auto fail = [&](const QString& message) {
         std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
@@ -168,7 +170,8 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
         if (!ok)
             return fail(QStringLiteral("bad --seed"));
     }
-    if (options.tcpPort < 0 && options.comNumber < 0 && options.searchPort < 0)
+    options.list = parser.isSet(list);
+    if (!options.list && options.tcpPort < 0 && options.comNumber < 0 && options.searchPort < 0)
         return fail(QStringLiteral("give --tcp, --com or --search-port"));
     options.tracePath = parser.value(trace);
     for (const QString& entry : parser.values(set)) {

@@ -20,6 +20,7 @@ public:
     const Parameter* find(int number) const;
     bool contains(int number) const { return m_parameters.contains(number); }
     int size() const { return static_cast<int>(m_parameters.size()); }
+    const QMap<int, Parameter>& all() const { return m_parameters; }
 
     const QStringList& clashes() const { return m_clashes; }
 

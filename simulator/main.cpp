@@ -61,6 +61,24 @@ int fail(const QString& message)
     return 1;
 }
 
+// One line a parameter: number, kind, value, limits and a block's data in
+// hex; then one line a block: base, elements a bank, banks, stride, role.
+void printTable(const DeviceProfile& profile, const CParameterTable& table)
+{
+    static const char* const kinds[] = {"setting", "live",     "fixed",     "command",
+                                        "block",   "selector", "accessory", "accessory-setting"};
+    for (auto it = table.all().constBegin(); it != table.all().constEnd(); ++it) {
+        const Parameter& p = it.value();
+        std::printf("%d %s %lld %lld %lld %s\n", it.key(), kinds[static_cast<int>(p.kind)],
+                    static_cast<long long>(p.value), static_cast<long long>(p.minimum),
+                    static_cast<long long>(p.maximum), p.data.isEmpty() ? "-" : p.data.toHex().constData());
+    }
+    for (const BlockSpec& b : profile.blocks) {
+        if (profile.firmware >= b.since && profile.firmware <= b.until)
+            std::printf("block %d %d %d %d %s\n", b.base, b.perBank, b.banks, b.stride, qPrintable(b.role));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,6 +152,10 @@ int main(int argc, char** argv)
         table.put(it.key(), text);
     }
 
+    if (options.list) {
+        printTable(profile, table);
+        return 0;
+    }
     CSimulatedDevice device(profile, std::move(table), options.busAddress, options.seed);
     device.setBootOptions(
         {options.bootToken, profile.name == QLatin1String("vantorix4"), options.bootFaults});

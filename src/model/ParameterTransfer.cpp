@@ -115,7 +115,9 @@ BusCode CParameter::ReadFromDevice(CQorDevice& device, int offset, int address)
     const model::Access access{false, address, false};
     switch (kind) {
     case Kind::Number: {
-        const auto r = device.readValue(*p, access);
+        // A negative setting is kept as a negative number, so that writing
+        // the entry back gives the device the value it answered.
+        const auto r = device.readSigned(*p, access);
         if (r)
             value = r.value;
         return r.code;

@@ -102,6 +102,8 @@ TEST(NerevoInstall, RunsFromAReadOnlyPrefixAsAnOrdinaryUser)
     for (const char* file :
          {"bin/nerevo", "bin/burnlink", "bin/serlane", "bin/vivezoreruri",
           "share/nerevo/Presets/PumpPresets.json", "share/nerevo/TipsOfTheDay/Tips_german.txt",
+          "share/nerevo/ParaDefs/ParaList_V743_Vantorix4.def",
+          "share/nerevo/ParaDefs/ParaList_V301_SMS-Module.def",
           "share/nerevo/Messages/DLWarningVantorixGerman.rtf", "share/applications/nerevo.desktop",
           "share/applications/burnlink.desktop", "share/icons/hicolor/scalable/apps/nerevo.svg",
           "share/icons/hicolor/scalable/apps/burnlink.svg", "share/doc/nerevo/examples/60-serlane.rules",
@@ -202,6 +204,7 @@ TEST(NerevoInstall, DebianPackageHoldsTheProgramsAndTheirData)
     for (const char* file :
          {"./usr/bin/nerevo", "./usr/bin/burnlink", "./usr/bin/serlane", "./usr/bin/vivezoreruri",
           "./usr/share/nerevo/Presets/PumpPresets.json", "./usr/share/applications/nerevo.desktop",
+          "./usr/share/nerevo/ParaDefs/ParaList_V154_QorDoser2.def",
           "./usr/share/icons/hicolor/scalable/apps/nerevo.svg",
           "./usr/share/doc/nerevo/examples/60-serlane.rules"})
         EXPECT_TRUE(contents.output.contains(QString::fromLatin1(file))) << file;
