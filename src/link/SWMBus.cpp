@@ -252,6 +252,7 @@ BusCode CSWMBus::ReceiveAnswer(QByteArray& answer)
         if (!platform::waitUntil([&] { return !port.isOpen() || port.bytesToWrite() == 0; }, left()))
             return BusCode::Busy;
     }
+    bool gathered = false;
     for (;;) {
         while (BytesWaiting() > 0 && answer.size() < frame::kMaxAnswer) {
             const QByteArray one = TakeBytes(1);
@@ -271,9 +272,12 @@ BusCode CSWMBus::ReceiveAnswer(QByteArray& answer)
         if (left().count() <= 0)
             return answer.isEmpty() ? BusCode::Busy : BusCode::Ok;
         // Once an answer has begun, the rest follows within a few byte times:
-        // let it gather on the line instead of waking for every byte.
-        if (!answer.isEmpty())
+        // let most of it gather on the line instead of waking for every byte.
+        // Only once: pausing again would oversleep the answer's last byte.
+        if (!answer.isEmpty() && !gathered) {
+            gathered = true;
             platform::clock().sleepFor(std::min(kGatherPause, left()));
+        }
         platform::waitUntil([this] { return BytesWaiting() > 0 || !LinkUp(); }, left());
     }
 }
