@@ -253,6 +253,7 @@ int main(int argc, char** argv)
                 static_cast<int>(pages.size()), setupSeconds);
     for (QMdiSubWindow* w : frame.pageArea()->subWindowList())
         std::printf("  %s\n", qPrintable(w->windowTitle()));
+    std::fflush(stdout);
 
     // Each page in turn is the active one, for ten seconds at a time.
     std::size_t turn = 0;
