@@ -252,6 +252,7 @@ BusCode CSWMBus::ReceiveAnswer(QByteArray& answer)
         if (!platform::waitUntil([&] { return !port.isOpen() || port.bytesToWrite() == 0; }, left()))
             return BusCode::Busy;
     }
+    bool gathered = false;
     for (;;) {
         while (BytesWaiting() > 0 && answer.size() < frame::kMaxAnswer) {
             const QByteArray one = TakeBytes(1);
@@ -271,10 +272,13 @@ BusCode CSWMBus::ReceiveAnswer(QByteArray& answer)
         if (left().count() <= 0)
             return answer.isEmpty() ? BusCode::Busy : BusCode::Ok;
         // Once an answer has begun over the network, the rest follows within a few
-        // byte times of the bus behind the module: let it gather instead of waking
-        // for every byte. A serial port hands over what its driver has gathered.
-        if (!answer.isEmpty() && !m_serial)
+        // byte times of the bus behind the module: let most of it gather instead of
+        // waking for every byte. Only once: pausing again would oversleep the last
+        // byte. A serial port hands over what its driver has gathered.
+        if (!answer.isEmpty() && !m_serial && !gathered) {
+            gathered = true;
             platform::clock().sleepFor(std::min(kGatherPause, left()));
+        }
         platform::waitUntil([this] { return BytesWaiting() > 0 || !LinkUp(); }, left());
     }
 }
