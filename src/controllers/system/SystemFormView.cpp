@@ -956,7 +956,7 @@ void CSystemFormView::configureWirelessCard()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int word = (address & 0xFF) | ((channel + CVWCConfig::kFirstChannel) << 8);
-    (void)d->write(Parameter::device(kWirelessCard), word);
+    TellRefused(d->write(Parameter::device(kWirelessCard), word));
 }
 
 void CSystemFormView::onFirmwareUpdate()
@@ -1030,7 +1030,10 @@ void CSystemFormView::onSystemReport()
 
 void CSystemFormView::onSystemReset()
 {
-    accessories::ResetAccessoryBus(*this);
+    // The Vantorix 4 asks on the error icon.
+    accessories::ResetAccessoryBus(*this, device()->family() == model::Family::Vantorix4
+                                              ? platform::Icon::Error
+                                              : platform::Icon::Warning);
 }
 
 void CSystemFormView::onCloudMode()
