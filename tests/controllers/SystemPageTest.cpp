@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -566,4 +567,19 @@ TEST(Vantorix4SystemPage, TheFirmwareButtonQueuesTheControllerOrTheBusDevice)
     EXPECT_EQ(busWarnings, 1);
     EXPECT_EQ(s.harness.app().pendingQsbFirmwareUpdate(), s.page);
     EXPECT_EQ(s.harness.app().pendingFirmwareUpdate(), nullptr);
+}
+
+TEST(VantorixSystemPage, TheSecurityKeyIsReadBeforeThePowerState)
+{
+    // Each tick reads the key first, so a power state that is not answered
+    // cannot keep the key from being refreshed.
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3));
+    const QRegularExpression live("^R (5001|10621)$");
+    s.harness.simulator().mark();
+    ASSERT_TRUE(
+        s.harness.runUntil([&] { return s.harness.simulator().traceSinceMark().filter(live).size() >= 4; }));
+    EXPECT_EQ(s.harness.simulator().traceSinceMark().filter(live).mid(0, 4),
+              (QStringList{"R 5001", "R 10621", "R 5001", "R 10621"}));
+    EXPECT_EQ(s.page->securityKeyEdit()->text(), "73920411");
 }

@@ -360,18 +360,8 @@ void CSystemFormView::bindControls()
              {})
             .when([this] { return hasMultifunction(); });
     }
-    f.bind(
-         {}, form::device(n.powerState), Sign::Unsigned,
-         [this](double v) {
-             if (v == 0)
-                 m_powerOk->setChecked(true);
-             else
-                 m_powerFailure->setChecked(true);
-         },
-         [] { return std::optional<double>(); })
-        .live()
-        .readOnly()
-        .when([this] { return monitoring(); });
+    // Live values: the security key first, then the power state; a power
+    // state that is not answered leaves the key refreshed.
     if (n.network) {
         f.bind(
              {}, form::device(kSecurityKey), Sign::Unsigned,
@@ -388,6 +378,18 @@ void CSystemFormView::bindControls()
             .readOnly()
             .when([this] { return firmware() >= kCloudFrom; });
     }
+    f.bind(
+         {}, form::device(n.powerState), Sign::Unsigned,
+         [this](double v) {
+             if (v == 0)
+                 m_powerOk->setChecked(true);
+             else
+                 m_powerFailure->setChecked(true);
+         },
+         [] { return std::optional<double>(); })
+        .live()
+        .readOnly()
+        .when([this] { return monitoring(); });
 }
 
 void CSystemFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
