@@ -583,3 +583,22 @@ TEST(VantorixSystemPage, TheSecurityKeyIsReadBeforeThePowerState)
               (QStringList{"R 5001", "R 10621", "R 5001", "R 10621"}));
     EXPECT_EQ(s.page->securityKeyEdit()->text(), "73920411");
 }
+
+TEST(Vantorix4SystemPage, AGroupThatWasNotTypedInIsLeftAsRead)
+{
+    // Address 1 in group 0: outside the range, but nobody typed there.
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, {"--set", "960=1"}, true));
+    QLineEdit* group = s.page->groupEdit();
+    ASSERT_EQ(group->text(), "0");
+    s.click(s.page->powerModes()->button(2));
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_End);
+    EXPECT_EQ(s.save(), QStringList{"W 977 2"});
+    EXPECT_TRUE(s.harness.prompt().askedIds().empty());
+    EXPECT_EQ(group->text(), "0");
+    s.page->powerInputEdit()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(s.harness.prompt().askedIds().empty()) << "leaving the field asks nothing either";
+    EXPECT_EQ(group->text(), "0");
+}

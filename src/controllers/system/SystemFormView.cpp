@@ -261,8 +261,10 @@ void CSystemFormView::buildControls()
         busLayout->addWidget(m_groupLabel, 2, 0);
         busLayout->addWidget(m_group, 2, 1);
         connect(m_group, &QLineEdit::textEdited, this, [this] {
-            if (!isUpdating())
-                form().touch(*m_busWordStep);
+            if (isUpdating())
+                return;
+            m_groupTyped = true;
+            form().touch(*m_busWordStep);
         });
         connect(m_group, &QLineEdit::editingFinished, this, [this] { confirmGroup(); });
     }
@@ -516,6 +518,7 @@ bool CSystemFormView::UpdateFromDevice(bool full)
     if (CQorDevice* d = device())
         d->qsbAddress = m_read.busWord;
     m_groupRead = m_groupShown = groupBits(m_read.busWord);
+    m_groupTyped = false;
     {
         CUpdate guard(m_updating);
         form::CFormBinding::Updating quiet(form());
@@ -543,8 +546,10 @@ void CSystemFormView::showGroup(int group)
 
 bool CSystemFormView::confirmGroup()
 {
-    if (m_group == nullptr || isUpdating())
+    // A group that was not typed in stays as read, even one outside the range.
+    if (m_group == nullptr || isUpdating() || !m_groupTyped)
         return true;
+    m_groupTyped = false;
     const int previous = m_groupShown;
     bool ok = false;
     int group = m_group->text().trimmed().toInt(&ok);
