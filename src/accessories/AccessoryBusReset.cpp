@@ -21,7 +21,7 @@ void CloseDocumentOf(CQorDeviceFormView& page)
         doc->CloseFrames();
 }
 
-bool ResetAccessoryBus(CQorDeviceFormView& page)
+bool ResetAccessoryBus(CQorDeviceFormView& page, platform::Icon icon)
 {
     CQorDevice* d = page.device();
     if (d == nullptr || d->bus() == nullptr)
@@ -30,11 +30,13 @@ bool ResetAccessoryBus(CQorDeviceFormView& page)
         QCoreApplication::translate("accessories", "Hiermit wird das QSB System zurückgesetzt. Alle "
                                                    "Gerätezuordnungen werden gelöscht und die Verbindung "
                                                    "zum Gerät wird geschlossen. Möchten Sie fortfahren?");
-    if (platform::ask(740, text, platform::Buttons::YesNo, platform::Icon::Warning, platform::Answer::No) !=
+    if (platform::ask(740, text, platform::Buttons::YesNo, icon, platform::Answer::No) !=
         platform::Answer::Yes)
         return false;
-    if (d->write(model::Parameter::device(kBusReset), 0) != devlink::BusCode::Ok)
+    if (const auto code = d->write(model::Parameter::device(kBusReset), 0); code != devlink::BusCode::Ok) {
+        CQorDeviceFormView::TellRefused(code);
         return false;
+    }
     CloseDocumentOf(page);
     return true;
 }

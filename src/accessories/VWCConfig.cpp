@@ -16,13 +16,17 @@ CVWCConfig::CVWCConfig(QWidget* parent, int& channelIndex, int& address)
     // Channel n of the 2.4 GHz band lies at 2405 + 5 (n - 11) MHz.
     for (int i = 0; i < kChannels; ++i)
         m_channel->addItem(QStringLiteral("%1 (%2 MHz)").arg(kFirstChannel + i).arg(2405 + 5 * i));
-    // A channel the card reports outside the band opens on the first one.
-    m_channel->setCurrentIndex(channelIndex >= 0 && channelIndex < kChannels ? channelIndex : 0);
+    // A channel the card reports outside the band shows none and goes back
+    // as it was unless one is chosen.
+    m_channel->setCurrentIndex(channelIndex >= 0 && channelIndex < kChannels ? channelIndex : -1);
     form->addRow(tr("Funkkanal"), m_channel);
     m_address = new QSpinBox;
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setRange(1, 31);
     m_address->setValue(std::clamp(address, 1, 31));
+    // An address outside 1 to 31 goes back as it was unless it is edited.
+    m_addressKept = address < 1 || address > 31;
+    connect(m_address, &QSpinBox::valueChanged, this, [this] { m_addressKept = false; });
     form->addRow(tr("Adresse"), m_address);
     contentLayout()->addLayout(form);
     holdWithin(m_address, 1, 31);
@@ -30,6 +34,8 @@ CVWCConfig::CVWCConfig(QWidget* parent, int& channelIndex, int& address)
 
 void CVWCConfig::store()
 {
-    m_channelIndex = m_channel->currentIndex();
-    m_addressOut = m_address->value();
+    if (m_channel->currentIndex() >= 0)
+        m_channelIndex = m_channel->currentIndex();
+    if (!m_addressKept)
+        m_addressOut = m_address->value();
 }

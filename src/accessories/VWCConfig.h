@@ -3,6 +3,7 @@
 // The wireless control card: the radio channel (11 to 26, 2405 to 2480 MHz)
 // and the card's radio address (1 to 31). The caller's values are the
 // channel index (channel - 11) and the address; the caller writes them.
+// Values outside these ranges go back unchanged unless the user edits them.
 
 #include "widgets/EditorDialog.h"
 
@@ -29,4 +30,5 @@ private:
     int& m_addressOut;
     QComboBox* m_channel = nullptr;
     QSpinBox* m_address = nullptr;
+    bool m_addressKept = false;
 };

@@ -144,35 +144,36 @@ std::optional<std::uint16_t> wordANumber(const CQorDevice& d, int index)
 
 } // namespace
 
-std::optional<bool> CDosingPumpPara::ReadDisplayFlag() const
+model::Read<bool> CDosingPumpPara::ReadDisplayFlag() const
 {
+    using R = model::Read<bool>;
     if (!device)
-        return std::nullopt;
+        return R::failure(BusCode::NotAvailable);
     const auto number = wordANumber(*device, index);
     if (!number)
-        return std::nullopt;
+        return R::failure(BusCode::NotAvailable);
     const auto word = device->readValue(Parameter::device(*number));
     if (!word)
-        return std::nullopt;
-    return (model::unpackPumpWordA(to16(word.value)) & kPumpDisplayBitHeld) != 0;
+        return R::failure(word.code);
+    return R::success((model::unpackPumpWordA(to16(word.value)) & kPumpDisplayBitHeld) != 0);
 }
 
-bool CDosingPumpPara::WriteDisplayFlag(bool shown)
+BusCode CDosingPumpPara::WriteDisplayFlag(bool shown)
 {
     if (!device)
-        return false;
+        return BusCode::NotAvailable;
     const auto number = wordANumber(*device, index);
     if (!number)
-        return false;
+        return BusCode::NotAvailable;
     // Only that bit changes: the rest of the word is what the device holds now,
     // not what another page may have edited.
     const auto word = device->readValue(Parameter::device(*number));
     if (!word)
-        return false;
+        return word.code;
     const std::uint16_t held = model::unpackPumpWordA(to16(word.value));
     const auto changed =
         static_cast<std::uint16_t>(shown ? (held | kPumpDisplayBitHeld) : (held & ~kPumpDisplayBitHeld));
-    return device->write(Parameter::device(*number), model::packPumpWordA(changed)) == BusCode::Ok;
+    return device->write(Parameter::device(*number), model::packPumpWordA(changed));
 }
 
 bool CDosingPumpPara::Update()

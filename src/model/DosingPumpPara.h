@@ -4,6 +4,7 @@
 // live-value handling of the Raror pumps that derive from it.
 
 #include "model/Pumptime.h"
+#include "model/Read.h"
 #include "model/Resource.h"
 
 #include <QString>
@@ -22,8 +23,9 @@ public:
 
     // Bit 13 of word A as the program holds it (bit 2 of the device's word),
     // read or written alone: the controller's display shows this pump.
-    [[nodiscard]] std::optional<bool> ReadDisplayFlag() const;
-    bool WriteDisplayFlag(bool shown);
+    // NotAvailable when the element has no parameter; otherwise the code of the exchange.
+    [[nodiscard]] model::Read<bool> ReadDisplayFlag() const;
+    devlink::BusCode WriteDisplayFlag(bool shown);
 
     void RemoveInvalidTimes();
     void SortTimes();

@@ -278,36 +278,37 @@ std::optional<std::uint16_t> modeWordNumber(const CQorDevice& d, int c)
 
 } // namespace
 
-std::optional<bool> CIlluminationPara::ReadDisplayFlag() const
+model::Read<bool> CIlluminationPara::ReadDisplayFlag() const
 {
+    using R = model::Read<bool>;
     if (!device)
-        return std::nullopt;
+        return R::failure(BusCode::NotAvailable);
     const auto number = modeWordNumber(*device, index);
     if (!number)
-        return std::nullopt;
+        return R::failure(BusCode::NotAvailable);
     const auto word = device->readValue(Parameter::device(*number));
     if (!word)
-        return std::nullopt;
-    return (static_cast<std::uint32_t>(word.value) & kDisplayBit) != 0;
+        return R::failure(word.code);
+    return R::success((static_cast<std::uint32_t>(word.value) & kDisplayBit) != 0);
 }
 
-bool CIlluminationPara::WriteDisplayFlag(bool shown)
+BusCode CIlluminationPara::WriteDisplayFlag(bool shown)
 {
     if (!device)
-        return false;
+        return BusCode::NotAvailable;
     const auto number = modeWordNumber(*device, index);
     if (!number)
-        return false;
+        return BusCode::NotAvailable;
     const auto word = device->readValue(Parameter::device(*number));
     if (!word)
-        return false;
+        return word.code;
     auto value = static_cast<std::uint16_t>(static_cast<std::uint32_t>(word.value) & 0xFFFF);
     value = shown ? static_cast<std::uint16_t>(value | kDisplayBit)
                   : static_cast<std::uint16_t>(value & ~kDisplayBit);
-    if (device->write(Parameter::device(*number), value) != BusCode::Ok)
-        return false;
-    modeBit1 = shown;
-    return true;
+    const BusCode code = device->write(Parameter::device(*number), value);
+    if (code == BusCode::Ok)
+        modeBit1 = shown;
+    return code;
 }
 
 bool CIlluminationPara::Read(bool force, std::uint8_t parts)

@@ -6,6 +6,7 @@
 // parts (1 settings, 2 points, 4 options) with one layout per family.
 
 #include "model/ChannelColour.h"
+#include "model/Read.h"
 #include "model/Resource.h"
 
 #include <QString>
@@ -58,8 +59,9 @@ public:
     // The display flag as the device holds it, read or written alone: the
     // rest of the device's mode word is left as it is (another page may hold
     // unsaved edits of it in this object).
-    [[nodiscard]] std::optional<bool> ReadDisplayFlag() const;
-    bool WriteDisplayFlag(bool shown);
+    // NotAvailable when the element has no parameter; otherwise the code of the exchange.
+    [[nodiscard]] model::Read<bool> ReadDisplayFlag() const;
+    devlink::BusCode WriteDisplayFlag(bool shown);
     // Mode bit 1: the controller's display shows this channel.
     [[nodiscard]] bool shownOnDisplay() const { return modeBit1; }
     void setShownOnDisplay(bool shown) { modeBit1 = shown; }

@@ -709,12 +709,17 @@ int CQorDevice::FindQSBDevice(int type) const
 
 bool CQorDevice::SelectQSBDevice(int index)
 {
+    return selectAccessory(index) == BusCode::Ok;
+}
+
+BusCode CQorDevice::selectAccessory(int index)
+{
     if (index < 0 || index >= static_cast<int>(qsbDevices.size()))
-        return false;
+        return BusCode::NotAvailable;
     // The Raror 3 selects its accessories as the others do; its read-out relies on it.
     if (!oneOf(family(), {Family::Vantorix3, Family::Raror2, Family::Vantorix4, Family::Raror3}))
-        return true;
-    return WriteParameter(kSelectAccessory, false, -1, index) == BusCode::Ok;
+        return BusCode::Ok;
+    return WriteParameter(kSelectAccessory, false, -1, index);
 }
 
 BusCode CQorDevice::WriteQSBDeviceParameter(int n, double value)

@@ -169,6 +169,8 @@ public:
     // --- accessory bus ----------------------------------------------------------
     [[nodiscard]] int FindQSBDevice(int type) const;
     bool SelectQSBDevice(int index);
+    // The same selection with the code of its write (NotAvailable for no such device).
+    [[nodiscard]] devlink::BusCode selectAccessory(int index);
     devlink::BusCode WriteQSBDeviceParameter(int n, double value);
 
     // --- descriptions -----------------------------------------------------------

@@ -210,36 +210,37 @@ bool CSensor::WriteOptionByte()
     return true;
 }
 
-std::optional<bool> CSensor::ReadDisplayFlag() const
+model::Read<bool> CSensor::ReadDisplayFlag() const
 {
+    using R = model::Read<bool>;
     if (!device || !isController(device->family()))
-        return std::nullopt;
+        return R::failure(devlink::BusCode::NotAvailable);
     const auto s = device->elementOffset(model::Block::Sensors, index);
     if (!s)
-        return std::nullopt;
+        return R::failure(devlink::BusCode::NotAvailable);
     const auto byte = device->readValue(Parameter::device(static_cast<std::uint16_t>(*s + kOptionByte)));
     if (!byte)
-        return std::nullopt;
-    return (static_cast<std::uint32_t>(byte.value) & 0x80) != 0;
+        return R::failure(byte.code);
+    return R::success((static_cast<std::uint32_t>(byte.value) & 0x80) != 0);
 }
 
-bool CSensor::WriteDisplayFlag(bool shown)
+devlink::BusCode CSensor::WriteDisplayFlag(bool shown)
 {
     if (!device || !isController(device->family()))
-        return false;
+        return devlink::BusCode::NotAvailable;
     const auto s = device->elementOffset(model::Block::Sensors, index);
     if (!s)
-        return false;
+        return devlink::BusCode::NotAvailable;
     const auto number = Parameter::device(static_cast<std::uint16_t>(*s + kOptionByte));
     const auto byte = device->readValue(number);
     if (!byte)
-        return false;
+        return byte.code;
     const std::uint32_t old = static_cast<std::uint32_t>(byte.value) & 0xFF;
     const std::uint32_t value = shown ? (old | 0x80) : (old & 0x7F);
-    if (device->write(number, value) != devlink::BusCode::Ok)
-        return false;
-    optionFlag = shown;
-    return true;
+    const devlink::BusCode code = device->write(number, value);
+    if (code == devlink::BusCode::Ok)
+        optionFlag = shown;
+    return code;
 }
 
 bool CSensor::WriteFlagWord()

@@ -2,6 +2,7 @@
 
 // One measuring input of a device: its settings and its live values.
 
+#include "model/Read.h"
 #include "model/Resource.h"
 
 #include <QString>
@@ -20,8 +21,9 @@ public:
     bool Update() override;
     bool WriteOptionByte();
     // Bit 7 of the option byte as the device holds it, read or written alone.
-    [[nodiscard]] std::optional<bool> ReadDisplayFlag() const;
-    bool WriteDisplayFlag(bool shown);
+    // NotAvailable when the element has no parameter; otherwise the code of the exchange.
+    [[nodiscard]] model::Read<bool> ReadDisplayFlag() const;
+    devlink::BusCode WriteDisplayFlag(bool shown);
     bool WriteFlagWord();
     // The live value that the shown value selects, with that value's decimals.
     [[nodiscard]] QString FormatValue() const;

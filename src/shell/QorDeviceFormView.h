@@ -180,6 +180,9 @@ public:
     // Gives a display the program's measurement display style and text
     // colour; the unlit and the glow colour follow from the text colour.
     static void ApplyDisplaySettings(widgets::CIsiLcdDisplay& display);
+    // A command sent at once that the device did not acknowledge: the device
+    // has told the user nothing, so its sender does (once). Other codes say nothing.
+    static void TellRefused(devlink::BusCode code);
 
 protected:
     [[nodiscard]] form::CFormBinding& form() { return m_form; }
@@ -189,10 +192,6 @@ protected:
     // The service mode and the expert mode of the program.
     [[nodiscard]] static bool serviceMode();
     [[nodiscard]] static bool expertMode();
-    // A command the page sends at once and the device did not acknowledge:
-    // the device has told the user nothing, so the page does (once).
-    static void TellRefused(devlink::BusCode code);
-
     bool m_updating = true; // until the first read ends, notifications are ignored
     bool m_loaded = false;  // the page has read its whole configuration
     bool m_wasVisible = false;

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimeEdit>
 
+#include <string_view>
+
 namespace {
 
 using widgets::CGridListCtrlEx;
@@ -139,4 +141,28 @@ TEST(Vantorix4DisplayPage, APumpsDisplayFlagIsBitTwoOfItsFirstWordAndNothingElse
     // Each word is read again just before it is written, so that only its display bit changes.
     EXPECT_EQ(s.harness.simulator().writesSinceMark(),
               (QStringList{QStringLiteral("W 480 %1").arg(0x061A), QStringLiteral("W 506 %1").arg(0x041E)}));
+}
+
+TEST(Vantorix4DisplayPage, ARefusedFlagIsToldOnceAndTheRestWaits)
+{
+    // Channel 4's mode word and pump 1's first word: the device refuses the flag.
+    for (const char* refused : {"4164", "480"}) {
+        DisplayPage s;
+        ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, kVantorix4DisplayNumbers, 270,
+                           {"--set", "4164=0xFF00", "--fault", QStringLiteral("refuse=") + refused}));
+        if (std::string_view(refused) == "4164")
+            DisplayPage::tick(s.page->channels(), 3);
+        else
+            DisplayPage::tick(s.page->pumps(), 0);
+        s.harness.simulator().mark();
+        s.harness.document()->OnSettingsSaveChanges();
+        s.harness.idle();
+        const QStringList writes = s.harness.simulator().writesSinceMark();
+        ASSERT_EQ(writes.size(), 1) << refused << ": nothing after the refused flag";
+        EXPECT_TRUE(writes.front().startsWith(QStringLiteral("W %1 ").arg(refused))) << refused;
+        ASSERT_EQ(s.harness.prompt().messages().size(), 1u) << refused;
+        EXPECT_EQ(s.harness.prompt().messages().front().text,
+                  "Das Gerät hat die Einstellung nicht übernommen.");
+        EXPECT_TRUE(s.page->isModified()) << refused;
+    }
 }

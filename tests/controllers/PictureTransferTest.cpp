@@ -21,10 +21,11 @@ struct Upload
     test::PageHarness harness;
     QTemporaryDir dir;
 
-    bool open()
+    bool open(const QStringList& faults = {})
     {
         harness.registerPage(model::Family::Vantorix4, 270, [] { return new CVantorix4SystemFormView; });
-        return harness.open("vantorix4", model::Family::Vantorix4, {"--accessory", "57301:4:6:105"}) &&
+        return harness.open("vantorix4", model::Family::Vantorix4,
+                            QStringList{"--accessory", "57301:4:6:105"} + faults) &&
                harness.runUntil([this] { return harness.page()->isLoaded(); });
     }
 
@@ -103,6 +104,38 @@ TEST(PictureTransfer, APictureGoesOutBetweenTheHandshakes)
     EXPECT_EQ(u.harness.simulator().writesSinceMark().value(3), "W 10421 10")
         << "a keep-alive before the first pixel";
     EXPECT_FALSE(u.harness.document()->device()->pollSuspended);
+}
+
+TEST(PictureTransfer, ARefusedWriteStopsTheSeriesAndIsToldOnce)
+{
+    // Whatever the module refuses, the picture counts as not sent, the next
+    // file is not started, the end handshake still goes out after a started
+    // stream, and the device's poll runs again.
+    struct Case
+    {
+        const char* refused;
+        int blocks;
+        bool idSent;
+        bool ended; // the end handshake goes out once the stream has started
+    } cases[] = {
+        {"62000", 0, false, false},
+        {"62001", 0, false, false},
+        {"63000", 1, false, true},
+        {"62002", 4080, true, true},
+    };
+    for (const Case& c : cases) {
+        Upload u;
+        ASSERT_TRUE(u.open({"--fault", QStringLiteral("refuse=") + QString::fromLatin1(c.refused)}));
+        EXPECT_EQ(u.run({u.picture("7.png"), u.picture("8.png")}), 0) << c.refused;
+        const QStringList writes = u.harness.simulator().writesSinceMark();
+        EXPECT_EQ(writes.count("W 62000 0"), 1) << c.refused << ": the second picture is not started";
+        EXPECT_EQ(writes.filter("B 63000").size(), c.blocks) << c.refused;
+        EXPECT_EQ(writes.contains("W 62002 7"), c.idSent) << c.refused;
+        EXPECT_EQ(writes.last() == "W 62001 0", c.ended) << c.refused;
+        ASSERT_EQ(u.harness.prompt().messages().size(), 1u) << c.refused;
+        EXPECT_EQ(u.harness.prompt().messages().front().text, "Das Gerät hat die Änderung abgelehnt.");
+        EXPECT_FALSE(u.harness.document()->device()->pollSuspended) << c.refused;
+    }
 }
 
 TEST(PictureTransfer, UnusablePicturesAreRefusedWithoutTraffic)

@@ -72,10 +72,10 @@ TEST(ReminderEditor, PlainLettersAndLimits)
     EXPECT_EQ(CEditReminder::deviceText(QStringLiteral("Gießen")), "Giessen");
 
     CReminderPara r;
-    r.text = QStringLiteral("Filter   ");
+    r.text = QStringLiteral("  Filter   ");
     r.intervalDays = 10;
     CEditReminder editor(nullptr, r, 9000);
-    EXPECT_EQ(editor.textEdit()->text(), "Filter") << "trailing blanks are dropped";
+    EXPECT_EQ(editor.textEdit()->text(), "  Filter") << "only trailing blanks are dropped";
     EXPECT_FALSE(editor.activeBox()->isChecked());
     EXPECT_EQ(editor.dueDate()->date(), QDate(2000, 1, 1).addDays(9010));
     for (const auto& [typed, held] : {std::pair{"0", 1}, std::pair{"1000", 800}}) {
@@ -135,7 +135,10 @@ TEST(ReminderPage, ADueRepeatingReminderMarkedDoneMovesOn)
         }
         EXPECT_FALSE(s.page->list()->isChecked(1));
         EXPECT_EQ(s.page->reminder(1).dueDay, 9007);
-        EXPECT_EQ(s.save(), (QStringList{"W 268 9007", "W 269 1", "W 270 7"})) << "the text is unchanged";
+        const QStringList saved = s.save();
+        ASSERT_EQ(saved.size(), 4);
+        EXPECT_EQ(saved.mid(0, 3), (QStringList{"W 268 9007", "W 269 1", "W 270 7"}));
+        EXPECT_TRUE(saved.back().startsWith("B 271 ")) << "the text goes out with the rest";
         EXPECT_FALSE(s.page->isModified());
     }
 }

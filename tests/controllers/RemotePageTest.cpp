@@ -13,10 +13,10 @@ struct RemotePage
     test::PageHarness harness;
     CRemoteFormView* page = nullptr;
 
-    bool open()
+    bool open(const QStringList& args = {})
     {
         harness.registerPage(model::Family::Vantorix3, 20, [] { return new CRemoteFormView; });
-        if (!harness.open("vantorix3", model::Family::Vantorix3))
+        if (!harness.open("vantorix3", model::Family::Vantorix3, args))
             return false;
         page = qobject_cast<CRemoteFormView*>(harness.page());
         return page != nullptr && harness.runUntil([this] { return page->isLoaded(); });
@@ -61,4 +61,15 @@ TEST(RemotePage, ShowsTheDisplayAndPressesTheClickedKey)
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(448, 37));
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(300, 75));
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10150 6"});
+}
+
+TEST(RemotePage, ARefusedKeyIsToldOnce)
+{
+    RemotePage s;
+    ASSERT_TRUE(s.open({"--fault", "refuse=10150"}));
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.page->panel(), Qt::LeftButton, {}, QPoint(448, 37));
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10150 6"});
+    ASSERT_EQ(s.harness.prompt().messages().size(), 1u);
+    EXPECT_EQ(s.harness.prompt().messages().front().text, "Das Gerät hat die Änderung abgelehnt.");
 }

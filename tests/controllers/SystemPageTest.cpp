@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -253,19 +254,46 @@ TEST(Vantorix4SystemPage, AGroupChangeIsWrittenOnlyWhenConfirmedAndClosesTheDocu
 
 TEST(Vantorix4SystemPage, BusResetAsksThenWritesAndCloses)
 {
-    for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+    struct Case
+    {
+        const char* device;
+        model::Family family;
+        platform::Answer answer;
+        bool refused;
+        platform::Icon icon; // the Vantorix 4 asks on the error icon
+    } cases[] = {
+        {"vantorix4", model::Family::Vantorix4, platform::Answer::No, false, platform::Icon::Error},
+        {"vantorix4", model::Family::Vantorix4, platform::Answer::Yes, false, platform::Icon::Error},
+        {"vantorix4", model::Family::Vantorix4, platform::Answer::Yes, true, platform::Icon::Error},
+        {"vantorix3", model::Family::Vantorix3, platform::Answer::Yes, false, platform::Icon::Warning},
+    };
+    for (const Case& c : cases) {
         SystemPage s;
-        ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4));
-        s.harness.prompt().answer(answer);
+        ASSERT_TRUE(
+            s.open(c.device, c.family, c.refused ? QStringList{"--fault", "refuse=10802"} : QStringList{}));
+        s.harness.prompt().answer(c.answer);
         s.harness.simulator().mark();
         s.click(s.page->resetButton());
-        EXPECT_EQ(s.harness.prompt().askedIds(), std::vector<int>{740});
-        if (answer == platform::Answer::No) {
+        const auto messages = s.harness.prompt().messages();
+        ASSERT_FALSE(messages.empty()) << c.device;
+        EXPECT_EQ(messages.front().id, 740) << c.device;
+        EXPECT_EQ(messages.front().icon, c.icon) << c.device;
+        if (c.answer == platform::Answer::No) {
+            EXPECT_EQ(messages.size(), 1u);
             EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
             continue;
         }
-        EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10802 0"});
-        EXPECT_TRUE(s.closes());
+        EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10802 0"}) << c.device;
+        if (c.refused) {
+            ASSERT_EQ(messages.size(), 2u) << "the refusal is told once";
+            EXPECT_EQ(messages.back().text, "Das Gerät hat die Änderung abgelehnt.");
+            s.harness.idle();
+            EXPECT_NE(s.page->frame(), nullptr);
+            EXPECT_TRUE(s.page->frame()->isVisible()) << "the document stays open";
+            continue;
+        }
+        EXPECT_EQ(messages.size(), 1u) << c.device;
+        EXPECT_TRUE(s.closes()) << c.device;
     }
 }
 
@@ -311,6 +339,49 @@ TEST(Vantorix4SystemPage, TheWirelessCardGetsChannelAndAddress)
     s.click(s.page->configureButton());
     EXPECT_EQ(s.harness.simulator().traceSinceMark(),
               (QStringList{"R 4", QStringLiteral("W 4 %1").arg(7 | (16 << 8))}));
+    EXPECT_TRUE(s.harness.prompt().messages().empty());
+}
+
+TEST(Vantorix4SystemPage, TheWirelessCardKeepsWhatWasNotEditedAndARefusalIsTold)
+{
+    // A fresh card holds 0: no channel of the band and no address. Only the
+    // address is typed; the channel byte goes back as it was.
+    for (const bool refused : {false, true}) {
+        SystemPage s;
+        QStringList args{"--set", "10158=48", "--set", "4=0"};
+        if (refused)
+            args << "--fault"
+                 << "refuse=4";
+        ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, args));
+        s.select("VWC");
+        test::onNextModal<CVWCConfig>([](CVWCConfig* dialog) {
+            EXPECT_EQ(dialog->channelBox()->currentIndex(), -1) << "no channel of the band is shown";
+            QSpinBox* address = dialog->addressBox();
+            address->setFocus();
+            address->selectAll();
+            QTest::keyClicks(address, "7");
+            QTest::keyClick(address, Qt::Key_Tab);
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+        s.harness.simulator().mark();
+        s.click(s.page->configureButton());
+        EXPECT_EQ(s.harness.simulator().traceSinceMark(), (QStringList{"R 4", "W 4 7"}));
+        const auto messages = s.harness.prompt().messages();
+        ASSERT_EQ(messages.size(), refused ? 1u : 0u);
+        if (refused) {
+            EXPECT_EQ(messages.front().text, "Das Gerät hat die Änderung abgelehnt.");
+        }
+    }
+    // Untouched, both bytes go back as read, even outside the band.
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, {"--set", "10158=48", "--set", "4=0x0240"}));
+    s.select("VWC");
+    test::onNextModal<CVWCConfig>([](CVWCConfig* dialog) { dialog->accept(); });
+    s.harness.simulator().mark();
+    s.click(s.page->configureButton());
+    EXPECT_EQ(s.harness.simulator().traceSinceMark(),
+              (QStringList{"R 4", QStringLiteral("W 4 %1").arg(0x0240)}));
 }
 
 TEST(Vantorix4SystemPage, PowerMonitoringInputIsHeldWithinTheDigitalInputs)
@@ -496,4 +567,38 @@ TEST(Vantorix4SystemPage, TheFirmwareButtonQueuesTheControllerOrTheBusDevice)
     EXPECT_EQ(busWarnings, 1);
     EXPECT_EQ(s.harness.app().pendingQsbFirmwareUpdate(), s.page);
     EXPECT_EQ(s.harness.app().pendingFirmwareUpdate(), nullptr);
+}
+
+TEST(VantorixSystemPage, TheSecurityKeyIsReadBeforeThePowerState)
+{
+    // Each tick reads the key first, so a power state that is not answered
+    // cannot keep the key from being refreshed.
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3));
+    const QRegularExpression live("^R (5001|10621)$");
+    s.harness.simulator().mark();
+    ASSERT_TRUE(
+        s.harness.runUntil([&] { return s.harness.simulator().traceSinceMark().filter(live).size() >= 4; }));
+    EXPECT_EQ(s.harness.simulator().traceSinceMark().filter(live).mid(0, 4),
+              (QStringList{"R 5001", "R 10621", "R 5001", "R 10621"}));
+    EXPECT_EQ(s.page->securityKeyEdit()->text(), "73920411");
+}
+
+TEST(Vantorix4SystemPage, AGroupThatWasNotTypedInIsLeftAsRead)
+{
+    // Address 1 in group 0: outside the range, but nobody typed there.
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, {"--set", "960=1"}, true));
+    QLineEdit* group = s.page->groupEdit();
+    ASSERT_EQ(group->text(), "0");
+    s.click(s.page->powerModes()->button(2));
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_End);
+    EXPECT_EQ(s.save(), QStringList{"W 977 2"});
+    EXPECT_TRUE(s.harness.prompt().askedIds().empty());
+    EXPECT_EQ(group->text(), "0");
+    s.page->powerInputEdit()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(s.harness.prompt().askedIds().empty()) << "leaving the field asks nothing either";
+    EXPECT_EQ(group->text(), "0");
 }

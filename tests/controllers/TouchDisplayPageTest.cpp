@@ -181,6 +181,16 @@ TEST(TouchDisplayPage, StoredDataAreDeletedAfterTheQuestion)
         EXPECT_EQ(s.harness.simulator().writesSinceMark(),
                   answer == platform::Answer::Yes ? (QStringList{"W 10805 3", "W 62003 0"}) : QStringList{});
     }
+    // A refused deletion is told once.
+    TouchPage s;
+    ASSERT_TRUE(s.open(105, {"--fault", "refuse=62003"}));
+    s.harness.prompt().answer(platform::Answer::Yes);
+    s.harness.prompt().clear();
+    QTest::mouseClick(s.page->deleteButton(), Qt::LeftButton);
+    const auto messages = s.harness.prompt().messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages.front().id, 547);
+    EXPECT_EQ(messages.back().text, "Das Gerät hat die Änderung abgelehnt.");
 }
 
 TEST(TouchDisplayPage, TheChosenPicturesGoToTheTransfer)

@@ -214,23 +214,24 @@ BusCode CDisplayFormView::readFlags()
     // Each channel, sensor and pump row shows the flag the device holds now.
     for (int row = 0; row < m_channels->rowCount(); ++row) {
         const int c = m_channels->rowData(row).toInt();
-        const auto flag =
-            c < static_cast<int>(d->channels.size()) ? d->channels[c].ReadDisplayFlag() : std::nullopt;
+        const auto flag = c < static_cast<int>(d->channels.size())
+                              ? d->channels[c].ReadDisplayFlag()
+                              : model::Read<bool>::failure(BusCode::NotAvailable);
         if (!flag)
-            return BusCode::NotAvailable;
-        r.channels.push_back(*flag);
+            return flag.code;
+        r.channels.push_back(flag.value);
     }
     for (int row = 0; row < m_sensors->rowCount(); ++row) {
         const auto flag = d->sensors[m_sensors->rowData(row).toInt()].ReadDisplayFlag();
         if (!flag)
-            return BusCode::NotAvailable;
-        r.sensors.push_back(*flag);
+            return flag.code;
+        r.sensors.push_back(flag.value);
     }
     for (int row = 0; row < m_pumps->rowCount(); ++row) {
         const auto flag = d->dosingPumps[m_pumps->rowData(row).toInt()].ReadDisplayFlag();
         if (!flag)
-            return BusCode::NotAvailable;
-        r.pumps.push_back(*flag);
+            return flag.code;
+        r.pumps.push_back(flag.value);
     }
     m_staging = r;
     return BusCode::Ok;
@@ -269,8 +270,9 @@ BusCode CDisplayFormView::writeSensors()
         const bool shown = m_sensors->isChecked(row);
         if (row < static_cast<int>(m_read.sensors.size()) && m_read.sensors[row] == shown)
             continue;
-        if (!d->sensors[m_sensors->rowData(row).toInt()].WriteDisplayFlag(shown))
-            return BusCode::NotAvailable;
+        if (const BusCode code = d->sensors[m_sensors->rowData(row).toInt()].WriteDisplayFlag(shown);
+            code != BusCode::Ok)
+            return code;
         if (row < static_cast<int>(m_read.sensors.size()))
             m_read.sensors[row] = shown;
     }
@@ -285,8 +287,10 @@ BusCode CDisplayFormView::writeChannels()
         if (row < static_cast<int>(m_read.channels.size()) && m_read.channels[row] == shown)
             continue;
         const int c = m_channels->rowData(row).toInt();
-        if (c >= static_cast<int>(d->channels.size()) || !d->channels[c].WriteDisplayFlag(shown))
+        if (c >= static_cast<int>(d->channels.size()))
             return BusCode::NotAvailable;
+        if (const BusCode code = d->channels[c].WriteDisplayFlag(shown); code != BusCode::Ok)
+            return code;
         if (row < static_cast<int>(m_read.channels.size()))
             m_read.channels[row] = shown;
     }
@@ -300,8 +304,9 @@ BusCode CDisplayFormView::writePumps()
         const bool shown = m_pumps->isChecked(row);
         if (row < static_cast<int>(m_read.pumps.size()) && m_read.pumps[row] == shown)
             continue;
-        if (!d->dosingPumps[m_pumps->rowData(row).toInt()].WriteDisplayFlag(shown))
-            return BusCode::NotAvailable;
+        if (const BusCode code = d->dosingPumps[m_pumps->rowData(row).toInt()].WriteDisplayFlag(shown);
+            code != BusCode::Ok)
+            return code;
         if (row < static_cast<int>(m_read.pumps.size()))
             m_read.pumps[row] = shown;
     }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
+#include "shell/QorDeviceFormView.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -77,13 +78,21 @@ bool TransferPicture(CPictureTransferState& state, const QString& path, int id,
     const bool send = uploadsThroughController(*d);
     // Set before the first exchange: a cancel during the handshake stops the picture too.
     state.running = true;
+    // The first write the module refused is told once, at the end; bus
+    // errors have been reported by the device already.
+    BusCode failure = BusCode::Ok;
+    const auto sent = [&failure](BusCode code) {
+        if (code != BusCode::Ok && failure == BusCode::Ok)
+            failure = code;
+        return code == BusCode::Ok;
+    };
     if (send) {
         // The module must be the selected accessory for the whole picture.
         const int module = d->FindQSBDevice(kTouchModule);
-        if (module < 0 || !d->SelectQSBDevice(module) ||
-            d->write(Parameter::device(kStart), 0) != BusCode::Ok ||
-            d->write(Parameter::device(kMode), 2) != BusCode::Ok) {
+        if (module < 0 || !sent(d->selectAccessory(module)) ||
+            !sent(d->write(Parameter::device(kStart), 0)) || !sent(d->write(Parameter::device(kMode), 2))) {
             state.running = false;
+            CQorDeviceFormView::TellRefused(failure);
             return false;
         }
     }
@@ -105,7 +114,7 @@ bool TransferPicture(CPictureTransferState& state, const QString& path, int id,
             if (preview)
                 preview(x, y, colour);
             if (block.size() == kBlockBytes) {
-                if (send && d->writeBytes(Parameter::device(kPixels), block) != BusCode::Ok)
+                if (send && !sent(d->writeBytes(Parameter::device(kPixels), block)))
                     state.running = false;
                 block.clear();
                 // The dialog's Cancel and the windows stay alive; no other
@@ -114,12 +123,13 @@ bool TransferPicture(CPictureTransferState& state, const QString& path, int id,
             }
         }
     }
-    const bool complete = state.running;
-    if (complete && send)
-        (void)d->write(Parameter::device(kPictureId), id);
-    const bool ended = !send || d->write(Parameter::device(kMode), 0) == BusCode::Ok;
+    // The module keeps the picture only under its id: without it the
+    // picture did not go through.
+    const bool complete = state.running && (!send || sent(d->write(Parameter::device(kPictureId), id)));
+    const bool ended = !send || sent(d->write(Parameter::device(kMode), 0));
     d->pollSuspended = false;
     state.running = false;
+    CQorDeviceFormView::TellRefused(failure);
     return complete && ended;
 }
 

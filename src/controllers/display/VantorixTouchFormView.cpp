@@ -317,7 +317,7 @@ BusCode CVantorixTouchFormView::selectModule()
     if (d == nullptr || i < 0)
         return BusCode::NotAvailable;
     // Nothing else reaches the bus between this and the module's own numbers.
-    return d->SelectQSBDevice(i) ? BusCode::Ok : BusCode::NotAvailable;
+    return d->selectAccessory(i);
 }
 
 void CVantorixTouchFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
@@ -514,9 +514,13 @@ void CVantorixTouchFormView::onDeleteStoredData()
     if (platform::ask(547, tr("Alle Messdaten in Vantorix Touch jetzt löschen?"), platform::Buttons::YesNo,
                       platform::Icon::Warning, platform::Answer::No) != platform::Answer::Yes)
         return;
-    if (!HasBus() || selectModule() != BusCode::Ok)
+    if (!HasBus())
         return;
-    (void)device()->write(Parameter::device(kStored), 0);
+    BusCode code = selectModule();
+    if (code == BusCode::Ok)
+        code = device()->write(Parameter::device(kStored), 0);
+    // A bus error has been reported by the device already.
+    TellRefused(code);
 }
 
 void CVantorixTouchFormView::onUploadPictures()

@@ -161,8 +161,6 @@ bool CReminderFormView::UpdateFromDevice(bool full)
     if (!CQorDeviceFormView::UpdateFromDevice(full))
         return false;
     m_reminders = m_staging;
-    for (int i = 0; i < kReminders; ++i)
-        m_textOnDevice[i] = m_reminders[i].text;
     FillList();
     ShowValues();
     return true;
@@ -185,13 +183,9 @@ BusCode CReminderFormView::writeReminders()
             if (code != BusCode::Ok)
                 return code;
         }
-        // The text goes out when it changed: the device holds the one it showed.
-        if (r.text != m_textOnDevice[i]) {
-            const BusCode code = d->writeText(Parameter::genericId(kText, *off), r.text);
-            if (code != BusCode::Ok)
-                return code;
-            m_textOnDevice[i] = r.text;
-        }
+        // The text goes out with the rest, so the device holds the one shown.
+        if (const BusCode code = d->writeText(Parameter::genericId(kText, *off), r.text); code != BusCode::Ok)
+            return code;
         m_changed[i] = false;
     }
     QStringList& descriptions = d->descriptions(model::DescriptionKind::Reminders);

@@ -49,7 +49,6 @@ private:
     std::array<CReminderPara, kReminders> m_reminders{};
     std::array<CReminderPara, kReminders> m_staging{};
     std::array<bool, kReminders> m_changed{};
-    std::array<QString, kReminders> m_textOnDevice{};
     std::uint16_t m_deviceDay = 0xFFFF;
     std::uint32_t m_dueBits = 0; // as the device reports them
     int m_pollTicks = 0;

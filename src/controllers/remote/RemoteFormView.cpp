@@ -100,7 +100,7 @@ bool CRemoteFormView::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && HasBus()) {
             if (const auto code = keyAt(mouse->position().toPoint()))
-                (void)device()->write(Parameter::device(kKeyPress), *code);
+                TellRefused(device()->write(Parameter::device(kKeyPress), *code));
         }
     }
     return CQorDeviceFormView::eventFilter(watched, event);

@@ -372,14 +372,14 @@ BusCode CVantorixMiniStartFormView::readFlags()
     for (int row = 0; row < m_channelRows; ++row) {
         const auto flag = d->channels[m_elements->rowData(row).toInt()].ReadDisplayFlag();
         if (!flag)
-            return BusCode::NotAvailable;
-        m_staging.channels.push_back(*flag);
+            return flag.code;
+        m_staging.channels.push_back(flag.value);
     }
     for (int row = m_channelRows; row < m_channelRows + m_sensorRows; ++row) {
         const auto flag = d->sensors[m_elements->rowData(row).toInt()].ReadDisplayFlag();
         if (!flag)
-            return BusCode::NotAvailable;
-        m_staging.sensors.push_back(*flag);
+            return flag.code;
+        m_staging.sensors.push_back(flag.value);
     }
     return BusCode::Ok;
 }
@@ -395,7 +395,7 @@ BusCode CVantorixMiniStartFormView::writeElements()
         const auto i = static_cast<std::size_t>(row);
         if (i < m_read.channels.size() && m_read.channels[i] == shown)
             continue;
-        if (d->channels[m_elements->rowData(row).toInt()].WriteDisplayFlag(shown) &&
+        if (d->channels[m_elements->rowData(row).toInt()].WriteDisplayFlag(shown) == BusCode::Ok &&
             i < m_read.channels.size())
             m_read.channels[i] = shown;
     }
@@ -404,7 +404,8 @@ BusCode CVantorixMiniStartFormView::writeElements()
         const auto i = static_cast<std::size_t>(row - m_channelRows);
         if (i < m_read.sensors.size() && m_read.sensors[i] == shown)
             continue;
-        if (d->sensors[m_elements->rowData(row).toInt()].WriteDisplayFlag(shown) && i < m_read.sensors.size())
+        if (d->sensors[m_elements->rowData(row).toInt()].WriteDisplayFlag(shown) == BusCode::Ok &&
+            i < m_read.sensors.size())
             m_read.sensors[i] = shown;
     }
     // Bits that no row shows keep what the device had.

@@ -261,8 +261,10 @@ void CSystemFormView::buildControls()
         busLayout->addWidget(m_groupLabel, 2, 0);
         busLayout->addWidget(m_group, 2, 1);
         connect(m_group, &QLineEdit::textEdited, this, [this] {
-            if (!isUpdating())
-                form().touch(*m_busWordStep);
+            if (isUpdating())
+                return;
+            m_groupTyped = true;
+            form().touch(*m_busWordStep);
         });
         connect(m_group, &QLineEdit::editingFinished, this, [this] { confirmGroup(); });
     }
@@ -360,18 +362,8 @@ void CSystemFormView::bindControls()
              {})
             .when([this] { return hasMultifunction(); });
     }
-    f.bind(
-         {}, form::device(n.powerState), Sign::Unsigned,
-         [this](double v) {
-             if (v == 0)
-                 m_powerOk->setChecked(true);
-             else
-                 m_powerFailure->setChecked(true);
-         },
-         [] { return std::optional<double>(); })
-        .live()
-        .readOnly()
-        .when([this] { return monitoring(); });
+    // Live values: the security key first, then the power state; a power
+    // state that is not answered leaves the key refreshed.
     if (n.network) {
         f.bind(
              {}, form::device(kSecurityKey), Sign::Unsigned,
@@ -388,6 +380,18 @@ void CSystemFormView::bindControls()
             .readOnly()
             .when([this] { return firmware() >= kCloudFrom; });
     }
+    f.bind(
+         {}, form::device(n.powerState), Sign::Unsigned,
+         [this](double v) {
+             if (v == 0)
+                 m_powerOk->setChecked(true);
+             else
+                 m_powerFailure->setChecked(true);
+         },
+         [] { return std::optional<double>(); })
+        .live()
+        .readOnly()
+        .when([this] { return monitoring(); });
 }
 
 void CSystemFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
@@ -514,6 +518,7 @@ bool CSystemFormView::UpdateFromDevice(bool full)
     if (CQorDevice* d = device())
         d->qsbAddress = m_read.busWord;
     m_groupRead = m_groupShown = groupBits(m_read.busWord);
+    m_groupTyped = false;
     {
         CUpdate guard(m_updating);
         form::CFormBinding::Updating quiet(form());
@@ -541,8 +546,10 @@ void CSystemFormView::showGroup(int group)
 
 bool CSystemFormView::confirmGroup()
 {
-    if (m_group == nullptr || isUpdating())
+    // A group that was not typed in stays as read, even one outside the range.
+    if (m_group == nullptr || isUpdating() || !m_groupTyped)
         return true;
+    m_groupTyped = false;
     const int previous = m_groupShown;
     bool ok = false;
     int group = m_group->text().trimmed().toInt(&ok);
@@ -956,7 +963,7 @@ void CSystemFormView::configureWirelessCard()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int word = (address & 0xFF) | ((channel + CVWCConfig::kFirstChannel) << 8);
-    (void)d->write(Parameter::device(kWirelessCard), word);
+    TellRefused(d->write(Parameter::device(kWirelessCard), word));
 }
 
 void CSystemFormView::onFirmwareUpdate()
@@ -1030,7 +1037,10 @@ void CSystemFormView::onSystemReport()
 
 void CSystemFormView::onSystemReset()
 {
-    accessories::ResetAccessoryBus(*this);
+    // The Vantorix 4 asks on the error icon.
+    accessories::ResetAccessoryBus(*this, device()->family() == model::Family::Vantorix4
+                                              ? platform::Icon::Error
+                                              : platform::Icon::Warning);
 }
 
 void CSystemFormView::onCloudMode()

@@ -118,9 +118,10 @@ private:
     // The page's working values.
     std::uint16_t m_portFunctions = 0;
     int m_multifunction = 0;
-    int m_groupRead = 0;  // the group of the bus address word the device holds
-    int m_groupShown = 0; // the group the user confirmed (or the one read)
-    int m_selected = 0;   // the tree item's data: 0 controller, 100 + slot, 200 + bus device
+    int m_groupRead = 0;       // the group of the bus address word the device holds
+    int m_groupShown = 0;      // the group the user confirmed (or the one read)
+    bool m_groupTyped = false; // typed in since the last confirmation
+    int m_selected = 0;        // the tree item's data: 0 controller, 100 + slot, 200 + bus device
     bool m_busWordWritten = false;
     double m_lastKey = -1.0;
 

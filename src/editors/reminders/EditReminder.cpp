@@ -36,7 +36,11 @@ CEditReminder::CEditReminder(QWidget* parent, CReminderPara& reminder, std::uint
     m_text = new widgets::CEditEx;
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setMaxLength(kTextLength);
-    m_text->setText(deviceText(reminder.text.trimmed()));
+    // Only the blanks the device pads the text with go; leading ones stay.
+    QString text = reminder.text;
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    m_text->setText(deviceText(text));
     m_description = new widgets::CEditEx;
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setText(reminder.description);
