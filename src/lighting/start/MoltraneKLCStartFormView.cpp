@@ -180,9 +180,11 @@ devlink::BusCode CMoltraneKLCStartFormView::writeDisplayList()
         if (m_shown[i] == shown)
             continue;
         const int c = m_displayList->rowData(row).toInt();
-        if (c < 0 || c >= static_cast<int>(d->channels.size()) ||
-            !d->channels[static_cast<std::size_t>(c)].WriteDisplayFlag(shown))
+        if (c < 0 || c >= static_cast<int>(d->channels.size()))
             return devlink::BusCode::NotAvailable;
+        if (const devlink::BusCode code = d->channels[static_cast<std::size_t>(c)].WriteDisplayFlag(shown);
+            code != devlink::BusCode::Ok)
+            return code;
         m_shown[i] = shown;
     }
     return devlink::BusCode::Ok;
