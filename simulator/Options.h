@@ -18,6 +18,7 @@ struct Options
     QMap<int, qint64> values;    // --set NUMBER=VALUE
     QMap<int, QByteArray> texts; // --set NUMBER=TEXT
     QStringList faults;
+    QString hostile;        // --hostile SEED[:SPARED]
     bool smsModule = false; // an SMS module hangs on the accessory bus
     QByteArray bootToken;
     QStringList bootFaults;
