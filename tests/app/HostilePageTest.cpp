@@ -43,7 +43,7 @@ constexpr Device kDevices[] = {
     {"raror2", model::Family::Raror2},       {"raror3", model::Family::Raror3},
 };
 
-constexpr quint32 kSeeds[] = {1, 2, 3};
+constexpr quint32 kSeeds[] = {1, 5, 9, 11};
 
 // Idle steps a page gets after it opened: its first read and a few ticks.
 constexpr int kOpenSteps = 12;
