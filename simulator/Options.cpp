@@ -2,6 +2,7 @@
 
 #include "Families.h"
 #include "FaultPlan.h"
+#include "HostileAnswers.h"
 
 #include <cstdio>
 #include <QCommandLineParser>
@@ -59,6 +60,8 @@ QString helpText()
         QStringLiteral("Faults (--fault KIND[=ARG], seeded by --seed, repeatable for the same traffic):"),
     };
     lines += CFaultPlan::help();
+    lines += QString();
+    lines += CHostileAnswers::help();
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -133,8 +136,11 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
                                        QStringLiteral("SERIAL:ADDRESS:TYPE:VERSION"));
     const QCommandLineOption list(QStringLiteral("list"),
                                   QStringLiteral("Print the device's parameters and blocks, then end."));
+    const QCommandLineOption hostile(QStringLiteral("hostile"),
+                                     QStringLiteral("Answer reads with seeded random values (see above)."),
+                                     QStringLiteral("SEED[:N,...]"));
     parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, fault, seed, sms,
-                       bootToken, bootFault, accessory, list});
+                       bootToken, bootFault, accessory, list, hostile});
 
     auto fail = [&](const QString& message) {
         std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
@@ -187,6 +193,7 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
             options.texts.insert(number, valueText.toLatin1());
     }
     options.faults = parser.values(fault);
+    options.hostile = parser.value(hostile);
     options.smsModule = parser.isSet(sms);
     options.bootToken = parser.value(bootToken).toLatin1();
     options.bootFaults = parser.values(bootFault);

@@ -19,6 +19,7 @@ struct Options
     QMap<int, QByteArray> texts; // --set NUMBER=TEXT
     QStringList faults;
     bool list = false;      // print the parameter table and end
+    QString hostile;        // --hostile SEED[:SPARED]
     bool smsModule = false; // an SMS module hangs on the accessory bus
     QByteArray bootToken;
     QStringList bootFaults;

@@ -142,7 +142,7 @@ QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& se
 
     std::optional<QByteArray> answer;
     if (request.type == Request::Type::Read) {
-        answer = answerRead(request, *table);
+        answer = m_hostile.replace(request, answerRead(request, *table));
     } else {
         std::optional<Refusal> refusal =
             m_faults.refuses(request.parameter) ? Refusal::Fault : applyWrite(request, *table);

@@ -5,6 +5,7 @@
 #include "bootloader/BootLoader.h"
 #include "DeviceProfile.h"
 #include "FaultPlan.h"
+#include "HostileAnswers.h"
 #include "ParameterTable.h"
 #include "Request.h"
 #include "Trace.h"
@@ -39,6 +40,7 @@ public:
 
     CFaultPlan& faults() { return m_faults; }
     CTrace& trace() { return m_trace; }
+    CHostileAnswers& hostile() { return m_hostile; }
     const DeviceProfile& profile() const { return m_profile; }
 
     QList<Outgoing> handle(const Request& request, LinkSession& session);
@@ -115,6 +117,7 @@ private:
     CAquarium m_aquarium;
     CCalibrationBench m_calibration;
     CFaultPlan m_faults;
+    CHostileAnswers m_hostile;
     CTrace m_trace;
     QMap<QPair<qint64, quint32>, qint64> m_accessorySettings; // (accessory, parameter) -> value
     QByteArray m_memory;

@@ -164,6 +164,11 @@ int main(int argc, char** argv)
         if (!error.isEmpty())
             return fail(error);
     }
+    if (!options.hostile.isEmpty()) {
+        const QString error = device.hostile().enable(options.hostile);
+        if (!error.isEmpty())
+            return fail(error);
+    }
     if (!options.tracePath.isEmpty() && !device.trace().open(options.tracePath))
         return fail(QStringLiteral("cannot write the trace ") + options.tracePath);
     quitOnSignals(app);

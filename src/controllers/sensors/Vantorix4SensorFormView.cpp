@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using devlink::BusCode;
 using model::Parameter;
@@ -463,8 +464,13 @@ BusCode CVantorix4SensorFormView::readSettings()
         n.controllerMode = static_cast<int>(v) & 7;
         n.offDuringFeedPause = (static_cast<int>(v) & 8) != 0;
     }
-    if (read(at(kFilter), v))
-        n.filterIndex = static_cast<int>(v) - 1;
+    if (read(at(kFilter), v)) {
+        // A filter number that gives no int index selects none.
+        const double index = v - 1;
+        const bool fits =
+            index >= std::numeric_limits<int>::min() && index <= std::numeric_limits<int>::max();
+        n.filterIndex = fits ? static_cast<int>(index) : -1;
+    }
     if (k.hasNightChange()) {
         if (read(at(kNightActive), v))
             n.nightActive = v != 0;

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using model::Family;
 
@@ -400,7 +401,11 @@ devlink::BusCode CTimers305FormView::readRecords()
         if (!phase)
             return phase.code;
         const int today = static_cast<int>(date.value);
-        startOffset = interval >= 1 ? static_cast<int>(phase.value) - today % interval : 0;
+        // Worked out wide: a phase near the int limits must not overflow.
+        const std::int64_t offset =
+            interval >= 1 ? std::int64_t{static_cast<int>(phase.value)} - today % interval : 0;
+        startOffset = static_cast<int>(std::clamp<std::int64_t>(offset, std::numeric_limits<int>::min(),
+                                                                std::numeric_limits<int>::max()));
     }
     if (mode != SwitchingMode::AutoDosing) {
         // More times than a timer holds would be the next timer's parameters;

@@ -181,7 +181,8 @@ void CLightscenesFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey,
 {
     CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
     CQorDevice* d = device();
-    m_n = d ? d->block(model::Block::LightScenes).elementCount() : 0;
+    // The page has a slot for each scene; a larger count from the device is not believed.
+    m_n = d ? std::min(d->block(model::Block::LightScenes).elementCount(), kSlots) : 0;
     m_rows =
         d ? std::min({d->capacity.illuminationChannels, kMostRows, static_cast<int>(d->channels.size())}) : 0;
     for (int i = 0; i < kSlots; ++i) {

@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include <cmath>
+#include <limits>
 
 namespace form {
 
@@ -44,7 +45,14 @@ Codec Scaled(double factor, Sign sign)
 
 Codec IndexFrom(int first)
 {
-    return {Sign::Signed, [first](double v) { return QVariant(static_cast<int>(v) - first); },
+    // A value from the device that gives no int index selects nothing.
+    return {Sign::Signed,
+            [first](double v) {
+                const double index = v - first;
+                const bool fits =
+                    index >= std::numeric_limits<int>::min() && index <= std::numeric_limits<int>::max();
+                return QVariant(fits ? static_cast<int>(index) : -1);
+            },
             [first](const QVariant& v) -> std::optional<double> {
                 bool ok = false;
                 const int index = v.toInt(&ok);
