@@ -470,8 +470,10 @@ bool CIlluminationPara::Write(std::uint8_t parts)
     const std::uint16_t B = *base;
     const int c = index;
     const int M = maxPoints();
+    lastWriteCode = BusCode::Ok;
     const auto put = [&](std::uint16_t number, double v) {
-        return d.write(Parameter::device(number), v) == BusCode::Ok;
+        lastWriteCode = d.write(Parameter::device(number), v);
+        return lastWriteCode == BusCode::Ok;
     };
 
     if (parts & Settings) {
@@ -505,9 +507,12 @@ bool CIlluminationPara::Write(std::uint8_t parts)
         // The Vazu takes its colour before its efficiency, as the others do.
         if (!putColour() || !putEfficiency())
             return false;
-        if (l->description && d.writeText(Parameter::device(at(kDescriptionRow, c)), description,
-                                          model::Access{true}) != BusCode::Ok)
-            return false;
+        if (l->description) {
+            lastWriteCode =
+                d.writeText(Parameter::device(at(kDescriptionRow, c)), description, model::Access{true});
+            if (lastWriteCode != BusCode::Ok)
+                return false;
+        }
     }
     if (parts & Points) {
         const double scale = d.firmware >= l->valueScaleSince ? 10.0 : 1.0;

@@ -37,6 +37,8 @@ public:
 
     bool Read(bool force, std::uint8_t parts);
     bool Write(std::uint8_t parts);
+    // The code of the last exchange Write made (Refused: the device did not take it).
+    devlink::BusCode lastWriteCode = devlink::BusCode::Ok;
     [[nodiscard]] QString GetDisplayName(std::uint16_t parts) const;
     [[nodiscard]] Kind kind() const override { return Kind::Illumination; }
 

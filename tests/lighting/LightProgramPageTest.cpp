@@ -182,6 +182,12 @@ TEST(LightProgramPage, ARefusedWriteKeepsThePageModified)
     ASSERT_FALSE(writes.isEmpty());
     EXPECT_EQ(writes.last().left(7), "W 4007 ") << "the write stops at the refusal";
     EXPECT_TRUE(s.page->isModified());
+    // The refusal is told once, and is no link trouble.
+    int told = 0;
+    for (const platform::Message& m : s.harness.prompt().messages())
+        told += m.text == QStringLiteral("Das Gerät hat die Änderung abgelehnt.") ? 1 : 0;
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(s.harness.prompt().messages().size(), 1U);
     EXPECT_NE(s.harness.document()->device()->channels[0].pointCount, s.page->channel().pointCount);
 }
 

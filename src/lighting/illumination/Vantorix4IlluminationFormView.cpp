@@ -1281,8 +1281,12 @@ bool CVantorix4IlluminationFormView::WriteToDevice()
     if (m_pcDescription)
         d->SetIlluminationDescription(static_cast<std::uint8_t>(m_c), m_pcDescription->text());
     if (!writeRecord()) {
-        // The device layer has told the user; the page keeps its changes.
-        linkTrouble();
+        // The device layer has told the user of a failed exchange; a write the
+        // device did not take is told here. The page keeps its changes.
+        if (m_channel.lastWriteCode == devlink::BusCode::Refused)
+            TellRefused(m_channel.lastWriteCode);
+        else
+            linkTrouble();
         return false;
     }
     // The device holds the edits now: its record takes them.
