@@ -51,15 +51,15 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
     addMeasurementMemory();
     if (m_profile.hasStation34) {
         // An SMS module of its own on the serial bus.
-        for (const SingleSpec& spec : families::smsModule(0, 0, 0)) {
+        for (const SingleSpec& single : families::smsModule(0, 0, 0)) {
             Parameter p;
-            p.kind = spec.kind;
-            p.value = spec.value;
-            p.centre = spec.value;
-            p.minimum = spec.minimum;
-            p.maximum = spec.maximum;
-            p.data = spec.data;
-            m_station34.put(spec.number, p);
+            p.kind = single.kind;
+            p.value = single.value;
+            p.centre = single.value;
+            p.minimum = single.minimum;
+            p.maximum = single.maximum;
+            p.data = single.data;
+            m_station34.put(single.number, p);
         }
     }
     if (m_profile.hasFilterPump35) {

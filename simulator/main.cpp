@@ -113,11 +113,11 @@ int main(int argc, char** argv)
             // display's settings give way where the two share numbers.
             const QList<SingleSpec> module = families::smsModule(60000, 63000, 1);
             QSet<qint64> taken;
-            for (const SingleSpec& spec : module)
-                taken.insert(spec.number);
+            for (const SingleSpec& single : module)
+                taken.insert(single.number);
             profile.singles.erase(
                 std::remove_if(profile.singles.begin(), profile.singles.end(),
-                               [&](const SingleSpec& spec) { return taken.contains(spec.number); }),
+                               [&](const SingleSpec& single) { return taken.contains(single.number); }),
                 profile.singles.end());
             profile.singles += module;
         } else {
