@@ -22,6 +22,8 @@ QStringList CFaultPlan::help()
             "  mute=N[@K]      reads of parameter N are never answered (e.g. a block descriptor),"),
         QStringLiteral("                  or only the first K of them"),
         QStringLiteral("  mute-from=N@K   reads of parameter N from the K-th on are never answered"),
+        QStringLiteral(
+            "  refuse-read=N@K reads of parameter N from the K-th on are answered with a refusal (NAK)"),
         QStringLiteral("  refuse-once=N   the first write of parameter N is refused, later ones are not"),
         QStringLiteral("  damage=P        each answer has one bit flipped with probability P"),
         QStringLiteral(
@@ -30,6 +32,7 @@ QStringList CFaultPlan::help()
             "  drop-after=N    after N requests the link drops: the socket closes, the terminal hangs up"),
         QStringLiteral("  drop-at=N@K     from the K-th request of parameter N on, every request drops the "
                        "link: the device is gone"),
+        QStringLiteral("  drop-at-write=N@K  the same from the K-th write of parameter N on"),
         QStringLiteral(
             "  calm=N          the first N requests meet no silence, damage or lateness (a program "
             "connects first)"),
@@ -72,6 +75,8 @@ QString CFaultPlan::add(const QString& argument)
         return numberAt(m_mutedReads, 0);
     if (kind == QLatin1String("mute-from"))
         return numberAt(m_mutedFrom, 1);
+    if (kind == QLatin1String("refuse-read"))
+        return numberAt(m_refusedFrom, 1);
     if (byNumber.contains(kind)) {
         const uint number = value.toUInt(&ok);
         if (ok) {
@@ -89,7 +94,8 @@ QString CFaultPlan::add(const QString& argument)
         if (ok && m_dropAfter >= 0)
             return {};
     }
-    if (kind == QLatin1String("drop-at")) {
+    if (kind == QLatin1String("drop-at") || kind == QLatin1String("drop-at-write")) {
+        m_dropAtWrite = kind == QLatin1String("drop-at-write");
         bool countOk = false;
         m_dropParameter = value.section(QLatin1Char('@'), 0, 0).toUInt(&ok);
         m_dropAt = value.section(QLatin1Char('@'), 1).toInt(&countOk);
@@ -99,7 +105,7 @@ QString CFaultPlan::add(const QString& argument)
     return QStringLiteral("unknown or malformed fault: ") + argument;
 }
 
-CFaultPlan::Draw CFaultPlan::next(quint32 parameter)
+CFaultPlan::Draw CFaultPlan::next(quint32 parameter, bool write)
 {
     Draw d;
     const double silence = m_random.generateDouble();
@@ -116,7 +122,8 @@ CFaultPlan::Draw CFaultPlan::next(quint32 parameter)
     ++m_requests;
     if (m_dropAfter >= 0 && m_requests == m_dropAfter + 1)
         d.drop = true;
-    if (m_dropAt >= 1 && parameter == m_dropParameter && m_dropParameterRequests < m_dropAt)
+    if (m_dropAt >= 1 && parameter == m_dropParameter && (write || !m_dropAtWrite) &&
+        m_dropParameterRequests < m_dropAt)
         ++m_dropParameterRequests;
     if (m_dropAt >= 1 && m_dropParameterRequests >= m_dropAt)
         d.drop = true;

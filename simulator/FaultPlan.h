@@ -25,7 +25,7 @@ public:
         bool drop = false;
     };
     // The faults for the next request the device takes, of that parameter.
-    Draw next(quint32 parameter);
+    Draw next(quint32 parameter, bool write);
 
     // Whether this write is refused; a refusal meant for one write is used up by it.
     bool refuses(quint32 parameter)
@@ -48,6 +48,17 @@ public:
         --*left;
         return true;
     }
+    // Whether this read is answered with a refusal; counts the reads until then.
+    bool refusesRead(quint32 parameter)
+    {
+        const auto from = m_refusedFrom.find(parameter);
+        if (from == m_refusedFrom.end())
+            return false;
+        if (*from <= 1)
+            return true;
+        --*from;
+        return false;
+    }
     int lateDelayMs() const { return m_lateDelayMs; }
 
     static QStringList help();
@@ -62,11 +73,13 @@ private:
     quint32 m_dropParameter = 0;
     int m_dropAt = -1; // the request of m_dropParameter that drops the link, counted from 1
     int m_dropParameterRequests = 0;
-    int m_calm = 0; // the first requests meet no random fault
+    bool m_dropAtWrite = false; // drop-at-write: only writes of m_dropParameter count
+    int m_calm = 0;             // the first requests meet no random fault
     int m_requests = 0;
     QSet<quint32> m_refused;
     QSet<quint32> m_muted;
     QSet<quint32> m_refusedOnce;
-    QMap<quint32, int> m_mutedReads; // mute=N@K: reads of N left unanswered
-    QMap<quint32, int> m_mutedFrom;  // mute-from=N@K: reads of N until they go unanswered
+    QMap<quint32, int> m_mutedReads;  // mute=N@K: reads of N left unanswered
+    QMap<quint32, int> m_mutedFrom;   // mute-from=N@K: reads of N until they go unanswered
+    QMap<quint32, int> m_refusedFrom; // refuse-read=N@K: reads of N until they are refused
 };

@@ -134,14 +134,17 @@ QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& se
     traceRequest(request);
     if (std::optional<QList<Outgoing>> boot = bootRequest(request, session))
         return *boot;
-    const CFaultPlan::Draw fault = m_faults.next(request.parameter);
+    const CFaultPlan::Draw fault = m_faults.next(request.parameter, request.type != Request::Type::Read);
     if (fault.drop)
         return {Outgoing{{}, 0, true}};
     if (fault.silent)
         return {};
 
     std::optional<QByteArray> answer;
-    if (request.type == Request::Type::Read) {
+    if (request.type == Request::Type::Read && m_faults.refusesRead(request.parameter)) {
+        answer =
+            protocol::refusal(request.senderByte, request.deviceByte, static_cast<quint8>(Refusal::Fault));
+    } else if (request.type == Request::Type::Read) {
         answer = m_hostile.replace(request, answerRead(request, *table));
     } else {
         std::optional<Refusal> refusal =

@@ -59,6 +59,7 @@ public:
     CQorDevice* device = nullptr;      // the device object its document made; not owned
     QObject* navigationTree = nullptr; // the tree the navigation bar made for it; not owned
     bool noLinkReported = false;       // code 80 was shown once for this connection
+    int tries = 6;                     // of every request; a test of failures may use fewer
 
     [[nodiscard]] bool isTcp() const { return interfaceKind == static_cast<int>(Interface::Tcp); }
 };

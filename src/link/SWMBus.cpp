@@ -8,6 +8,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cmath>
 
 namespace devlink {
@@ -68,7 +69,8 @@ QString byteList(const QByteArray& bytes)
 } // namespace
 
 CSWMBus::CSWMBus(const CConnection& connection, IResponseTimeMonitor* monitor)
-    : m_connection(connection), m_monitor(monitor)
+    : m_connection(connection), m_monitor(monitor),
+      m_tries(static_cast<std::uint8_t>(std::clamp(connection.tries, 1, 6)))
 {}
 
 CSWMBus::~CSWMBus() = default;

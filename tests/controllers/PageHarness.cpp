@@ -96,6 +96,7 @@ bool PageHarness::open(const QString& simulatedDevice, model::Family family, con
     record->name = QStringLiteral("Aquarium");
     record->deviceFamily = static_cast<std::uint8_t>(family);
     record->timeoutMs = m_timeoutMs;
+    record->tries = m_tries;
     m_app->connections().Add(std::move(record));
     if (m_window) {
         m_window->navigation->Update();

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] QWidget* window() const;
     // The connection's time-out for the next open() (a dead parameter then costs little).
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // How often the link tries each request (6 as shipped); a test of failures
+    // may want one try, so that a refused or cut request fails at once.
+    void setTries(int tries) { m_tries = tries; }
     // The next open() reaches the simulator over a pseudo-terminal published
     // as COM<com> instead of TCP.
     void useSerialPort(int com) { m_com = com; }
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<NavigationWindow> m_window;
     CQorDeviceDoc* m_document = nullptr;
     int m_timeoutMs = 3000;
+    int m_tries = 6;
     int m_com = -1;
 };
 

@@ -1,0 +1,695 @@
+// Every page of every device against a device that fails at one request.
+//
+// For each tree item the page is first opened on a healthy device and its
+// read recorded: the requests between the click and the page being loaded.
+// Opening, saving without an edit and closing must write nothing. Then each
+// picked request of that read is left unanswered, and separately the link is
+// cut at it: nothing crashes, the page is not loaded, and it writes nothing
+// even when it is told to save. Where a page can be edited through one of its
+// own controls, each picked write of its save is refused, and separately the
+// link is cut at it: the page stays modified and the user is told.
+//
+// A fresh simulator is started for each fault, and the same steps lead to the
+// page, so the n-th request of a parameter is the same request in both runs.
+
+#include "controllers/PageHarness.h"
+
+#include "app/PageTable.h"
+#include "model/QorDevice.h"
+#include "shell/ChildFrame.h"
+#include "shell/NavTreeCtrl.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/QorDeviceFormView.h"
+#include "shell/UnavailableFormView.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+
+namespace {
+
+struct Device
+{
+    const char* simulated;
+    model::Family family;
+};
+
+constexpr Device kDevices[] = {
+    {"vantorix3", model::Family::Vantorix3}, {"vantorix4", model::Family::Vantorix4},
+    {"vazu", model::Family::Vazu},           {"halvaro", model::Family::Halvaro},
+    {"kv6", model::Family::KelvraKV6},       {"kv7", model::Family::KelvraKV7},
+    {"raror2", model::Family::Raror2},       {"raror3", model::Family::Raror3},
+};
+
+// A request the simulated device does not know goes unanswered and costs the
+// connection's time-out; the sweep keeps it short.
+constexpr int kTimeoutMs = 300;
+constexpr int kFaultedSteps = 8;
+
+// Pages whose save writes also without an edit, and what they write: each
+// parameter ends with the value it had, so no value of the device changes.
+struct WritesAnyway
+{
+    const char* device;
+    int key;
+    int address; // the bus address the parameters are read at
+    std::vector<int> parameters;
+    const char* reason;
+};
+
+const WritesAnyway kWritesAnyway[] = {
+    {"vantorix3", 32, 1, {911, 912, 1911, 1912}, "every assignment word is written on each save"},
+    {"vantorix4", 32, 1, {848, 849, 1848, 1849}, "every assignment word is written on each save"},
+    {"vazu", 216, 1, {650, 651}, "every assignment word is written on each save"},
+    {"vantorix3", 54, 34, {86}, "sending is switched off while the module changes, then set back"},
+    {"vantorix4", 302, 34, {86}, "sending is switched off while the module changes, then set back"},
+};
+
+const WritesAnyway* writesAnyway(const char* device, int key)
+{
+    for (const WritesAnyway& w : kWritesAnyway) {
+        if (qstrcmp(w.device, device) == 0 && w.key == key)
+            return &w;
+    }
+    return nullptr;
+}
+
+// What the sweep finds and the pages do not mend yet: the check named is
+// not made on these pages; every other check is.
+enum class Check
+{
+    ToldOfRefusedWrite,   // a refused write of the save is told to the user
+    ToldOfCutLink,        // a link cut during the save is told to the user
+    UnloadedAfterCut,     // a page whose read met a cut link is not loaded
+    UnloadedAfterRefusal, // a page whose read was refused is not loaded
+    ToldOfFailedRead,     // a read that failed is told to the user
+};
+
+struct KnownFailure
+{
+    const char* device;
+    int key;
+    Check check;
+    const char* reason;
+};
+
+constexpr const char* kSilentRecord =
+    "the page's record write fails silently on a refusal: the page stays modified but says nothing";
+
+const KnownFailure kKnownFailures[] = {
+    {"vantorix3", 23, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"vantorix3", 30, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"vantorix3", 59, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"vantorix4", 272, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"vantorix4", 277, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"vantorix4", 279, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"vazu", 211, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"vazu", 30, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"vazu", 59, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"halvaro", 252, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"kv6", 8, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"kv7", 18, Check::ToldOfRefusedWrite, kSilentRecord},
+    {"vantorix4", 272, Check::ToldOfCutLink,
+     "a cut link during the light record's write keeps the page modified and says nothing"},
+    {"vantorix4", 270, Check::ToldOfCutLink, "a cut link during the start page's save says nothing"},
+    {"vantorix3", 20, Check::ToldOfCutLink, "a cut link during the start page's save says nothing"},
+    {"vazu", 210, Check::ToldOfCutLink, "a cut link during the start page's save says nothing"},
+    {"kv7", 14, Check::UnloadedAfterCut,
+     "the energy options count as loaded when the link is cut at the first of their reads"},
+    {"vantorix3", 40, Check::UnloadedAfterRefusal,
+     "the feed pause counts as loaded after a refused read of 10281"},
+    {"vantorix3", 41, Check::ToldOfFailedRead, "a failed read of 781 or 782 ends the read quietly"},
+    {"vantorix3", 58, Check::UnloadedAfterCut,
+     "the pump group counts as loaded after the link was cut at 11080"},
+    {"vantorix4", 70, Check::UnloadedAfterRefusal,
+     "the light scenes count as loaded after a refused read of 10279"},
+    {"vantorix4", 306, Check::UnloadedAfterRefusal,
+     "the pump group counts as loaded after a refused read of 11584"},
+    {"vazu", 226, Check::UnloadedAfterRefusal, "feeding counts as loaded after a refused read of 10453"},
+};
+
+bool knownFailure(const char* device, int key, Check check)
+{
+    for (const KnownFailure& k : kKnownFailures) {
+        if (qstrcmp(k.device, device) == 0 && k.key == key && k.check == check)
+            return true;
+    }
+    return false;
+}
+
+struct Item
+{
+    int key = 0;
+    int sub = 0;
+    std::string caption;
+};
+
+// The tree items that lead to a page of the device, in tree order.
+std::vector<Item> pageItems(CNavTreeCtrl& tree)
+{
+    std::vector<Item> items;
+    for (QTreeWidgetItemIterator it(&tree); *it != nullptr; ++it) {
+        const int key = CNavTreeCtrl::itemKey(*it);
+        if (key != 0)
+            items.push_back({key, CNavTreeCtrl::itemSubIndex(*it), (*it)->text(0).toStdString()});
+    }
+    return items;
+}
+
+std::string lines(const QStringList& trace)
+{
+    return trace.join(QLatin1String(", ")).toStdString();
+}
+
+int parameterOf(const QString& traceLine)
+{
+    return traceLine.section(QLatin1Char(' '), 1, 1).toInt();
+}
+
+bool isWrite(const QString& traceLine)
+{
+    return !traceLine.startsWith(QLatin1String("R "));
+}
+
+// The requests of a long sequence that the sweep faults: the first, the last
+// and a spread between them (at most `count` in all), so that a page with a
+// hundred requests costs no more than one with five.
+std::vector<int> picked(int size, int count)
+{
+    std::set<int> at;
+    if (size <= 0)
+        return {};
+    for (int n = 0; n < count; ++n)
+        at.insert(count == 1 ? 0 : static_cast<int>(static_cast<long long>(n) * (size - 1) / (count - 1)));
+    return {at.begin(), at.end()};
+}
+
+// The faults a page meets, to keep the sweep short: one where the device
+// fails (an unanswered read or a refused write) and one where the link is cut,
+// each at the first, the middle or the last request of the sequence, turning
+// from page to page so that the sweep as a whole covers all three.
+std::vector<std::pair<int, bool>> faultsFor(int size, int page)
+{
+    const std::vector<int> at = picked(size, 3);
+    if (at.empty())
+        return {};
+    const auto n = at.size();
+    return {{at[static_cast<std::size_t>(page) % n], false},
+            {at[static_cast<std::size_t>(page + 1) % n], true}};
+}
+
+// One session: a fresh simulator with the given faults, the device opened on its
+// start page, which is read, and then the item clicked.
+class Session
+{
+public:
+    Session(const Device& device, const QStringList& faults)
+    {
+        RegisterPages(m_harness.app().pages());
+        m_harness.showNavigation();
+        m_harness.setTimeout(kTimeoutMs);
+        // One try a request: a refused or cut request fails at once, as six would, only later.
+        m_harness.setTries(1);
+        // A page may open a dialog by itself when it is first shown; it is closed unchanged.
+        m_closer.setInterval(0);
+        QObject::connect(&m_closer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        m_closer.start();
+        QStringList args;
+        for (const QString& f : faults)
+            args << QStringLiteral("--fault") << f;
+        m_opened = m_harness.open(QLatin1String(device.simulated), device.family, args);
+        m_document = m_harness.document();
+        // What follows is the start page's read.
+        m_harness.simulator().mark();
+        if (m_opened)
+            m_harness.runUntil([&] { return gone() || loaded(m_harness.page()); });
+    }
+
+    [[nodiscard]] bool opened() const { return m_opened && m_document != nullptr; }
+    [[nodiscard]] bool gone() const { return m_document == nullptr || m_document->isClosed(); }
+    test::PageHarness& harness() { return m_harness; }
+    // The length of the trace when the page was first seen loaded: what
+    // follows are live values and polls.
+    [[nodiscard]] int loadedAt() const { return m_loadedAt; }
+    // Where the step that loaded the page began in the trace.
+    [[nodiscard]] int readFrom() const { return m_readFrom; }
+    CQorDeviceFormView* page() const { return m_page; }
+
+    // Clicks the item (the start page's item only selects the open page) and
+    // runs until the page is loaded, its document closed, or time is up.
+    void openItem(const Item& item, int steps = 200)
+    {
+        if (gone())
+            return;
+        CNavTreeCtrl* tree = m_harness.tree();
+        QTreeWidgetItem* node = tree != nullptr ? tree->FindItemByKey(item.key, item.sub) : nullptr;
+        if (node == nullptr)
+            return;
+        for (QTreeWidgetItem* p = node->parent(); p != nullptr; p = p->parent())
+            p->setExpanded(true);
+        tree->scrollToItem(node);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        m_harness.runUntil(
+            [&] {
+                if (gone())
+                    return true;
+                m_page = current(item);
+                return loaded(m_page);
+            },
+            steps);
+        if (!gone())
+            m_page = current(item);
+    }
+
+    // "Änderungen speichern", and the ticks that write.
+    void save()
+    {
+        if (gone())
+            return;
+        m_document->OnSettingsSaveChanges();
+        m_harness.runUntil([&] { return gone() || m_page == nullptr || !m_page->writePending(); }, 20);
+        m_harness.idle(3);
+    }
+
+    // Closes the page's tab as the user would.
+    void close()
+    {
+        if (gone() || m_page == nullptr)
+            return;
+        if (CChildFrame* frame = m_page->frame())
+            frame->close();
+        m_harness.idle(3);
+    }
+
+private:
+    // Called before each idle step: the step that loads the page is the one
+    // after the last call that found it unloaded.
+    bool loaded(CQorDeviceFormView* page)
+    {
+        const int size = static_cast<int>(m_harness.simulator().trace().size());
+        if (page == nullptr || !page->isLoaded()) {
+            m_readFrom = size;
+            return false;
+        }
+        m_loadedAt = size;
+        return true;
+    }
+
+    CQorDeviceFormView* current(const Item& item)
+    {
+        QMdiSubWindow* frame = m_harness.app().pageArea()->currentSubWindow();
+        auto* page = frame != nullptr ? frame->findChild<CQorDeviceFormView*>() : nullptr;
+        return page != nullptr && page->pageKey() == item.key && page->subIndex() == item.sub ? page
+                                                                                              : nullptr;
+    }
+
+    test::PageHarness m_harness;
+    QTimer m_closer;
+    QPointer<CQorDeviceDoc> m_document;
+    QPointer<CQorDeviceFormView> m_page;
+    bool m_opened = false;
+    int m_loadedAt = 0;
+    int m_readFrom = 0;
+};
+
+// The fault that hits the request at `index` of the whole trace: a refused
+// read or write, or the link cut there.
+QString faultAt(const QStringList& trace, int index, bool cut)
+{
+    const int parameter = parameterOf(trace.at(index));
+    const bool write = isWrite(trace.at(index));
+    // A cut at a read counts every request of the parameter, a cut at a write
+    // only its writes (a page may poll what it saves), a refused read only its reads.
+    int nth = 0;
+    for (int i = 0; i <= index; ++i) {
+        if (parameterOf(trace.at(i)) == parameter && ((cut && !write) || isWrite(trace.at(i)) == write))
+            ++nth;
+    }
+    if (cut)
+        return QString::fromLatin1(write ? "drop-at-write=%1@%2" : "drop-at=%1@%2").arg(parameter).arg(nth);
+    // Opening writes nothing, so the save's first write of the parameter is
+    // the first of the run.
+    if (write)
+        return QStringLiteral("refuse=%1").arg(parameter);
+    return QStringLiteral("refuse-read=%1@%2").arg(parameter).arg(nth);
+}
+
+// The controls of a page that a user edits with one key or click, in the
+// order the page made them.
+QList<QWidget*> editableControls(CQorDeviceFormView& page)
+{
+    QList<QWidget*> controls;
+    if (page.formWidget() == nullptr)
+        return controls;
+    for (QWidget* w : page.formWidget()->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w); spin != nullptr && !spin->isReadOnly())
+            controls.append(w);
+        else if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->count() > 1)
+            controls.append(w);
+        else if (qobject_cast<QCheckBox*>(w) != nullptr)
+            controls.append(w);
+    }
+    return controls;
+}
+
+// One edit as a user makes it: a click on a box, the next entry of a list, one
+// step up of a number (down at its top), confirmed with Enter.
+void work(QWidget* control)
+{
+    control->setFocus();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        QTest::keyClick(combo, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
+        // At the top the step up does nothing; the step down then edits.
+        const QString before = spin->text();
+        QTest::keyClick(spin, Qt::Key_Up);
+        if (spin->text() == before)
+            QTest::keyClick(spin, Qt::Key_Down);
+        QTest::keyClick(spin, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
+    }
+}
+
+// A page is edited generically with the first of its controls (at most this
+// many tried) whose edit marks the page modified.
+constexpr int kTries = 12;
+
+// Whether the run met the fault: its trace has as many requests of the
+// parameter as the healthy one up to the faulted request.
+bool met(const QStringList& run, const QStringList& healthy, int index, bool cut)
+{
+    const int parameter = parameterOf(healthy.at(index));
+    const auto count = [&](const QStringList& trace, int upTo) {
+        int n = 0;
+        for (int i = 0; i <= upTo && i < trace.size(); ++i) {
+            if (parameterOf(trace.at(i)) == parameter && (cut || !isWrite(trace.at(i))))
+                ++n;
+        }
+        return n;
+    };
+    return count(run, static_cast<int>(run.size()) - 1) >= count(healthy, index);
+}
+
+std::string describe(test::PageHarness& harness)
+{
+    std::string text;
+    for (const platform::Message& m : harness.prompt().messages())
+        text += " [" + m.text.toStdString() + "]";
+    return text;
+}
+
+// The pages of one device that one case sweeps: every `of`-th item, from `shard` on.
+struct Shard
+{
+    Device device;
+    int shard = 0;
+    int of = 1;
+};
+
+void PrintTo(const Shard& shard, std::ostream* out)
+{
+    *out << shard.device.simulated << ' ' << shard.shard + 1 << '/' << shard.of;
+}
+
+// Cases per device, so that no case runs long: the controllers have over a hundred items.
+std::vector<Shard> shards()
+{
+    const std::pair<Device, int> counts[] = {{kDevices[0], 8}, {kDevices[1], 8}, {kDevices[2], 4},
+                                             {kDevices[3], 1}, {kDevices[4], 2}, {kDevices[5], 2},
+                                             {kDevices[6], 1}, {kDevices[7], 1}};
+    std::vector<Shard> all;
+    for (const auto& [device, of] : counts) {
+        for (int n = 0; n < of; ++n)
+            all.push_back({device, n, of});
+    }
+    return all;
+}
+
+std::vector<Item> itemsOf(const Device& device)
+{
+    Session run(device, {});
+    if (!run.opened() || run.harness().tree() == nullptr) {
+        ADD_FAILURE() << "the device did not open: " << run.harness().simulator().error().toStdString();
+        return {};
+    }
+    return pageItems(*run.harness().tree());
+}
+
+class FaultSweep : public testing::TestWithParam<Shard>
+{
+protected:
+    // The shard's items with their index among all of the device's items.
+    std::vector<std::pair<int, Item>> items() const
+    {
+        const Shard shard = GetParam();
+        std::vector<std::pair<int, Item>> mine;
+        const std::vector<Item> all = itemsOf(shard.device);
+        for (int i = shard.shard; i < static_cast<int>(all.size()); i += shard.of)
+            mine.emplace_back(i, all.at(static_cast<std::size_t>(i)));
+        return mine;
+    }
+};
+
+std::string where(const Item& item)
+{
+    return item.caption + " (" + std::to_string(item.key) + "/" + std::to_string(item.sub) + ")";
+}
+
+// Opening a page, saving without an edit and closing it writes nothing.
+TEST_P(FaultSweep, SavingAnUneditedPageWritesNothing)
+{
+    const Device device = GetParam().device;
+    const std::vector<std::pair<int, Item>> mine = items();
+    ASSERT_FALSE(mine.empty());
+    Session run(device, {});
+    ASSERT_TRUE(run.opened()) << run.harness().simulator().error().toStdString();
+    const int start = run.harness().page()->pageKey();
+    for (const auto& [index, item] : mine) {
+        SCOPED_TRACE(where(item));
+        run.harness().simulator().mark();
+        run.openItem(item);
+        ASSERT_FALSE(run.gone()) << describe(run.harness());
+        ASSERT_NE(run.page(), nullptr);
+        EXPECT_TRUE(run.page()->isLoaded());
+        // The values the device holds before the save, of the parameters the page writes anyway.
+        const WritesAnyway* anyway = writesAnyway(device.simulated, item.key);
+        std::map<int, qint64> held;
+        if (anyway != nullptr) {
+            for (const int n : anyway->parameters) {
+                CQorDevice* d = run.page()->device();
+                ASSERT_EQ(d->ReadParameter(static_cast<std::uint32_t>(n), true, anyway->address),
+                          devlink::BusCode::Ok);
+                held[n] = static_cast<qint64>(d->GetSignedValue());
+            }
+            run.harness().simulator().mark();
+        }
+        run.save();
+        if (item.key != start)
+            run.close();
+        const QStringList writes = run.harness().simulator().writesSinceMark();
+        if (anyway == nullptr) {
+            EXPECT_EQ(lines(writes), "");
+        } else {
+            std::map<int, qint64> last;
+            for (const QString& w : writes)
+                last[parameterOf(w)] = w.section(QLatin1Char(' '), 2, 2).toLongLong();
+            EXPECT_EQ(last, held) << anyway->reason << ": " << lines(writes);
+        }
+        EXPECT_TRUE(run.harness().prompt().messages().empty()) << describe(run.harness());
+        run.harness().prompt().clear();
+    }
+}
+
+// What the device's poll reads whenever its time has come: the keep-alive,
+// the clock and the status.
+constexpr int kPolled[] = {0, 905, 906, 10283, 10403};
+
+// What the healthy run of a page recorded.
+struct Healthy
+{
+    bool startPage = false;
+    QStringList trace; // everything the device was asked, up to the end of the save
+    int readFrom = 0;  // the page's read: requests readFrom to loadedAt - 1
+    int loadedAt = 0;
+    std::set<int> polled; // parameters that the clock and status polls read as well
+    int used = -1;        // the control whose edit the save writes; -1 when none does
+    int saveFrom = 0;     // the save: requests saveFrom to the end of the trace
+};
+
+// Opens the page, lets it idle, edits it through its controls until it is
+// modified and saves. A faulted run takes the same steps up to its fault.
+std::optional<Healthy> healthyRun(const Device& device, const Item& item)
+{
+    Healthy h;
+    Session run(device, {});
+    if (!run.opened()) {
+        ADD_FAILURE() << "the device did not open";
+        return std::nullopt;
+    }
+    h.startPage = item.key == run.harness().page()->pageKey();
+    if (!h.startPage)
+        run.harness().simulator().mark();
+    run.openItem(item);
+    if (run.page() == nullptr) {
+        ADD_FAILURE() << "the page did not open";
+        return std::nullopt;
+    }
+    if (qobject_cast<CUnavailableFormView*>(run.page()) != nullptr)
+        return std::nullopt;
+    test::Simulator& simulator = run.harness().simulator();
+    // The page reads in the step that loads it; the steps before and after it
+    // poll the device's clock and status.
+    const int polledFrom = static_cast<int>(simulator.trace().size() - simulator.traceSinceMark().size());
+    run.harness().idle(3);
+    h.readFrom = run.readFrom();
+    h.loadedAt = run.loadedAt();
+    const QStringList opened = simulator.trace();
+    for (int i = polledFrom; i < opened.size(); ++i) {
+        if (i < h.readFrom || i >= h.loadedAt)
+            h.polled.insert(parameterOf(opened.at(i)));
+    }
+    h.trace = opened;
+    const QList<QWidget*> controls = editableControls(*run.page());
+    simulator.mark();
+    int used = -1;
+    for (int i = 0; i < std::min<int>(kTries, controls.size()) && used < 0; ++i) {
+        work(controls.at(i));
+        run.harness().idle(2);
+        if (run.gone() || run.page() == nullptr)
+            break;
+        if (run.page()->isModified())
+            used = i;
+    }
+    // A control that writes at once (a test or manual mode) is no edit to save.
+    if (used < 0 || !simulator.writesSinceMark().isEmpty())
+        return h;
+    simulator.mark();
+    run.save();
+    if (run.page() == nullptr) {
+        ADD_FAILURE() << "the page went away while it saved";
+        return std::nullopt;
+    }
+    EXPECT_FALSE(run.page()->isModified()) << "a healthy save" << describe(run.harness());
+    h.used = used;
+    h.trace = simulator.trace();
+    h.saveFrom = static_cast<int>(h.trace.size() - simulator.traceSinceMark().size());
+    return h;
+}
+
+// A read that fails at one of its requests leaves the page unread, and an
+// unread page writes nothing, also when it is told to save. A save that fails
+// at one of its writes leaves the page modified and tells the user. The save
+// is swept on pages that one of their own controls edits.
+TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
+{
+    const Device device = GetParam().device;
+    for (const auto& [pageIndex, item] : items()) {
+        SCOPED_TRACE(where(item));
+        const std::optional<Healthy> healthy = healthyRun(device, item);
+        if (!healthy)
+            continue;
+        const QStringList& trace = healthy->trace;
+        // A request of a parameter that was read before the page's read, or
+        // that the polls read as well, is not faulted: how often the clock
+        // and status were polled before depends on time.
+        std::set<int> before = healthy->polled;
+        before.insert(std::begin(kPolled), std::end(kPolled));
+        for (int i = 0; i < healthy->readFrom; ++i)
+            before.insert(parameterOf(trace.at(i)));
+        std::vector<int> own;
+        for (int i = healthy->readFrom; i < healthy->loadedAt; ++i) {
+            if (before.count(parameterOf(trace.at(i))) == 0)
+                own.push_back(i);
+        }
+        for (const auto& [pick, cut] : faultsFor(static_cast<int>(own.size()), pageIndex)) {
+            const int at = own.at(static_cast<std::size_t>(pick));
+            const QString fault = faultAt(trace, at, cut);
+            SCOPED_TRACE("read, " + fault.toStdString() + " at " + trace.at(at).toStdString());
+            Session run(device, {fault});
+            ASSERT_TRUE(run.opened());
+            if (!healthy->startPage)
+                run.harness().simulator().mark();
+            // A page that keeps retrying its read meets the fault on every
+            // step; a few steps show what it does.
+            run.openItem(item, kFaultedSteps);
+            EXPECT_TRUE(met(run.harness().simulator().trace(), trace, at, cut))
+                << "healthy: " << lines(trace.mid(healthy->readFrom, healthy->loadedAt - healthy->readFrom))
+                << "\nfaulted: " << lines(run.harness().simulator().traceSinceMark());
+            if (!run.gone() && run.page() != nullptr) {
+                if (!knownFailure(device.simulated, item.key,
+                                  cut ? Check::UnloadedAfterCut : Check::UnloadedAfterRefusal)) {
+                    EXPECT_FALSE(run.page()->isLoaded());
+                }
+                run.save();
+            }
+            EXPECT_EQ(lines(run.harness().simulator().writesSinceMark()), "");
+            if (!knownFailure(device.simulated, item.key, Check::ToldOfFailedRead)) {
+                EXPECT_FALSE(run.harness().prompt().messages().empty()) << "the failure is told";
+            }
+        }
+        if (healthy->used < 0)
+            continue;
+        std::vector<int> writes;
+        for (int i = healthy->saveFrom; i < trace.size(); ++i) {
+            if (isWrite(trace.at(i)))
+                writes.push_back(i);
+        }
+        EXPECT_FALSE(writes.empty()) << "the edit is written";
+        for (const auto& [pick, cut] : faultsFor(static_cast<int>(writes.size()), pageIndex)) {
+            const int at = writes.at(static_cast<std::size_t>(pick));
+            const QString fault = faultAt(trace, at, cut);
+            SCOPED_TRACE("save, " + fault.toStdString() + " at " + trace.at(at).toStdString());
+            Session run(device, {fault});
+            ASSERT_TRUE(run.opened());
+            run.openItem(item);
+            ASSERT_NE(run.page(), nullptr);
+            run.harness().idle(3);
+            const QList<QWidget*> controls = editableControls(*run.page());
+            ASSERT_GT(controls.size(), healthy->used);
+            for (int i = 0; i <= healthy->used; ++i) {
+                work(controls.at(i));
+                run.harness().idle(2);
+            }
+            run.harness().prompt().clear();
+            run.save();
+            if (!run.gone() && run.page() != nullptr) {
+                EXPECT_TRUE(run.page()->isModified()) << "no false save";
+            }
+            if (!knownFailure(device.simulated, item.key,
+                              cut ? Check::ToldOfCutLink : Check::ToldOfRefusedWrite)) {
+                EXPECT_FALSE(run.harness().prompt().messages().empty()) << "the failure is told";
+            }
+        }
+    }
+}
+
+std::string testName(const testing::TestParamInfo<Shard>& info)
+{
+    return std::string(info.param.device.simulated) + "_" + std::to_string(info.param.shard + 1) + "of" +
+           std::to_string(info.param.of);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPages, FaultSweep, testing::ValuesIn(shards()), testName);
+
+} // namespace
