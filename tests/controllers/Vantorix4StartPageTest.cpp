@@ -1,6 +1,7 @@
 #include "controllers/PageHarness.h"
 
 #include "controllers/start/Vantorix4StartFormView.h"
+#include "controllers/start/VantorixMiniStartFormView.h"
 #include "controllers/start/VantorixStartFormView.h"
 #include "shell/QorDeviceDoc.h"
 
@@ -393,4 +394,50 @@ TEST(Vantorix3StartPage, TimeZoneGoesToItsOwnNumber)
     ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3, 20));
     StartPage::pick(s.control<QComboBox>("timeZone"), 15);
     EXPECT_EQ(s.save(), QStringList{"W 1840 3"});
+}
+
+// A link cut at a write of the save is the device's to tell, once and in the
+// step of the save; the document then closes. The time zone is read once, so
+// its write is its second request.
+TEST(StartPages, ALinkCutDuringTheSaveIsToldOnceAndClosesTheDocument)
+{
+    struct Case
+    {
+        const char* device;
+        model::Family family;
+        int key;
+        int timeZone;
+    };
+    const Case cases[] = {{"vantorix3", model::Family::Vantorix3, 20, 1840},
+                          {"vantorix4", model::Family::Vantorix4, 270, 961},
+                          {"vazu", model::Family::Vazu, 210, 840}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        test::PageHarness harness;
+        harness.setTimeout(300);
+        harness.registerPage(c.family, c.key, [family = c.family]() -> CQorDeviceFormView* {
+            if (family == model::Family::Vazu)
+                return new CVantorixMiniStartFormView;
+            if (family == model::Family::Vantorix3)
+                return new CVantorixStartFormView;
+            return new CVantorix4StartFormView;
+        });
+        ASSERT_TRUE(
+            harness.open(c.device, c.family, {"--fault", QStringLiteral("drop-at=%1@2").arg(c.timeZone)}));
+        CQorDeviceFormView* page = harness.page();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(harness.runUntil([&] { return page->isLoaded(); }));
+        StartPage::pick(page->findChild<QComboBox*>(QStringLiteral("timeZone")), 12 + 3);
+        ASSERT_TRUE(page->isModified());
+
+        QPointer<CQorDeviceDoc> document = harness.document();
+        harness.simulator().mark();
+        document->OnSettingsSaveChanges();
+        harness.idle();
+        EXPECT_EQ(harness.simulator().writesSinceMark().value(0), QStringLiteral("W %1 3").arg(c.timeZone));
+        EXPECT_EQ(harness.prompt().askedIds(), std::vector<int>{381}) << "told in the step of the save";
+        EXPECT_TRUE(harness.runUntil([&] { return document.isNull() || document->isClosed(); }, 8));
+        harness.idle(3);
+        EXPECT_EQ(harness.prompt().askedIds(), std::vector<int>{381}) << "and only once";
+    }
 }

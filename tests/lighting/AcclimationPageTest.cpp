@@ -72,3 +72,37 @@ TEST(AcclimationPage, PercentsAreHeldAndTheChartShowsTrueDates)
     EXPECT_EQ(run.points[1].x, QDate(1899, 12, 30).daysTo(startDate));
     EXPECT_EQ(run.points[1].y, 0.4);
 }
+
+TEST(AcclimationPage, ARefusedWriteIsToldOnceAndKeepsThePageModified)
+{
+    struct Case
+    {
+        const char* device;
+        model::Family family;
+        int key;
+        int word; // start and end percent
+    };
+    const Case cases[] = {{"vantorix3", model::Family::Vantorix3, 59, 1833},
+                          {"vazu", model::Family::Vazu, 59, 700},
+                          {"vantorix4", model::Family::Vantorix4, 279, 1960}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        AcclimationPage s;
+        ASSERT_TRUE(s.open(c.device, c.family, c.key, {"--fault", QStringLiteral("refuse=%1").arg(c.word)}));
+        if (!s.page->isActive())
+            s.clickActive();
+        auto* end = s.control<QSpinBox>("endPercent");
+        end->setFocus();
+        end->selectAll();
+        QTest::keyClicks(end, "70");
+        QTest::keyClick(end, Qt::Key_Tab);
+        ASSERT_TRUE(s.page->isModified());
+        const QStringList writes = s.save();
+        ASSERT_FALSE(writes.isEmpty());
+        EXPECT_EQ(writes.last().section(QLatin1Char(' '), 0, 1), QStringLiteral("W %1").arg(c.word))
+            << "the save stops at the refusal";
+        EXPECT_TRUE(s.page->isModified());
+        ASSERT_EQ(s.harness.prompt().messages().size(), 1U);
+        EXPECT_EQ(s.harness.prompt().messages().front().text, "Das Gerät hat die Änderung abgelehnt.");
+    }
+}

@@ -255,3 +255,34 @@ TEST(KelvraEnergyPage, KV7FullBrightnessTestEndsWhenThePageCloses)
     s.harness.idle(2);
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10097 0"});
 }
+
+// A cut at a read of the settings leaves the page unread, and an unread page
+// writes nothing. The measured fan speed is a live value read after the
+// settings: a cut there leaves the settings read, and the closing document
+// writes nothing either.
+TEST(KelvraEnergyPage, KV7ACutLinkLeavesNothingWritten)
+{
+    struct Case
+    {
+        const char* fault;
+        bool loaded;
+    };
+    for (const Case& c :
+         {Case{"drop-at=500@1", false}, Case{"drop-at=960@1", false}, Case{"drop-at=10201@1", true}}) {
+        SCOPED_TRACE(c.fault);
+        EnergyPage s;
+        s.harness.setTimeout(300);
+        s.harness.registerPage(model::Family::KelvraKV7, 10, [] { return new CKelvraKV7EnergyOptions; });
+        ASSERT_TRUE(s.harness.open("kv7", model::Family::KelvraKV7, {"--fault", c.fault}));
+        QPointer<CQorDeviceDoc> document = s.harness.document();
+        QPointer<CQorDeviceFormView> page = s.harness.page();
+        ASSERT_FALSE(page.isNull());
+        s.harness.runUntil([&] { return !s.harness.prompt().askedIds().empty(); }, 20);
+        EXPECT_EQ(s.harness.prompt().askedIds().front(), 381) << "the device tells the cut";
+        EXPECT_EQ(page->isLoaded(), c.loaded);
+        s.harness.simulator().mark();
+        page->RequestWrite();
+        EXPECT_TRUE(s.harness.runUntil([&] { return document.isNull() || document->isClosed(); }, 8));
+        EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+    }
+}

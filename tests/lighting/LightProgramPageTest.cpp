@@ -519,3 +519,33 @@ TEST(LightProgramPage, WithoutTheLampDataLayoutThePageSaysSoOnceAndAsksNothing)
         EXPECT_FALSE(channelOrCounter.match(line).hasMatch()) << line.toStdString();
     EXPECT_FALSE(page->findChild<QToolButton*>("add")->isEnabled());
 }
+
+// The description goes out quietly: a link cut there is asked about once,
+// where every other write is the device's to tell.
+TEST(LightProgramPage, ALinkCutAtTheDescriptionIsAskedAboutOnce)
+{
+    int reads = 0;
+    {
+        LightProgramPage healthy;
+        ASSERT_TRUE(
+            healthy.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()));
+        reads = static_cast<int>(healthy.harness.simulator().trace().count("R 18032"));
+    }
+    LightProgramPage s;
+    s.harness.prompt().answer(platform::Answer::Yes);
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>(),
+                       {"--fault", QStringLiteral("drop-at=18032@%1").arg(reads + 1)}));
+    auto* edit = s.control<QLineEdit>("controllerDescription");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "Riff");
+    ASSERT_TRUE(s.page->isModified());
+    QPointer<CQorDeviceDoc> document = s.harness.document();
+    const QStringList writes = s.save();
+    ASSERT_FALSE(writes.isEmpty());
+    EXPECT_TRUE(writes.last().startsWith("B 18032 ")) << "the save stops at the cut";
+    EXPECT_EQ(s.harness.prompt().askedIds(), std::vector<int>{619});
+    EXPECT_TRUE(s.harness.runUntil([&] { return document.isNull() || document->isClosed(); }, 8))
+        << "Yes drops the link";
+    EXPECT_EQ(s.harness.prompt().askedIds(), std::vector<int>{619});
+}

@@ -163,3 +163,34 @@ TEST(LightbarPage, AnUnknownUsageIsShownAsSuchAndKeptUntilOneIsPicked)
     writes = s.save();
     EXPECT_TRUE(writes.contains("W 2916 1")) << writes.join(", ").toStdString();
 }
+
+TEST(LightbarPage, ARefusedWriteIsToldOnceAndKeepsThePageModified)
+{
+    struct Case
+    {
+        const char* device;
+        model::Family family;
+        int key;
+        int maximum; // the first interface's maximum output
+    };
+    const Case cases[] = {{"vantorix3", model::Family::Vantorix3, 30, 2839},
+                          {"vazu", model::Family::Vazu, 30, 807},
+                          {"vantorix4", model::Family::Vantorix4, 277, 2919}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        LightbarPage s;
+        ASSERT_TRUE(
+            s.open(c.device, c.family, c.key, {"--fault", QStringLiteral("refuse=%1").arg(c.maximum)}));
+        auto* maximum = s.control<QSpinBox>("maximum1");
+        ASSERT_TRUE(maximum->isEnabled());
+        maximum->setFocus();
+        maximum->selectAll();
+        QTest::keyClicks(maximum, "50");
+        QTest::keyClick(maximum, Qt::Key_Tab);
+        ASSERT_TRUE(s.page->isModified());
+        EXPECT_EQ(s.save(), QStringList{QStringLiteral("W %1 50").arg(c.maximum)});
+        EXPECT_TRUE(s.page->isModified());
+        ASSERT_EQ(s.harness.prompt().messages().size(), 1U);
+        EXPECT_EQ(s.harness.prompt().messages().front().text, "Das Gerät hat die Änderung abgelehnt.");
+    }
+}

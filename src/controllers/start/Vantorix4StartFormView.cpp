@@ -35,7 +35,7 @@ CVantorix4StartFormView::CVantorix4StartFormView(QWidget* parent)
 {}
 
 CVantorix4StartFormView::CVantorix4StartFormView(const StartPageNumbers& numbers, QWidget* parent)
-    : CQorDeviceFormView(parent), m_numbers(numbers)
+    : CStartFormView(parent), m_numbers(numbers)
 {
     buildControls();
     bindControls();
@@ -175,8 +175,7 @@ void CVantorix4StartFormView::bindControls()
 
     // The clock runs while the page is visible.
     const CClockRow::Fields clock = m_clock->bind(f, n.time, n.date, [this] { return this->device(); });
-    m_timeField = clock.time;
-    m_dateField = clock.date;
+    setClock(m_identity->serialEdit(), clock.time, clock.date);
 
     Field& buzzerStart = f.bind(m_buzzerStart, form::device(n.buzzerStart), codec::MinuteOfDay());
     Field& buzzerEnd = f.bind(m_buzzerEnd, form::device(n.buzzerEnd), codec::MinuteOfDay());
@@ -201,13 +200,13 @@ void CVantorix4StartFormView::bindControls()
 
     // The settings, then - on idle ticks - the clock's time, its date and the alarm.
     f.readOrder({&autoTime, &summer, &days, &buzzerStart, &buzzerEnd, &buzzerMode, &language.field(),
-                 &longitude, &latitude, &logo.field(), &zone, m_timeField, m_dateField, &alarm});
+                 &longitude, &latitude, &logo.field(), &zone, clock.time, clock.date, &alarm});
 }
 
 void CVantorix4StartFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
                                               const QString& title)
 {
-    CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
+    CStartFormView::OnInitialUpdate(document, pageKey, subIndex, title);
     {
         form::CFormBinding::Updating quiet(form());
         if (CQorDevice* d = device())
@@ -238,7 +237,7 @@ bool CVantorix4StartFormView::UpdateFromDevice(bool full)
     if (!full && m_loaded)
         return true;
     fillLanguages();
-    return CQorDeviceFormView::UpdateFromDevice(full);
+    return CStartFormView::UpdateFromDevice(full);
 }
 
 void CVantorix4StartFormView::ShowValues()
@@ -264,33 +263,6 @@ void CVantorix4StartFormView::ShowValues()
 void CVantorix4StartFormView::showAlarm(bool alarm)
 {
     m_alarmIcon->setAlarm(alarm);
-}
-
-CQorDeviceDoc* CVantorix4StartFormView::GetConnectedDoc()
-{
-    if (!isVisibleTab()) {
-        m_refocus = true;
-        return CQorDeviceFormView::GetConnectedDoc();
-    }
-    if (m_refocus) {
-        m_identity->serialEdit()->setFocus();
-        m_refocus = false;
-    }
-    CQorDevice* d = device();
-    if (d != nullptr && d->bus() != nullptr && !m_askingAboutLink && m_loaded) {
-        const form::Field* failed = nullptr;
-        // The clock reads quietly: the user decides whether its failure drops the link.
-        if (RefreshLiveValues(&failed) != devlink::BusCode::Ok &&
-            (failed == m_timeField || failed == m_dateField) && !LinkFailed()) {
-            m_askingAboutLink = true;
-            QPointer<CVantorix4StartFormView> self(this);
-            AskToDropLink();
-            if (!self)
-                return nullptr;
-            m_askingAboutLink = false;
-        }
-    }
-    return CQorDeviceFormView::GetConnectedDoc();
 }
 
 QPushButton* CVantorix4StartFormView::pcTimeButton() const

@@ -6,8 +6,8 @@
 // While the page is visible the device's clock runs in it and a warning
 // triangle blinks while the device reports an alarm.
 
+#include "controllers/start/StartFormView.h"
 #include "controllers/start/StartPageNumbers.h"
-#include "shell/QorDeviceFormView.h"
 
 class CAlarmIcon;
 class CClockRow;
@@ -23,7 +23,7 @@ class QPushButton;
 class QSpinBox;
 class QTimeEdit;
 
-class CVantorix4StartFormView : public CQorDeviceFormView
+class CVantorix4StartFormView : public CStartFormView
 {
     Q_OBJECT
 public:
@@ -32,7 +32,6 @@ public:
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     bool UpdateFromDevice(bool full) override;
     void ShowValues() override;
-    CQorDeviceDoc* GetConnectedDoc() override;
 
     // For tests and the screenshot run.
     [[nodiscard]] QPushButton* pcTimeButton() const;
@@ -71,9 +70,4 @@ private:
     QSpinBox* m_logoBrightness = nullptr;
     QComboBox* m_logoMode = nullptr;
     QPushButton* m_test = nullptr;
-
-    form::Field* m_timeField = nullptr;
-    form::Field* m_dateField = nullptr;
-    bool m_refocus = true;
-    bool m_askingAboutLink = false;
 };

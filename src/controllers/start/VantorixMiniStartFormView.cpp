@@ -83,7 +83,7 @@ form::Codec timerCodec()
 
 } // namespace
 
-CVantorixMiniStartFormView::CVantorixMiniStartFormView(QWidget* parent) : CQorDeviceFormView(parent)
+CVantorixMiniStartFormView::CVantorixMiniStartFormView(QWidget* parent) : CStartFormView(parent)
 {
     buildControls();
     bindControls();
@@ -239,8 +239,7 @@ void CVantorixMiniStartFormView::bindControls()
     Field& days = f.bind(m_summerDays, form::device(number::summerDays)).within(0, 14);
     const CClockRow::Fields clock =
         m_clock->bind(f, number::time, number::date, [this] { return this->device(); });
-    m_timeField = clock.time;
-    m_dateField = clock.date;
+    setClock(m_identity->serialEdit(), clock.time, clock.date);
     Word& language = f.bindWord(form::device(number::language)).part(m_language, 0, 2);
     Field& duration = f.bind(m_duration, form::device(number::duration)).within(1, 60);
     m_elementsStep = &f.step([this] { return readMask(); }, [this] { return writeElements(); });
@@ -297,7 +296,7 @@ void CVantorixMiniStartFormView::bindControls()
     f.readOrder({&days,         &language.field(), &duration,    &mode,      &bright,     &dark,
                  &darkStart,    &darkEnd,          &buzzerStart, &buzzerEnd, &buzzerMode, m_elementsStep,
                  &feedDuration, &feedWord.field(), &autoTime,    &summer,    &zone,       &daysAgain,
-                 &flags,        m_timeField,       m_dateField,  &alarm});
+                 &flags,        clock.time,        clock.date,   &alarm});
 
     connect(m_elements, &widgets::CGridListCtrlEx::checkToggled, this, [this] {
         if (!isUpdating())
@@ -308,7 +307,7 @@ void CVantorixMiniStartFormView::bindControls()
 void CVantorixMiniStartFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
                                                  const QString& title)
 {
-    CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
+    CStartFormView::OnInitialUpdate(document, pageKey, subIndex, title);
     {
         form::CFormBinding::Updating quiet(form());
         if (CQorDevice* d = device()) {
@@ -428,7 +427,7 @@ bool CVantorixMiniStartFormView::UpdateFromDevice(bool full)
 {
     if (!full && m_loaded)
         return true;
-    if (!CQorDeviceFormView::UpdateFromDevice(full))
+    if (!CStartFormView::UpdateFromDevice(full))
         return false;
     m_read = m_staging;
     showChecks();
@@ -468,33 +467,6 @@ void CVantorixMiniStartFormView::ShowValues()
     const bool ntp = ntpAllowed();
     for (QWidget* w : std::initializer_list<QWidget*>{m_autoTime, m_summerTime, m_summerDays, m_timeZone})
         w->setEnabled(ntp);
-}
-
-CQorDeviceDoc* CVantorixMiniStartFormView::GetConnectedDoc()
-{
-    if (!isVisibleTab()) {
-        m_refocus = true;
-        return CQorDeviceFormView::GetConnectedDoc();
-    }
-    if (m_refocus) {
-        m_identity->serialEdit()->setFocus();
-        m_refocus = false;
-    }
-    CQorDevice* d = device();
-    if (d != nullptr && d->bus() != nullptr && !m_askingAboutLink && m_loaded) {
-        const form::Field* failed = nullptr;
-        // The clock reads quietly: the user decides whether its failure drops the link.
-        if (RefreshLiveValues(&failed) != BusCode::Ok && (failed == m_timeField || failed == m_dateField) &&
-            !LinkFailed()) {
-            m_askingAboutLink = true;
-            QPointer<CVantorixMiniStartFormView> self(this);
-            AskToDropLink();
-            if (!self)
-                return nullptr;
-            m_askingAboutLink = false;
-        }
-    }
-    return CQorDeviceFormView::GetConnectedDoc();
 }
 
 void CVantorixMiniStartFormView::onTest()

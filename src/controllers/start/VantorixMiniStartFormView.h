@@ -7,7 +7,7 @@
 // firmware, the feed pause. While the page is visible the device's clock runs
 // in it; a Vazu of type 20 also makes a warning triangle blink on an alarm.
 
-#include "shell/QorDeviceFormView.h"
+#include "controllers/start/StartFormView.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +27,7 @@ namespace widgets {
 class CGridListCtrlEx;
 }
 
-class CVantorixMiniStartFormView : public CQorDeviceFormView
+class CVantorixMiniStartFormView : public CStartFormView
 {
     Q_OBJECT
 public:
@@ -36,7 +36,6 @@ public:
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     bool UpdateFromDevice(bool full) override;
     void ShowValues() override;
-    CQorDeviceDoc* GetConnectedDoc() override;
 
     // For tests and the screenshot run.
     [[nodiscard]] widgets::CGridListCtrlEx* displayList() const { return m_elements; }
@@ -93,14 +92,10 @@ private:
     QCheckBox* m_byTimer = nullptr;
     QPushButton* m_test = nullptr;
 
-    form::Field* m_timeField = nullptr;
-    form::Field* m_dateField = nullptr;
     form::Field* m_elementsStep = nullptr;
     form::Field* m_feedTimerField = nullptr;
     int m_channelRows = 0;
     int m_sensorRows = 0;
     Shown m_read;
     Shown m_staging;
-    bool m_refocus = true;
-    bool m_askingAboutLink = false;
 };

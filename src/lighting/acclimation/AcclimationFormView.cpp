@@ -257,7 +257,13 @@ bool CAcclimationFormView::WriteToDevice()
         return false;
     if (m_numbers) {
         const auto put = [&](std::uint16_t p, double v) {
-            return d->write(Parameter::device(p), v) == BusCode::Ok;
+            const BusCode code = d->write(Parameter::device(p), v);
+            if (code == BusCode::Ok)
+                return true;
+            // A failed exchange the device has told the user; a write it did
+            // not take is told here. The page keeps its changes.
+            TellRefused(code);
+            return false;
         };
         if (!(m_changes & ActiveChanged) || m_active) {
             const int start = std::clamp(m_startPercentEdit->value(), 0, 100);

@@ -1282,11 +1282,14 @@ bool CVantorix4IlluminationFormView::WriteToDevice()
         d->SetIlluminationDescription(static_cast<std::uint8_t>(m_c), m_pcDescription->text());
     if (!writeRecord()) {
         // The device layer has told the user of a failed exchange; a write the
-        // device did not take is told here. The page keeps its changes.
+        // device did not take is told here, and so is a failed quiet write (the
+        // description), which the device does not report. The page keeps its changes.
         if (m_channel.lastWriteCode == devlink::BusCode::Refused)
             TellRefused(m_channel.lastWriteCode);
-        else
+        else if (m_features.asksAboutLink)
             linkTrouble();
+        else if (!LinkFailed())
+            AskToDropLink();
         return false;
     }
     // The device holds the edits now: its record takes them.

@@ -436,10 +436,12 @@ bool CKelvraLightbarFormView::writeInterface(int i)
     maximum->setValue(std::clamp(maximum->value(), kLeastMaximum, kMostMaximum));
     f.maximum = maximum->value();
     const auto put = [&](std::uint16_t p, double v) {
-        return d.write(Parameter::device(p), v) == BusCode::Ok;
+        m_writeCode = d.write(Parameter::device(p), v);
+        return m_writeCode == BusCode::Ok;
     };
     const auto putBytes = [&](std::uint16_t p, const QByteArray& b) {
-        return d.writeBytes(Parameter::device(p), b) == BusCode::Ok;
+        m_writeCode = d.writeBytes(Parameter::device(p), b);
+        return m_writeCode == BusCode::Ok;
     };
     const bool usageIsParameter = i == 1 || !m_numbers->usageNeedsVerdelle || m_verdelle;
     const auto usage = [&] {
@@ -478,8 +480,13 @@ bool CKelvraLightbarFormView::WriteToDevice()
     }
     if (!device() || !m_numbers)
         return false;
-    if (!writeInterface(0) || (m_second && !writeInterface(1)))
+    m_writeCode = BusCode::Ok;
+    if (!writeInterface(0) || (m_second && !writeInterface(1))) {
+        // A failed exchange the device has told the user; a write it did not
+        // take is told here. The page keeps its changes.
+        TellRefused(m_writeCode);
         return false;
+    }
     SetModified(false);
     ShowValues();
     return true;

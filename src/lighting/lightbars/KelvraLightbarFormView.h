@@ -87,6 +87,7 @@ private:
     const LightbarNumbers* m_numbers = nullptr;
     std::array<Interface, 2> m_interfaces{};
     std::array<std::uint16_t, 2> m_changes{};
+    devlink::BusCode m_writeCode = devlink::BusCode::Ok; // of the save's last write
     bool m_variable = false;
     bool m_factors = false;
     bool m_second = false;

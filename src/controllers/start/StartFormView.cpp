@@ -1,0 +1,38 @@
+#include "controllers/start/StartFormView.h"
+
+#include "model/QorDevice.h"
+
+#include <QPointer>
+
+void CStartFormView::setClock(QWidget* focusHolder, const form::Field* time, const form::Field* date)
+{
+    m_focusHolder = focusHolder;
+    m_timeField = time;
+    m_dateField = date;
+}
+
+CQorDeviceDoc* CStartFormView::GetConnectedDoc()
+{
+    if (!isVisibleTab()) {
+        m_refocus = true;
+        return CQorDeviceFormView::GetConnectedDoc();
+    }
+    if (m_refocus) {
+        if (m_focusHolder != nullptr)
+            m_focusHolder->setFocus();
+        m_refocus = false;
+    }
+    CQorDevice* d = device();
+    if (d != nullptr && d->bus() != nullptr && !isAskingAboutLink() && m_loaded) {
+        const form::Field* failed = nullptr;
+        // The clock reads quietly: the user decides whether its failure drops the link.
+        if (RefreshLiveValues(&failed) != devlink::BusCode::Ok &&
+            (failed == m_timeField || failed == m_dateField) && !LinkFailed()) {
+            QPointer<CStartFormView> self(this);
+            AskToDropLink();
+            if (!self)
+                return nullptr;
+        }
+    }
+    return CQorDeviceFormView::GetConnectedDoc();
+}
