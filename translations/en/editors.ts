@@ -195,7 +195,7 @@ Now touch each key firmly for about 2 s!</translation>
     </message>
     <message>
         <source>Starte Kalibrierung ...</source>
-        <translation>Starting calibration ...</translation>
+        <translation>Start calibration ...</translation>
     </message>
     <message>
         <source>Temperatur der Kalibrierflüssigkeit:</source>
@@ -1049,7 +1049,7 @@ Now touch each key firmly for about 2 s!</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation>Minutes</translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sonderfunktionen</source>

@@ -34,6 +34,11 @@ QLineEdit* readOnlyLine()
 
 } // namespace
 
+QSize CCalibrationWizard::sizeHint() const
+{
+    return QDialog::sizeHint().expandedTo(QSize(minimumWidth(), 0));
+}
+
 CCalibrationWizard::CCalibrationWizard(QWidget* parent, CQorDevice& device, const CCalibrationRecord& record)
     : QDialog(parent), m_run(device, record)
 {
