@@ -104,6 +104,12 @@ struct Built
         return *p;
     }
     CQorDevice& device(model::Family family, int firmware = 743) { return *keep(bare(family, firmware)); }
+    // The service mode shows the technicians' controls until the row is done.
+    void service()
+    {
+        model::setServiceMode(true);
+        kept.push_back(std::shared_ptr<void>(nullptr, [](void*) { model::setServiceMode(false); }));
+    }
     // A device opened over the simulator, for dialogs that read it.
     CQorDevice* simulated(const QString& name, model::Family family, int key, const QStringList& args = {})
     {
@@ -295,6 +301,12 @@ const std::vector<Row>& rows()
              if (CQorDevice* d = b.simulated("vantorix4", F::Vantorix4, 270))
                  b.dialog = std::make_unique<CCalibrationWizard>(nullptr, *d, calibration(2));
          }},
+        {"calibration-ph-service",
+         [](Built& b) {
+             b.service();
+             if (CQorDevice* d = b.simulated("vantorix4", F::Vantorix4, 270))
+                 b.dialog = std::make_unique<CCalibrationWizard>(nullptr, *d, calibration(2));
+         }},
         {"calibration-conductivity",
          [](Built& b) {
              if (CQorDevice* d = b.simulated("vantorix4", F::Vantorix4, 270))
@@ -382,6 +394,22 @@ const std::vector<Row>& rows()
                  nullptr, b.keep(pumpSet(1)), false, false, b.device(F::Vantorix3, 560), false,
                  QStringLiteral("Neues Programm bearbeiten"));
          }},
+        {"pump-program-flow-sensor-service",
+         [](Built& b) {
+             b.service();
+             b.dialog = std::make_unique<CEditCurrentPumpGroupParaSet>(nullptr, b.keep(pumpSet(8)), true,
+                                                                       true, b.device(F::Vantorix4), true,
+                                                                       QStringLiteral("Programm bearbeiten"));
+         }},
+        {"pump-program-off",
+         [](Built& b) {
+             CCurrentPumpGroupParaSet r = pumpSet(0);
+             r.WaveForm = 0;
+             r.setActivationKind(3);
+             b.dialog = std::make_unique<CEditCurrentPumpGroupParaSet>(nullptr, b.keep(r), true, true,
+                                                                       b.device(F::Vantorix4), false,
+                                                                       QStringLiteral("Programm bearbeiten"));
+         }},
         {"level-control-vantorix4",
          [](Built& b) {
              CLevelControlEntry e;
@@ -389,6 +417,18 @@ const std::vector<Row>& rows()
              e.maxDuration = 5400;
              e.hasDeviceDescription = true;
              e.deviceDescription = QStringLiteral("Nachfüllen");
+             b.dialog = std::make_unique<CEditLevelControl513>(nullptr, b.keep(e), b.device(F::Vantorix4));
+         }},
+        {"level-control-water-change",
+         [](Built& b) {
+             CLevelControlEntry e;
+             e.flags = 0x0405;
+             e.maxDuration = 900;
+             b.dialog = std::make_unique<CEditLevelControl513>(nullptr, b.keep(e), b.device(F::Vantorix4));
+         }},
+        {"level-control-off",
+         [](Built& b) {
+             CLevelControlEntry e;
              b.dialog = std::make_unique<CEditLevelControl513>(nullptr, b.keep(e), b.device(F::Vantorix4));
          }},
         {"level-control-raror2",
