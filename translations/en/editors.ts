@@ -1169,6 +1169,10 @@ Now touch each key firmly for about 2 s!</translation>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>CEditTempCal</name>
