@@ -135,6 +135,7 @@ std::vector<CIlluminationPara> channels(int members)
 {
     std::vector<CIlluminationPara> list(8);
     for (int i = 0; i < members; ++i) {
+        list[i].index = static_cast<std::uint8_t>(i);
         list[i].multichannel = true;
         list[i].pointCount = 2;
         list[i].times = {480, 1200};
