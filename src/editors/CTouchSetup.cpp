@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -35,6 +36,11 @@ bool g_busy = false;
 CCTouchSetup::CCTouchSetup(CQorDevice& device, QWidget* parent) : QDialog(parent), m_device(device)
 {
     setWindowTitle(tr("Kapazitive Tasten"));
+    // Every dialog of the program paints on white.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Diagnose:")));
@@ -102,6 +108,8 @@ CCTouchSetup::CCTouchSetup(CQorDevice& device, QWidget* parent) : QDialog(parent
 
     if (!hasCalibration()) {
         m_calibrate->setVisible(false);
+        // Without the radio buttons and the button the box would stand empty.
+        calibration->setVisible(hasCalColumn());
     } else if (!ReadCalibration()) {
         return;
     }

@@ -35,6 +35,11 @@ CEditorDialog::CEditorDialog(QWidget* parent, const QString& title) : QDialog(pa
     connect(m_buttons, &QDialogButtonBox::rejected, this, &CEditorDialog::reject);
 }
 
+QSize CEditorDialog::sizeHint() const
+{
+    return QDialog::sizeHint().expandedTo(QSize(minimumWidth(), 0));
+}
+
 namespace {
 
 // The last number the dialog (not the user) put into an edit: what text that is

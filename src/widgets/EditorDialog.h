@@ -36,6 +36,10 @@ public:
     // number the dialog last put there (`low` when it never had one).
     void holdWithin(QWidget* control, double low, double high, int decimals = 0);
 
+    // Never narrower than the width the editor asks for, so that the opening
+    // size measures wrapped texts at the width they are shown in.
+    [[nodiscard]] QSize sizeHint() const override;
+
 public Q_SLOTS:
     void accept() override;
 

@@ -195,7 +195,7 @@ Now touch each key firmly for about 2 s!</translation>
     </message>
     <message>
         <source>Starte Kalibrierung ...</source>
-        <translation>Starting calibration ...</translation>
+        <translation>Start calibration ...</translation>
     </message>
     <message>
         <source>Temperatur der Kalibrierflüssigkeit:</source>
@@ -1049,7 +1049,7 @@ Now touch each key firmly for about 2 s!</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation>Minutes</translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sonderfunktionen</source>
@@ -1168,6 +1168,10 @@ Now touch each key firmly for about 2 s!</translation>
     <message>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -107,9 +108,14 @@ CEditMultipleDimmingpoints::CEditMultipleDimmingpoints(QWidget* parent, CIllumin
     for (int k = 0; k < kRows; ++k) {
         CIlluminationPara* channel = m_group ? m_group->GetSelectedChannel(k) : nullptr;
         if (!channel) {
-            m_labels[static_cast<std::size_t>(k)]->setEnabled(false);
-            m_edits[static_cast<std::size_t>(k)]->setEnabled(false);
-            m_sliders[static_cast<std::size_t>(k)]->setEnabled(false);
+            // Rows past the group are off, and hidden so that a group of two
+            // channels does not stand among fourteen empty rows.
+            for (QWidget* w : std::initializer_list<QWidget*>{m_labels[static_cast<std::size_t>(k)],
+                                                              m_edits[static_cast<std::size_t>(k)],
+                                                              m_sliders[static_cast<std::size_t>(k)]}) {
+                w->setEnabled(false);
+                w->setVisible(false);
+            }
             continue;
         }
         m_members = k + 1;

@@ -57,12 +57,16 @@ CEditSwitchingPoint::CEditSwitchingPoint(QWidget* parent, CSwitchtime* time, std
     m_value->setObjectName(QStringLiteral("value"));
     m_value->setRange(-100000, 100000);
     m_value->setKeyboardTracking(false);
+    // The duration is counted in seconds.
+    auto* seconds = new QLabel(tr("s"));
     grid->addWidget(m_label, 1, 0);
     grid->addWidget(m_end, 1, 1);
     grid->addWidget(m_value, 1, 1);
-    grid->setColumnStretch(2, 1);
+    grid->addWidget(seconds, 1, 2);
+    grid->setColumnStretch(3, 1);
     contentLayout()->addLayout(grid);
 
+    seconds->setVisible(type == StartAndDuration);
     const int limit = valueLimit(type);
     switch (type) {
     case StartAndEnd:

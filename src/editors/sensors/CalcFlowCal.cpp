@@ -7,8 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,33 +29,30 @@ CCalcFlowCal::CCalcFlowCal(QWidget* parent, double& result, int model, double sh
     : CEditorDialog(parent, tr("Kalibrierung Durchfluss-Sensor ermitteln")), m_target(result)
 {
     buttons()->button(QDialogButtonBox::Ok)->setText(tr("&Übernehmen"));
-    auto* form = new QFormLayout;
+    // One grid, so that the fields stand in one column below the model.
+    auto* grid = new QGridLayout;
     m_model = new QComboBox(this);
     m_model->addItems({QStringLiteral("2000l/h"), QStringLiteral("5000l/h"), QStringLiteral("9000l/h")});
     m_model->setCurrentIndex(std::clamp(model, 0, 2));
-    form->addRow(tr("Durchfluss-Sensor Modell:"), m_model);
-    contentLayout()->addLayout(form);
+    grid->addWidget(new QLabel(tr("Durchfluss-Sensor Modell:"), this), 0, 0);
+    grid->addWidget(m_model, 0, 1, 1, 3);
     m_bypass = new QCheckBox(tr("Durchfluss-Sensor wird im Bypass betrieben"), this);
     m_bypass->setChecked(bypass);
-    contentLayout()->addWidget(m_bypass);
-    auto* shareRow = new QHBoxLayout;
-    shareRow->addWidget(new QLabel(tr("Durch den Bypass fließen"), this));
+    grid->addWidget(m_bypass, 1, 0, 1, 4);
     m_share = new QLineEdit(devlink::FormatNumber(share, 0, false), this);
-    m_share->setMaximumWidth(70);
+    m_share->setMaximumWidth(90);
     m_share->setEnabled(bypass);
-    shareRow->addWidget(m_share);
-    shareRow->addWidget(new QLabel(tr("% der gesamten Durchflussmenge"), this));
-    shareRow->addStretch();
-    contentLayout()->addLayout(shareRow);
-    auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(new QLabel(tr("Ermittelter Kalibrierwert:"), this));
+    grid->addWidget(new QLabel(tr("Durch den Bypass fließen"), this), 2, 0);
+    grid->addWidget(m_share, 2, 1);
+    grid->addWidget(new QLabel(tr("% der gesamten Durchflussmenge"), this), 2, 2);
     m_result = new QLineEdit(this);
     m_result->setReadOnly(true);
     m_result->setMaximumWidth(90);
-    resultRow->addWidget(m_result);
-    resultRow->addWidget(new QLabel(tr("mL/Puls"), this));
-    resultRow->addStretch();
-    contentLayout()->addLayout(resultRow);
+    grid->addWidget(new QLabel(tr("Ermittelter Kalibrierwert:"), this), 3, 0);
+    grid->addWidget(m_result, 3, 1);
+    grid->addWidget(new QLabel(tr("mL/Puls"), this), 3, 2);
+    grid->setColumnStretch(3, 1);
+    contentLayout()->addLayout(grid);
 
     connect(m_model, &QComboBox::currentIndexChanged, this, &CCalcFlowCal::recalculate);
     connect(m_bypass, &QCheckBox::clicked, this, [this] {

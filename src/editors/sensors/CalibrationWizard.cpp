@@ -34,6 +34,11 @@ QLineEdit* readOnlyLine()
 
 } // namespace
 
+QSize CCalibrationWizard::sizeHint() const
+{
+    return QDialog::sizeHint().expandedTo(QSize(minimumWidth(), 0));
+}
+
 CCalibrationWizard::CCalibrationWizard(QWidget* parent, CQorDevice& device, const CCalibrationRecord& record)
     : QDialog(parent), m_run(device, record)
 {
@@ -91,14 +96,20 @@ CCalibrationWizard::CCalibrationWizard(QWidget* parent, CQorDevice& device, cons
     auto* stateForm = new QFormLayout(state);
     m_converter = readOnlyLine();
     m_deviation = readOnlyLine();
+    // Short numbers in short fields, all starting in one column.
+    m_converter->setMaximumWidth(100);
+    m_deviation->setMaximumWidth(100);
     auto* converterRow = new QHBoxLayout;
     converterRow->addWidget(m_converter);
     converterRow->addWidget(m_deviation);
+    converterRow->addStretch();
     stateForm->addRow(tr("Aktueller ADC-Wert:"), converterRow);
     m_remaining = readOnlyLine();
+    m_remaining->setMaximumWidth(100);
     auto* remainingRow = new QHBoxLayout;
     remainingRow->addWidget(m_remaining);
     remainingRow->addWidget(new QLabel(tr("s")));
+    remainingRow->addStretch();
     stateForm->addRow(tr("Verbleibende Zeit bis Timeout:"), remainingRow);
     m_progress = new QProgressBar;
     m_progress->setRange(0, 100);

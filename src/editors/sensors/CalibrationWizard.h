@@ -24,6 +24,10 @@ class CCalibrationWizard final : public QDialog
 public:
     CCalibrationWizard(QWidget* parent, CQorDevice& device, const CCalibrationRecord& record);
 
+    // At least the minimum width, so that the hint below the tolerance is
+    // measured at the width it is shown in.
+    [[nodiscard]] QSize sizeHint() const override;
+
     [[nodiscard]] CCalibrationRun& run() { return m_run; }
     [[nodiscard]] QCommandLinkButton* StartButton() const { return m_start; }
     [[nodiscard]] QPushButton* CancelButton() const { return m_cancel; }

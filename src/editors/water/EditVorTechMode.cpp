@@ -6,29 +6,31 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QTimeEdit>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
-QWidget* row(const QString& label, QLineEdit* edit, const QString& range)
+// A row of a label and a field; the labels of all rows share the widest
+// one's width, so that the fields stand in one column whichever rows show.
+QWidget* row(QLabel* text, QWidget* field, const QString& range = {})
 {
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    auto* text = new QLabel(label);
-    text->setMinimumWidth(170);
     l->addWidget(text);
-    edit->setMaximumWidth(90);
-    l->addWidget(edit);
-    l->addWidget(new QLabel(range));
-    l->addStretch();
+    l->addWidget(field, range.isEmpty() ? 1 : 0);
+    if (!range.isEmpty()) {
+        field->setMaximumWidth(90);
+        l->addWidget(new QLabel(range));
+        l->addStretch();
+    }
     return w;
 }
 
@@ -58,7 +60,6 @@ CEditVorTechMode::CEditVorTechMode(QWidget* parent, std::array<std::uint8_t, 4>&
             m_pulseValue = pulsePeriod(m_selected, static_cast<std::uint16_t>((record[2] << 8) | record[3]));
     }
 
-    auto* form = new QFormLayout;
     m_mode = new QComboBox;
     for (const VorTechModeRow& r : VorTechModeTable()) {
         if (r.mode == 255 && withoutController)
@@ -66,16 +67,23 @@ CEditVorTechMode::CEditVorTechMode(QWidget* parent, std::array<std::uint8_t, 4>&
         m_mode->addItem(GetVortechModeText(r.mode), r.mode);
     }
     m_mode->setCurrentIndex(m_mode->findData(m_selected));
-    form->addRow(tr("Modus"), m_mode);
-    contentLayout()->addLayout(form);
     m_speed = new widgets::CEditEx;
     m_channel = new widgets::CEditEx;
     m_master = new widgets::CEditEx;
     m_pulse = new widgets::CEditEx;
-    m_speedRow = row(tr("Maximale Geschwindigkeit"), m_speed, QStringLiteral("0 ... 255"));
-    m_channelRow = row(tr("Vantorix Pumpenkanal"), m_channel, QStringLiteral("1 ... 16"));
-    m_masterRow = row(tr("Master-Pumpe"), m_master, QStringLiteral("1 ... 11"));
-    m_pulseRow = row(tr("Puls-Periode"), m_pulse, tr("s"));
+    const std::array labels{new QLabel(tr("Modus")), new QLabel(tr("Maximale Geschwindigkeit")),
+                            new QLabel(tr("Vantorix Pumpenkanal")), new QLabel(tr("Master-Pumpe")),
+                            new QLabel(tr("Puls-Periode"))};
+    int widest = 0;
+    for (QLabel* l : labels)
+        widest = std::max(widest, l->sizeHint().width());
+    for (QLabel* l : labels)
+        l->setMinimumWidth(widest);
+    contentLayout()->addWidget(row(labels[0], m_mode));
+    m_speedRow = row(labels[1], m_speed, QStringLiteral("0 ... 255"));
+    m_channelRow = row(labels[2], m_channel, QStringLiteral("1 ... 16"));
+    m_masterRow = row(labels[3], m_master, QStringLiteral("1 ... 11"));
+    m_pulseRow = row(labels[4], m_pulse, tr("s"));
     for (QWidget* w : {m_speedRow, m_channelRow, m_masterRow, m_pulseRow})
         contentLayout()->addWidget(w);
     m_timesRow = new QWidget;
