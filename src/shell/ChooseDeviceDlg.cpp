@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 CChooseDeviceDlg::CChooseDeviceDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Neue Verbindung"));
@@ -37,7 +39,8 @@ CChooseDeviceDlg::CChooseDeviceDlg(QWidget* parent) : QDialog(parent)
         button->setIconSize(QSize(72, 72));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setAutoRaise(true);
-        button->setMinimumWidth(150);
+        // The longest names ("Halvaro Zephra LED Control") keep their margins.
+        button->setMinimumWidth(std::max(150, button->sizeHint().width()));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         const int family = kind.family;
         const int type = kind.typeCode;

@@ -47,12 +47,13 @@ CQorAPIFormView::CQorAPIFormView(QWidget* parent) : CQorDeviceFormView(parent)
     m_send->setEnabled(false);
     auto* commandLabel = new QLabel(tr("&Befehl:"));
     commandLabel->setBuddy(m_command);
-    line->addWidget(commandLabel);
     line->addWidget(m_command, 1);
     line->addWidget(m_send);
-    requestLayout->addLayout(line);
 
+    // The command line shares the label column with the parsed answer below it.
     auto* parsed = new QGridLayout;
+    parsed->addWidget(commandLabel, 0, 0);
+    parsed->addLayout(line, 0, 1, 1, 2);
     m_result = field();
     m_resultName = field();
     m_commandName = field();
@@ -65,7 +66,7 @@ CQorAPIFormView::CQorAPIFormView(QWidget* parent) : CQorDeviceFormView(parent)
     m_value2 = field();
     m_stringFlag = new QCheckBox(tr("Text"));
     m_stringFlag->setEnabled(false);
-    int row = 0;
+    int row = 1;
     auto addRow = [&](const QString& label, QWidget* a, QWidget* b = nullptr) {
         parsed->addWidget(new QLabel(label), row, 0);
         parsed->addWidget(a, row, 1);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTimeEdit>
 
+#include <algorithm>
+
 namespace widgets {
 
 QWidget* withUnit(QWidget* control, const QString& unit)
@@ -17,6 +19,15 @@ QWidget* withUnit(QWidget* control, const QString& unit)
     row->addWidget(new QLabel(unit));
     row->addStretch();
     return box;
+}
+
+void sameWidth(std::initializer_list<QWidget*> controls)
+{
+    int widest = 0;
+    for (QWidget* control : controls)
+        widest = std::max(widest, control->sizeHint().width());
+    for (QWidget* control : controls)
+        control->setMinimumWidth(widest);
 }
 
 QTimeEdit* hourMinuteEdit(const char* name)

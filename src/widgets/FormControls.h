@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QLineEdit;
 class QTimeEdit;
 class QWidget;
@@ -16,5 +18,7 @@ namespace widgets {
 [[nodiscard]] QTimeEdit* hourMinuteEdit(const char* name);
 // A number field (CEditEx) of the given width, named for the tests.
 [[nodiscard]] QLineEdit* numberEdit(const char* name, int width);
+// The controls of one column grow to the widest of them, so that they line up.
+void sameWidth(std::initializer_list<QWidget*> controls);
 
 } // namespace widgets

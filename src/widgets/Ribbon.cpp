@@ -155,6 +155,8 @@ QWidget* Ribbon::makePanel(const RibbonPanel& panel)
         if (rowInColumn >= kRowsPerColumn) {
             column = new QGridLayout;
             column->setSpacing(1);
+            // A drop-down list keeps a gap to its caption.
+            column->setHorizontalSpacing(4);
             column->setAlignment(Qt::AlignTop | Qt::AlignLeft);
             body->addLayout(column);
             rowInColumn = 0;

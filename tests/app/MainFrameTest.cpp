@@ -15,17 +15,30 @@
 #include "model/QorDevice.h"
 #include "platform/Folders.h"
 #include "platform/Prompt.h"
+#include "shell/AboutDlg.h"
 #include "shell/ChildFrame.h"
+#include "shell/ChooseDeviceDlg.h"
+#include "shell/CommunicationMonitor.h"
+#include "shell/ConnectionEditor.h"
+#include "shell/ConnectionsDlg.h"
+#include "shell/ConnectionServices.h"
 #include "shell/DeviceAddressDlg.h"
 #include "shell/IsConnectingDialog.h"
+#include "shell/LanguageCatalogue.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigationBarManager.h"
 #include "shell/NerevoApp.h"
+#include "shell/NRVStartDialog.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
+#include "shell/SetLanguage.h"
+#include "shell/TipOfTheDay.h"
+#include "widgets/Ribbon.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -563,4 +576,145 @@ TEST(MainFrame, TheLightDemonstrationOpensFromItsShortcutAndComesBackAfterClosin
     EXPECT_TRUE(lights.received().contains(QByteArray::fromHex("C0000091100109FFFF02021400FF6403EDBEC0")));
     p.frame.reset();
     devlink::CloseDemoLink();
+}
+
+namespace {
+
+// With NEREVO_PAGE_LANGUAGE=1 the window and its dialogs are shown in English.
+struct ScopedLanguage
+{
+    ScopedLanguage()
+    {
+        if (const int language = qEnvironmentVariableIntValue("NEREVO_PAGE_LANGUAGE"); language != 0)
+            LanguageCatalogue::Install(language);
+    }
+    ~ScopedLanguage() { LanguageCatalogue::Install(0); }
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+};
+
+// The texts of `root` that are cut off: a button or a one-line label narrower
+// than its text wants, or a control that reaches past the window's edge.
+std::string cutTexts(QWidget* root)
+{
+    QStringList cut;
+    const QRect window = root->rect();
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root) || w->width() <= 0)
+            continue;
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !label->wordWrap())
+            text = label->text();
+        if (text.isEmpty() || text.contains(u'<'))
+            continue;
+        const QRect r(w->mapTo(root, QPoint(0, 0)), w->size());
+        if (w->width() < w->sizeHint().width() || !window.contains(r))
+            cut << QStringLiteral("%1 (%2 of %3 px)").arg(text).arg(w->width()).arg(w->sizeHint().width());
+    }
+    return cut.join(QStringLiteral("; ")).toStdString();
+}
+
+void show(QWidget* w, const QString& picture)
+{
+    w->show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    test::saveScreenshot(w, picture);
+}
+
+} // namespace
+
+TEST(MainFrame, AtTheSmallestScreenEveryRibbonTabAndStartDialogShowsItsTextsWhole)
+{
+    const ScopedLanguage language;
+    Program p;
+    auto saved = std::make_unique<devlink::CConnection>();
+    saved->name = QStringLiteral("Aquarium");
+    saved->deviceFamily = static_cast<std::uint8_t>(model::Family::KelvraKV6);
+    p.app.connections().Add(std::move(saved));
+    p.frame->navigationBar()->Update();
+    p.frame->resize(1280, 800);
+    widgets::Ribbon* ribbon = p.frame->ribbon();
+    const QStringList categories = ribbon->visibleCategoryTitles();
+    ASSERT_EQ(categories.size(), 4);
+    for (const QString& title : categories) {
+        ASSERT_TRUE(ribbon->setCurrentCategory(title));
+        show(p.frame.get(), QStringLiteral("main-window-%1").arg(title));
+        EXPECT_EQ(cutTexts(p.frame.get()), "") << title.toStdString();
+    }
+    // Each device context alone, as its pages show it.
+    for (const QString& key : ribbon->contextKeys()) {
+        for (const QString& other : ribbon->contextKeys())
+            ribbon->setContextVisible(other, other == key);
+        const QStringList withContext = ribbon->visibleCategoryTitles();
+        ASSERT_GT(withContext.size(), categories.size()) << key.toStdString();
+        for (const QString& title : withContext.mid(categories.size())) {
+            ASSERT_TRUE(ribbon->setCurrentCategory(title, key)) << key.toStdString();
+            show(p.frame.get(), QStringLiteral("main-window-%1-%2").arg(key, title));
+            EXPECT_EQ(cutTexts(p.frame.get()), "") << key.toStdString() << " " << title.toStdString();
+        }
+    }
+
+    int chosen = 0;
+    CSetLanguage languages(p.frame.get(), chosen);
+    CTipOfTheDay tip(p.frame.get(), qEnvironmentVariableIntValue("NEREVO_PAGE_LANGUAGE"));
+    CAboutDlg about(p.frame.get(), AboutLinks::FromSettings());
+    CAboutDlg splash(p.frame.get(), AboutLinks::FromSettings(), true);
+    CConnectionsDlg connections(p.frame.get(), p.app.connections(), DefaultConnectionServices(), false);
+    CChooseDeviceDlg kinds(p.frame.get());
+    CCommunicationMonitor monitor(p.frame.get());
+    const std::pair<ConnectionEditorKind, const char*> editorKinds[] = {
+        {ConnectionEditorKind::Full, "connection-editor-full"},
+        {ConnectionEditorKind::SerialOnly, "connection-editor-serial"},
+        {ConnectionEditorKind::UsbOrNetwork, "connection-editor-usb-network"}};
+    const std::pair<QWidget*, const char*> dialogs[] = {
+        {&languages, "language"},           {&tip, "tip-of-the-day"},      {&about, "about"},
+        {&splash, "about-splash"},          {&connections, "connections"}, {&kinds, "device-kind"},
+        {&monitor, "communication-monitor"}};
+    for (const auto& [dialog, name] : dialogs) {
+        show(dialog, QLatin1String(name));
+        EXPECT_EQ(cutTexts(dialog), "") << name;
+        dialog->hide();
+    }
+    for (const auto& [kind, name] : editorKinds) {
+        devlink::CConnection fresh;
+        PrepareNewConnection(fresh, kind);
+        const auto editor = MakeConnectionEditor(kind, p.frame.get(), fresh, {});
+        ASSERT_NE(editor, nullptr) << name;
+        show(editor.get(), QLatin1String(name));
+        EXPECT_EQ(cutTexts(editor.get()), "") << name;
+    }
+    // The start dialog in the empty page area.
+    p.app.settings.showStartDialog = true;
+    p.frame->placeStartDialog();
+    show(p.frame.get(), QStringLiteral("main-window-start"));
+    ASSERT_NE(p.frame->startDialog(), nullptr);
+    EXPECT_EQ(cutTexts(p.frame->startDialog()), "");
+}
+
+// A light's pages in the window as it first opens, beside the navigation bar
+// and under the ribbon: what does not fit scrolls, and no text is cut.
+TEST(MainFrame, ALightsPagesFitTheSmallestScreenUnderTheRibbon)
+{
+    const ScopedLanguage language;
+    test::Simulator sim(QStringLiteral("kv6"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    p.frame->resize(1280, 800);
+    p.add(QStringLiteral("Aquarium"), sim, model::Family::KelvraKV6);
+    CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
+    ASSERT_NE(doc, nullptr);
+    for (const int key : {1, 2, 5, 6, 9}) {
+        CQorDeviceFormView* page = doc->OpenPage(key, 0, QStringLiteral("page"));
+        ASSERT_NE(page, nullptr) << key;
+        ASSERT_TRUE(p.runUntil([page] { return page->isLoaded(); })) << key;
+        show(p.frame.get(), QStringLiteral("main-window-kv6-%1").arg(key));
+        QWidget* form = page->widget();
+        EXPECT_EQ(cutTexts(form), "") << key;
+        EXPECT_TRUE(form->height() >= form->minimumSizeHint().height() ||
+                    page->verticalScrollBar()->isVisible())
+            << key;
+    }
 }

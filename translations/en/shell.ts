@@ -1129,11 +1129,11 @@ Proceed now?</translation>
     </message>
     <message>
         <source>Lese jetzt Speicher ...</source>
-        <translation>Reading memory now ...</translation>
+        <translation>Read memory now ...</translation>
     </message>
     <message>
         <source>Schreibe jetzt Speicher ...</source>
-        <translation>Writing memory now ...</translation>
+        <translation>Write memory now ...</translation>
     </message>
     <message>
         <source>Start (hex)</source>

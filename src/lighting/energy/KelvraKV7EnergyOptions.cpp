@@ -103,7 +103,8 @@ CKelvraKV7EnergyOptions::CKelvraKV7EnergyOptions(QWidget* parent) : CKelvraKV6En
                                                     {Plan::Balanced, tr("Ausge- glichen")},
                                                     {Plan::Quiet, tr("Sehr effizient + leise")}};
     for (const auto& [plan, text] : planButtons) {
-        auto* button = new QPushButton(text);
+        // A word split for two lines ("Ausge- glichen") breaks at its hyphen.
+        auto* button = new QPushButton(QString(text).replace(QStringLiteral("- "), QStringLiteral("-\n")));
         button->setObjectName(QStringLiteral("plan%1").arg(static_cast<int>(plan)));
         connect(button, &QPushButton::clicked, this, [this, p = plan] { applyPlan(p); });
         planRow->addWidget(button);

@@ -345,6 +345,8 @@ QWidget* CVantorix4IlluminationFormView::buildLightSourceBox()
     m_spectrumChart = new widgets::CChartPrint;
     m_spectrumChart->setObjectName(QStringLiteral("spectrumChart"));
     m_spectrumChart->baseFontHeight = 13;
+    // Its labels keep their size however wide the row is.
+    m_spectrumChart->flags |= widgets::chartflag::FixedLayout;
     m_spectrumChart->xMin = 360;
     m_spectrumChart->xMax = 720;
     m_spectrumChart->xDivisions = 9;

@@ -87,6 +87,8 @@ void CSimulationFormView::buildControls()
     days->addStretch();
     rainForm->addRow(tr("Anwenden an Wochentagen"), days);
     master->addWidget(rain);
+    // The number boxes of the clouds and rainy days line up as one column.
+    widgets::sameWidth({m_cloudPause, m_cloudMinimum, m_cloudMaximum, m_cloudDarkening, m_rainDarkening});
 
     auto* moon = new QGroupBox(tr("Mond"));
     auto* moonLayout = new QVBoxLayout(moon);

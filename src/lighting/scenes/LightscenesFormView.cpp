@@ -237,7 +237,8 @@ void CLightscenesFormView::buildColumns()
     m_grid->addColumn({f == Family::KelvraKV7   ? tr("LED-Farbkanal")
                        : f == Family::Vantorix4 ? tr("Kanal")
                                                 : QString(),
-                       widgets::ColumnWidth::percent(width)});
+                       // wide enough for a channel's number and colour, as on the maintenance page
+                       widgets::ColumnWidth::pixels(230)});
     widgets::ChoiceEditor choices;
     choices.items.push_back({notInScene(), static_cast<int>(kNotInScene)});
     for (int k = 0; k <= 100; ++k)

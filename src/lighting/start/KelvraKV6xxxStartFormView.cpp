@@ -112,7 +112,8 @@ void CKelvraKV6xxxStartFormView::buildControls()
     m_masterOffset = new CClampingSpinBox(-60, 60);
     m_masterOffset->setObjectName(QStringLiteral("masterOffset"));
     auto* offsetLabel = new QLabel(tr(m_variant.offsetLabel));
-    offsetLabel->setWordWrap(true);
+    // Only a long label breaks into lines; a short one keeps its row to itself.
+    offsetLabel->setWordWrap(offsetLabel->fontMetrics().horizontalAdvance(offsetLabel->text()) > 240);
     radioForm->addRow(offsetLabel, widgets::withUnit(m_masterOffset, tr("Minuten (-60 min ... +60 min)")));
     page->addWidget(radio);
 

@@ -3,6 +3,7 @@
 #include "model/QorDevice.h"
 #include "shell/ClampingSpinBox.h"
 #include "shell/NerevoApp.h"
+#include "widgets/FormControls.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -90,6 +91,7 @@ void CThunderstormFormView::buildControls()
     lookForm->addRow(tr("Intensität"), m_intensity);
     lookForm->addRow(tr("Verdunklung"), m_darkening);
     lookForm->addRow(tr("Blitzhelligkeit"), m_flashBrightness);
+    widgets::sameWidth({m_intensity, m_darkening, m_flashBrightness});
 
     QFormLayout* randomForm = nullptr;
     page->addWidget(formGroup(tr("Zufallsgewitter"), randomForm));
@@ -99,6 +101,7 @@ void CThunderstormFormView::buildControls()
     randomForm->addRow(tr("Dauer"), m_randomDuration);
     randomForm->addRow(tr("Wartezeit minimal"), m_minimumWait);
     randomForm->addRow(tr("max."), m_maximumWait);
+    widgets::sameWidth({m_randomDuration, m_minimumWait, m_maximumWait});
 
     QFormLayout* manualForm = nullptr;
     page->addWidget(formGroup(tr("Manuell gestartetes Gewitter"), manualForm));

@@ -97,6 +97,7 @@ void CChartPrint::prepare()
     if (has(chartflag::AutoScale))
         applyAutomaticScale();
     fitYLabels();
+    fitXLabels();
 }
 
 void CChartPrint::fitYLabels()
@@ -111,6 +112,23 @@ void CChartPrint::fitYLabels()
     for (int i = 0; i <= yDivisions; ++i, value += step)
         widest = std::max(widest, metrics.horizontalAdvance(FormatAxisLabel(value, yLabel, yDecimals)));
     m_layout.plot.left = std::max(m_layout.plot.left, widest + 8);
+}
+
+void CChartPrint::fitXLabels()
+{
+    // The first and last x labels are centred on the plot's edges: the plot
+    // narrows where half of one would fall outside the control.
+    if (xMin == xMax || !usableDivisions(xDivisions))
+        return;
+    const QFontMetrics metrics(labelFont());
+    auto halfWidth = [&](double value) {
+        return metrics.horizontalAdvance(
+                   FormatAxisLabel(value, xLabel, xDecimals).section(QLatin1Char('\n'), 0, 0)) /
+                   2 +
+               2;
+    };
+    m_layout.plot.left = std::max(m_layout.plot.left, halfWidth(xMin));
+    m_layout.plot.right = std::min(m_layout.plot.right, width() - halfWidth(xMax));
 }
 
 void CChartPrint::applyAutomaticScale()

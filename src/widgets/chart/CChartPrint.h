@@ -95,6 +95,7 @@ private:
     void prepare();
     void applyAutomaticScale();
     void fitYLabels();
+    void fitXLabels();
     void findHoveredPoint();
     void DrawGrid(QPainter& painter, const ChartGeometry& geometry);
     void DrawXAxis(QPainter& painter, const ChartGeometry& geometry);
