@@ -108,31 +108,7 @@ struct KnownFailure
     const char* reason;
 };
 
-constexpr const char* kSilentRecord =
-    "the page's record write fails silently on a refusal: the page stays modified but says nothing";
-
 const KnownFailure kKnownFailures[] = {
-    {"vantorix3", 23, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"vantorix3", 30, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"vantorix3", 59, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"vantorix4", 272, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"vantorix4", 277, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"vantorix4", 279, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"vazu", 211, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"vazu", 30, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"vazu", 59, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"halvaro", 252, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"kv6", 8, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"kv7", 18, Check::ToldOfRefusedWrite, kSilentRecord},
-    {"vantorix4", 272, Check::ToldOfCutLink,
-     "a cut link during the light record's write keeps the page modified and says nothing"},
-    {"vantorix4", 270, Check::ToldOfCutLink, "a cut link during the start page's save says nothing"},
-    {"vantorix3", 20, Check::ToldOfCutLink, "a cut link during the start page's save says nothing"},
-    {"vazu", 210, Check::ToldOfCutLink, "a cut link during the start page's save says nothing"},
-    {"kv7", 14, Check::UnloadedAfterCut,
-     "the energy options count as loaded when the link is cut at the first of their reads"},
-    {"vantorix3", 40, Check::UnloadedAfterRefusal,
-     "the feed pause counts as loaded after a refused read of 10281"},
     {"vantorix3", 41, Check::ToldOfFailedRead, "a failed read of 781 or 782 ends the read quietly"},
     {"vantorix3", 58, Check::UnloadedAfterCut,
      "the pump group counts as loaded after the link was cut at 11080"},
@@ -140,7 +116,6 @@ const KnownFailure kKnownFailures[] = {
      "the light scenes count as loaded after a refused read of 10279"},
     {"vantorix4", 306, Check::UnloadedAfterRefusal,
      "the pump group counts as loaded after a refused read of 11584"},
-    {"vazu", 226, Check::UnloadedAfterRefusal, "feeding counts as loaded after a refused read of 10453"},
 };
 
 bool knownFailure(const char* device, int key, Check check)
@@ -524,6 +499,9 @@ TEST_P(FaultSweep, SavingAnUneditedPageWritesNothing)
 // What the device's poll reads whenever its time has come: the keep-alive,
 // the clock and the status.
 constexpr int kPolled[] = {0, 905, 906, 10283, 10403};
+// Steps after a page's read in which its own live reads show: a Kelvra's fan
+// is read once in eleven ticks.
+constexpr int kPollSteps = 12;
 
 // What the healthy run of a page recorded.
 struct Healthy
@@ -561,7 +539,7 @@ std::optional<Healthy> healthyRun(const Device& device, const Item& item)
     // The page reads in the step that loads it; the steps before and after it
     // poll the device's clock and status.
     const int polledFrom = static_cast<int>(simulator.trace().size() - simulator.traceSinceMark().size());
-    run.harness().idle(3);
+    run.harness().idle(kPollSteps);
     h.readFrom = run.readFrom();
     h.loadedAt = run.loadedAt();
     const QStringList opened = simulator.trace();
@@ -664,7 +642,7 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
             ASSERT_TRUE(run.opened());
             run.openItem(item);
             ASSERT_NE(run.page(), nullptr);
-            run.harness().idle(3);
+            run.harness().idle(kPollSteps);
             const QList<QWidget*> controls = editableControls(*run.page());
             ASSERT_GT(controls.size(), healthy->used);
             for (int i = 0; i <= healthy->used; ++i) {
