@@ -7,6 +7,7 @@
 #include "app/PageTable.h"
 #include "controllers/PageHarness.h"
 #include "support/DialogDriver.h"
+#include "support/DialogFit.h"
 
 #include "accessories/VWCConfig.h"
 #include "controllers/display/TransferPictureDlg.h"
@@ -45,12 +46,8 @@
 #include "widgets/CProgressDialog.h"
 
 #include <gtest/gtest.h>
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QLabel>
 #include <QLayout>
-#include <QScreen>
 #include <QWizard>
 
 #include <functional>
@@ -270,37 +267,6 @@ model::Family familyOf(const std::string& simulated)
     return model::Family::Vantorix3;
 }
 
-// Every shown label and button as wide as its text asks, every shown widget
-// inside its parent (scrolled contents aside), the whole within the screen.
-void checkFits(QWidget* dialog)
-{
-    EXPECT_LE(dialog->width(), 1280);
-    EXPECT_LE(dialog->height(), 800);
-    const QList<QWidget*> children = dialog->findChildren<QWidget*>();
-    for (QWidget* w : children) {
-        if (!w->isVisibleTo(dialog) || w->isWindow())
-            continue;
-        const auto* label = qobject_cast<QLabel*>(w);
-        const bool text = (label != nullptr && !label->wordWrap() && label->pixmap().isNull() &&
-                           !label->text().isEmpty()) ||
-                          (qobject_cast<QAbstractButton*>(w) != nullptr &&
-                           !qobject_cast<QAbstractButton*>(w)->text().isEmpty());
-        if (text) {
-            EXPECT_GE(w->width(), w->sizeHint().width())
-                << w->metaObject()->className() << " \"" << w->property("text").toString().toStdString()
-                << "\" is cut off";
-        }
-        QWidget* parent = w->parentWidget();
-        const bool scrolled = parent != nullptr && parent->parentWidget() != nullptr &&
-                              qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) != nullptr;
-        if (parent != nullptr && !scrolled && parent != dialog->window()->parentWidget()) {
-            EXPECT_TRUE(parent->rect().contains(w->geometry()))
-                << w->metaObject()->className() << " " << w->objectName().toStdString() << " sticks out of "
-                << parent->metaObject()->className();
-        }
-    }
-}
-
 QString languageName(int language)
 {
     return language == 0 ? QStringLiteral("de") : QStringLiteral("en");
@@ -337,7 +303,7 @@ TEST_P(DialogLooks, EachDialogShowsItsTextsWhole)
             if (dialog->layout() != nullptr)
                 dialog->layout()->activate();
             QApplication::processEvents();
-            checkFits(dialog);
+            test::expectTextsFit(dialog);
             test::saveScreenshot(dialog, name);
             looked = true;
         };
