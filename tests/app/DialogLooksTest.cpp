@@ -48,6 +48,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLayout>
+#include <QLineEdit>
+#include <QTest>
 #include <QWizard>
 
 #include <functional>
@@ -80,6 +82,8 @@ struct Shown
     std::unique_ptr<QWidget> dialog;
     bool exec = false;
     std::function<void()> cleanUp;
+    // What the dialog loads by itself once shown, awaited before the picture.
+    std::function<bool()> ready;
 };
 
 struct Row
@@ -91,7 +95,7 @@ struct Row
 
 Shown shown(QWidget* dialog)
 {
-    return {std::unique_ptr<QWidget>(dialog), false, {}};
+    return {std::unique_ptr<QWidget>(dialog), false, {}, {}};
 }
 
 Shown wizardAt(Context& c, int step)
@@ -113,8 +117,10 @@ const std::vector<Row>& rows()
              platform::setIpv4AdaptersForTesting(
                  std::vector<platform::Ipv4Adapter>{{QHostAddress(QStringLiteral("192.168.178.20")),
                                                      QHostAddress(QStringLiteral("192.168.178.1"))}});
-             return Shown{std::make_unique<CObtainStaticIP>(), true,
-                          [] { platform::setIpv4AdaptersForTesting(std::nullopt); }};
+             return Shown{std::make_unique<CObtainStaticIP>(),
+                          true,
+                          [] { platform::setIpv4AdaptersForTesting(std::nullopt); },
+                          {}};
          }},
         {"search-wlan", nullptr,
          [](Context&) {
@@ -196,9 +202,12 @@ const std::vector<Row>& rows()
          }},
         {"webserver-files", "vantorix3",
          [](Context& c) {
-             return shown(new CWebserverFiles(nullptr, *c.device,
-                                              {QStringLiteral("/home/aquarium/Webserver/index.htm"),
-                                               QStringLiteral("/home/aquarium/Webserver/Riffbecken.jpg")}));
+             auto* files = new CWebserverFiles(nullptr, *c.device,
+                                               {QStringLiteral("/home/aquarium/Webserver/index.htm"),
+                                                QStringLiteral("/home/aquarium/Webserver/Riffbecken.jpg")});
+             Shown s = shown(files);
+             s.ready = [files] { return !files->memory()->text().isEmpty(); };
+             return s;
          }},
         {"lantronix-wlan", "vantorix3",
          [](Context& c) {
@@ -318,6 +327,9 @@ TEST_P(DialogLooks, EachDialogShowsItsTextsWhole)
         } else {
             dialog->show();
             QApplication::processEvents();
+            if (s.ready) {
+                EXPECT_TRUE(QTest::qWaitFor(s.ready, 10000));
+            }
             look();
             if (auto* d = qobject_cast<QDialog*>(dialog))
                 d->done(QDialog::Rejected);
