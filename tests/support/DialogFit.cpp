@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace test {
@@ -26,6 +28,18 @@ void expectTextsFit(QWidget* window)
             EXPECT_GE(w->width(), w->sizeHint().width())
                 << w->metaObject()->className() << " \"" << w->property("text").toString().toStdString()
                 << "\" is cut off";
+        }
+        // A field shows its whole value.
+        if (const auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && !edit->text().isEmpty()) {
+            const int needed =
+                edit->fontMetrics().horizontalAdvance(edit->displayText()) + (edit->hasFrame() ? 8 : 0);
+            EXPECT_GE(edit->width(), needed)
+                << "the field for \"" << edit->text().toStdString() << "\" is too narrow";
+        }
+        if (const auto* box = qobject_cast<QComboBox*>(w); box != nullptr && !box->currentText().isEmpty()) {
+            const int needed = box->fontMetrics().horizontalAdvance(box->currentText()) + 24;
+            EXPECT_GE(box->width(), needed)
+                << "the list for \"" << box->currentText().toStdString() << "\" is too narrow";
         }
         QWidget* parent = w->parentWidget();
         const bool scrolled = parent != nullptr && parent->parentWidget() != nullptr &&
