@@ -46,7 +46,9 @@
 #include "widgets/CProgressDialog.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLayout>
 #include <QLineEdit>
 #include <QTest>
@@ -202,18 +204,26 @@ const std::vector<Row>& rows()
          }},
         {"webserver-files", "vantorix3",
          [](Context& c) {
+             // exec() asks the device for the address to send the files to.
              auto* files = new CWebserverFiles(nullptr, *c.device,
                                                {QStringLiteral("/home/aquarium/Webserver/index.htm"),
                                                 QStringLiteral("/home/aquarium/Webserver/Riffbecken.jpg")});
-             Shown s = shown(files);
-             s.ready = [files] { return !files->memory()->text().isEmpty(); };
-             return s;
+             return Shown{std::unique_ptr<QWidget>(files), true, {}, [files] {
+                              return !files->memory()->text().isEmpty();
+                          }};
          }},
         {"lantronix-wlan", "vantorix3",
          [](Context& c) {
              return shown(new CLantronixConfig(
                  nullptr, 2, true, *c.device,
                  {QStringLiteral("aquaristik-pc"), {QHostAddress(QStringLiteral("192.168.178.20"))}}));
+         }},
+        {"lantronix-static", "vantorix3",
+         [](Context& c) {
+             auto* card = new CLantronixConfig(nullptr, 1, true, *c.device, PcIdentity{});
+             card->addressMode()->button(0)->click();
+             card->networkType()->button(1)->click();
+             return shown(card);
          }},
         {"lantronix-lan", "vantorix3",
          [](Context& c) { return shown(new CLantronixConfig(nullptr, 0, false, *c.device, PcIdentity{})); }},
@@ -256,6 +266,21 @@ const std::vector<Row>& rows()
              EXPECT_TRUE(lan->load());
              return shown(lan);
          }},
+        {"doser-lan-static-access-point", "raror2",
+         [](Context& c) {
+             auto* lan = new CQorDoser2LanProperties(nullptr, *c.device);
+             EXPECT_TRUE(lan->load());
+             lan->addressMode()->button(1)->click();
+             lan->role()->button(1)->click();
+             return shown(lan);
+         }},
+        {"doser-lan-wired", "raror2",
+         [](Context& c) {
+             auto* lan = new CQorDoser2LanProperties(nullptr, *c.device);
+             EXPECT_TRUE(lan->load());
+             lan->interfaceChoice()->button(1)->click();
+             return shown(lan);
+         }},
         {"push-raror2", "raror2",
          [](Context& c) {
              return shown(new CConfigPushNotifications(nullptr, c.device, c.masks[0], c.masks[1], c.masks[2],
@@ -296,6 +321,9 @@ TEST_P(DialogLooks, EachDialogShowsItsTextsWhole)
     context.harness = &harness;
     if (!device.empty()) {
         RegisterPages(harness.app().pages());
+        // The doser over its serial line, where it can search for networks.
+        if (device == "raror2")
+            harness.useSerialPort(61);
         ASSERT_TRUE(harness.open(QString::fromStdString(device), familyOf(device)))
             << harness.simulator().error().toStdString();
         context.device = harness.document()->device();
@@ -320,6 +348,9 @@ TEST_P(DialogLooks, EachDialogShowsItsTextsWhole)
             auto* modal = qobject_cast<QDialog*>(dialog);
             test::onNextModal<QDialog>([&, modal](QDialog* d) {
                 EXPECT_EQ(d, modal);
+                if (s.ready) {
+                    EXPECT_TRUE(QTest::qWaitFor(s.ready, 10000));
+                }
                 look();
                 modal->done(QDialog::Rejected);
             });
