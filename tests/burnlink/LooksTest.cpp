@@ -107,6 +107,9 @@ TEST_P(Looks, EveryWindowShowsItsTextsWhole)
         progress.setIcon(platform::Icon::Error);
         progress.setButtonText(QStringLiteral("OK"));
         look(&progress, prefix + QStringLiteral("progress-result"));
+        progress.setStatusText(QStringLiteral("ERROR !!     Blank Checking\r\n No.003 timeout error"));
+        look(&progress, prefix + QStringLiteral("progress-error"));
+        progress.setStatusText(burnlink::message(566));
         // The table doubles an ampersand that shows as one.
         if (GetParam() == burnlink::Language::Japanese) {
             EXPECT_EQ(progress.statusText(), QStringLiteral("Read & Compare NG!"));
