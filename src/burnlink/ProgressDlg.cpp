@@ -80,7 +80,8 @@ void CProgressDlg::setOptions(int options, bool centre, const QString& caption)
 void CProgressDlg::setStatusText(const QString& text)
 {
     m_text->setEnabled(true);
-    m_text->setText(text);
+    // The message table doubles an ampersand that is to be shown as one.
+    m_text->setText(QString(text).replace(QLatin1String("&&"), QLatin1String("&")));
     adjustSize();
     repaint();
 }

@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Messungsvorgang aktiv</source>
-        <translation>Measurement in progress</translation>
+        <translation>measurement in progress</translation>
     </message>
     <message>
         <source>ION Meterix</source>

@@ -72,6 +72,8 @@ CLantronixConfig::CLantronixConfig(QWidget* parent, int slot, bool wlanCard, CQo
         label->setWordWrap(true);
         contentLayout()->addWidget(label);
     }
+    // The notes and the groups each keep a little room between them.
+    contentLayout()->addSpacing(8);
 
     auto* system = new QGroupBox(tr("Systeminformationen"), this);
     auto* s = new QHBoxLayout(system);
@@ -92,6 +94,7 @@ CLantronixConfig::CLantronixConfig(QWidget* parent, int slot, bool wlanCard, CQo
     s->addWidget(nameGroup);
     s->addWidget(addressGroup);
     contentLayout()->addWidget(system);
+    contentLayout()->addSpacing(8);
 
     auto* warning =
         new QLabel(tr("Wichtiger Hinweis: Da Vantorix nicht in der Lage ist die LAN- oder WLAN-Karte "
@@ -100,6 +103,7 @@ CLantronixConfig::CLantronixConfig(QWidget* parent, int slot, bool wlanCard, CQo
                    this);
     warning->setWordWrap(true);
     contentLayout()->addWidget(warning);
+    contentLayout()->addSpacing(8);
 
     auto* settings = new QGroupBox(tr("Zu speichernde Einstellungen"), this);
     auto* z = new QHBoxLayout(settings);

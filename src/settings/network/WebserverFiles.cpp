@@ -90,7 +90,10 @@ CWebserverFiles::CWebserverFiles(QWidget* parent, CQorDevice& device, const QStr
 
     grid->addWidget(new QLabel(tr("Dateien zum Hochladen"), this), 1, 0);
     grid->addWidget(new QLabel(tr("Dateien im Vantorix"), this), 1, 2);
-    m_uploads = makeList(this, {tr("Name")}, {240});
+    // The files to upload are listed by their whole path: the list is as wide
+    // as the device's, and a path too long for it keeps its file name in view.
+    m_uploads = makeList(this, {tr("Name")}, {310});
+    m_uploads->setTextElideMode(Qt::ElideMiddle);
     m_uploads->setSortingEnabled(true);
     m_uploads->sortByColumn(0, Qt::AscendingOrder);
     grid->addWidget(m_uploads, 2, 0);

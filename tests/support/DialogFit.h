@@ -1,0 +1,14 @@
+#pragma once
+
+// A check that a shown window shows its texts whole: every visible label and
+// button at least as wide as its text asks, every visible control inside its
+// parent (scrolled contents aside), and the window within a 1280 x 800 screen.
+
+class QWidget;
+
+namespace test {
+
+// Call after the window is shown and its layout has run; failures name the widget.
+void expectTextsFit(QWidget* window);
+
+} // namespace test
