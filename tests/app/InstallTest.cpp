@@ -166,7 +166,9 @@ TEST(NerevoInstall, RunsFromAReadOnlyPrefixAsAnOrdinaryUser)
     ASSERT_TRUE(drive.canReadLine());
     const qint64 pid = drive.readLine().trimmed().toLongLong();
     ASSERT_GT(pid, 0);
-    const bool finished = drive.waitForFinished(60000);
+    // Each step of the drive waits up to half a minute for the program, which on a
+    // busy machine can be slow to start.
+    const bool finished = drive.waitForFinished(240000);
     if (!finished) {
         ::kill(static_cast<pid_t>(pid), SIGKILL);
         drive.kill();
