@@ -3,6 +3,7 @@
 // With NEREVO_PAGE_SHOTS naming a folder, a picture of each page is saved there.
 
 #include "controllers/PageHarness.h"
+#include "SimulatedDevices.h"
 
 #include "app/PageTable.h"
 #include "model/QorDevice.h"
@@ -33,19 +34,8 @@ enum class Mode
     Service
 };
 
-struct Device
-{
-    const char* simulated;
-    model::Family family;
-    int startPage;
-};
-
-constexpr Device kDevices[] = {
-    {"vantorix3", model::Family::Vantorix3, 20}, {"vantorix4", model::Family::Vantorix4, 270},
-    {"vazu", model::Family::Vazu, 210},          {"halvaro", model::Family::Halvaro, 251},
-    {"kv6", model::Family::KelvraKV6, 1},        {"kv7", model::Family::KelvraKV7, 10},
-    {"raror2", model::Family::Raror2, 200},      {"raror3", model::Family::Raror3, 351},
-};
+using Device = test::SimulatedDevice;
+constexpr const auto& kDevices = test::kSimulatedDevices;
 
 const char* modeName(Mode m)
 {
@@ -77,19 +67,6 @@ QString shotFolder()
     return qEnvironmentVariable("NEREVO_PAGE_SHOTS");
 }
 
-// With NEREVO_PAGE_LANGUAGE=1 the pages are shown in English (for the pictures).
-struct ScopedLanguage
-{
-    ScopedLanguage()
-    {
-        if (const int language = qEnvironmentVariableIntValue("NEREVO_PAGE_LANGUAGE"); language != 0)
-            LanguageCatalogue::Install(language);
-    }
-    ~ScopedLanguage() { LanguageCatalogue::Install(0); }
-    ScopedLanguage(const ScopedLanguage&) = delete;
-    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
-};
-
 void clickItem(CNavTreeCtrl& tree, QTreeWidgetItem* item)
 {
     for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
@@ -105,7 +82,7 @@ class EveryPage : public testing::TestWithParam<std::tuple<Device, Mode>>
 TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
 {
     const auto [device, mode] = GetParam();
-    const ScopedLanguage language;
+    const test::ScopedPageLanguage language;
     test::PageHarness harness;
     RegisterPages(harness.app().pages());
     ScopedModes modes(harness.app(), mode);

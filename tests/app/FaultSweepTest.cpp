@@ -13,6 +13,7 @@
 // page, so the n-th request of a parameter is the same request in both runs.
 
 #include "controllers/PageHarness.h"
+#include "SimulatedDevices.h"
 
 #include "app/PageTable.h"
 #include "model/QorDevice.h"
@@ -43,18 +44,8 @@
 
 namespace {
 
-struct Device
-{
-    const char* simulated;
-    model::Family family;
-};
-
-constexpr Device kDevices[] = {
-    {"vantorix3", model::Family::Vantorix3}, {"vantorix4", model::Family::Vantorix4},
-    {"vazu", model::Family::Vazu},           {"halvaro", model::Family::Halvaro},
-    {"kv6", model::Family::KelvraKV6},       {"kv7", model::Family::KelvraKV7},
-    {"raror2", model::Family::Raror2},       {"raror3", model::Family::Raror3},
-};
+using Device = test::SimulatedDevice;
+constexpr const auto& kDevices = test::kSimulatedDevices;
 
 // A request the simulated device does not know goes unanswered and costs the
 // connection's time-out; the sweep keeps it short.

@@ -5,6 +5,7 @@
 // proves that no answer makes the program read or write out of bounds.
 
 #include "controllers/PageHarness.h"
+#include "SimulatedDevices.h"
 
 #include "app/PageTable.h"
 #include "model/GenericParameterTable.h"
@@ -30,18 +31,8 @@
 
 namespace {
 
-struct Device
-{
-    const char* simulated;
-    model::Family family;
-};
-
-constexpr Device kDevices[] = {
-    {"vantorix3", model::Family::Vantorix3}, {"vantorix4", model::Family::Vantorix4},
-    {"vazu", model::Family::Vazu},           {"halvaro", model::Family::Halvaro},
-    {"kv6", model::Family::KelvraKV6},       {"kv7", model::Family::KelvraKV7},
-    {"raror2", model::Family::Raror2},       {"raror3", model::Family::Raror3},
-};
+using Device = test::SimulatedDevice;
+constexpr const auto& kDevices = test::kSimulatedDevices;
 
 constexpr quint32 kSeeds[] = {1, 5, 9, 11};
 
@@ -193,11 +184,6 @@ TEST_P(HostilePages, EveryPageReadsTicksSavesAndClosesUnharmed)
         }
         EXPECT_FALSE(items.empty()) << "the device's tree lists pages";
     }
-}
-
-void PrintTo(const Device& device, std::ostream* out)
-{
-    *out << device.simulated;
 }
 
 std::string deviceName(const testing::TestParamInfo<Device>& info)

@@ -1,4 +1,5 @@
 #include "Peers.h"
+#include "SimulatedDevices.h"
 #include "support/DialogDriver.h"
 #include "support/Simulator.h"
 
@@ -580,19 +581,6 @@ TEST(MainFrame, TheLightDemonstrationOpensFromItsShortcutAndComesBackAfterClosin
 
 namespace {
 
-// With NEREVO_PAGE_LANGUAGE=1 the window and its dialogs are shown in English.
-struct ScopedLanguage
-{
-    ScopedLanguage()
-    {
-        if (const int language = qEnvironmentVariableIntValue("NEREVO_PAGE_LANGUAGE"); language != 0)
-            LanguageCatalogue::Install(language);
-    }
-    ~ScopedLanguage() { LanguageCatalogue::Install(0); }
-    ScopedLanguage(const ScopedLanguage&) = delete;
-    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
-};
-
 // The texts of `root` that are cut off: a button or a one-line label narrower
 // than its text wants, or a control that reaches past the window's edge.
 std::string cutTexts(QWidget* root)
@@ -628,7 +616,7 @@ void show(QWidget* w, const QString& picture)
 
 TEST(MainFrame, AtTheSmallestScreenEveryRibbonTabAndStartDialogShowsItsTextsWhole)
 {
-    const ScopedLanguage language;
+    const test::ScopedPageLanguage language;
     Program p;
     auto saved = std::make_unique<devlink::CConnection>();
     saved->name = QStringLiteral("Aquarium");
@@ -698,7 +686,7 @@ TEST(MainFrame, AtTheSmallestScreenEveryRibbonTabAndStartDialogShowsItsTextsWhol
 // and under the ribbon: what does not fit scrolls, and no text is cut.
 TEST(MainFrame, ALightsPagesFitTheSmallestScreenUnderTheRibbon)
 {
-    const ScopedLanguage language;
+    const test::ScopedPageLanguage language;
     test::Simulator sim(QStringLiteral("kv6"));
     ASSERT_TRUE(sim.ready());
     Program p;

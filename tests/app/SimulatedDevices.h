@@ -1,0 +1,47 @@
+#pragma once
+
+// The eight devices that the simulator plays, for the tests that go through
+// every page of each, and the language those tests show their pages in.
+
+#include "model/Family.h"
+#include "shell/LanguageCatalogue.h"
+
+#include <QtGlobal>
+
+#include <ostream>
+
+namespace test {
+
+struct SimulatedDevice
+{
+    const char* simulated; // the simulator's name for it
+    model::Family family;
+    int startPage; // the key of the page its document opens on
+};
+
+inline constexpr SimulatedDevice kSimulatedDevices[] = {
+    {"vantorix3", model::Family::Vantorix3, 20}, {"vantorix4", model::Family::Vantorix4, 270},
+    {"vazu", model::Family::Vazu, 210},          {"halvaro", model::Family::Halvaro, 251},
+    {"kv6", model::Family::KelvraKV6, 1},        {"kv7", model::Family::KelvraKV7, 10},
+    {"raror2", model::Family::Raror2, 200},      {"raror3", model::Family::Raror3, 351},
+};
+
+inline void PrintTo(const SimulatedDevice& device, std::ostream* out)
+{
+    *out << device.simulated;
+}
+
+// With NEREVO_PAGE_LANGUAGE=1 the windows are shown in English (for the pictures).
+struct ScopedPageLanguage
+{
+    ScopedPageLanguage()
+    {
+        if (const int language = qEnvironmentVariableIntValue("NEREVO_PAGE_LANGUAGE"); language != 0)
+            LanguageCatalogue::Install(language);
+    }
+    ~ScopedPageLanguage() { LanguageCatalogue::Install(0); }
+    ScopedPageLanguage(const ScopedPageLanguage&) = delete;
+    ScopedPageLanguage& operator=(const ScopedPageLanguage&) = delete;
+};
+
+} // namespace test
