@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace widgets {
 
@@ -240,14 +241,43 @@ void CGridListCtrlEx::resizeEvent(QResizeEvent* event)
 void CGridListCtrlEx::applyColumnWidths()
 {
     const int available = viewport()->width();
-    for (int c = 0; c < static_cast<int>(m_widths.size()); ++c) {
+    const int count = static_cast<int>(m_widths.size());
+    std::vector<int> widths(count);
+    std::vector<int> slack(count, 0);
+    int total = 0;
+    int totalSlack = 0;
+    for (int c = 0; c < count; ++c) {
         const ColumnWidth& w = m_widths[c];
         const int wanted = w.isPercent ? available * w.value / 100 : w.value;
         // A heading is never cut: in another language or font a column grows
         // to its heading, and the list scrolls sideways when they no longer fit.
         const int heading = w.value > 0 ? horizontalHeader()->sectionSizeHint(c) : 0;
-        QTableView::setColumnWidth(c, std::max(wanted, heading));
+        widths[c] = std::max(wanted, heading);
+        if (w.isPercent)
+            slack[c] = widths[c] - heading;
+        total += widths[c];
+        totalSlack += slack[c];
     }
+    // Shares of the width give back what they hold beyond their heading to the
+    // columns that grew, so that the list scrolls only when the headings alone
+    // are wider than the grid.
+    if (const int excess = std::min(total - available, totalSlack); excess > 0) {
+        int given = 0;
+        for (int c = 0; c < count; ++c) {
+            const int part = static_cast<int>(static_cast<long long>(excess) * slack[c] / totalSlack);
+            widths[c] -= part;
+            slack[c] -= part;
+            given += part;
+        }
+        // What the rounding kept back comes from the last columns that still have some.
+        for (int c = count - 1; c >= 0 && given < excess; --c) {
+            const int part = std::min(slack[c], excess - given);
+            widths[c] -= part;
+            given += part;
+        }
+    }
+    for (int c = 0; c < count; ++c)
+        QTableView::setColumnWidth(c, widths[c]);
 }
 
 } // namespace widgets

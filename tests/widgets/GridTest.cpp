@@ -250,6 +250,34 @@ TEST_F(GridTest, PercentWidthsFollowTheGridsWidth)
     EXPECT_EQ(grid.columnWidth(0), 150);
 }
 
+// A column whose heading is wider than its share takes the room from the
+// columns that have more than their headings need; the list scrolls sideways
+// only when the headings alone are wider than it.
+TEST(GridWidths, GrownHeadingsTakeTheOtherColumnsSpareRoom)
+{
+    CGridListCtrlEx grid;
+    grid.resize(420, 160);
+    grid.addColumn({QStringLiteral("Nr."), ColumnWidth::percent(40)});
+    grid.addColumn({QStringLiteral("Anschluss an Niveau-Sensor"), ColumnWidth::percent(10)});
+    grid.addColumn({QStringLiteral("Text"), ColumnWidth::percent(50)});
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const int available = grid.viewport()->width();
+    int total = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        EXPECT_GE(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c)) << c;
+        total += grid.columnWidth(c);
+    }
+    ASSERT_GT(grid.horizontalHeader()->sectionSizeHint(1), available / 10);
+    EXPECT_EQ(total, available);
+    EXPECT_GT(grid.columnWidth(2), grid.columnWidth(0)) << "the larger share keeps more";
+
+    grid.resize(120, 160);
+    QApplication::processEvents();
+    for (int c = 0; c < grid.columnCount(); ++c)
+        EXPECT_EQ(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c)) << c;
+}
+
 TEST(GridEmpty, ShowsItsTextOnlyWithoutRows)
 {
     CGridListCtrlEx grid;
