@@ -77,6 +77,13 @@ QString shotFolder()
     return qEnvironmentVariable("NEREVO_PAGE_SHOTS");
 }
 
+// NEREVO_PAGE_SIMULATOR adds options to the simulator (for the pictures of
+// the accessory pages: "--sms-module").
+QStringList simulatorOptions()
+{
+    return qEnvironmentVariable("NEREVO_PAGE_SIMULATOR").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 // With NEREVO_PAGE_LANGUAGE=1 the pages are shown in English (for the pictures).
 struct ScopedLanguage
 {
@@ -110,7 +117,8 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
     RegisterPages(harness.app().pages());
     ScopedModes modes(harness.app(), mode);
     harness.showNavigation();
-    ASSERT_TRUE(harness.open(device.simulated, device.family)) << harness.simulator().error().toStdString();
+    ASSERT_TRUE(harness.open(device.simulated, device.family, simulatorOptions()))
+        << harness.simulator().error().toStdString();
     ASSERT_EQ(harness.page()->pageKey(), device.startPage);
     CNavTreeCtrl* tree = harness.tree();
     ASSERT_NE(tree, nullptr);
