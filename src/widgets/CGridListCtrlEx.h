@@ -96,11 +96,13 @@ protected:
 
 private:
     void applyColumnWidths();
+    void scheduleColumnWidths();
 
     GridModel* m_model;
     std::vector<ColumnWidth> m_widths;
     QString m_emptyText;
     bool m_filling = false;
+    bool m_widthsPending = false;
 };
 
 } // namespace widgets

@@ -276,6 +276,34 @@ TEST(GridWidths, GrownHeadingsTakeTheOtherColumnsSpareRoom)
     QApplication::processEvents();
     for (int c = 0; c < grid.columnCount(); ++c)
         EXPECT_EQ(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c)) << c;
+
+    // A cell wider than its heading keeps what it shows.
+    grid.resize(420, 160);
+    const int row = grid.appendRow(QStringLiteral("1"));
+    const QString wide = QStringLiteral("Sinuswellen mit kurzer Pause");
+    grid.setCell(row, 2, wide);
+    QApplication::processEvents();
+    EXPECT_GT(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(wide));
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), available);
+}
+
+// A cell wider than its column's share takes the room that another share
+// does not use.
+TEST(GridWidths, WideCellsTakeTheRoomOthersDoNotUse)
+{
+    CGridListCtrlEx grid;
+    grid.resize(420, 160);
+    grid.addColumn({QStringLiteral("Modus"), ColumnWidth::percent(20)});
+    grid.addColumn({QStringLiteral("Wert"), ColumnWidth::percent(80)});
+    const QString wide = QStringLiteral("Wasserwechsel automatisch");
+    grid.setCell(grid.appendRow(QStringLiteral("1")), 0, wide);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QApplication::processEvents();
+    const int available = grid.viewport()->width();
+    ASSERT_LT(available / 5, grid.fontMetrics().horizontalAdvance(wide));
+    EXPECT_GT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(wide));
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), available);
 }
 
 TEST(GridEmpty, ShowsItsTextOnlyWithoutRows)
