@@ -174,7 +174,14 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
                                      .arg(QLatin1String(device.simulated), QLatin1String(modeName(mode)))
                                      .arg(key, 3, 10, QLatin1Char('0'))
                                      .arg(sub, 2, 10, QLatin1Char('0'));
+            QApplication::processEvents(); // layouts that wait for the event loop
             harness.window()->grab().save(folder + QLatin1Char('/') + name);
+            // A page taller than its place is also saved whole.
+            if (QWidget* content = page->widget();
+                content != nullptr && content->height() > page->viewport()->height())
+                content->grab().save(
+                    folder + QLatin1Char('/') +
+                    QString(name).replace(QStringLiteral(".png"), QStringLiteral("-whole.png")));
         }
     }
     EXPECT_EQ(harness.document()->views().size(), pages) << "one page for each item";
