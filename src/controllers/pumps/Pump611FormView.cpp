@@ -245,7 +245,7 @@ void CPump611FormView::buildControls()
     middle->addWidget(m_editPump);
     middle->addWidget(m_remove);
     middle->addStretch();
-    lists->addWidget(m_groupPumps, 3);
+    lists->addWidget(m_groupPumps, 4);
     lists->addLayout(middle);
     lists->addWidget(m_otherPumps, 1);
     assignmentLayout->addLayout(lists);
