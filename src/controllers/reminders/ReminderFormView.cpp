@@ -59,8 +59,8 @@ CReminderFormView::CReminderFormView(QWidget* parent) : CQorDeviceFormView(paren
     m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
     m_list->addColumn({tr("Erinnerung"), widgets::ColumnWidth::percent(15)});
     m_list->addColumn({tr("Datum"), widgets::ColumnWidth::percent(15)});
-    m_list->addColumn({tr("Text"), widgets::ColumnWidth::percent(34)});
-    m_list->addColumn({tr("Beschreibung in NRV"), widgets::ColumnWidth::percent(34)});
+    m_list->addColumn({tr("Text"), widgets::ColumnWidth::percent(35)});
+    m_list->addColumn({tr("Beschreibung in NRV"), widgets::ColumnWidth::percent(35)});
     m_list->setMinimumHeight(380);
     // The button stands above the list, as on the other list pages.
     auto* row = new QHBoxLayout;
