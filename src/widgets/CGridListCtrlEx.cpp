@@ -71,6 +71,11 @@ CGridListCtrlEx::CGridListCtrlEx(QWidget* parent)
         connect(m_model, signal, this, &CGridListCtrlEx::scheduleColumnWidths);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &CGridListCtrlEx::scheduleColumnWidths);
     connect(m_model, &QAbstractItemModel::modelReset, this, &CGridListCtrlEx::scheduleColumnWidths);
+    // A column the user has dragged to a width of his own keeps it while cells change.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_applyingWidths)
+            m_userWidths = true;
+    });
     connect(m_model, &GridModel::cellEdited, this, &CGridListCtrlEx::cellEdited);
     connect(m_model, &GridModel::checkToggled, this, &CGridListCtrlEx::checkToggled);
     connect(this, &QAbstractItemView::clicked, this,
@@ -279,7 +284,7 @@ void CGridListCtrlEx::resizeEvent(QResizeEvent* event)
 
 void CGridListCtrlEx::scheduleColumnWidths()
 {
-    if (m_widthsPending)
+    if (m_widthsPending || m_userWidths)
         return;
     m_widthsPending = true;
     QTimer::singleShot(0, this, [this] {
@@ -321,8 +326,10 @@ void CGridListCtrlEx::applyColumnWidths()
     fromSpare += std::max(0, growth - room);
     const std::vector<int> cut = shares(fromSpare, spare);
     const std::vector<int> added = shares(growth, lacking);
+    m_applyingWidths = true;
     for (int c = 0; c < count; ++c)
         QTableView::setColumnWidth(c, widths[c] - cut[c] + added[c]);
+    m_applyingWidths = false;
 }
 
 } // namespace widgets

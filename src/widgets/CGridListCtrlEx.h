@@ -103,6 +103,8 @@ private:
     QString m_emptyText;
     bool m_filling = false;
     bool m_widthsPending = false;
+    bool m_applyingWidths = false;
+    bool m_userWidths = false;
 };
 
 } // namespace widgets

@@ -304,6 +304,12 @@ TEST(GridWidths, WideCellsTakeTheRoomOthersDoNotUse)
     ASSERT_LT(available / 5, grid.fontMetrics().horizontalAdvance(wide));
     EXPECT_GT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(wide));
     EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), available);
+
+    // A width the user dragged stays while the cells change.
+    grid.horizontalHeader()->resizeSection(0, 60);
+    grid.setCell(0, 0, wide + wide);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(0), 60);
 }
 
 TEST(GridEmpty, ShowsItsTextOnlyWithoutRows)
