@@ -6,10 +6,44 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace widgets {
+
+namespace {
+
+int sum(const std::vector<int>& values)
+{
+    return std::accumulate(values.begin(), values.end(), 0);
+}
+
+// Splits `amount` over the columns in proportion to their limits, never
+// giving a column more than its limit.
+std::vector<int> shares(int amount, const std::vector<int>& limits)
+{
+    std::vector<int> parts(limits.size(), 0);
+    const int all = sum(limits);
+    if (amount <= 0 || all <= 0)
+        return parts;
+    int given = 0;
+    for (std::size_t c = 0; c < limits.size(); ++c) {
+        parts[c] = static_cast<int>(static_cast<long long>(amount) * limits[c] / all);
+        given += parts[c];
+    }
+    // What the rounding kept back comes from the last columns with some left.
+    for (std::size_t c = limits.size(); c-- > 0 && given < amount;) {
+        const int more = std::min(limits[c] - parts[c], amount - given);
+        parts[c] += more;
+        given += more;
+    }
+    return parts;
+}
+
+} // namespace
 
 CGridListCtrlEx::CGridListCtrlEx(QWidget* parent)
     : QTableView(parent), m_model(new GridModel(this)),
@@ -31,6 +65,17 @@ CGridListCtrlEx::CGridListCtrlEx(QWidget* parent)
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+    // Columns that give room away keep what their cells show, so the widths
+    // are worked out again once the cells have changed.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, &CGridListCtrlEx::scheduleColumnWidths);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &CGridListCtrlEx::scheduleColumnWidths);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CGridListCtrlEx::scheduleColumnWidths);
+    // A column the user has dragged to a width of his own keeps it while cells change.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_applyingWidths)
+            m_userWidths = true;
+    });
     connect(m_model, &GridModel::cellEdited, this, &CGridListCtrlEx::cellEdited);
     connect(m_model, &GridModel::checkToggled, this, &CGridListCtrlEx::checkToggled);
     connect(this, &QAbstractItemView::clicked, this,
@@ -237,17 +282,54 @@ void CGridListCtrlEx::resizeEvent(QResizeEvent* event)
     applyColumnWidths();
 }
 
+void CGridListCtrlEx::scheduleColumnWidths()
+{
+    if (m_widthsPending || m_userWidths)
+        return;
+    m_widthsPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_widthsPending = false;
+        applyColumnWidths();
+    });
+}
+
 void CGridListCtrlEx::applyColumnWidths()
 {
     const int available = viewport()->width();
-    for (int c = 0; c < static_cast<int>(m_widths.size()); ++c) {
+    const int count = static_cast<int>(m_widths.size());
+    std::vector<int> widths(count);
+    std::vector<int> spare(count, 0);
+    std::vector<int> lacking(count, 0);
+    int total = 0;
+    for (int c = 0; c < count; ++c) {
         const ColumnWidth& w = m_widths[c];
         const int wanted = w.isPercent ? available * w.value / 100 : w.value;
         // A heading is never cut: in another language or font a column grows
         // to its heading, and the list scrolls sideways when they no longer fit.
         const int heading = w.value > 0 ? horizontalHeader()->sectionSizeHint(c) : 0;
-        QTableView::setColumnWidth(c, std::max(wanted, heading));
+        widths[c] = std::max(wanted, heading);
+        total += widths[c];
+        if (w.isPercent && w.value > 0) {
+            const int needed = std::max(heading, sizeHintForColumn(c));
+            spare[c] = std::max(0, widths[c] - needed);
+            lacking[c] = std::max(0, needed - widths[c]);
+        }
     }
+    // Shares of the width give what neither their heading nor their cells use
+    // to the columns that grew, and then to the shares whose cells are wider
+    // than they are; only then does the list scroll.
+    const int overflow = std::max(0, total - available);
+    const int room = std::max(0, available - total);
+    const int spareTotal = sum(spare);
+    int fromSpare = std::min(overflow, spareTotal);
+    const int growth = std::min(sum(lacking), room + spareTotal - fromSpare);
+    fromSpare += std::max(0, growth - room);
+    const std::vector<int> cut = shares(fromSpare, spare);
+    const std::vector<int> added = shares(growth, lacking);
+    m_applyingWidths = true;
+    for (int c = 0; c < count; ++c)
+        QTableView::setColumnWidth(c, widths[c] - cut[c] + added[c]);
+    m_applyingWidths = false;
 }
 
 } // namespace widgets

@@ -96,11 +96,15 @@ protected:
 
 private:
     void applyColumnWidths();
+    void scheduleColumnWidths();
 
     GridModel* m_model;
     std::vector<ColumnWidth> m_widths;
     QString m_emptyText;
     bool m_filling = false;
+    bool m_widthsPending = false;
+    bool m_applyingWidths = false;
+    bool m_userWidths = false;
 };
 
 } // namespace widgets

@@ -67,6 +67,13 @@ QString shotFolder()
     return qEnvironmentVariable("NEREVO_PAGE_SHOTS");
 }
 
+// NEREVO_PAGE_SIMULATOR adds options to the simulator (for the pictures of
+// the accessory pages: "--sms-module").
+QStringList simulatorOptions()
+{
+    return qEnvironmentVariable("NEREVO_PAGE_SIMULATOR").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 void clickItem(CNavTreeCtrl& tree, QTreeWidgetItem* item)
 {
     for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
@@ -87,7 +94,8 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
     RegisterPages(harness.app().pages());
     ScopedModes modes(harness.app(), mode);
     harness.showNavigation();
-    ASSERT_TRUE(harness.open(device.simulated, device.family)) << harness.simulator().error().toStdString();
+    ASSERT_TRUE(harness.open(device.simulated, device.family, simulatorOptions()))
+        << harness.simulator().error().toStdString();
     ASSERT_EQ(harness.page()->pageKey(), device.startPage);
     CNavTreeCtrl* tree = harness.tree();
     ASSERT_NE(tree, nullptr);
@@ -143,7 +151,14 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
                                      .arg(QLatin1String(device.simulated), QLatin1String(modeName(mode)))
                                      .arg(key, 3, 10, QLatin1Char('0'))
                                      .arg(sub, 2, 10, QLatin1Char('0'));
+            QApplication::processEvents(); // layouts that wait for the event loop
             harness.window()->grab().save(folder + QLatin1Char('/') + name);
+            // A page taller than its place is also saved whole.
+            if (QWidget* content = page->widget();
+                content != nullptr && content->height() > page->viewport()->height())
+                content->grab().save(
+                    folder + QLatin1Char('/') +
+                    QString(name).replace(QStringLiteral(".png"), QStringLiteral("-whole.png")));
         }
     }
     EXPECT_EQ(harness.document()->views().size(), pages) << "one page for each item";

@@ -250,6 +250,68 @@ TEST_F(GridTest, PercentWidthsFollowTheGridsWidth)
     EXPECT_EQ(grid.columnWidth(0), 150);
 }
 
+// A column whose heading is wider than its share takes the room from the
+// columns that have more than their headings need; the list scrolls sideways
+// only when the headings alone are wider than it.
+TEST(GridWidths, GrownHeadingsTakeTheOtherColumnsSpareRoom)
+{
+    CGridListCtrlEx grid;
+    grid.resize(420, 160);
+    grid.addColumn({QStringLiteral("Nr."), ColumnWidth::percent(40)});
+    grid.addColumn({QStringLiteral("Anschluss an Niveau-Sensor"), ColumnWidth::percent(10)});
+    grid.addColumn({QStringLiteral("Text"), ColumnWidth::percent(50)});
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const int available = grid.viewport()->width();
+    int total = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        EXPECT_GE(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c)) << c;
+        total += grid.columnWidth(c);
+    }
+    ASSERT_GT(grid.horizontalHeader()->sectionSizeHint(1), available / 10);
+    EXPECT_EQ(total, available);
+    EXPECT_GT(grid.columnWidth(2), grid.columnWidth(0)) << "the larger share keeps more";
+
+    grid.resize(120, 160);
+    QApplication::processEvents();
+    for (int c = 0; c < grid.columnCount(); ++c)
+        EXPECT_EQ(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c)) << c;
+
+    // A cell wider than its heading keeps what it shows.
+    grid.resize(420, 160);
+    const int row = grid.appendRow(QStringLiteral("1"));
+    const QString wide = QStringLiteral("Sinuswellen mit kurzer Pause");
+    grid.setCell(row, 2, wide);
+    QApplication::processEvents();
+    EXPECT_GT(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(wide));
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), available);
+}
+
+// A cell wider than its column's share takes the room that another share
+// does not use.
+TEST(GridWidths, WideCellsTakeTheRoomOthersDoNotUse)
+{
+    CGridListCtrlEx grid;
+    grid.resize(420, 160);
+    grid.addColumn({QStringLiteral("Modus"), ColumnWidth::percent(20)});
+    grid.addColumn({QStringLiteral("Wert"), ColumnWidth::percent(80)});
+    const QString wide = QStringLiteral("Wasserwechsel automatisch");
+    grid.setCell(grid.appendRow(QStringLiteral("1")), 0, wide);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QApplication::processEvents();
+    const int available = grid.viewport()->width();
+    ASSERT_LT(available / 5, grid.fontMetrics().horizontalAdvance(wide));
+    EXPECT_GT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(wide));
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), available);
+
+    // A width the user dragged stays while the cells change.
+    grid.horizontalHeader()->resizeSection(0, 60);
+    grid.setCell(0, 0, wide + wide);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(0), 60);
+}
+
 TEST(GridEmpty, ShowsItsTextOnlyWithoutRows)
 {
     CGridListCtrlEx grid;

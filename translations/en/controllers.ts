@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Max. Schaltdauer</source>
-        <translation>Max. switching duration</translation>
+        <translation>Max. on time</translation>
     </message>
     <message>
         <source>Niveau-Eingang</source>
@@ -1608,7 +1608,7 @@ Check the start time and duration of all switching points.</translation>
     </message>
     <message>
         <source>In Nerevo</source>
-        <translation>In Nerevo</translation>
+        <translation>in Nerevo</translation>
     </message>
     <message>
         <source>in Vantorix</source>

@@ -206,6 +206,9 @@ void CFeedPauseFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, i
     m_pauses->addColumn({tr("Beschreibung in NRV"), pauseWidth, widgets::TextEditor{}});
     if (m_deviceDescriptions)
         m_pauses->addColumn({tr("Beschreibung in Vantorix"), pauseWidth, widgets::TextEditor{16}});
+    // The last column takes what the equal shares leave, so the list is filled.
+    m_pauses->setColumnWidth(pauseColumns - 1,
+                             ColumnWidth::percent(100 - 100 / pauseColumns * (pauseColumns - 1)));
 
     if (m_feeders) {
         const int feederColumns = m_deviceDescriptions ? 7 : 6;
@@ -220,6 +223,8 @@ void CFeedPauseFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, i
         m_feederList->addColumn({tr("Beschreibung in NRV"), w, widgets::TextEditor{}});
         if (m_deviceDescriptions)
             m_feederList->addColumn({tr("Beschreibung in Vantorix"), w, widgets::TextEditor{16}});
+        m_feederList->setColumnWidth(feederColumns - 1,
+                                     ColumnWidth::percent(100 - 100 / feederColumns * (feederColumns - 1)));
         if (m_statusIcons)
             m_feederList->setStateImages({statusImage(false), statusImage(true)});
     }

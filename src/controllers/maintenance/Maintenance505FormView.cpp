@@ -154,6 +154,7 @@ void CMaintenance505FormView::buildControls()
 
     auto* run = new QGroupBox(tr("Wartung"));
     auto* runForm = new QFormLayout(run);
+    runForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_duration = new QSpinBox;
     m_duration->setRange(0, 999);
     m_duration->setSuffix(tr(" min"));

@@ -15,11 +15,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTime>
 #include <QVBoxLayout>
@@ -245,7 +247,7 @@ void CPump611FormView::buildControls()
     middle->addWidget(m_editPump);
     middle->addWidget(m_remove);
     middle->addStretch();
-    lists->addWidget(m_groupPumps, 3);
+    lists->addWidget(m_groupPumps, 4);
     lists->addLayout(middle);
     lists->addWidget(m_otherPumps, 1);
     assignmentLayout->addLayout(lists);
@@ -316,6 +318,11 @@ void CPump611FormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int
     m_otherPumps->removeAllColumns();
     m_otherPumps->addColumn({tr("Pumpe"), ColumnWidth::percent(30)});
     m_otherPumps->addColumn({tr("Zugeordnet zur Gruppe"), ColumnWidth::percent(60)});
+    // The narrow list is never narrower than its headings.
+    int headings = 2 * m_otherPumps->frameWidth() + m_otherPumps->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_otherPumps->columnCount(); ++c)
+        headings += m_otherPumps->horizontalHeader()->sectionSizeHint(c);
+    m_otherPumps->setMinimumWidth(headings);
     {
         CUpdate guard(m_updating);
         m_pumps.fillGroupPumpList(*m_groupPumps, group(), m_deviceNames);

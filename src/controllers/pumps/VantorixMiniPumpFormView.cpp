@@ -145,6 +145,7 @@ void CVantorixMiniPumpFormView::buildControls()
     m_maxWave->setMaximumWidth(80);
     m_random = new QSpinBox;
     m_random->setRange(0, 100);
+    m_random->setMaximumWidth(80); // as wide as the wave durations above it
     flow->addWidget(label(tr("Min. Wellendauer")), 1, 3);
     flow->addWidget(m_minWave, 1, 4);
     flow->addWidget(label(tr("s")), 1, 5);

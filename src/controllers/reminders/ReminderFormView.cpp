@@ -59,15 +59,16 @@ CReminderFormView::CReminderFormView(QWidget* parent) : CQorDeviceFormView(paren
     m_list->setEmptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."));
     m_list->addColumn({tr("Erinnerung"), widgets::ColumnWidth::percent(15)});
     m_list->addColumn({tr("Datum"), widgets::ColumnWidth::percent(15)});
-    m_list->addColumn({tr("Text"), widgets::ColumnWidth::percent(34)});
-    m_list->addColumn({tr("Beschreibung in NRV"), widgets::ColumnWidth::percent(34)});
+    m_list->addColumn({tr("Text"), widgets::ColumnWidth::percent(35)});
+    m_list->addColumn({tr("Beschreibung in NRV"), widgets::ColumnWidth::percent(35)});
     m_list->setMinimumHeight(380);
-    page->addWidget(m_list, 1);
+    // The button stands above the list, as on the other list pages.
     auto* row = new QHBoxLayout;
     m_edit = new QPushButton(tr("&Bearbeiten..."));
     row->addWidget(m_edit);
     row->addStretch();
     page->addLayout(row);
+    page->addWidget(m_list, 1);
 
     m_step = &form().step([this] { return readReminders(); }, [this] { return writeReminders(); });
     connect(m_edit, &QPushButton::clicked, this, &CReminderFormView::onEdit);

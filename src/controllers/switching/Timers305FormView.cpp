@@ -166,7 +166,7 @@ void CTimers305FormView::buildControls()
     m_deviceText->setMaxLength(kDeviceTextLength);
     m_deviceTextLabel = new QLabel(tr("im Gerät"));
     textForm->addRow(m_deviceTextLabel, m_deviceText);
-    bottom->addWidget(texts, 1);
+    bottom->addWidget(texts, 1, Qt::AlignTop);
 
     auto* days = new QGroupBox(tr("Tagemodus"));
     auto* daysLayout = new QVBoxLayout(days);

@@ -224,6 +224,9 @@ void CSystemFormView::buildControls()
         m_securityKey->setReadOnly(true);
         auto* idLabel = new QLabel(tr("myQor ID"));
         auto* keyLabel = new QLabel(tr("Sicherheitsschlüssel"));
+        // As wide as the address field above, not the whole page.
+        for (QLineEdit* e : {m_cloudId, m_securityKey})
+            e->setMaximumWidth(160);
         ids->addRow(idLabel, m_cloudId);
         ids->addRow(keyLabel, m_securityKey);
         cloudLayout->addLayout(ids);
