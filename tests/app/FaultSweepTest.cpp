@@ -100,7 +100,6 @@ struct KnownFailure
 };
 
 const KnownFailure kKnownFailures[] = {
-    {"vantorix3", 41, Check::ToldOfFailedRead, "a failed read of 781 or 782 ends the read quietly"},
     {"vantorix3", 58, Check::UnloadedAfterCut,
      "the pump group counts as loaded after the link was cut at 11080"},
     {"vantorix4", 70, Check::UnloadedAfterRefusal,

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTest>
 
@@ -171,6 +172,38 @@ TEST(FilterPumpPage, AnAbsentPumpShowsNoDataAndKeepsTheDocument)
     e.harness.simulator().mark();
     e.harness.idle(5);
     EXPECT_FALSE(e.harness.simulator().traceSinceMark().contains("R 10000"));
+}
+
+// The device reports nothing of the page's own reads: the page tells the user
+// once that it could not be read, is not loaded, reads again on later ticks
+// and writes nothing when it is told to save.
+TEST(FilterPumpPage, AFailedReadIsToldOnceAndLeavesThePageUnread)
+{
+    for (const char* fault : {"refuse-read=781@1", "refuse-read=782@1", "drop-at=781@1", "drop-at=782@1"}) {
+        SCOPED_TRACE(fault);
+        Opened<CEheimFormView> e;
+        e.harness.setTimeout(100);
+        e.harness.setTries(1);
+        e.harness.registerPage(model::Family::Vantorix3, 41, [] { return new CEheimFormView; });
+        ASSERT_TRUE(e.harness.open("vantorix3", model::Family::Vantorix3, {"--fault", fault}));
+        const QPointer<CEheimFormView> page =
+            qobject_cast<CEheimFormView*>(e.harness.document()->OpenPage(41, 0, QStringLiteral("Eheim")));
+        ASSERT_NE(page, nullptr);
+        e.harness.simulator().mark();
+        e.harness.idle(4);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_FALSE(page->isLoaded());
+        const bool refused = QByteArray(fault).startsWith("refuse");
+        if (refused) {
+            EXPECT_GE(e.harness.simulator().traceSinceMark().count("R 781"), 2) << "read again";
+        }
+        ASSERT_EQ(e.harness.prompt().messages().size(), 1U);
+        EXPECT_EQ(e.harness.prompt().messages().front().text,
+                  "Die Eheim-Einstellungen konnten nicht vom Gerät gelesen werden.");
+        EXPECT_EQ(e.save(), QStringList{});
+        EXPECT_FALSE(page->isLoaded());
+        EXPECT_EQ(e.harness.prompt().messages().size(), 1U) << "told once";
+    }
 }
 
 // Real time, and a jump forward when the test says so.

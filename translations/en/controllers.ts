@@ -197,6 +197,10 @@
         <source>Die Filterpumpe antwortet nicht. Sie wird alle paar Sekunden wieder gefragt.</source>
         <translation>The filter pump does not respond. It is asked again every few seconds.</translation>
     </message>
+    <message>
+        <source>Die Eheim-Einstellungen konnten nicht vom Gerät gelesen werden.</source>
+        <translation>The Eheim settings could not be read from the device.</translation>
+    </message>
 </context>
 <context>
     <name>CFeedPauseFormView</name>

@@ -2,6 +2,7 @@
 
 #include "link/util/MyString.h"
 #include "model/QorDevice.h"
+#include "platform/Prompt.h"
 #include "shell/Update.h"
 
 #include <QCheckBox>
@@ -130,13 +131,24 @@ BusCode CEheimFormView::readAll()
     CQorDevice* d = device();
     if (d == nullptr)
         return BusCode::NoLink;
-    // Without a message of their own: a failure leaves the page not loaded.
+    // The device reports nothing of these reads, so that a controller that
+    // does not answer them keeps its link; the page tells the user once that
+    // it could not be read, stays not loaded and reads again on later ticks.
+    const auto failed = [this](BusCode code) {
+        if (!m_readFailureTold) {
+            m_readFailureTold = true;
+            platform::tell(0, tr("Die Eheim-Einstellungen konnten nicht vom Gerät gelesen werden."),
+                           platform::Icon::Error);
+        }
+        return code;
+    };
     const auto connected = d->readValue(model::Parameter::device(kConnected), {.silent = true});
     if (!connected)
-        return connected.code;
+        return failed(connected.code);
     const auto channel = d->readValue(model::Parameter::device(kChannel), {.silent = true});
     if (!channel)
-        return channel.code;
+        return failed(channel.code);
+    m_readFailureTold = false;
     CUpdate guard(m_updating);
     m_retryAt.reset();
     m_connected->setChecked((static_cast<std::int64_t>(connected.value) & 1) != 0);

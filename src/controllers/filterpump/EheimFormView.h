@@ -61,6 +61,7 @@ private:
     // The pump did not answer: it is asked again from then on, not on every
     // tick, since every try waits out the time-out.
     std::optional<platform::TimePoint> m_retryAt;
+    bool m_readFailureTold = false; // a failed read is told once, not on every retry
     form::FlagId m_connectedChanged;
     form::FlagId m_channelChanged;
 };
