@@ -33,6 +33,8 @@ QStringList CFaultPlan::help()
         QStringLiteral("  drop-at=N@K     from the K-th request of parameter N on, every request drops the "
                        "link: the device is gone"),
         QStringLiteral("  drop-at-write=N@K  the same from the K-th write of parameter N on"),
+        QStringLiteral("A line \"fault KIND[=ARG]\" on standard input adds a fault while the device runs,"),
+        QStringLiteral("counting from then on; it is answered \"armed\" once it holds."),
         QStringLiteral(
             "  calm=N          the first N requests meet no silence, damage or lateness (a program "
             "connects first)"),

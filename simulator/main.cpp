@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QSet>
 #include <QSocketNotifier>
@@ -26,6 +27,38 @@ void onSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
+}
+
+// Faults added while the device runs: each line "fault KIND[=ARG]" on standard
+// input adds one, counting from then on, and is answered "armed" (or the error)
+// on standard output once it holds. A terminal or standard input at its end is
+// left alone.
+void takeFaultsFromInput(QCoreApplication& app, CSimulatedDevice& device)
+{
+    if (::isatty(STDIN_FILENO) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
+    auto pending = std::make_shared<QByteArray>();
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier, pending, &device] {
+        char buffer[512];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            notifier->setEnabled(false);
+            return;
+        }
+        pending->append(buffer, static_cast<qsizetype>(n));
+        for (qsizetype end = pending->indexOf('\n'); end >= 0; end = pending->indexOf('\n')) {
+            const QString line = QString::fromLatin1(pending->left(end)).trimmed();
+            pending->remove(0, end + 1);
+            if (line.isEmpty())
+                continue;
+            QString error = QStringLiteral("unknown command: ") + line;
+            if (line.startsWith(QLatin1String("fault ")))
+                error = device.faults().add(line.mid(6).trimmed());
+            std::printf("%s\n", error.isEmpty() ? "armed" : qPrintable(error));
+            std::fflush(stdout);
+        }
+    });
 }
 
 // Ends the event loop on SIGINT and SIGTERM, so that the published port is removed.
@@ -198,5 +231,6 @@ int main(int argc, char** argv)
     }
     std::printf("%s\n", qPrintable(ready));
     std::fflush(stdout);
+    takeFaultsFromInput(app, device);
     return app.exec();
 }

@@ -295,16 +295,16 @@ private:
     int m_readFrom = 0;
 };
 
-// The fault that hits the request at `index` of the whole trace: a refused
-// read or write, or the link cut there.
-QString faultAt(const QStringList& trace, int index, bool cut)
+// The fault that hits the request at `index` of the trace, counting the
+// requests from `from` on: a refused read or write, or the link cut there.
+QString faultAt(const QStringList& trace, int index, bool cut, int from)
 {
     const int parameter = parameterOf(trace.at(index));
     const bool write = isWrite(trace.at(index));
     // A cut at a read counts every request of the parameter, a cut at a write
     // only its writes (a page may poll what it saves), a refused read only its reads.
     int nth = 0;
-    for (int i = 0; i <= index; ++i) {
+    for (int i = from; i <= index; ++i) {
         if (parameterOf(trace.at(i)) == parameter && ((cut && !write) || isWrite(trace.at(i)) == write))
             ++nth;
     }
@@ -360,20 +360,20 @@ void work(QWidget* control)
 // many tried) whose edit marks the page modified.
 constexpr int kTries = 12;
 
-// Whether the run met the fault: its trace has as many requests of the
-// parameter as the healthy one up to the faulted request.
-bool met(const QStringList& run, const QStringList& healthy, int index, bool cut)
+// Whether the run met the fault: from `runFrom` on its trace has as many
+// requests of the parameter as the healthy one from `from` up to the faulted request.
+bool met(const QStringList& run, int runFrom, const QStringList& healthy, int from, int index, bool cut)
 {
     const int parameter = parameterOf(healthy.at(index));
-    const auto count = [&](const QStringList& trace, int upTo) {
+    const auto count = [&](const QStringList& trace, int begin, int upTo) {
         int n = 0;
-        for (int i = 0; i <= upTo && i < trace.size(); ++i) {
+        for (int i = begin; i <= upTo && i < trace.size(); ++i) {
             if (parameterOf(trace.at(i)) == parameter && (cut || !isWrite(trace.at(i))))
                 ++n;
         }
         return n;
     };
-    return count(run, static_cast<int>(run.size()) - 1) >= count(healthy, index);
+    return count(run, runFrom, static_cast<int>(run.size()) - 1) >= count(healthy, from, index);
 }
 
 std::string describe(test::PageHarness& harness)
@@ -489,20 +489,21 @@ TEST_P(FaultSweep, SavingAnUneditedPageWritesNothing)
 // What the device's poll reads whenever its time has come: the keep-alive,
 // the clock and the status.
 constexpr int kPolled[] = {0, 905, 906, 10283, 10403};
-// Steps after a page's read in which its own live reads show: a Kelvra's fan
-// is read once in eleven ticks.
-constexpr int kPollSteps = 12;
+// Steps after a page's read in which the polls show.
+constexpr int kPollSteps = 3;
 
 // What the healthy run of a page recorded.
 struct Healthy
 {
     bool startPage = false;
     QStringList trace; // everything the device was asked, up to the end of the save
+    int clickAt = 0;   // where the click on the page's item came (the start page: 0)
     int readFrom = 0;  // the page's read: requests readFrom to loadedAt - 1
     int loadedAt = 0;
-    std::set<int> polled; // parameters that the clock and status polls read as well
-    int used = -1;        // the control whose edit the save writes; -1 when none does
-    int saveFrom = 0;     // the save: requests saveFrom to the end of the trace
+    std::set<int> polled;   // parameters that the clock and status polls read as well
+    std::set<int> settings; // parameters of the page's own full read
+    int used = -1;          // the control whose edit the save writes; -1 when none does
+    int saveFrom = 0;       // the save: requests saveFrom to the end of the trace
 };
 
 // Opens the page, lets it idle, edits it through its controls until it is
@@ -516,8 +517,10 @@ std::optional<Healthy> healthyRun(const Device& device, const Item& item)
         return std::nullopt;
     }
     h.startPage = item.key == run.harness().page()->pageKey();
-    if (!h.startPage)
+    if (!h.startPage) {
         run.harness().simulator().mark();
+        h.clickAt = static_cast<int>(run.harness().simulator().trace().size());
+    }
     run.openItem(item);
     if (run.page() == nullptr) {
         ADD_FAILURE() << "the page did not open";
@@ -537,7 +540,15 @@ std::optional<Healthy> healthyRun(const Device& device, const Item& item)
         if (i < h.readFrom || i >= h.loadedAt)
             h.polled.insert(parameterOf(opened.at(i)));
     }
-    h.trace = opened;
+    // What the page reads of its own when asked for a full read: its settings,
+    // without the live values that its ticks read once it is loaded.
+    simulator.mark();
+    run.page()->UpdateFromDevice(true);
+    for (const QString& line : simulator.traceSinceMark()) {
+        if (!isWrite(line))
+            h.settings.insert(parameterOf(line));
+    }
+    h.trace = simulator.trace();
     const QList<QWidget*> controls = editableControls(*run.page());
     simulator.mark();
     int used = -1;
@@ -578,30 +589,37 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
         if (!healthy)
             continue;
         const QStringList& trace = healthy->trace;
-        // A request of a parameter that was read before the page's read, or
-        // that the polls read as well, is not faulted: how often the clock
-        // and status were polled before depends on time.
+        // A request of a parameter that the polls read as well is not faulted:
+        // how often they read it depends on time.
         std::set<int> before = healthy->polled;
         before.insert(std::begin(kPolled), std::end(kPolled));
-        for (int i = 0; i < healthy->readFrom; ++i)
-            before.insert(parameterOf(trace.at(i)));
+        // Nor is a live value that the page reads once it is loaded: only its
+        // settings make it loaded.
         std::vector<int> own;
         for (int i = healthy->readFrom; i < healthy->loadedAt; ++i) {
-            if (before.count(parameterOf(trace.at(i))) == 0)
+            const int parameter = parameterOf(trace.at(i));
+            if (before.count(parameter) == 0 && healthy->settings.count(parameter) != 0)
                 own.push_back(i);
         }
         for (const auto& [pick, cut] : faultsFor(static_cast<int>(own.size()), pageIndex)) {
             const int at = own.at(static_cast<std::size_t>(pick));
-            const QString fault = faultAt(trace, at, cut);
+            // The start page reads as the device opens; any other page's fault
+            // is added as its item is clicked and counts from there.
+            const QString fault = faultAt(trace, at, cut, healthy->clickAt);
             SCOPED_TRACE("read, " + fault.toStdString() + " at " + trace.at(at).toStdString());
-            Session run(device, {fault});
+            Session run(device, healthy->startPage ? QStringList{fault} : QStringList{});
             ASSERT_TRUE(run.opened());
-            if (!healthy->startPage)
+            int runFrom = 0;
+            if (!healthy->startPage) {
                 run.harness().simulator().mark();
+                runFrom = static_cast<int>(run.harness().simulator().trace().size());
+                ASSERT_TRUE(run.harness().simulator().addFault(fault))
+                    << run.harness().simulator().error().toStdString();
+            }
             // A page that keeps retrying its read meets the fault on every
             // step; a few steps show what it does.
             run.openItem(item, kFaultedSteps);
-            EXPECT_TRUE(met(run.harness().simulator().trace(), trace, at, cut))
+            EXPECT_TRUE(met(run.harness().simulator().trace(), runFrom, trace, healthy->clickAt, at, cut))
                 << "healthy: " << lines(trace.mid(healthy->readFrom, healthy->loadedAt - healthy->readFrom))
                 << "\nfaulted: " << lines(run.harness().simulator().traceSinceMark());
             if (!run.gone() && run.page() != nullptr) {
@@ -626,13 +644,14 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
         EXPECT_FALSE(writes.empty()) << "the edit is written";
         for (const auto& [pick, cut] : faultsFor(static_cast<int>(writes.size()), pageIndex)) {
             const int at = writes.at(static_cast<std::size_t>(pick));
-            const QString fault = faultAt(trace, at, cut);
+            const QString fault = faultAt(trace, at, cut, healthy->saveFrom);
             SCOPED_TRACE("save, " + fault.toStdString() + " at " + trace.at(at).toStdString());
-            Session run(device, {fault});
+            Session run(device, {});
             ASSERT_TRUE(run.opened());
             run.openItem(item);
             ASSERT_NE(run.page(), nullptr);
             run.harness().idle(kPollSteps);
+            run.page()->UpdateFromDevice(true);
             const QList<QWidget*> controls = editableControls(*run.page());
             ASSERT_GT(controls.size(), healthy->used);
             for (int i = 0; i <= healthy->used; ++i) {
@@ -640,6 +659,9 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
                 run.harness().idle(2);
             }
             run.harness().prompt().clear();
+            // The fault counts from the save on.
+            ASSERT_TRUE(run.harness().simulator().addFault(fault))
+                << run.harness().simulator().error().toStdString();
             run.save();
             if (!run.gone() && run.page() != nullptr) {
                 EXPECT_TRUE(run.page()->isModified()) << "no false save";

@@ -72,6 +72,27 @@ bool Simulator::start(const QString& device, const QStringList& extra, int com)
     return m_ready;
 }
 
+bool Simulator::addFault(const QString& fault)
+{
+    if (!m_process || m_process->state() != QProcess::Running)
+        return false;
+    m_process->write("fault " + fault.toLatin1() + '\n');
+    m_process->waitForBytesWritten(10000);
+    QByteArray line;
+    while (!line.contains('\n')) {
+        if (!m_process->waitForReadyRead(10000)) {
+            m_error = QStringLiteral("qorsim did not take the fault ") + fault;
+            return false;
+        }
+        line += m_process->readAllStandardOutput();
+    }
+    if (!line.startsWith("armed")) {
+        m_error = QString::fromLatin1(line).trimmed();
+        return false;
+    }
+    return true;
+}
+
 void Simulator::stop()
 {
     if (m_process && m_process->state() != QProcess::NotRunning) {

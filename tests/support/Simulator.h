@@ -37,6 +37,10 @@ public:
     void pause();
     void resume();
 
+    // Adds a fault (as --fault takes it) to the running device, counting from
+    // now on; true once the device holds it.
+    bool addFault(const QString& fault);
+
     [[nodiscard]] bool ready() const { return m_ready; }
     [[nodiscard]] int tcpPort() const { return m_tcpPort; }
     [[nodiscard]] const QString& traceFile() const { return m_traceFile; }
