@@ -28,7 +28,9 @@ QString helpText()
             "range. Written settings are kept; live values move with seeded noise or the day's light."),
         QStringLiteral(
             "Controllers also answer at bus address 34 as an SMS module of their own: 2056 = 1 there hands"),
-        QStringLiteral("the link to its GSM modem (echo, OK to AT, ERROR else) until ESC."),
+        QStringLiteral(
+            "the link to its GSM modem (echo, OK to AT, ERROR else) until ESC; 3 = 0 there resets"),
+        QStringLiteral("the module's settings and leaves the controller's."),
         QStringLiteral(
             "With --sms-module an SMS module (type 4) joins the accessory bus: the controllers pass its"),
         QStringLiteral(
@@ -43,6 +45,7 @@ QString helpText()
         QString(),
         QStringLiteral("The trace has one line per request addressed to the device, before any fault:"),
         QStringLiteral("  R <number>   W <number> <signed value>   B <number> <data bytes in hex>"),
+        QStringLiteral("With --trace-addresses each of these lines begins with its bus address: @34 R 0."),
         QString(),
         QStringLiteral(
             "The Vantorix 3 and 4 start their boot loader on 65001 = 1: it echoes the --boot-token and"),
@@ -119,6 +122,9 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     const QCommandLineOption trace(QStringLiteral("trace"),
                                    QStringLiteral("Write the request trace to this file."),
                                    QStringLiteral("file"));
+    const QCommandLineOption traceAddresses(
+        QStringLiteral("trace-addresses"),
+        QStringLiteral("Begin each request line of the trace with its bus address: @34 R 0."));
     const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Add a fault (see above)."),
                                    QStringLiteral("KIND[=ARG]"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the noise and the faults."),
@@ -139,8 +145,8 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     const QCommandLineOption hostile(QStringLiteral("hostile"),
                                      QStringLiteral("Answer reads with seeded random values (see above)."),
                                      QStringLiteral("SEED[:N,...]"));
-    parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, fault, seed, sms,
-                       bootToken, bootFault, accessory, list, hostile});
+    parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, traceAddresses, fault,
+                       seed, sms, bootToken, bootFault, accessory, list, hostile});
 
     auto fail = [&](const QString& message) {
         std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
@@ -180,6 +186,7 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     if (!options.list && options.tcpPort < 0 && options.comNumber < 0 && options.searchPort < 0)
         return fail(QStringLiteral("give --tcp, --com or --search-port"));
     options.tracePath = parser.value(trace);
+    options.traceAddresses = parser.isSet(traceAddresses);
     for (const QString& entry : parser.values(set)) {
         int number = 0;
         qint64 value = 0;

@@ -15,6 +15,7 @@ struct Options
     int busAddress = 1;
     quint32 seed = 1;
     QString tracePath;
+    bool traceAddresses = false; // each request line begins with its bus address
     QMap<int, qint64> values;    // --set NUMBER=VALUE
     QMap<int, QByteArray> texts; // --set NUMBER=TEXT
     QStringList faults;

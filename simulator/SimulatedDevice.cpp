@@ -5,6 +5,8 @@
 
 #include <QTime>
 
+#include <utility>
+
 namespace {
 // The accessory-bus station at this address reports the type code 10.
 constexpr int kStationAddress = 34;
@@ -61,6 +63,13 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
             p.data = single.data;
             m_station34.put(single.number, p);
         }
+        // 3 = 0 brings back the module's factory settings; the controller keeps its own.
+        Parameter reset;
+        reset.kind = ParameterKind::Command;
+        reset.minimum = -0x80000000LL;
+        reset.maximum = 0xFFFFFFFF;
+        m_station34.put(3, reset);
+        m_station34Initial = m_station34;
     }
     if (m_profile.hasFilterPump35) {
         // A 450 running normally at night: 2600 rpm, 1150 l/h, cleaned 420 h ago,
@@ -218,13 +227,14 @@ std::optional<QList<Outgoing>> CSimulatedDevice::bootRequest(const Request& requ
 
 void CSimulatedDevice::traceRequest(const Request& request)
 {
-    const Parameter* p = tableFor(request.address())->find(static_cast<int>(request.parameter));
+    const int address = request.address();
+    const Parameter* p = tableFor(address)->find(static_cast<int>(request.parameter));
     switch (request.type) {
     case Request::Type::Read:
-        m_trace.read(request.parameter);
+        m_trace.read(request.parameter, address);
         break;
     case Request::Type::RawBlock:
-        m_trace.block(request.parameter, request.data);
+        m_trace.block(request.parameter, request.data, address);
         break;
     case Request::Type::Write:
         if (p && p->kind == ParameterKind::Block && request.valueNibbles.size() % 2 == 0) {
@@ -232,9 +242,9 @@ void CSimulatedDevice::traceRequest(const Request& request)
             for (qsizetype i = 0; i + 1 < request.valueNibbles.size(); i += 2)
                 data.append(
                     static_cast<char>(request.valueNibbles.at(i) | (request.valueNibbles.at(i + 1) << 4)));
-            m_trace.block(request.parameter, data);
+            m_trace.block(request.parameter, data, address);
         } else {
-            m_trace.write(request.parameter, request.value);
+            m_trace.write(request.parameter, request.value, address);
         }
         break;
     case Request::Type::Poll:
@@ -356,8 +366,14 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
     p.value = inRange ? value : unsignedValue;
     if (p.kind == ParameterKind::Command)
         m_calibration.command(number, value);
-    if (p.kind == ParameterKind::Command && number == 3 && value == 0)
-        factoryReset();
+    if (p.kind == ParameterKind::Command && number == 3 && value == 0) {
+        // The reset replaces the table that holds p: nothing below may use it.
+        if (&p == std::as_const(m_station34).find(3))
+            m_station34 = m_station34Initial;
+        else
+            factoryReset();
+        return std::nullopt;
+    }
     if (number == m_profile.wlanScan.start && m_profile.wlanScan.start != 0 && p.value == 1)
         finishWlanScan();
     if (number == 5 && &p == m_table.find(5))

@@ -112,6 +112,7 @@ private:
     QList<WebFile> m_webFiles;
     qint64 m_webFileSelected = 0;
     CParameterTable m_station34;
+    CParameterTable m_station34Initial;
     CParameterTable m_filterPump; // an external filter pump at bus address 35
     int m_busAddress;
     CAquarium m_aquarium;

@@ -6,19 +6,27 @@ bool CTrace::open(const QString& path)
     return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
 }
 
-void CTrace::read(quint32 parameter)
+void CTrace::read(quint32 parameter, int address)
 {
-    line("R " + QByteArray::number(parameter));
+    request(address, "R " + QByteArray::number(parameter));
 }
 
-void CTrace::write(quint32 parameter, qint64 value)
+void CTrace::write(quint32 parameter, qint64 value, int address)
 {
-    line("W " + QByteArray::number(parameter) + ' ' + QByteArray::number(value));
+    request(address, "W " + QByteArray::number(parameter) + ' ' + QByteArray::number(value));
 }
 
-void CTrace::block(quint32 parameter, const QByteArray& data)
+void CTrace::block(quint32 parameter, const QByteArray& data, int address)
 {
-    line("B " + QByteArray::number(parameter) + ' ' + data.toHex());
+    request(address, "B " + QByteArray::number(parameter) + ' ' + data.toHex());
+}
+
+void CTrace::request(int address, const QByteArray& text)
+{
+    if (m_addresses && address >= 0)
+        line('@' + QByteArray::number(address) + ' ' + text);
+    else
+        line(text);
 }
 
 void CTrace::line(const QByteArray& text)

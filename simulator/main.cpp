@@ -204,6 +204,7 @@ int main(int argc, char** argv)
     }
     if (!options.tracePath.isEmpty() && !device.trace().open(options.tracePath))
         return fail(QStringLiteral("cannot write the trace ") + options.tracePath);
+    device.trace().showAddresses(options.traceAddresses);
     quitOnSignals(app);
 
     QString ready = QStringLiteral("ready");

@@ -239,6 +239,97 @@ TEST(ShippedDefinitions, SmsModuleSettingsComeBackAfterAFactoryReset)
     EXPECT_EQ(deviceState(device, definition, *route), changed);
 }
 
+// The SMS module as a station of its own at bus address 34: everything of it
+// goes to that address under the module's own numbers, its factory reset
+// leaves the controller's settings, and its file goes back into a module on
+// a controller's accessory bus, the one route by which a module is restored.
+TEST(ShippedDefinitions, AnSmsStationsSettingsComeBackThroughAControllersBus)
+{
+    QDir(QDir(platform::dataFolder()).filePath(QStringLiteral("ParaDefs"))).removeRecursively();
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("SMS-Modul.par"));
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt scoped{prompt};
+    const QString addresses = QStringLiteral("--trace-addresses");
+    Connected c("vantorix4", model::Family::Vantorix4, {addresses});
+    ASSERT_TRUE(c.ok) << c.sim.error().toStdString();
+    CQorDevice& device = *c.device;
+    ASSERT_TRUE(device.station34);
+    const auto route = model::smsModuleRoute(device, false);
+    ASSERT_TRUE(route.has_value());
+    EXPECT_EQ(route->busAddress, 34);
+    EXPECT_EQ(route->numberOffset, 0);
+    EXPECT_EQ(route->textOffset, 0);
+    const QString definition = shippedFile(model::smsDefinitionFileName(301));
+    const QStringList factory = deviceState(device, definition, *route);
+    ASSERT_GT(factory.size(), 3);
+    const model::Access station{false, 34, false};
+    ASSERT_EQ(device.write(model::Parameter::device(907), 2), devlink::BusCode::Ok);
+
+    // The daily limit, the service centre, and the third message's number, text and condition.
+    const std::pair<int, double> numbers[] = {{86, 0}, {89, 25}, {180, 6}, {181, 30}};
+    for (const auto& [n, value] : numbers)
+        ASSERT_EQ(device.write(model::Parameter::device(static_cast<std::uint16_t>(n)), value, station),
+                  devlink::BusCode::Ok)
+            << n;
+    for (const auto& [n, text] :
+         {std::pair<int, const char*>{90, "+491720000001"}, {160, "+49301234567"}, {170, "Temperatur!"}})
+        ASSERT_EQ(device.writeBytes(model::Parameter::device(static_cast<std::uint16_t>(n)), QByteArray(text),
+                                    station),
+                  devlink::BusCode::Ok)
+            << n;
+    c.sim.mark();
+    prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSmsModuleToFile(device));
+    // The version, then one read an entry, all of them at the module's address.
+    const QStringList backup = c.sim.traceSinceMark();
+    EXPECT_EQ(backup.size(), factory.size() + 1);
+    for (const QString& line : backup)
+        EXPECT_TRUE(line.startsWith(QStringLiteral("@34 R "))) << line.toStdString();
+    const QStringList changed = platform::readTextFile(saved).value_or(QStringList());
+    EXPECT_EQ(deviceState(device, definition, *route), changed);
+    for (const char* line :
+         {"10, \"Verbindung zum Controller\", 0", "89, \"SMS pro Tag\", 25", "181, \"Minuten - 0 - 2\", 30",
+          "90, \"SMS-Servicecenter\", \"+491720000001\"", "160, \"Telefonnummer - 0 - 2\", \"+49301234567\"",
+          "170, \"Nachricht - 0 - 2\", \"Temperatur!\""})
+        EXPECT_TRUE(changed.contains(QString::fromLatin1(line))) << line;
+
+    // The module's factory reset, as its page sends it, leaves the controller's settings.
+    c.sim.mark();
+    ASSERT_EQ(device.write(model::Parameter::device(3), 0, station), devlink::BusCode::Ok);
+    EXPECT_EQ(c.sim.traceSinceMark(), QStringList{QStringLiteral("@34 W 3 0")});
+    ASSERT_EQ(deviceState(device, definition, *route), factory) << "the reset undid the changes";
+    const auto clock = device.readValue(model::Parameter::device(907));
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock.value, 2);
+
+    // No restore is offered for the station itself: nothing is asked or sent.
+    c.sim.mark();
+    prompt.clear();
+    EXPECT_FALSE(model::smsModuleRoute(device, true).has_value());
+    EXPECT_FALSE(model::RestoreSmsModuleFromFile(device));
+    EXPECT_TRUE(c.sim.traceSinceMark().isEmpty());
+    EXPECT_TRUE(prompt.askedIds().empty());
+
+    // The module, now on a controller's accessory bus, takes the file under the
+    // controller's numbers for it, at the controller's own address.
+    Connected bus("vantorix4", model::Family::Vantorix4, {QStringLiteral("--sms-module"), addresses});
+    ASSERT_TRUE(bus.ok) << bus.sim.error().toStdString();
+    const auto busRoute = model::smsModuleRoute(*bus.device, true);
+    ASSERT_TRUE(busRoute.has_value());
+    const QString busController = QStringLiteral("@%1 ").arg(bus.connection.busAddress);
+    bus.sim.mark();
+    prompt.pickFile(saved);
+    ASSERT_TRUE(model::RestoreSmsModuleFromFile(*bus.device));
+    const QStringList restore = bus.sim.traceSinceMark();
+    ASSERT_FALSE(restore.isEmpty());
+    for (const QString& line : restore)
+        EXPECT_TRUE(line.startsWith(busController)) << line.toStdString();
+    EXPECT_TRUE(restore.contains(busController + QStringLiteral("W 60089 25")));
+    EXPECT_EQ(deviceState(*bus.device, definition, *busRoute), changed);
+    EXPECT_EQ(prompt.askedIds(), std::vector<int>{243});
+}
+
 // An owner's own list of the same name in the data folder is used instead of
 // the shipped one; removing it brings the shipped one back.
 TEST(ShippedDefinitions, AnOwnersListInTheDataFolderWins)

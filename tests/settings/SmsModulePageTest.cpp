@@ -413,6 +413,37 @@ TEST(SmsModulePage, AtBusAddress34TheModulesOwnNumbersCarryPinAndSettingsAcrossA
     EXPECT_EQ(s.save(), (QStringList{"W 86 0", "W 8 10000", "W 86 0"}));
 }
 
+TEST(SmsModulePage, FactorySettingsAtBusAddress34ResetOnlyTheModuleAndKeepThePageOpen)
+{
+    SmsPage s;
+    ASSERT_TRUE(s.open(model::Family::Vantorix4, {QStringLiteral("--trace-addresses")}));
+    ASSERT_EQ(s.page->route().busAddress, 34);
+    CQorDevice& d = *s.harness.document()->device();
+    const model::Access module{false, 34, false};
+    ASSERT_EQ(d.write(model::Parameter::device(907), 2), devlink::BusCode::Ok);
+    ASSERT_EQ(d.write(model::Parameter::device(89), 25, module), devlink::BusCode::Ok);
+    EXPECT_EQ(s.page->DefaultsLabel(), QStringLiteral("SMS-Modul Werkseinstellungen..."));
+
+    s.harness.simulator().mark();
+    s.harness.prompt().answer(platform::Answer::Ok);
+    s.page->OnExtrasDefaults();
+    QStringList writes;
+    for (const QString& line : s.harness.simulator().traceSinceMark()) {
+        if (!line.contains(QStringLiteral(" R ")))
+            writes.append(line);
+    }
+    EXPECT_EQ(writes, QStringList{QStringLiteral("@34 W 3 0")});
+    EXPECT_EQ(s.harness.prompt().askedIds(), std::vector<int>{163});
+    EXPECT_FALSE(s.harness.document()->isClosed());
+    // The module has its own daily limit again; the controller keeps its clock setting.
+    const auto limit = d.readValue(model::Parameter::device(89), module);
+    ASSERT_TRUE(limit);
+    EXPECT_EQ(limit.value, 10);
+    const auto clock = d.readValue(model::Parameter::device(907));
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock.value, 2);
+}
+
 TEST(SmsModulePage, ASaveThatFailsHalfwaySwitchesSendingBackOn)
 {
     SmsPage s;
