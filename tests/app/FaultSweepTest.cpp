@@ -1,16 +1,21 @@
 // Every page of every device against a device that fails at one request.
 //
 // For each tree item the page is first opened on a healthy device and its
-// read recorded: the requests between the click and the page being loaded.
-// Opening, saving without an edit and closing must write nothing. Then each
-// picked request of that read is left unanswered, and separately the link is
-// cut at it: nothing crashes, the page is not loaded, and it writes nothing
-// even when it is told to save. Where a page can be edited through one of its
-// own controls, each picked write of its save is refused, and separately the
-// link is cut at it: the page stays modified and the user is told.
+// read recorded: the requests between the click and the page being loaded
+// that belong to the page's own full read (live values that its ticks read
+// once it is loaded are not part of it). Opening, saving without an edit and
+// closing must write nothing. Then a picked request of that read is refused,
+// and separately the link is cut at another: nothing crashes, the page is not
+// loaded, it writes nothing even when it is told to save, and the user is
+// told. Where a page can be edited through one of its own controls, a picked
+// write of its save is refused, and separately the link is cut at another:
+// the page stays modified and the user is told.
 //
-// A fresh simulator is started for each fault, and the same steps lead to the
-// page, so the n-th request of a parameter is the same request in both runs.
+// A fresh simulator is started for each fault, the same steps lead to the
+// page, and the fault is added to the running device as the item is clicked
+// (or the save begins), so the n-th request of a parameter from there is the
+// same request in both runs. The link tries each request once, so that a
+// fault costs no retries.
 
 #include "controllers/PageHarness.h"
 #include "SimulatedDevices.h"
@@ -78,43 +83,6 @@ const WritesAnyway* writesAnyway(const char* device, int key)
             return &w;
     }
     return nullptr;
-}
-
-// What the sweep finds and the pages do not mend yet: the check named is
-// not made on these pages; every other check is.
-enum class Check
-{
-    ToldOfRefusedWrite,   // a refused write of the save is told to the user
-    ToldOfCutLink,        // a link cut during the save is told to the user
-    UnloadedAfterCut,     // a page whose read met a cut link is not loaded
-    UnloadedAfterRefusal, // a page whose read was refused is not loaded
-    ToldOfFailedRead,     // a read that failed is told to the user
-};
-
-struct KnownFailure
-{
-    const char* device;
-    int key;
-    Check check;
-    const char* reason;
-};
-
-const KnownFailure kKnownFailures[] = {
-    {"vantorix3", 58, Check::UnloadedAfterCut,
-     "the pump group counts as loaded after the link was cut at 11080"},
-    {"vantorix4", 70, Check::UnloadedAfterRefusal,
-     "the light scenes count as loaded after a refused read of 10279"},
-    {"vantorix4", 306, Check::UnloadedAfterRefusal,
-     "the pump group counts as loaded after a refused read of 11584"},
-};
-
-bool knownFailure(const char* device, int key, Check check)
-{
-    for (const KnownFailure& k : kKnownFailures) {
-        if (qstrcmp(k.device, device) == 0 && k.key == key && k.check == check)
-            return true;
-    }
-    return false;
 }
 
 struct Item
@@ -623,16 +591,11 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
                 << "healthy: " << lines(trace.mid(healthy->readFrom, healthy->loadedAt - healthy->readFrom))
                 << "\nfaulted: " << lines(run.harness().simulator().traceSinceMark());
             if (!run.gone() && run.page() != nullptr) {
-                if (!knownFailure(device.simulated, item.key,
-                                  cut ? Check::UnloadedAfterCut : Check::UnloadedAfterRefusal)) {
-                    EXPECT_FALSE(run.page()->isLoaded());
-                }
+                EXPECT_FALSE(run.page()->isLoaded());
                 run.save();
             }
             EXPECT_EQ(lines(run.harness().simulator().writesSinceMark()), "");
-            if (!knownFailure(device.simulated, item.key, Check::ToldOfFailedRead)) {
-                EXPECT_FALSE(run.harness().prompt().messages().empty()) << "the failure is told";
-            }
+            EXPECT_FALSE(run.harness().prompt().messages().empty()) << "the failure is told";
         }
         if (healthy->used < 0)
             continue;
@@ -666,10 +629,7 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
             if (!run.gone() && run.page() != nullptr) {
                 EXPECT_TRUE(run.page()->isModified()) << "no false save";
             }
-            if (!knownFailure(device.simulated, item.key,
-                              cut ? Check::ToldOfCutLink : Check::ToldOfRefusedWrite)) {
-                EXPECT_FALSE(run.harness().prompt().messages().empty()) << "the failure is told";
-            }
+            EXPECT_FALSE(run.harness().prompt().messages().empty()) << "the failure is told";
         }
     }
 }
