@@ -91,7 +91,7 @@ int main(int argc, char** argv)
         return bootrom::run(args);
     Options options;
     int exitCode = 0;
-    if (!parseOptions(app.arguments(), options, exitCode))
+    if (!parseOptions(QCoreApplication::arguments(), options, exitCode))
         return exitCode;
 
     DeviceProfile profile = *families::profile(options.device);
@@ -198,5 +198,5 @@ int main(int argc, char** argv)
     }
     std::printf("%s\n", qPrintable(ready));
     std::fflush(stdout);
-    return app.exec();
+    return QCoreApplication::exec();
 }

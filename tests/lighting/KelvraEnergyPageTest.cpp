@@ -127,7 +127,7 @@ TEST(KelvraEnergyPage, KV6ShowsTheMeasuredValuesClampsAndWritesOnlyTheChangedMod
     };
     for (const Clamp& c :
          {Clamp{"maxOutput", "5", "10"}, Clamp{"maxTemperature", "70", "65"}, Clamp{"maxFan", "50", "60"}}) {
-        s.type(s.control<QLineEdit>(c.edit), c.typed);
+        EnergyPage::type(s.control<QLineEdit>(c.edit), c.typed);
         EXPECT_EQ(s.control<QLineEdit>(c.edit)->text(), c.shown) << c.edit;
     }
     EXPECT_EQ(s.save(), (QStringList{"W 501 10", "W 502 65", "W 503 60"}));
@@ -151,7 +151,7 @@ TEST(KelvraEnergyPage, KV7PlansAndLimitsFollowTheFirmware)
         s.click(s.control<QPushButton>("plan2"));
         EXPECT_EQ(s.save(), c.balanced) << c.firmware;
         EXPECT_EQ(s.control<QPushButton>("plan1")->isEnabled(), c.extreme) << c.firmware;
-        s.type(s.control<QLineEdit>("maxTemperature"), c.typedTemperature);
+        EnergyPage::type(s.control<QLineEdit>("maxTemperature"), c.typedTemperature);
         EXPECT_EQ(s.control<QLineEdit>("maxTemperature")->text(), c.shownTemperature) << c.firmware;
     }
 }
