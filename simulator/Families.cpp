@@ -201,7 +201,7 @@ QList<SingleSpec> generalSettings(const QList<int>& n)
 // numbers (10630 on most devices, the KV7 has its own).
 struct WlanNumbers
 {
-    int cloudId, securityKey, cloudMode; // 0: the profile's own layout has other values there
+    int cloudId{}, securityKey{}, cloudMode{}; // 0: the profile's own layout has other values there
     QList<int> push;
     bool kelvra = false;
 };

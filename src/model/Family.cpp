@@ -96,7 +96,7 @@ constexpr ModelNameRow kModelNames[] = {
 struct ValueRow
 {
     std::initializer_list<TypeRange> codes;
-    int value;
+    int value{};
 };
 
 } // namespace

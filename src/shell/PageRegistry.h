@@ -34,7 +34,7 @@ public:
 private:
     struct DocumentEntry
     {
-        int startPage;
+        int startPage{};
         DocumentFactory make;
     };
     std::map<int, ViewFactory> m_pages;

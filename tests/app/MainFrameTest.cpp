@@ -446,10 +446,10 @@ TEST(MainFrame, TheKeysCommandOpensTheTouchKeysOfTheDevicesThatHaveThem)
 {
     struct Case
     {
-        const char* device;
+        const char* device{};
         model::Family family;
         QStringList args;
-        bool offered;
+        bool offered{};
         QStringList calibration; // what the dialog reads as it opens
     };
     const Case cases[] = {

@@ -137,11 +137,11 @@ TEST(KelvraEnergyPage, KV7PlansAndLimitsFollowTheFirmware)
 {
     struct Case
     {
-        int firmware;
+        int firmware{};
         QStringList balanced;
-        const char* typedTemperature;
-        const char* shownTemperature;
-        bool extreme;
+        const char* typedTemperature{};
+        const char* shownTemperature{};
+        bool extreme{};
     };
     for (const Case& c : {Case{113, {"W 500 0", "W 501 80", "W 502 62", "W 503 70"}, "70", "65", false},
                           Case{114, {"W 500 0", "W 501 80", "W 502 62", "W 503 60"}, "80", "72", true}}) {

@@ -125,8 +125,8 @@ TEST(CommunicationPage, FeaturesFollowFamilyFirmwareAndModule)
     struct Case
     {
         model::Family family;
-        int firmware;
-        int module;
+        int firmware{};
+        int module{};
         F expected;
     };
     using model::Family;

@@ -23,7 +23,7 @@ using model::Family;
 // the water-value entries) and the firmware and model it needs.
 struct Row
 {
-    int type;
+    int type{};
     int index = -1;
     int since = 0;
     bool needsNetwork = false;

@@ -114,9 +114,9 @@ private:
     friend class CFormBinding;
     struct Part
     {
-        ControlAdapter* control;
-        int shift;
-        int width;
+        ControlAdapter* control{};
+        int shift{};
+        int width{};
         Codec codec;
         bool edited = false;
     };
