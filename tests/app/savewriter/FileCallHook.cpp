@@ -50,7 +50,10 @@ bool isRegularFile(int fd)
     char link[64];
     char path[4096];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t n = readlink(link, path, sizeof path - 1);
+    const ssize_t n = readlink(
+        link, path,
+        sizeof path -
+            1); // NOLINT(readability-suspicious-call-argument): the link is read into the path buffer
     if (n <= 0)
         return true;
     path[n] = '\0';
