@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     CLayoutBuilder builder(profile, profile.firmware, options.values);
     CParameterTable table = builder.build();
     if (!table.clashes().isEmpty()) {
-        const QStringList clashes = table.clashes();
+        const QStringList& clashes = table.clashes();
         const QString message = QStringLiteral("%1 parameters defined twice, among them %2")
                                     .arg(clashes.size())
                                     .arg(clashes.mid(0, 12).join(QLatin1Char(' ')));

@@ -73,6 +73,7 @@ Outcome runWriter(const QStringList& arguments)
     for (const QString& a : arguments)
         bytes.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(bytes.size());
     for (QByteArray& b : bytes)
         argv.push_back(b.data());
     argv.push_back(nullptr);

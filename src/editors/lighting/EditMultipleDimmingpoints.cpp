@@ -195,6 +195,7 @@ bool CEditMultipleDimmingpoints::validate()
             tr("dem Multichannel Setup gehören mehr als 16 Kanäle an, hier lassen sich höchstens 16 "
                "bearbeiten."));
     std::vector<double> values;
+    values.reserve(m_members);
     for (int k = 0; k < m_members; ++k)
         values.push_back(rowValue(k));
     const auto minute = static_cast<std::uint16_t>(m_time->minuteOfDay());

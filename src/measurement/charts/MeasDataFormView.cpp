@@ -345,6 +345,7 @@ void CMeasDataFormView::onCellClicked(int row, int column)
     CNerevoApp::instance().settings.chartColours.at(static_cast<std::size_t>(row)) = toColorRef(chosen);
     // The list is filled again: keep which charts the user has hidden.
     std::vector<bool> shown;
+    shown.reserve(m_charted);
     for (int k = 0; k < m_charted; ++k)
         shown.push_back(m_list->isChecked(k));
     BuildCharts();
