@@ -3,11 +3,11 @@
 #include "FdLink.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <QFile>
 #include <QStandardPaths>
-#include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 

@@ -22,8 +22,6 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 struct FileKind
@@ -107,7 +105,7 @@ Outcome runWriter(const QStringList& arguments)
     }
     QByteArray text;
     char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n = 0; (n = read(out[0], buffer, sizeof buffer)) > 0;)
         text.append(buffer, n);
     close(out[0]);
     const QStringList fields = QString::fromLocal8Bit(text.trimmed()).split(QLatin1Char(' '));

@@ -67,7 +67,7 @@ public:
     {
         return links.emplace(port, device).second ? Status::Success : Status::ObjectNameCollision;
     }
-    bool isStaleOwnLink(const std::string& port) override { return stale.count(port) != 0; }
+    bool isStaleOwnLink(const std::string& port) override { return stale.contains(port); }
     Status deleteLink(const std::string& port) override
     {
         stale.erase(port);
