@@ -52,7 +52,7 @@ QString folder()
 
 QString writeInput(const std::uint8_t* data, std::size_t size, const QString& name)
 {
-    const QString path = QDir(folder()).filePath(name);
+    QString path = QDir(folder()).filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes(data, size));

@@ -34,7 +34,7 @@ QDir CPseudoTerminal::portDirectory()
 
 QString CPseudoTerminal::open()
 {
-    const QString error = openTerminal();
+    QString error = openTerminal();
     if (!error.isEmpty())
         return error;
     const QDir dir = portDirectory();
