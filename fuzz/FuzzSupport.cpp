@@ -26,7 +26,8 @@ struct Shared
     }
     QTemporaryDir scratch;
     int argc = 1;
-    std::array<char*, 2> argv{const_cast<char*>("fuzz"), nullptr};
+    std::array<char*, 2> argv{const_cast<char*>("fuzz"),
+                              nullptr}; // NOLINT(cppcoreguidelines-pro-type-const-cast): argv is not written
     std::unique_ptr<QCoreApplication> app;
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt scope{prompt};
