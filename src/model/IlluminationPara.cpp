@@ -40,9 +40,9 @@ struct ChannelLayout
     bool optionsWord{};          // the high byte carries the light source
     bool optionsInSettings{};    // part 1 starts with the options word
     std::uint16_t modeWord{};
-    ColourStore colour;
+    ColourStore colour{};
     int colourSince{};
-    EfficiencyStore efficiency;
+    EfficiencyStore efficiency{};
     std::uint16_t efficiencyAt{}; // AtBase only
     int efficiencySince{};
     bool efficiencyFirst{};

@@ -447,7 +447,7 @@ TEST(MainFrame, TheKeysCommandOpensTheTouchKeysOfTheDevicesThatHaveThem)
     struct Case
     {
         const char* device{};
-        model::Family family;
+        model::Family family{};
         QStringList args;
         bool offered{};
         QStringList calibration; // what the dialog reads as it opens

@@ -124,7 +124,7 @@ TEST(CommunicationPage, FeaturesFollowFamilyFirmwareAndModule)
     using F = CCommunicationFormView::Features;
     struct Case
     {
-        model::Family family;
+        model::Family family{};
         int firmware{};
         int module{};
         F expected;

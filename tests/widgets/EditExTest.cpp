@@ -64,7 +64,7 @@ TEST_F(EditExTest, DeletesWordsByTheWordRules)
     {
         const char* text{};
         int caret{};
-        Qt::Key key;
+        Qt::Key key{};
         Qt::KeyboardModifiers mods;
         const char* after{};
         int caretAfterUndo{};

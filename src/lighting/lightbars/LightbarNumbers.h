@@ -24,7 +24,7 @@ struct LightbarNumbers
     static constexpr int kAlways = -1;
     static constexpr int kNever = INT_MAX;
 
-    model::Family family;
+    model::Family family{};
     LightbarInterfaceNumbers first;
     LightbarInterfaceNumbers second;
     int variableAbove{};
