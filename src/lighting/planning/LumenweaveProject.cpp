@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace {
 
@@ -45,10 +44,10 @@ CLWPLightMix CLumenweaveProject::GetMixAtTime(int minute) const
             beforeMinute = t.minute;
         }
     }
-    for (auto& point : std::ranges::reverse_view(sorted)) {
-        if (point.minute > m) {
-            after = &point;
-            afterMinute = point.minute;
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
+        if (it->minute > m) {
+            after = &*it;
+            afterMinute = it->minute;
         }
     }
     const int span = afterMinute - beforeMinute;
