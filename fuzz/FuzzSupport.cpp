@@ -26,8 +26,8 @@ struct Shared
     }
     QTemporaryDir scratch;
     int argc = 1;
-    std::array<char*, 2> argv{const_cast<char*>("fuzz"),
-                              nullptr}; // NOLINT(cppcoreguidelines-pro-type-const-cast): argv is not written
+    char name[5] = "fuzz";
+    std::array<char*, 2> argv{name, nullptr};
     std::unique_ptr<QCoreApplication> app;
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt scope{prompt};

@@ -51,8 +51,8 @@ std::vector<TimerBar> timerBars(const CTimerPara& timer, const DosingSettings& d
             addPeriod(bars, s.start, s.second > s.start ? s.second : s.second + kDay);
             break;
         case SwitchingMode::ShortTime:
-            addPeriod(bars, s.start,
-                      s.start + s.second / 60); // NOLINT(bugprone-integer-division): whole minutes
+            // NOLINTNEXTLINE(bugprone-integer-division): the chart counts whole minutes
+            addPeriod(bars, s.start, s.start + s.second / 60);
             break;
         case SwitchingMode::ManualDosing:
             if (dosing.flowRate > 0)

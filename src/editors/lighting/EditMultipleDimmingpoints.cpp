@@ -168,16 +168,16 @@ void CEditMultipleDimmingpoints::onLeft(int row)
 void CEditMultipleDimmingpoints::onSlider(int row, int position)
 {
     // Whole percent, or tenths where the lights keep them.
-    const double v =
-        m_tenths ? position / 10.0 : static_cast<double>(position / 10); // NOLINT(bugprone-integer-division)
+    // NOLINTNEXTLINE(bugprone-integer-division): whole percent
+    const double v = m_tenths ? position / 10.0 : static_cast<double>(position / 10);
     setRow(row, v);
 }
 
 double CEditMultipleDimmingpoints::rowValue(int row) const
 {
     const int position = m_sliders[static_cast<std::size_t>(row)]->logicalValue();
-    return m_tenths ? position / 10.0
-                    : static_cast<double>(position / 10); // NOLINT(bugprone-integer-division): whole percent
+    // NOLINTNEXTLINE(bugprone-integer-division): whole percent
+    return m_tenths ? position / 10.0 : static_cast<double>(position / 10);
 }
 
 bool CEditMultipleDimmingpoints::validate()
