@@ -235,7 +235,7 @@ bool CKelvraLightbarFormView::readInterface(int i)
             return false;
     }
     const bool maximumDue = i == 1 || above(m_numbers->maximumAbove);
-    return !(maximumDue && n.maximum && !number(n.maximum, f.maximum));
+    return !maximumDue || !n.maximum || number(n.maximum, f.maximum);
 }
 
 bool CKelvraLightbarFormView::UpdateFromDevice(bool full)

@@ -72,12 +72,12 @@ void CMeasDataFormView::buildControls()
     auto* page = new QHBoxLayout(formWidget());
     m_chartColumn = new QVBoxLayout;
     m_chartColumn->setSpacing(kChartGap);
-    for (auto& m_chart : m_charts) {
+    for (auto& slot : m_charts) {
         auto* chart = new widgets::CChartPrint(formWidget());
         chart->setMinimumWidth(600);
         chart->setFixedHeight(m_chartHeight);
         chart->hide();
-        m_chart = chart;
+        slot = chart;
         m_chartColumn->addWidget(chart);
     }
     m_chartColumn->addStretch();
