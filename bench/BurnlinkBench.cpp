@@ -107,13 +107,13 @@ int decodeBench(const QDir& dir, const burnlink::CChipFile& chips)
         const QString small = file + QStringLiteral(".small");
         if (!srecCat({tiny, QStringLiteral("-binary"), QStringLiteral("-o"), small, QLatin1String(format)}))
             return 1;
-        const double start = best([&] {
+        const double start = best([&, format = format] {
             return srecCat(
                 {small, QLatin1String(format), QStringLiteral("-o"), out, QStringLiteral("-binary")});
         });
         burnlink::CFlashImage image;
         const double ours = best([&] { return !burnlink::DecodeHexFile(file, chip, 0xFF, image); });
-        const double theirs = best([&] {
+        const double theirs = best([&, format = format] {
             return srecCat(
                 {file, QLatin1String(format), QStringLiteral("-o"), out, QStringLiteral("-binary")});
         });

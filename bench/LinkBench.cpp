@@ -180,7 +180,10 @@ double bareExchange(quint16 port, const QByteArray& request, int answerSize, std
     a.sin_family = AF_INET;
     a.sin_port = htons(port);
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1.0;
+    }
     char buffer[64];
     std::vector<double> times;
     for (int i = 0; i < kRounds; ++i) {
@@ -207,8 +210,11 @@ int tcpBench()
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(listener, 4);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listener, 4) != 0) {
+        std::printf("tcp: no loopback socket to listen on\n");
+        ::close(listener);
+        return 1;
+    }
     socklen_t len = sizeof a;
     ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
     const quint16 port = ntohs(a.sin_port);
@@ -260,7 +266,9 @@ int tcpBench()
                 bareRead * 1e6, readRatio);
     std::printf("tcp write without the 10 ms gap (median): %.1f us, bare %.1f us, ratio %.2f (limit 2)%s\n",
                 written * 1e6, bareWrite * 1e6, writeRatio, failures ? " FAILED CALLS" : "");
-    return readRatio <= 2 && writeRatio <= 2 && failures == 0 ? 0 : 1;
+    // A bare exchange that could not connect leaves no figure to compare with.
+    const bool measured = bareRead > 0 && bareWrite > 0;
+    return measured && readRatio <= 2 && writeRatio <= 2 && failures == 0 ? 0 : 1;
 }
 
 } // namespace

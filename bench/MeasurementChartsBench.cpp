@@ -60,6 +60,7 @@ double peakMegabytes()
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access): glibc declares the field so
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 

@@ -26,7 +26,8 @@ struct Shared
     }
     QTemporaryDir scratch;
     int argc = 1;
-    std::array<char*, 2> argv{const_cast<char*>("fuzz"), nullptr};
+    char name[5] = "fuzz";
+    std::array<char*, 2> argv{name, nullptr};
     std::unique_ptr<QCoreApplication> app;
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt scope{prompt};
@@ -52,7 +53,7 @@ QString folder()
 
 QString writeInput(const std::uint8_t* data, std::size_t size, const QString& name)
 {
-    const QString path = QDir(folder()).filePath(name);
+    QString path = QDir(folder()).filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes(data, size));

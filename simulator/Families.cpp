@@ -71,7 +71,7 @@ FieldSpec drifting(int slot, QList<qint64> perElement, qint64 step, qint64 minim
 // What a controller's switch outputs need beside their function words: per
 // bank the manual-control mask, the state mask and the currents (one 16-bit
 // little-endian word of mA per output), and the outputs' descriptions.
-void addSwitchOutputs(DeviceProfile& p, int banks, int perBank, QList<qint64> states)
+void addSwitchOutputs(DeviceProfile& p, int banks, int perBank, const QList<qint64>& states)
 {
     for (int b = 0; b < banks; ++b) {
         p.singles += {setting(10125 + 1000 * b, 0, 0, 0xFFFFFF),
@@ -201,7 +201,7 @@ QList<SingleSpec> generalSettings(const QList<int>& n)
 // numbers (10630 on most devices, the KV7 has its own).
 struct WlanNumbers
 {
-    int cloudId, securityKey, cloudMode; // 0: the profile's own layout has other values there
+    int cloudId{}, securityKey{}, cloudMode{}; // 0: the profile's own layout has other values there
     QList<int> push;
     bool kelvra = false;
 };

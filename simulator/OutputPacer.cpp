@@ -1,8 +1,8 @@
 #include "OutputPacer.h"
 
 #include <cerrno>
+#include <ctime>
 #include <poll.h>
-#include <time.h>
 #include <unistd.h>
 
 COutputPacer::COutputPacer(int fd, int baud) : m_fd(fd)

@@ -3,11 +3,11 @@
 #include "FdLink.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <QFile>
 #include <QStandardPaths>
-#include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -34,7 +34,7 @@ QDir CPseudoTerminal::portDirectory()
 
 QString CPseudoTerminal::open()
 {
-    const QString error = openTerminal();
+    QString error = openTerminal();
     if (!error.isEmpty())
         return error;
     const QDir dir = portDirectory();

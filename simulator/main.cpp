@@ -124,7 +124,7 @@ int main(int argc, char** argv)
         return bootrom::run(args);
     Options options;
     int exitCode = 0;
-    if (!parseOptions(app.arguments(), options, exitCode))
+    if (!parseOptions(QCoreApplication::arguments(), options, exitCode))
         return exitCode;
 
     DeviceProfile profile = *families::profile(options.device);
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
     CLayoutBuilder builder(profile, profile.firmware, options.values);
     CParameterTable table = builder.build();
     if (!table.clashes().isEmpty()) {
-        const QStringList clashes = table.clashes();
+        const QStringList& clashes = table.clashes();
         const QString message = QStringLiteral("%1 parameters defined twice, among them %2")
                                     .arg(clashes.size())
                                     .arg(clashes.mid(0, 12).join(QLatin1Char(' ')));
@@ -233,5 +233,5 @@ int main(int argc, char** argv)
     std::printf("%s\n", qPrintable(ready));
     std::fflush(stdout);
     takeFaultsFromInput(app, device);
-    return app.exec();
+    return QCoreApplication::exec();
 }

@@ -130,7 +130,7 @@ void BootRomChip::traceCommand(const QString& name, const QByteArray& bytes)
 
 QByteArray BootRomChip::take(int count)
 {
-    const QByteArray out = m_in.left(count);
+    QByteArray out = m_in.left(count);
     m_in.remove(0, count);
     return out;
 }

@@ -19,10 +19,6 @@
 #include <unistd.h>
 
 extern "C" int ioctl(int fd, unsigned long request, ...);
-extern "C" int posix_openpt(int flags);
-extern "C" int grantpt(int fd);
-extern "C" int unlockpt(int fd);
-extern "C" char* ptsname(int fd);
 
 namespace bootrom {
 
@@ -322,7 +318,7 @@ int run(const QStringList& arguments)
             return;
         }
         pending.append(buffer, int(n));
-        int nl;
+        int nl = 0;
         while ((nl = int(pending.indexOf('\n'))) >= 0) {
             const QByteArray line = pending.left(nl).trimmed();
             pending.remove(0, nl + 1);

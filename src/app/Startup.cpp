@@ -161,7 +161,7 @@ int RunNerevo(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Qor"));
     QCoreApplication::setApplicationName(QStringLiteral("Nerevo"));
     try {
-        return RunNerevoLoop(qt.arguments().mid(1));
+        return RunNerevoLoop(CNerevoApplication::arguments().mid(1));
     } catch (const std::exception& e) {
         reportFault(e.what());
     } catch (...) {

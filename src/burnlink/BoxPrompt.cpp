@@ -94,7 +94,7 @@ private:
             return;
         }
         m_pending.append(buffer, int(n));
-        int nl;
+        int nl = 0;
         while ((nl = int(m_pending.indexOf('\n'))) >= 0) {
             m_seen = m_seen || m_pending.left(nl).trimmed().toLower() == "ok";
             m_pending.remove(0, nl + 1);

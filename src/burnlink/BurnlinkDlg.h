@@ -32,22 +32,22 @@ public:
                  RecentSettings& recent, QWidget* parent = nullptr);
     ~CBurnlinkDlg() override;
 
-    QComboBox* chipList;
-    QLineEdit* hexFile;
-    QPushButton* openButton;
-    QLineEdit* portEdit;
-    QGroupBox* commandGroup;
-    QPushButton* fullButton;
-    QPushButton* downloadButton;
-    QPushButton* eraseButton;
-    QPushButton* blankButton;
-    QPushButton* programButton;
-    QPushButton* readButton;
-    QPushButton* copyButton;
-    QPushButton* environmentButton;
-    QPushButton* helpButton;
-    QPushButton* checkSumButton;
-    QPushButton* versionButton;
+    QComboBox* chipList{};
+    QLineEdit* hexFile{};
+    QPushButton* openButton{};
+    QLineEdit* portEdit{};
+    QGroupBox* commandGroup{};
+    QPushButton* fullButton{};
+    QPushButton* downloadButton{};
+    QPushButton* eraseButton{};
+    QPushButton* blankButton{};
+    QPushButton* programButton{};
+    QPushButton* readButton{};
+    QPushButton* copyButton{};
+    QPushButton* environmentButton{};
+    QPushButton* helpButton{};
+    QPushButton* checkSumButton{};
+    QPushButton* versionButton{};
     std::array<std::array<QLabel*, 3>, 5> windowTexts{};
 
     [[nodiscard]] bool intelHexCopy() const { return m_intelHexCopy; }

@@ -120,7 +120,7 @@ private:
     };
     struct Outcome
     {
-        Got what;
+        Got what{};
         std::uint8_t byte = 0;
     };
     struct PendingReport

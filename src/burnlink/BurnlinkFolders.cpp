@@ -20,10 +20,10 @@ CBurnlinkFolders::CBurnlinkFolders(QString programFolder, QString dataFolder)
 
 QString CBurnlinkFolders::find(const QString& name) const
 {
-    const QString owner = QDir(m_data).filePath(name);
+    QString owner = QDir(m_data).filePath(name);
     if (QFileInfo::exists(owner))
         return owner;
-    const QString beside = QDir(m_program).filePath(name);
+    QString beside = QDir(m_program).filePath(name);
     if (QFileInfo::exists(beside))
         return beside;
     const QString installed = QDir(m_program).filePath(QStringLiteral("../share/burnlink/") + name);
@@ -39,7 +39,7 @@ bool CBurnlinkFolders::exists(const QString& name) const
 
 QString CBurnlinkFolders::writable(const QString& name) const
 {
-    const QString owner = QDir(m_data).filePath(name);
+    QString owner = QDir(m_data).filePath(name);
     if (QFileInfo::exists(owner))
         return owner;
     const QFileInfo program(m_program);

@@ -8,7 +8,7 @@ namespace {
 
 struct Row
 {
-    const char* name;
+    const char* name{};
     ChipQuirks quirks;
 };
 

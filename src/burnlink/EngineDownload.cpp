@@ -145,7 +145,7 @@ QString CBurnlinkEngine::chosenDownloadFile() const
 {
     // A control program made for one clock is named after it: "<file>-<clock>".
     if (m_clockIndex >= 0 && m_clockIndex < m_chip.clocks.size()) {
-        const QString forClock = m_chip.downloadFile + QLatin1Char('-') + m_chip.clocks[m_clockIndex];
+        QString forClock = m_chip.downloadFile + QLatin1Char('-') + m_chip.clocks[m_clockIndex];
         if (m_folders.exists(forClock))
             return forClock;
     }

@@ -22,7 +22,7 @@ QString programmerDataFolder()
 // The programmer's own rule: its data folder's copy, else its program folder's.
 QString programmerFile(const QString& name)
 {
-    const QString data = QDir(programmerDataFolder()).filePath(name);
+    QString data = QDir(programmerDataFolder()).filePath(name);
     if (QFileInfo(data).isFile())
         return data;
     return QDir(flashProgrammerFolder()).filePath(name);
@@ -33,7 +33,7 @@ QString programmerFile(const QString& name)
 QString flashProgrammerFolder()
 {
     const QDir program(platform::programFolder());
-    const QString tools = program.filePath(QStringLiteral("Tools/Corvane Burnlink Programmer"));
+    QString tools = program.filePath(QStringLiteral("Tools/Corvane Burnlink Programmer"));
     if (QFileInfo(QDir(tools).filePath(kProgram)).isExecutable())
         return tools;
     return program.path();

@@ -43,7 +43,7 @@ struct MhxLine
 inline constexpr int kMaxRecordBytes = 257;
 
 // Decodes one line of a record file.
-[[nodiscard]] MhxLine decodeMhxLine(const QByteArray& line, RecordReader reader);
+[[nodiscard]] MhxLine decodeMhxLine(const QByteArray& raw, RecordReader reader);
 
 // A data record carries firmware (types 1 to 3); a file without one is no firmware.
 [[nodiscard]] inline bool isDataRecord(const MhxLine& line)

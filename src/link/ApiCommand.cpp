@@ -176,9 +176,7 @@ int ApiNumberLength(const char* text, int length)
     bool point = false;
     while (n < length) {
         const char c = text[n];
-        if (c == '-' && n == 0)
-            ++n;
-        else if (c >= '0' && c <= '9')
+        if ((c == '-' && n == 0) || (c >= '0' && c <= '9'))
             ++n;
         else if (c == '.' && !point) {
             point = true;

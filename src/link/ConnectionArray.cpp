@@ -113,7 +113,7 @@ QString CConnectionArray::MakeUniqueName(std::uint8_t family, std::uint8_t typeC
     const QString model = modelName ? modelName(family, typeCode) : QString();
     const QString word = QCoreApplication::translate("CConnection", "Verbindung");
     for (int n = 1;; ++n) {
-        const QString candidate = model + QLatin1Char(' ') + word + QString::number(n);
+        QString candidate = model + QLatin1Char(' ') + word + QString::number(n);
         if (FindByName(candidate) == nullptr)
             return candidate;
     }

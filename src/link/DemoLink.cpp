@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -200,7 +201,7 @@ void RunDemoStep()
     }
     if (s.stepCounter == 0 && 20 * random01() < 10 * k) {
         const double r = random01();
-        const auto light = static_cast<std::uint16_t>(static_cast<int>(s.lights * r + s.firstAddress + 0.5));
+        const auto light = static_cast<std::uint16_t>(std::lround(s.lights * r + s.firstAddress));
         SendDemoCommand(light, static_cast<int>(s.flashBrightness), 1 + static_cast<int>(4 * random01()));
     }
 

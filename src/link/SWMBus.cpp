@@ -312,7 +312,7 @@ void CSWMBus::EchoAnswer(BusCode result, const QByteArray& answer, std::uint32_t
     qCDebug(lcBus).noquote() << "Anzahl empfangene Zeichen:" << answer.size();
     // A late answer to a read of a secret parameter may arrive during any call.
     const auto echoed = frame::echoedParameter(answer);
-    const bool secret = m_hideValues || (echoed && m_secretParameters.count(*echoed) != 0);
+    const bool secret = m_hideValues || (echoed && m_secretParameters.contains(*echoed));
     if (!secret)
         qCDebug(lcBus).noquote() << "Empfangene Zeichen:" << byteList(answer);
     qCDebug(lcBus).noquote() << " Code:" << parameter << "result" << static_cast<int>(result);
@@ -332,7 +332,7 @@ BusCode CSWMBus::ReadValue(std::uint32_t parameter, bool sendPoll)
     if (const BusCode taken = TakeBus(m_readGapMs); !ok(taken))
         return taken;
     BusOwner owner(m_busy);
-    SecretScope secret(m_hideValues, m_secretParameters.count(parameter) != 0);
+    SecretScope secret(m_hideValues, m_secretParameters.contains(parameter));
     ClearLastValues();
 
     BusCode result = BusCode::Busy;
@@ -373,7 +373,7 @@ BusCode CSWMBus::WriteValue(std::uint32_t parameter, double value)
     if (const BusCode taken = TakeBus(m_writeGapMs); !ok(taken))
         return taken;
     BusOwner owner(m_busy);
-    SecretScope secret(m_hideValues, m_secretParameters.count(parameter) != 0);
+    SecretScope secret(m_hideValues, m_secretParameters.contains(parameter));
     return SendWrite(frame::writeRequest(m_deviceAddress, m_ownAddress, parameter, frame::wireValue(value)));
 }
 
@@ -385,7 +385,7 @@ BusCode CSWMBus::WriteBlock(std::uint32_t parameter, const QByteArray& data, boo
     if (const BusCode taken = TakeBus(m_writeGapMs); !ok(taken))
         return taken;
     BusOwner owner(m_busy);
-    SecretScope secret(m_hideValues, m_secretParameters.count(parameter) != 0);
+    SecretScope secret(m_hideValues, m_secretParameters.contains(parameter));
     return SendWrite(frame::blockRequest(m_deviceAddress, m_ownAddress, parameter, data, raw));
 }
 

@@ -22,9 +22,9 @@ std::uint16_t colorrefToRgb565(Colorref colour)
     const auto part = [](int value, float factor, int mask) {
         return static_cast<int>(static_cast<float>(value) / factor + 0.4999999f) & mask;
     };
-    const int r5 = part(colour & 0xFF, kFive, 0x1F);
-    const int g6 = part((colour >> 8) & 0xFF, kSix, 0x3F);
-    const int b5 = part((colour >> 16) & 0xFF, kFive, 0x1F);
+    const int r5 = part(static_cast<int>(colour & 0xFF), kFive, 0x1F);
+    const int g6 = part(static_cast<int>((colour >> 8) & 0xFF), kSix, 0x3F);
+    const int b5 = part(static_cast<int>((colour >> 16) & 0xFF), kFive, 0x1F);
     return static_cast<std::uint16_t>(r5 << 11 | g6 << 5 | b5);
 }
 

@@ -75,7 +75,7 @@ QDate ProductionDateFromValue(std::uint32_t value)
 
 long long nearest(double value)
 {
-    return value >= 0 ? static_cast<long long>(value + 0.5) : static_cast<long long>(value - 0.5);
+    return std::llround(value);
 }
 
 } // namespace model

@@ -21,7 +21,7 @@ bool inRanges(int code, std::initializer_list<TypeRange> ranges)
 
 struct FamilyRow
 {
-    Family family;
+    Family family{};
     std::initializer_list<TypeRange> codes;
 };
 
@@ -96,7 +96,7 @@ constexpr ModelNameRow kModelNames[] = {
 struct ValueRow
 {
     std::initializer_list<TypeRange> codes;
-    int value;
+    int value{};
 };
 
 } // namespace

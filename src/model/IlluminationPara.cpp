@@ -36,23 +36,23 @@ enum class EfficiencyStore
 struct ChannelLayout
 {
     std::initializer_list<Family> families;
-    std::uint16_t optionsRead; // part 4 (and part 1 where optionsInSettings)
-    bool optionsWord;          // the high byte carries the light source
-    bool optionsInSettings;    // part 1 starts with the options word
-    std::uint16_t modeWord;
-    ColourStore colour;
-    int colourSince;
-    EfficiencyStore efficiency;
-    std::uint16_t efficiencyAt; // AtBase only
-    int efficiencySince;
-    bool efficiencyFirst;
-    bool description; // channel + 18032, a text
-    std::uint16_t pointTime;
-    std::uint16_t pointValue;
-    int valueScaleSince; // values are tenths from this firmware; -1 never
-    std::uint16_t timeShift;
-    bool writeTimeShift;
-    std::uint16_t burnIn;
+    std::uint16_t optionsRead{}; // part 4 (and part 1 where optionsInSettings)
+    bool optionsWord{};          // the high byte carries the light source
+    bool optionsInSettings{};    // part 1 starts with the options word
+    std::uint16_t modeWord{};
+    ColourStore colour{};
+    int colourSince{};
+    EfficiencyStore efficiency{};
+    std::uint16_t efficiencyAt{}; // AtBase only
+    int efficiencySince{};
+    bool efficiencyFirst{};
+    bool description{}; // channel + 18032, a text
+    std::uint16_t pointTime{};
+    std::uint16_t pointValue{};
+    int valueScaleSince{}; // values are tenths from this firmware; -1 never
+    std::uint16_t timeShift{};
+    bool writeTimeShift{};
+    std::uint16_t burnIn{};
 };
 
 constexpr std::uint16_t kColourRow = 17900;

@@ -555,7 +555,7 @@ QString smsDefinitionFileName(int firmware)
 
 QString definitionFilePath(const QString& relativeName)
 {
-    const QString found = platform::findProgramData(relativeName);
+    QString found = platform::findProgramData(relativeName);
     if (!found.isEmpty())
         return found;
     return QDir(platform::dataFolder()).filePath(platform::fromStoredPath(relativeName));

@@ -56,9 +56,9 @@ constexpr const char* kTypeNames[] = {
 
 struct ModelFieldRow
 {
-    int first;
-    int last;
-    int firstType;
+    int first{};
+    int last{};
+    int firstType{};
     bool countsUp = false; // the type counts up with the model field
 };
 

@@ -755,7 +755,7 @@ void CQorDevice::removeLiveRefresh(CResource* set)
 
 QString CQorDevice::GetDataFolder() const
 {
-    const QString folder = QDir(platform::dataFolder()).filePath(QString::number(serialNumber));
+    QString folder = QDir(platform::dataFolder()).filePath(QString::number(serialNumber));
     QDir().mkpath(folder);
     return folder;
 }
@@ -781,8 +781,7 @@ model::DescriptionProblems CQorDevice::LoadDescriptions()
     set(K::Feeders, capacity.feedPauses);
     set(K::DosingPumps, capacity.dosingPumps);
     set(K::CurrentPumpGroups, capacity.currentPumpGroups);
-    const model::DescriptionProblems problems =
-        model::loadDescriptions(GetDataFolder(), counts, m_descriptions);
+    model::DescriptionProblems problems = model::loadDescriptions(GetDataFolder(), counts, m_descriptions);
     // The pumps carry the user's texts; the read-out ran before these were loaded.
     const QStringList& pumpTexts = descriptions(K::DosingPumps);
     for (qsizetype i = 0; i < pumpTexts.size() && i < kPumps; ++i) {
@@ -799,7 +798,7 @@ model::DescriptionProblems CQorDevice::LoadDescriptions()
 
 model::DescriptionProblems CQorDevice::SaveDescriptions()
 {
-    const model::DescriptionProblems problems = model::saveDescriptions(GetDataFolder(), m_descriptions);
+    model::DescriptionProblems problems = model::saveDescriptions(GetDataFolder(), m_descriptions);
     if (!problems.unwritten.isEmpty())
         platform::tell(0,
                        Texts::tr("Die Beschreibungen konnten nicht gespeichert werden:\n%1")

@@ -50,7 +50,7 @@ CQorDoser2::CQorDoser2()
 {
     model::applyFamilyData(*this, kRaror2);
     bindPumps(*this);
-    CQorDevice::ResetToDefaults();
+    CQorDoser3::ResetToDefaults();
 }
 
 bool CQorDoser2::ReadConfiguration()

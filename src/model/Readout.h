@@ -92,7 +92,7 @@ struct Gate
 
 struct Step
 {
-    Op op;
+    Op op{};
     std::uint16_t parameter = 0;
     Block block = Block::Count;
     Field field = Field::NetworkModule;

@@ -10,9 +10,6 @@
 
 #include <cmath>
 
-using devlink::BusCode;
-using model::Family;
-
 namespace model {
 
 namespace {

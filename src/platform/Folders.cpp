@@ -10,7 +10,7 @@ namespace platform {
 QString dataFolder()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString folder = QDir(base).filePath(QStringLiteral("Nerevo"));
+    QString folder = QDir(base).filePath(QStringLiteral("Nerevo"));
     QDir().mkpath(folder);
     return folder;
 }

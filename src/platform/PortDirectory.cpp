@@ -130,7 +130,7 @@ std::vector<PortEntry> listComPorts()
         const auto ports = QSerialPortInfo::availablePorts();
         for (const QSerialPortInfo& info : ports) {
             const auto number = mappedNumber(info.systemLocation());
-            if (!number || found.count(*number) != 0)
+            if (!number || found.contains(*number))
                 continue;
             found.emplace(*number, PortEntry{*number, info.systemLocation(), info.description()});
         }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -170,7 +172,9 @@ bool waitUntil(const std::function<bool()>& ready, Millis timeout, WaitOptions o
         Millis slice = left;
         if (options.pollInterval.count() > 0)
             slice = std::min(slice, options.pollInterval);
-        wake.start(std::max<Millis::rep>(1, slice.count()));
+        // A timer counts in int milliseconds: a longer wait wakes and looks again.
+        wake.start(
+            static_cast<int>(std::clamp<Millis::rep>(slice.count(), 1, std::numeric_limits<int>::max())));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }

@@ -58,7 +58,7 @@ Status CLibusbBus::getDescriptor(std::uint8_t type, std::uint8_t index, std::uin
                                  std::span<std::uint8_t> buffer, std::size_t& received)
 {
     received = 0;
-    const int length = std::min<std::size_t>(buffer.size(), 0xFFFF);
+    const int length = static_cast<int>(std::min<std::size_t>(buffer.size(), 0xFFFF));
     const int got = libusb_control_transfer(m_handle, LIBUSB_ENDPOINT_IN, LIBUSB_REQUEST_GET_DESCRIPTOR,
                                             static_cast<std::uint16_t>((type << 8) | index), language,
                                             buffer.data(), static_cast<std::uint16_t>(length), 5000);

@@ -23,7 +23,7 @@ CPnpManager::~CPnpManager()
 Status CPnpManager::start()
 {
     return m_host.start(
-        {[this](std::shared_ptr<IUsbBus> bus) { m_queue.post([this, bus] { arrived(bus); }); },
+        {[this](const std::shared_ptr<IUsbBus>& bus) { m_queue.post([this, bus] { arrived(bus); }); },
          [this](IUsbBus* bus) { m_queue.post([this, bus] { removed(bus); }); }});
 }
 

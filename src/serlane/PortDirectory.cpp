@@ -48,7 +48,7 @@ QString CPortDirectory::linkPath(const std::string& portName)
 Status CPortDirectory::createDevice(const std::string& deviceName)
 {
     const std::lock_guard lock(m_mutex);
-    if (m_devices.count(deviceName) != 0)
+    if (m_devices.contains(deviceName))
         return Status::ObjectNameCollision;
     auto pty = std::make_unique<CPtyPort>();
     if (!pty->isOpen())

@@ -130,7 +130,7 @@ void CSimulatedBus::serveIn(Completions& out)
         if (m_stallInNext || m_inHalted) {
             m_stallInNext = false;
             m_inHalted = true;
-            out.push_back({std::move(transfer.done), {Status::Stalled, 0}});
+            out.push_back({std::move(transfer.done), Outcome{Status::Stalled, 0}});
             m_pendingIn.pop_front();
             continue;
         }
@@ -141,7 +141,7 @@ void CSimulatedBus::serveIn(Completions& out)
         m_toHost.erase(m_toHost.begin(), m_toHost.begin() + static_cast<std::ptrdiff_t>(n));
         m_counters.bytesIn += n;
         trace("IN", n);
-        out.push_back({std::move(transfer.done), {Status::Success, n}});
+        out.push_back({std::move(transfer.done), Outcome{Status::Success, n}});
         m_pendingIn.pop_front();
         produce();
     }
@@ -210,7 +210,7 @@ void CSimulatedBus::takeOut(OutTransfer transfer, Completions& out)
     if (m_stallOutNext || m_outHalted) {
         m_stallOutNext = false;
         m_outHalted = true;
-        out.push_back({std::move(transfer.done), {Status::Stalled, 0}});
+        out.push_back({std::move(transfer.done), Outcome{Status::Stalled, 0}});
         return;
     }
     trace("OUT", transfer.length);
@@ -226,7 +226,7 @@ void CSimulatedBus::takeOut(OutTransfer transfer, Completions& out)
             written += static_cast<std::size_t>(n);
         }
     }
-    out.push_back({std::move(transfer.done), {Status::Success, transfer.length}});
+    out.push_back({std::move(transfer.done), Outcome{Status::Success, transfer.length}});
     serveIn(out);
 }
 
@@ -238,10 +238,10 @@ void CSimulatedBus::disconnect()
         m_connected = false;
         m_portStatus = 0;
         for (InTransfer& transfer : m_pendingIn)
-            completions.push_back({std::move(transfer.done), {Status::DeviceNotConnected, 0}});
+            completions.push_back({std::move(transfer.done), Outcome{Status::DeviceNotConnected, 0}});
         m_pendingIn.clear();
         for (OutTransfer& transfer : m_pendingOut)
-            completions.push_back({std::move(transfer.done), {Status::DeviceNotConnected, 0}});
+            completions.push_back({std::move(transfer.done), Outcome{Status::DeviceNotConnected, 0}});
         m_pendingOut.clear();
     }
     run(completions);
@@ -370,7 +370,7 @@ Status CSimulatedBus::abortPipe(PipeHandle pipe)
             return Status::DeviceNotConnected;
         auto& pending = (pipe & 0x80) != 0 ? m_pendingIn : m_pendingOut;
         for (InTransfer& transfer : pending)
-            completions.push_back({std::move(transfer.done), {Status::Cancelled, 0}});
+            completions.push_back({std::move(transfer.done), Outcome{Status::Cancelled, 0}});
         pending.clear();
     }
     run(completions);

@@ -101,7 +101,9 @@ private:
         TransferDone done;
     };
     using OutTransfer = InTransfer;
-    using Completions = std::vector<std::pair<TransferDone, std::pair<Status, std::size_t>>>;
+    using Outcome = std::pair<Status, std::size_t>;
+    // A typed outcome lets the pair take the callback by move.
+    using Completions = std::vector<std::pair<TransferDone, Outcome>>;
 
     void serveIn(Completions& out);
     void takeOut(OutTransfer transfer, Completions& out);

@@ -47,6 +47,7 @@ CStartupCommandLine CStartupCommandLine::Parse(const QStringList& arguments, con
     // Where every connection's name occurs; a longer name covers the shorter
     // names found inside it.
     std::vector<std::vector<Span>> spans;
+    spans.reserve(connections.GetCount());
     for (int i = 0; i < connections.GetCount(); ++i)
         spans.push_back(occurrences(text, connections.GetAt(i)->name));
     auto covered = [&](int index, const Span& s) {

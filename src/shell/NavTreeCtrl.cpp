@@ -105,6 +105,7 @@ QTreeWidgetItem* CNavTreeCtrl::FindItemByText(const QString& text, QTreeWidgetIt
 QTreeWidgetItem* CNavTreeCtrl::FindItemByKey(int pageKey, int subIndex) const
 {
     const int data = (pageKey << 16) | (subIndex & 0xFFFF);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the iterator only reads the tree
     for (QTreeWidgetItemIterator it(const_cast<CNavTreeCtrl*>(this)); *it != nullptr; ++it) {
         if (pageKey != 0 && (*it)->data(0, kDataRole).toInt() == data)
             return *it;

@@ -75,9 +75,9 @@ inline constexpr int kIonMeterixTorsel = 33;
 
 struct Row
 {
-    const char* text;  // translated in the context "CNavTreeCtrl"
-    const char* group; // nullptr: a root item
-    int key;
+    const char* text{};  // translated in the context "CNavTreeCtrl"
+    const char* group{}; // nullptr: a root item
+    int key{};
     Items items = Items::One;
     Count count = Count::None;
     int firmwareAbove = INT_MIN; // shown when the firmware is above this

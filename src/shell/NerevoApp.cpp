@@ -299,7 +299,7 @@ void CNerevoApp::refreshPass()
         ++m_rotation;
         if (m_rotation >= views.size() || m_rotation < 0)
             m_rotation = 0;
-        if (QPointer<CQorDeviceFormView> v = views.at(m_rotation); v && !v->isClosing())
+        if (const QPointer<CQorDeviceFormView>& v = views.at(m_rotation); v && !v->isClosing())
             v->OnPollTick();
         if (++inRound < views.size())
             continue;

@@ -25,7 +25,7 @@ public:
     void addPage(int pageKey, ViewFactory make);
     void addDocument(model::Family family, int startPage, DocumentFactory make);
 
-    [[nodiscard]] bool hasPage(int pageKey) const { return m_pages.count(pageKey) != 0; }
+    [[nodiscard]] bool hasPage(int pageKey) const { return m_pages.contains(pageKey); }
     [[nodiscard]] CQorDeviceFormView* makeView(int pageKey) const;
     // The family's start page key, or 0 when the family has no document.
     [[nodiscard]] int startPage(model::Family family) const;
@@ -34,7 +34,7 @@ public:
 private:
     struct DocumentEntry
     {
-        int startPage;
+        int startPage{};
         DocumentFactory make;
     };
     std::map<int, ViewFactory> m_pages;

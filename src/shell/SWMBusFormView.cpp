@@ -156,7 +156,7 @@ CSWMBusFormView::CSWMBusFormView(QWidget* parent) : CQorDeviceFormView(parent)
     connect(m_textWrite, &QPushButton::clicked, this, &CSWMBusFormView::OnWriteText);
     connect(m_dumpRead, &QPushButton::clicked, this, &CSWMBusFormView::OnDumpRead);
     connect(m_dumpWrite, &QPushButton::clicked, this, &CSWMBusFormView::OnDumpWrite);
-    showValues();
+    showTable();
 }
 
 void CSWMBusFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
@@ -165,7 +165,7 @@ void CSWMBusFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int 
     CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
     if (const devlink::CConnection* c = connection())
         m_v.address = c->busAddress;
-    showValues();
+    showTable();
 }
 
 bool CSWMBusFormView::UpdateFromDevice(bool full)
@@ -205,7 +205,7 @@ void CSWMBusFormView::takeValues()
         m_v.address = address;
 }
 
-void CSWMBusFormView::showValues()
+void CSWMBusFormView::showTable()
 {
     for (int row = 0; row < kRows; ++row) {
         m_numbers[row]->setText(QString::number(m_v.numbers[row]));
@@ -253,13 +253,13 @@ void CSWMBusFormView::ReadRow(int row)
                                       : devlink::BusCode::NoLink;
     if (code != devlink::BusCode::Ok) {
         m_autoRefresh->setChecked(false);
-        showValues();
+        showTable();
         askAboutLink();
         return;
     }
     const double unsignedValue = d->GetValue();
     m_v.values[row] = row == 0 && m_signed->isChecked() ? d->GetSignedValue() : unsignedValue;
-    showValues();
+    showTable();
     if (row != 0)
         return;
     const auto word = static_cast<std::uint32_t>(static_cast<std::int64_t>(unsignedValue));
@@ -291,7 +291,7 @@ void CSWMBusFormView::OnSliderReleased()
 {
     takeValues();
     m_v.values[kSliderRow] = m_slider->value();
-    showValues();
+    showTable();
     WriteRow(kSliderRow);
 }
 

@@ -68,7 +68,7 @@ private:
     };
     // Takes what the user typed; text that is no number keeps the old value.
     void takeValues();
-    void showValues();
+    void showTable();
     [[nodiscard]] int busAddress() const;
     // Asks whether to drop the link after a failed exchange.
     void askAboutLink();

@@ -46,7 +46,7 @@ TipLine SplitTipLine(const QString& line, const QString& defaultHeader)
     const QStringList fields = line.split(QLatin1Char('\t'));
     tip.text = fields.value(0);
     if (fields.size() >= 2) {
-        const QString header = fields[1];
+        const QString& header = fields[1];
         // An empty field between two tabs keeps the default header; a line
         // that ends right after the first tab has none.
         if (!header.isEmpty() || fields.size() == 2)

@@ -30,7 +30,7 @@ public:
     void setMask(std::uint32_t mask);
     // Shows the first `count` boxes and hides the others (a device with fewer
     // feed pauses); hidden bits are kept.
-    void setVisibleCount(int count);
+    void setVisibleCount(int visible);
     [[nodiscard]] int count() const { return static_cast<int>(m_boxes.size()); }
     [[nodiscard]] QCheckBox* box(int bit) const;
 

@@ -63,6 +63,7 @@ public:
             auto* combo = new QComboBox(parent);
             combo->addItems(row->options);
             QObject::connect(combo, &QComboBox::activated, combo, [this, combo] {
+                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): createEditor is const
                 auto* self = const_cast<PropertyGridDelegate*>(this);
                 Q_EMIT self->commitData(combo);
                 Q_EMIT self->closeEditor(combo);

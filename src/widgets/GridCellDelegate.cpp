@@ -54,6 +54,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
                 combo->showPopup();
         });
         connect(combo, &QComboBox::activated, this, [this, combo] {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): createEditor is const
             auto* self = const_cast<GridCellDelegate*>(this);
             Q_EMIT self->commitData(combo);
             Q_EMIT self->closeEditor(combo);

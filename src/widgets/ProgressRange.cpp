@@ -1,6 +1,7 @@
 #include "widgets/ProgressRange.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace widgets {
 
@@ -59,7 +60,7 @@ double ProgressRange::fraction() const
 
 QString ProgressRange::percentText() const
 {
-    return QStringLiteral("%1%").arg(static_cast<int>(fraction() * 100.0 + 0.5));
+    return QStringLiteral("%1%").arg(static_cast<int>(std::lround(fraction() * 100.0)));
 }
 
 ProgressRange::Span ProgressRange::filledSpan(int length) const

@@ -133,7 +133,7 @@ protected:
                 continue;
             clickItem(*harness.tree(), item);
             harness.runUntil(
-                [&] {
+                [&, key = key] {
                     if (!documentOpen(harness))
                         return true;
                     const CQorDeviceFormView* page = currentPage(harness);

@@ -22,8 +22,6 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 struct FileKind
@@ -73,6 +71,7 @@ Outcome runWriter(const QStringList& arguments)
     for (const QString& a : arguments)
         bytes.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(bytes.size());
     for (QByteArray& b : bytes)
         argv.push_back(b.data());
     argv.push_back(nullptr);
@@ -106,7 +105,7 @@ Outcome runWriter(const QStringList& arguments)
     }
     QByteArray text;
     char buffer[512];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n = 0; (n = read(out[0], buffer, sizeof buffer)) > 0;)
         text.append(buffer, n);
     close(out[0]);
     const QStringList fields = QString::fromLocal8Bit(text.trimmed()).split(QLatin1Char(' '));

@@ -460,10 +460,10 @@ TEST(MainFrame, TheKeysCommandOpensTheTouchKeysOfTheDevicesThatHaveThem)
 {
     struct Case
     {
-        const char* device;
-        model::Family family;
+        const char* device{};
+        model::Family family{};
         QStringList args;
-        bool offered;
+        bool offered{};
         QStringList calibration; // what the dialog reads as it opens
     };
     const Case cases[] = {

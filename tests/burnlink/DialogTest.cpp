@@ -91,7 +91,7 @@ struct DialogRig
 
 QString flashFileWithOldData()
 {
-    const QString path = QDir(TestEnvironment::root()).filePath(QStringLiteral("dialog-old.bin"));
+    QString path = QDir(TestEnvironment::root()).filePath(QStringLiteral("dialog-old.bin"));
     QFile old(path);
     old.open(QIODevice::WriteOnly);
     old.write(pattern(0x21000, 17));

@@ -9,8 +9,6 @@
 namespace test {
 namespace {
 
-using burnlink::msg::FullOperationOk;
-
 TEST(Engine, FullOperationProgramsAWindowedChipAndKeepsItsCr)
 {
     EngineRig rig(QStringLiteral("SIM-W"), QStringLiteral("windowed"));

@@ -143,8 +143,9 @@ TEST(CurrentPumpPage, ANewProgramFromThePresetEditorIsWrittenOnSave)
     EXPECT_FALSE(page->isModified());
 
     // Another editor, as after a restart, lists the stored preset.
-    CEditCurrentPumpGroupParaSet again(nullptr, const_cast<CCurrentPumpGroupParaSet&>(page->programs()[0]),
-                                       false, true, *p.harness.document()->device(), false, "x");
+    CCurrentPumpGroupParaSet stored = page->programs()[0];
+    CEditCurrentPumpGroupParaSet again(nullptr, stored, false, true, *p.harness.document()->device(), false,
+                                       "x");
     EXPECT_GE(again.presetList().indexOf(QStringLiteral("Riff Süd")), 0);
 }
 

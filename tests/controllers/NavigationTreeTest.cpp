@@ -250,6 +250,7 @@ TEST(NavigationTree, TheHalvaroEditionShowsOnlyItsLightPages)
     c.networkModel = true;
     const auto list = items(CVantorixMiniDoc::navigationRows(), c);
     std::vector<int> keys;
+    keys.reserve(list.size());
     for (const nav::Item& i : list)
         keys.push_back(i.key);
     EXPECT_EQ(keys, (std::vector<int>{251, 221, 252, 252, 252, 252, 250, 22}));

@@ -50,7 +50,7 @@ struct Page
     test::PageHarness harness;
     ScriptedPage* page = nullptr;
 
-    bool open(std::deque<BusCode> answers)
+    bool open(const std::deque<BusCode>& answers)
     {
         harness.registerPage(model::Family::Vantorix4, 270, [answers] {
             auto* p = new ScriptedPage;

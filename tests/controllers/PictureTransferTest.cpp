@@ -36,7 +36,7 @@ struct Upload
             for (int x = 0; x < size.width(); ++x)
                 image.setPixelColor(x, y, QColor((x * 7) % 256, (y * 3) % 256, (x + y) % 256));
         }
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         image.save(path);
         return path;
     }

@@ -30,7 +30,7 @@ TEST(RemotePage, KeysAreFoundByTheirNearestCentre)
     struct Case
     {
         QPoint at;
-        int code; // -1: no key
+        int code{}; // -1: no key
     } cases[] = {
         {{448, 37}, 6},  {{26, 56}, 7},
         {{506, 55}, 5},  {{435, 37}, 1}, // 13 from both 422 and 448: the earlier

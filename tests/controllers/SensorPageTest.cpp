@@ -225,11 +225,11 @@ TEST(SensorPage, EveryKindShowsItsOwnRowsUnitsAndLimits)
 {
     struct Case
     {
-        int kind;
+        int kind{};
         QStringList groups; // between "Regelung" and "Kalibrierdaten"
         QStringList units;
-        double highest;
-        int decimals;
+        double highest{};
+        int decimals{};
     };
     const Case cases[] = {
         {1, {"Nächtliche Änderung", "Alarm", "Sommerschaltung"}, {"°C", "°F"}, 36, 1},

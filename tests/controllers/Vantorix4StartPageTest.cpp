@@ -340,9 +340,9 @@ TEST(Vantorix4StartPage, FirmwareGatesTheAutomaticTime)
 {
     struct Gate
     {
-        int firmware;
-        bool enabled;
-        int entries;
+        int firmware{};
+        bool enabled{};
+        int entries{};
         QStringList unchangedSave; // what a save without edits sends
     };
     for (const Gate& g : {Gate{702, false, 2, {"W 907 0"}}, Gate{703, true, 2, {}}, Gate{706, true, 2, {}},

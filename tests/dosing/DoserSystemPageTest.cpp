@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kSystemKey = 203;
-
 void click(QAbstractButton* b)
 {
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());

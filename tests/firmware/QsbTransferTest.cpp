@@ -27,7 +27,7 @@ protected:
     test::FirmwareFile file{QStringLiteral("Plugrail6E-QSB_V120.mhx")};
     QStringList records;
 
-    bool connect(QStringList extra = {})
+    bool connect(const QStringList& extra = {})
     {
         if (!sim.start(QStringLiteral("vantorix4"), extra))
             return false;

@@ -137,7 +137,7 @@ protected:
     std::unique_ptr<test::JumpingClock> clock;
     std::unique_ptr<platform::ScopedClock> useClock;
 
-    bool open(const QString& device, Family family, QStringList extra)
+    bool open(const QString& device, Family family, const QStringList& extra)
     {
         // Any page of the device's document will do: the commands are the page base's.
         harness.registerPage(family, 270, [] { return new CQorDeviceFormView; });

@@ -70,7 +70,7 @@ TEST(HalvaroStartPage, WritesTheClockDurationAndDisplayListOnSave)
 {
     HalvaroStart s;
     ASSERT_TRUE(s.open());
-    s.type(s.page->findChild<QSpinBox*>("duration"), "61");
+    HalvaroStart::type(s.page->findChild<QSpinBox*>("duration"), "61");
     EXPECT_EQ(s.page->findChild<QSpinBox*>("duration")->value(), 60);
     QPushButton* pcTime = s.page->findChild<QPushButton*>("pcTime");
     ASSERT_NE(pcTime, nullptr);
@@ -120,7 +120,7 @@ TEST(HalvaroStartPage, TheClockChangeArrowsStayWithinOneToFourteen)
     auto* days = s.page->findChild<QSpinBox*>("days");
     // The edition hides the box but keeps its value; shown here to be typed into.
     days->show();
-    s.type(days, "0");
+    HalvaroStart::type(days, "0");
     EXPECT_EQ(days->value(), 0) << "typed, 0 is kept";
     QTest::keyClick(days, Qt::Key_Up);
     EXPECT_EQ(days->value(), 1);

@@ -127,7 +127,7 @@ TEST(KelvraEnergyPage, KV6ShowsTheMeasuredValuesClampsAndWritesOnlyTheChangedMod
     };
     for (const Clamp& c :
          {Clamp{"maxOutput", "5", "10"}, Clamp{"maxTemperature", "70", "65"}, Clamp{"maxFan", "50", "60"}}) {
-        s.type(s.control<QLineEdit>(c.edit), c.typed);
+        EnergyPage::type(s.control<QLineEdit>(c.edit), c.typed);
         EXPECT_EQ(s.control<QLineEdit>(c.edit)->text(), c.shown) << c.edit;
     }
     EXPECT_EQ(s.save(), (QStringList{"W 501 10", "W 502 65", "W 503 60"}));
@@ -137,11 +137,11 @@ TEST(KelvraEnergyPage, KV7PlansAndLimitsFollowTheFirmware)
 {
     struct Case
     {
-        int firmware;
+        int firmware{};
         QStringList balanced;
-        const char* typedTemperature;
-        const char* shownTemperature;
-        bool extreme;
+        const char* typedTemperature{};
+        const char* shownTemperature{};
+        bool extreme{};
     };
     for (const Case& c : {Case{113, {"W 500 0", "W 501 80", "W 502 62", "W 503 70"}, "70", "65", false},
                           Case{114, {"W 500 0", "W 501 80", "W 502 62", "W 503 60"}, "80", "72", true}}) {
@@ -151,7 +151,7 @@ TEST(KelvraEnergyPage, KV7PlansAndLimitsFollowTheFirmware)
         s.click(s.control<QPushButton>("plan2"));
         EXPECT_EQ(s.save(), c.balanced) << c.firmware;
         EXPECT_EQ(s.control<QPushButton>("plan1")->isEnabled(), c.extreme) << c.firmware;
-        s.type(s.control<QLineEdit>("maxTemperature"), c.typedTemperature);
+        EnergyPage::type(s.control<QLineEdit>("maxTemperature"), c.typedTemperature);
         EXPECT_EQ(s.control<QLineEdit>("maxTemperature")->text(), c.shownTemperature) << c.firmware;
     }
 }

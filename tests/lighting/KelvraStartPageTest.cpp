@@ -113,10 +113,10 @@ TEST(KelvraStartPage, KV6WritesTheEditedItemsOnSaveInTheLightsOrder)
     s.control<QDateEdit>("date")->setDate(QDate(2025, 3, 3));
     s.control<QTimeEdit>("time")->setFocus();
     s.control<QTimeEdit>("time")->setTime(QTime(14, 5));
-    s.type(s.control<QLineEdit>("latitude"), QLocale().toString(52.5));
-    s.pick(s.control<QComboBox>("northSouth"), 1);
-    s.pick(s.control<QComboBox>("radioChannel"), 4);
-    s.type(s.control<QSpinBox>("radioAddress"), "3");
+    LightStart::type(s.control<QLineEdit>("latitude"), QLocale().toString(52.5));
+    LightStart::pick(s.control<QComboBox>("northSouth"), 1);
+    LightStart::pick(s.control<QComboBox>("radioChannel"), 4);
+    LightStart::type(s.control<QSpinBox>("radioAddress"), "3");
     s.control<QLineEdit>("serial")->setFocus();
     s.harness.idle(10);
     EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty()) << "nothing is written before the save";
@@ -130,10 +130,10 @@ TEST(KelvraStartPage, KV6KeepsAnUnknownRadioChannelAndClampsOnFocusLoss)
     // Channel 5 is none the list knows.
     ASSERT_TRUE(s.open(model::Family::KelvraKV6, {"--set", "520=1287"}));
     EXPECT_EQ(s.control<QComboBox>("radioChannel")->currentIndex(), -1);
-    s.type(s.control<QSpinBox>("radioAddress"), "9");
-    s.type(s.control<QSpinBox>("masterOffset"), "75");
+    LightStart::type(s.control<QSpinBox>("radioAddress"), "9");
+    LightStart::type(s.control<QSpinBox>("masterOffset"), "75");
     EXPECT_EQ(s.control<QSpinBox>("masterOffset")->value(), 60);
-    s.type(s.control<QLineEdit>("longitude"), "200");
+    LightStart::type(s.control<QLineEdit>("longitude"), "200");
     EXPECT_EQ(QLocale().toDouble(s.control<QLineEdit>("longitude")->text()), 180.0);
     EXPECT_EQ(s.save(), (QStringList{"W 828 -1800", "W 520 1289", "W 499 60"}));
 }
@@ -146,7 +146,7 @@ TEST(KelvraStartPage, KV6BeforeFirmware107LeavesTheKeysAloneAndShowsTheDisplayIn
     EXPECT_FALSE(s.harness.simulator().trace().contains("R 516"));
     EXPECT_TRUE(s.control<QGroupBox>("displayGroup")->isVisible());
     EXPECT_FALSE(s.control<QCheckBox>("keysDisabled")->isEnabled());
-    s.type(s.control<QLineEdit>("bright"), "120");
+    LightStart::type(s.control<QLineEdit>("bright"), "120");
     EXPECT_EQ(s.control<QLineEdit>("bright")->text(), "100");
     EXPECT_EQ(s.save(), QStringList{"W 510 100"});
 }
@@ -185,8 +185,8 @@ TEST(KelvraStartPage, KV7ReadsItsOwnSettingsAndLeavesTheUnreadOnesEmpty)
     EXPECT_TRUE(s.control<QLineEdit>("bright")->text().isEmpty());
     EXPECT_EQ(s.control<QTimeEdit>("darkFrom")->text().trimmed(), QString());
 
-    s.pick(s.control<QComboBox>("autoTime"), 1);
-    s.pick(s.control<QComboBox>("timeZone"), 12);
+    LightStart::pick(s.control<QComboBox>("autoTime"), 1);
+    LightStart::pick(s.control<QComboBox>("timeZone"), 12);
     s.control<QLineEdit>("serial")->setFocus();
     EXPECT_EQ(s.save(), (QStringList{"W 823 2", "W 830 0"}));
 }
@@ -244,7 +244,7 @@ TEST(KelvraStartPage, KV7ARefusedTimeSettingEndsTheSaveWithoutTheLinkQuestion)
 {
     LightStart s;
     ASSERT_TRUE(s.open(model::Family::KelvraKV7, {"--fault", "refuse=830"}));
-    s.pick(s.control<QComboBox>("timeZone"), 14);
+    LightStart::pick(s.control<QComboBox>("timeZone"), 14);
     s.control<QLineEdit>("serial")->setFocus();
     s.save();
     EXPECT_TRUE(s.page->isModified());

@@ -441,7 +441,7 @@ TEST(LightProgramPage, ChartLabelsKeepTheirSizeWhereTheDeviceHoldsThem)
     struct Case
     {
         DragCase page;
-        double fixedSize; // 0: the labels follow the chart's size
+        double fixedSize{}; // 0: the labels follow the chart's size
     };
     const Case cases[] = {
         {{"vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()}, 13},

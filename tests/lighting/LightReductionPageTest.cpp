@@ -74,11 +74,11 @@ TEST(LightReductionPage, Vantorix4ShowsTenthsAndHoldsTheBoundsBeforeWriting)
     EXPECT_EQ(s.box("switchOff")->text(), degrees(4.0));
 
     // A least excess above the most less one degree comes down to it; then the bounds hold.
-    s.type(s.box("minimumExcess"), degrees(7.0));
+    ReductionPage::type(s.box("minimumExcess"), degrees(7.0));
     EXPECT_EQ(s.box("minimumExcess")->tenths(), 50);
-    s.type(s.box("maximumExcess"), "12");
+    ReductionPage::type(s.box("maximumExcess"), "12");
     EXPECT_EQ(s.box("maximumExcess")->tenths(), 100);
-    s.type(s.box("switchOff"), degrees(0.5));
+    ReductionPage::type(s.box("switchOff"), degrees(0.5));
     EXPECT_EQ(s.box("switchOff")->tenths(), 10);
     EXPECT_EQ(s.save(), (QStringList{"W 940 50", "W 941 100", "W 943 10"}));
 
@@ -140,7 +140,7 @@ TEST(LightReductionPage, TheVazuHasNoSensorChoiceAndItsOwnNumbers)
         labelled = labelled || label->text() == GetSensorKindUnit(first->sensorKind, 1);
     EXPECT_TRUE(labelled);
     EXPECT_EQ(s.box("switchOff")->text(), QLocale().toString(3.0 * 1.8, 'f', 2));
-    s.type(s.box("switchOff"), QLocale().toString(8.5, 'f', 2));
+    ReductionPage::type(s.box("switchOff"), QLocale().toString(8.5, 'f', 2));
     EXPECT_EQ(s.save(), QStringList{"W 742 47"});
 }
 

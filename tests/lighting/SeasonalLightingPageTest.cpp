@@ -247,7 +247,7 @@ TEST(SeasonalLightingPage, FillsTheYearAndSavesTheWholeTable)
     SeasonalPage s;
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 278));
     // 21 June, the shortest day at 70 % of the brightness and 80 % of the length.
-    s.type(s.control<QSpinBox>("shortestBrightness"), "70");
+    SeasonalPage::type(s.control<QSpinBox>("shortestBrightness"), "70");
     s.click("fill");
     const std::vector<SeasonalPoint> year = expectedYear(171, 70, 80);
     EXPECT_EQ(s.page->points(), year);
@@ -351,14 +351,14 @@ TEST(SeasonalLightingPage, InputIsHeldWithinItsLimits)
     SeasonalPage s;
     ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 19));
     auto* day = s.control<QSpinBox>("simulationDay");
-    s.type(day, "40");
+    SeasonalPage::type(day, "40");
     EXPECT_EQ(day->value(), 31);
     s.chooseMonth("simulationMonth", 1);
     EXPECT_EQ(day->value(), 28) << "February has 28 days";
     auto* percent = s.control<QSpinBox>("shortestDuration");
-    s.type(percent, "150");
+    SeasonalPage::type(percent, "150");
     EXPECT_EQ(percent->value(), 100);
-    s.type(s.control<QSpinBox>("longestDay"), "0");
+    SeasonalPage::type(s.control<QSpinBox>("longestDay"), "0");
     EXPECT_EQ(s.control<QSpinBox>("longestDay")->value(), 1);
     EXPECT_FALSE(s.page->isModified()) << "the fill and preview settings are not the device's";
 }
@@ -375,7 +375,7 @@ TEST(SeasonalLightingPage, PreviewOfADayIsDrawnInTheOpenLightProgramPage)
     ASSERT_NE(light, nullptr);
     ASSERT_TRUE(s.harness.runUntil([&] { return light->isLoaded(); }));
     s.click("fill");
-    s.type(s.control<QSpinBox>("simulationDay"), "21");
+    SeasonalPage::type(s.control<QSpinBox>("simulationDay"), "21");
     s.chooseMonth("simulationMonth", 11);
     s.harness.simulator().mark();
     s.click("simulate");

@@ -103,10 +103,10 @@ TEST(SimulationPage, ALightHasTheBasicMoonAndASlaveOffset)
     EXPECT_EQ(s.page->moonPicture()->frame(), CMoonPicture::kFullMoon);
     EXPECT_EQ(s.page->phaseBar()->pos(), 100);
 
-    s.type(s.control<QSpinBox>("cloudDarkening"), "5");
+    Simulation::type(s.control<QSpinBox>("cloudDarkening"), "5");
     EXPECT_EQ(s.control<QSpinBox>("cloudDarkening")->value(), 10);
-    s.type(s.control<QSpinBox>("masterOffset"), "-50");
-    s.type(s.control<QSpinBox>("rainDarkening"), "45");
+    Simulation::type(s.control<QSpinBox>("masterOffset"), "-50");
+    Simulation::type(s.control<QSpinBox>("rainDarkening"), "45");
     EXPECT_EQ(s.save(), (QStringList{"W 943 10", "W 944 -45", "W 939 45"}));
 }
 
@@ -133,13 +133,13 @@ TEST(SimulationPage, TheExpandedMoonFromItsFirmware)
     // The simulated controller is in the expanded mode.
     EXPECT_FALSE(s.control<QTimeEdit>("moonStart")->isEnabled());
     EXPECT_TRUE(s.control<QTimeEdit>("zenith")->isEnabled());
-    s.press(s.control<QRadioButton>("basicMode"));
+    Simulation::press(s.control<QRadioButton>("basicMode"));
     EXPECT_TRUE(s.control<QTimeEdit>("moonStart")->isEnabled());
     EXPECT_FALSE(s.control<QCheckBox>("zenithShift")->isEnabled());
 
-    s.type(s.control<QLineEdit>("phaseDays"), "200");
+    Simulation::type(s.control<QLineEdit>("phaseDays"), "200");
     EXPECT_EQ(QLocale().toDouble(s.control<QLineEdit>("phaseDays")->text()), 65.0);
-    s.type(s.control<QLineEdit>("phaseDays"), QLocale().toString(29.5306, 'f', 4));
+    Simulation::type(s.control<QLineEdit>("phaseDays"), QLocale().toString(29.5306, 'f', 4));
     EXPECT_EQ(s.save(), (QStringList{"W 1940 0", "W 1942 29531"}));
 }
 
@@ -147,8 +147,8 @@ TEST(SimulationPage, AVantorix4WritesItsOwnNumbers)
 {
     Simulation s;
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 270));
-    s.type(s.control<QSpinBox>("cloudPause"), "0");
-    s.press(s.control<QCheckBox>("zenithShift"));
+    Simulation::type(s.control<QSpinBox>("cloudPause"), "0");
+    Simulation::press(s.control<QCheckBox>("zenithShift"));
     EXPECT_EQ(s.save(), (QStringList{"W 1966 0", "W 1972 3"}));
 }
 

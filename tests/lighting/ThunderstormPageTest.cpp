@@ -79,7 +79,7 @@ TEST(ThunderstormPage, ReadsInOrderAndTheCountGatesThePlannedStorms)
     EXPECT_FALSE(s.control<QTimeEdit>("start3")->isEnabled());
     EXPECT_FALSE(s.control<QSpinBox>("duration4")->isEnabled());
 
-    s.type(s.control<QSpinBox>("perDay"), "7", false);
+    StormPage::type(s.control<QSpinBox>("perDay"), "7", false);
     EXPECT_EQ(s.control<QSpinBox>("perDay")->value(), 4) << "held at once";
     EXPECT_TRUE(s.control<QSpinBox>("duration4")->isEnabled());
     s.control<QPushButton>("flash1")->setFocus();
@@ -103,13 +103,13 @@ TEST(ThunderstormPage, WritesOnlyWhatChangedInTheFamilysNumbers)
                           Case{"vantorix4", model::Family::Vantorix4, 270, "W 928 20", "W 931 65"}}) {
         StormPage s;
         ASSERT_TRUE(s.open(c.device, c.family, c.key)) << c.device;
-        s.type(s.control<QSpinBox>("perDay"), "3");
+        StormPage::type(s.control<QSpinBox>("perDay"), "3");
         s.save();
-        s.type(s.control<QSpinBox>("duration3"), "20");
+        StormPage::type(s.control<QSpinBox>("duration3"), "20");
         EXPECT_EQ(s.save(), QStringList{c.durationOfThird}) << c.device;
         // Monday to Friday are set: only Monday and Sunday stay.
         for (int d : {1, 2, 3, 4, 6})
-            s.press(s.control<QCheckBox>(QStringLiteral("weekday%1").arg(d)));
+            StormPage::press(s.control<QCheckBox>(QStringLiteral("weekday%1").arg(d)));
         EXPECT_EQ(s.save(), QStringList{c.weekdays}) << c.device;
     }
 }
@@ -118,10 +118,10 @@ TEST(ThunderstormPage, TheLongestWaitFollowsTheShortest)
 {
     StormPage s;
     ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 10, {"--set", "846=10", "--set", "847=20"}));
-    s.type(s.control<QSpinBox>("maximumWait"), "5");
+    StormPage::type(s.control<QSpinBox>("maximumWait"), "5");
     EXPECT_EQ(s.control<QSpinBox>("maximumWait")->value(), 10);
     EXPECT_EQ(s.save(), QStringList{"W 847 10"});
-    s.type(s.control<QSpinBox>("minimumWait"), "100");
+    StormPage::type(s.control<QSpinBox>("minimumWait"), "100");
     EXPECT_EQ(s.control<QSpinBox>("maximumWait")->value(), 100);
     EXPECT_EQ(s.save(), (QStringList{"W 847 100", "W 846 100"}));
 }
@@ -130,10 +130,10 @@ TEST(ThunderstormPage, CommandsActAtOnceAndMarkNothing)
 {
     StormPage s;
     ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1));
-    s.type(s.control<QSpinBox>("manualDuration"), "10");
+    StormPage::type(s.control<QSpinBox>("manualDuration"), "10");
     s.harness.simulator().mark();
-    s.press(s.control<QPushButton>("startManual"));
-    s.press(s.control<QPushButton>("flash3"));
+    StormPage::press(s.control<QPushButton>("startManual"));
+    StormPage::press(s.control<QPushButton>("flash3"));
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 10406 2563", "W 10400 3"}));
     EXPECT_FALSE(s.page->isModified());
 }
@@ -145,7 +145,7 @@ TEST(ThunderstormPage, ThunderIsAProgramSettingAndNeedsTheStatusOfNewerFirmware)
         ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1));
         QCheckBox* thunder = s.control<QCheckBox>("playThunder");
         EXPECT_TRUE(thunder->isVisible());
-        s.press(thunder);
+        StormPage::press(thunder);
         EXPECT_TRUE(s.harness.app().settings.playFlashSound);
         EXPECT_FALSE(s.page->isModified());
     }
@@ -162,8 +162,8 @@ TEST(ThunderstormPage, ARefusedWriteAsksAndStaysModified)
     StormPage s;
     ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1, {"--fault", "refuse=833"}));
     s.harness.prompt().answer(platform::Answer::No);
-    s.type(s.control<QSpinBox>("intensity"), "12");
-    s.type(s.control<QSpinBox>("darkening"), "50");
+    StormPage::type(s.control<QSpinBox>("intensity"), "12");
+    StormPage::type(s.control<QSpinBox>("darkening"), "50");
     EXPECT_EQ(s.save(), QStringList{"W 833 12"});
     EXPECT_TRUE(s.page->isModified());
     EXPECT_EQ(s.harness.prompt().askedIds().back(), 619);
@@ -184,7 +184,7 @@ TEST(ThunderstormPage, ARefusedCommandIsToldOnce)
         StormPage s;
         ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1, {"--fault", c.refused}));
         s.harness.simulator().mark();
-        s.press(s.control<QPushButton>(c.button));
+        StormPage::press(s.control<QPushButton>(c.button));
         EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{c.write});
         const std::vector<platform::Message> told = s.harness.prompt().messages();
         ASSERT_EQ(told.size(), 1U);

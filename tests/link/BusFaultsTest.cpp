@@ -99,7 +99,7 @@ TEST(BusFaults, EveryCallGivesTheTrueValueOrAFailureCode)
     const std::vector<BusCode> timeOut{BusCode::Busy};
     struct Case
     {
-        const char* what;
+        const char* what{};
         QStringList faults;
         Expectation read;
         Expectation write;

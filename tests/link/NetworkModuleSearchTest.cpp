@@ -19,7 +19,7 @@ namespace {
 class Modules
 {
 public:
-    explicit Modules(QStringList from)
+    explicit Modules(const QStringList& from)
     {
         m_listener.bind(QHostAddress::LocalHost, 0);
         for (const QString& a : from) {

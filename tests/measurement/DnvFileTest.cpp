@@ -15,9 +15,11 @@ constexpr int kTemperature = 1;
 
 class GermanLocale : public testing::Test
 {
+public:
+    ~GermanLocale() override { QLocale::setDefault(m_previous); }
+
 protected:
     GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~GermanLocale() override { QLocale::setDefault(m_previous); }
 
 private:
     QLocale m_previous;

@@ -11,7 +11,7 @@ namespace {
 class InLocale
 {
 public:
-    explicit InLocale(QLocale::Language language, QLocale::Territory territory) : m_previous(QLocale())
+    explicit InLocale(QLocale::Language language, QLocale::Territory territory)
     {
         QLocale::setDefault(QLocale(language, territory));
     }
@@ -20,7 +20,7 @@ public:
     InLocale& operator=(const InLocale&) = delete;
 
 private:
-    QLocale m_previous;
+    QLocale m_previous; // the default locale when this was made
 };
 
 struct Place

@@ -56,7 +56,7 @@ struct Charts : ::testing::Test
 
     QString write(const QString& name, const QByteArray& bytes) const
     {
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);

@@ -208,6 +208,7 @@ TEST(MeasurementMemory, SortAndMergeMatchesInsertionOneByOne)
     // time and source is back already, else insert it before the first later one.
     std::mt19937 random(11);
     std::vector<CMeasurementMemoryDataset> input;
+    input.reserve(2000);
     for (int i = 0; i < 2000; ++i)
         input.push_back(
             dataset(random() % 300, static_cast<std::uint16_t>(random() % 6), static_cast<std::uint16_t>(i)));

@@ -223,7 +223,7 @@ TEST(MeasurementTablePage, InvalidMemoryContentsAreRefusedBeforeAFileIsChosen)
 {
     struct Case
     {
-        const char* what;
+        const char* what{};
         QStringList args;
     };
     const Case cases[] = {

@@ -19,7 +19,6 @@
 #include <memory>
 #include <thread>
 
-using devlink::BusCode;
 using test::reads;
 using test::Simulator;
 

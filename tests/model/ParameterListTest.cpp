@@ -135,8 +135,8 @@ TEST(DefinitionFile, MalformedFilesStopAtTheBadLine)
     struct Case
     {
         QStringList lines;
-        int badLine;
-        int entriesKept;
+        int badLine{};
+        int entriesKept{};
     };
     const Case cases[] = {
         {{QStringLiteral("1, \"a\", 5"), QStringLiteral("[BLOCKEND]")}, 2, 1},

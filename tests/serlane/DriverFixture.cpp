@@ -33,7 +33,7 @@ void DriverTest::TearDown()
     device.reset();
 }
 
-void DriverTest::addAndStart(CSimulatedBus::Options options)
+void DriverTest::addAndStart(const CSimulatedBus::Options& options)
 {
     bus = std::make_unique<CSimulatedBus>(options);
     power.setDispatch([this](const RequestPtr& request) { device->dispatch(request); });

@@ -67,7 +67,7 @@ public:
     {
         return links.emplace(port, device).second ? Status::Success : Status::ObjectNameCollision;
     }
-    bool isStaleOwnLink(const std::string& port) override { return stale.count(port) != 0; }
+    bool isStaleOwnLink(const std::string& port) override { return stale.contains(port); }
     Status deleteLink(const std::string& port) override
     {
         stale.erase(port);
@@ -93,7 +93,7 @@ protected:
     void TearDown() override;
 
     // Adds the device with port name COM7, queries capabilities, starts it.
-    void addAndStart(CSimulatedBus::Options options = {});
+    void addAndStart(const CSimulatedBus::Options& options = {});
     Status pnp(PnpMinor minor);
     RequestPtr control(SerialIoctl code, std::vector<std::uint8_t> input = {}, std::uint32_t output = 0);
     RequestPtr send(const RequestPtr& request);

@@ -124,9 +124,9 @@ TEST(CommunicationPage, FeaturesFollowFamilyFirmwareAndModule)
     using F = CCommunicationFormView::Features;
     struct Case
     {
-        model::Family family;
-        int firmware;
-        int module;
+        model::Family family{};
+        int firmware{};
+        int module{};
         F expected;
     };
     using model::Family;

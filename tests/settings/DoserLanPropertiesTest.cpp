@@ -189,9 +189,9 @@ TEST(DoserLanProperties, AKeyOfTheWrongLengthIsRefusedWithNothingWritten)
 {
     struct Case
     {
-        int encryption; // entry of the encryption list
-        int keyLength;
-        int message; // 0: saved
+        int encryption{}; // entry of the encryption list
+        int keyLength{};
+        int message{}; // 0: saved
         bool lan = false;
     };
     const Case cases[] = {{1, 6, 708}, {1, 13, 0}, {1, 5, 0},       {3, 65, 709},

@@ -82,7 +82,7 @@ QString composed(CQorDevice& device, const QString& text)
 
 QString writeScript(const QString& name, const QByteArray& body)
 {
-    const QString path = QDir(test::TestEnvironment::root()).filePath(name);
+    QString path = QDir(test::TestEnvironment::root()).filePath(name);
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write("#!/bin/sh\n" + body);

@@ -36,7 +36,7 @@ TEST(EmailEntry, RecipientsParseAndJoin)
 {
     struct Case
     {
-        const char* typed;
+        const char* typed{};
         QStringList expected;
     };
     const Case cases[] = {

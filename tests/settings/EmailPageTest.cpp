@@ -32,7 +32,7 @@ namespace {
 
 QString dataFolder()
 {
-    const QString data = QDir(test::TestEnvironment::root()).filePath(QStringLiteral("pc-mail"));
+    QString data = QDir(test::TestEnvironment::root()).filePath(QStringLiteral("pc-mail"));
     QDir().mkpath(data);
     return data;
 }

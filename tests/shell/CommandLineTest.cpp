@@ -10,8 +10,8 @@ namespace {
 struct Case
 {
     QStringList arguments;
-    bool service;
-    int connection;
+    bool service{};
+    int connection{};
 };
 
 TEST(StartupCommandLine, FindsTheTokenAsAnArgumentAndTheNamedConnection)

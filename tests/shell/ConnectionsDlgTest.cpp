@@ -46,7 +46,7 @@ struct ListTest : ::testing::Test
                                     return typeCode == 51 ? QStringLiteral("Raror Maxi")
                                                           : QStringLiteral("Modell");
                                 },
-                                [this](const CConnection& c) { return busy.count(&c) != 0; }};
+                                [this](const CConnection& c) { return busy.contains(&c); }};
 
     CConnection* add(const QString& name, int family = 8)
     {

@@ -44,9 +44,9 @@ TEST(ResponseTimeLog, BarsFollowSpeed)
 {
     struct Case
     {
-        std::uint16_t ms;
+        std::uint16_t ms{};
         QColor colour;
-        double share;
+        double share{};
     };
     for (const Case& c : {Case{0, Qt::black, 1.0}, Case{5, QColor(0, 200, 50), 0.01},
                           Case{179, QColor(0, 200, 50), 0.358}, Case{180, QColor(225, 225, 0), 0.36},

@@ -95,7 +95,7 @@ QByteArray DeviceLink::answer()
     for (;;) {
         const auto end = m_pending.indexOf('\x04');
         if (end >= 0) {
-            const QByteArray out = m_pending.left(end + 1);
+            QByteArray out = m_pending.left(end + 1);
             m_pending.remove(0, end + 1);
             return out;
         }
@@ -112,7 +112,7 @@ QByteArray DeviceLink::bytes(int count)
             break;
         m_pending.append(m_socket.readAll());
     }
-    const QByteArray out = m_pending.left(count);
+    QByteArray out = m_pending.left(count);
     m_pending.remove(0, out.size());
     return out;
 }

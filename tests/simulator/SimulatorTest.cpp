@@ -34,7 +34,7 @@ QStringList traceLines(const QString& path)
     return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QStringList tcpArguments(const char* device, QStringList more = {})
+QStringList tcpArguments(const char* device, const QStringList& more = {})
 {
     return QStringList{QStringLiteral("--device"), QString::fromLatin1(device), QStringLiteral("--tcp"),
                        QStringLiteral("0")} +

@@ -60,7 +60,7 @@ TEST(LcdCells, NumbersFillTheCellsFromTheRight)
     struct Case
     {
         LcdContent content;
-        const char* cells;
+        const char* cells{};
     };
     LcdContent hex = reading(0xBEEF, 0, 4);
     hex.hexadecimal = true;

@@ -62,12 +62,12 @@ TEST_F(EditExTest, DeletesWordsByTheWordRules)
 {
     struct Case
     {
-        const char* text;
-        int caret;
-        Qt::Key key;
+        const char* text{};
+        int caret{};
+        Qt::Key key{};
         Qt::KeyboardModifiers mods;
-        const char* after;
-        int caretAfterUndo;
+        const char* after{};
+        int caretAfterUndo{};
     } cases[] = {
         {"one two", 7, Qt::Key_Backspace, Qt::ControlModifier, "one ", 7},
         {"one two  ", 9, Qt::Key_Backspace, Qt::ControlModifier, "one ", 9},

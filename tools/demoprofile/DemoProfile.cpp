@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Qor"));
     QCoreApplication::setApplicationName(QStringLiteral("Nerevo"));
     devlink::CConnectionArray list(platform::dataFolder());
-    for (const QString& argument : app.arguments().mid(1)) {
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         const qsizetype eq = argument.indexOf(QLatin1Char('='));
         const QStringList value = argument.mid(eq + 1).split(QLatin1Char(':'));
         bool familyOk = false;

@@ -48,6 +48,7 @@ std::vector<double> synthesise(const Voice& v)
 
     // Swell centres and widths, spread over the first two thirds of the sound.
     std::vector<std::pair<double, double>> swells;
+    swells.reserve(v.swells);
     for (int i = 0; i < v.swells; ++i)
         swells.emplace_back(0.15 + unit(random) * v.seconds * 0.6, 0.25 + unit(random) * 0.5);
 

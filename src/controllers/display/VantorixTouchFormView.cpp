@@ -354,8 +354,9 @@ BusCode CVantorixTouchFormView::readRanges()
         const double min = k != nullptr ? k->displayMinimum : 0;
         const double max = k != nullptr ? k->displayMaximum : 100;
         const auto word = static_cast<std::uint32_t>(r.value);
-        m_staging[static_cast<std::size_t>(s)] = {touch::RangePercentToValue(min, max, (word >> 8) & 0xFF),
-                                                  touch::RangePercentToValue(min, max, word & 0xFF)};
+        m_staging[static_cast<std::size_t>(s)] = {
+            touch::RangePercentToValue(min, max, static_cast<int>((word >> 8) & 0xFF)),
+            touch::RangePercentToValue(min, max, static_cast<int>(word & 0xFF))};
     }
     return BusCode::Ok;
 }

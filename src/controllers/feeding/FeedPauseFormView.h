@@ -81,7 +81,7 @@ private:
     void onPauseEdited(int row, int column);
     void onFeederEdited(int row, int column);
     void markPauses();
-    void showLevel(int feeder);
+    void showLevel(int i);
     void link(bool on);
     void numberFeeders();
 

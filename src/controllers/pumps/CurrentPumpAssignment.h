@@ -58,10 +58,10 @@ public:
     void remove(int pump, int group);
 
     // Reads every group's mask. Nothing changes unless all reads succeed.
-    [[nodiscard]] devlink::BusCode readMasks(CQorDevice& device, const GroupNumber& number, int maskSlot);
+    [[nodiscard]] devlink::BusCode readMasks(CQorDevice& device, const GroupNumber& at, int maskSlot);
     // Reads the device's masks again, applies the user's moves and writes every
     // group's mask (`onlyGroup` >= 0: reads and writes only that group's).
-    [[nodiscard]] devlink::BusCode writeMasks(CQorDevice& device, const GroupNumber& number, int maskSlot,
+    [[nodiscard]] devlink::BusCode writeMasks(CQorDevice& device, const GroupNumber& at, int maskSlot,
                                               int onlyGroup = -1);
 
     // Reads pump n's five settings from `base` on (minimum, maximum, night,

@@ -82,7 +82,7 @@ private:
     void buildControls();
     [[nodiscard]] std::optional<std::uint16_t> groupOffset(int group) const;
     [[nodiscard]] devlink::BusCode readAll(Read& r);
-    [[nodiscard]] devlink::BusCode writeNight(int slot, const widgets::MinuteOfDayEdit* edit);
+    [[nodiscard]] devlink::BusCode writeNight(int which, const widgets::MinuteOfDayEdit* edit);
     [[nodiscard]] devlink::BusCode writePrograms();
     [[nodiscard]] devlink::BusCode writeProgramText(int row, const QString& text);
     [[nodiscard]] devlink::BusCode writeAssignments();

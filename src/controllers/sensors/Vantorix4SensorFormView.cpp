@@ -431,7 +431,7 @@ BusCode CVantorix4SensorFormView::readSettings()
     n.unitIndex = static_cast<int>(s->shownValue);
     n.sensorActive = (s->flagBits & 1U) != 0;
     n.dynamicActive = (s->flagBits & 4U) != 0;
-    n.dynamicChannel = ((s->flagBits >> 3) & 7U) + 1;
+    n.dynamicChannel = static_cast<int>((s->flagBits >> 3) & 7U) + 1;
 
     BusCode code = BusCode::Ok;
     auto at = [&](int offset) { return Parameter::device(static_cast<std::uint16_t>(*base + offset)); };

@@ -51,6 +51,7 @@ std::vector<TimerBar> timerBars(const CTimerPara& timer, const DosingSettings& d
             addPeriod(bars, s.start, s.second > s.start ? s.second : s.second + kDay);
             break;
         case SwitchingMode::ShortTime:
+            // NOLINTNEXTLINE(bugprone-integer-division): the chart counts whole minutes
             addPeriod(bars, s.start, s.start + s.second / 60);
             break;
         case SwitchingMode::ManualDosing:

@@ -7,16 +7,16 @@
 
 struct SystemPageNumbers
 {
-    int portFunctions;   // bit j: port j drives a Kelvra light bar
-    int powerMode;       // power-failure monitoring: 0 off, 1 a digital input, 2 the line monitor
-    int powerInput;      // the digital input of the monitoring, 0-based
-    int powerState;      // 0 power OK, else a failure
-    int monitoringAbove; // the monitoring exists above this firmware
-    bool lineMonitor;    // a third monitoring mode: the line-monitor input
-    bool busGroup;       // the page reads the bus address word and edits its group
-    int wideGroupsFrom;  // groups 1 to 15 from this firmware, 1 to 3 below
+    int portFunctions{};   // bit j: port j drives a Kelvra light bar
+    int powerMode{};       // power-failure monitoring: 0 off, 1 a digital input, 2 the line monitor
+    int powerInput{};      // the digital input of the monitoring, 0-based
+    int powerState{};      // 0 power OK, else a failure
+    int monitoringAbove{}; // the monitoring exists above this firmware
+    bool lineMonitor{};    // a third monitoring mode: the line-monitor input
+    bool busGroup{};       // the page reads the bus address word and edits its group
+    int wideGroupsFrom{};  // groups 1 to 15 from this firmware, 1 to 3 below
     std::optional<int> multifunctionAbove; // the multifunction port exists above this firmware
-    bool network;                          // IP address, cloud access and the network dialogs
+    bool network{};                        // IP address, cloud access and the network dialogs
 };
 
 inline constexpr SystemPageNumbers kVantorix3SystemNumbers{2837,  1938,  1939, 10621,        635,

@@ -174,6 +174,7 @@ void CEditMultipleDimmingpoints::onLeft(int row)
 void CEditMultipleDimmingpoints::onSlider(int row, int position)
 {
     // Whole percent, or tenths where the lights keep them.
+    // NOLINTNEXTLINE(bugprone-integer-division): whole percent
     const double v = m_tenths ? position / 10.0 : static_cast<double>(position / 10);
     setRow(row, v);
 }
@@ -181,6 +182,7 @@ void CEditMultipleDimmingpoints::onSlider(int row, int position)
 double CEditMultipleDimmingpoints::rowValue(int row) const
 {
     const int position = m_sliders[static_cast<std::size_t>(row)]->logicalValue();
+    // NOLINTNEXTLINE(bugprone-integer-division): whole percent
     return m_tenths ? position / 10.0 : static_cast<double>(position / 10);
 }
 
@@ -201,6 +203,7 @@ bool CEditMultipleDimmingpoints::validate()
             tr("dem Multichannel Setup gehören mehr als 16 Kanäle an, hier lassen sich höchstens 16 "
                "bearbeiten."));
     std::vector<double> values;
+    values.reserve(m_members);
     for (int k = 0; k < m_members; ++k)
         values.push_back(rowValue(k));
     const auto minute = static_cast<std::uint16_t>(m_time->minuteOfDay());

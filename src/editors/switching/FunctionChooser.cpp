@@ -23,7 +23,7 @@ using model::Family;
 // the water-value entries) and the firmware and model it needs.
 struct Row
 {
-    int type;
+    int type{};
     int index = -1;
     int since = 0;
     bool needsNetwork = false;
@@ -83,6 +83,7 @@ bool hasInstances(int type)
 std::vector<SecondChoice> numbers(int count, int type)
 {
     std::vector<SecondChoice> out;
+    out.reserve(count);
     for (int i = 0; i < count; ++i)
         out.push_back({QString::number(i + 1), type, i});
     return out;

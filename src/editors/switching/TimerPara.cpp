@@ -17,6 +17,7 @@ SwitchtimeProblem ValidateSwitchtimes(const CTimerPara& timer)
         return SwitchtimeProblem::None;
     // The starts in order, then the first again on the next day, unwrapped over midnight.
     std::vector<double> p;
+    p.reserve(count);
     for (int k = 0; k < count; ++k)
         p.push_back(timer.switchTimes[static_cast<std::size_t>(k)].start);
     p.push_back(timer.switchTimes.front().start);

@@ -107,7 +107,7 @@ QString CPumpPresetList::shippedPath()
 {
     // Not the data folder: the user's own file of that name lives there.
     const QDir program(platform::programFolder());
-    const QString beside = program.filePath(QStringLiteral("Presets/") + kFileName);
+    QString beside = program.filePath(QStringLiteral("Presets/") + kFileName);
     const QString installed = program.filePath(QStringLiteral("../share/nerevo/Presets/") + kFileName);
     if (!QFileInfo(beside).isFile() && QFileInfo(installed).isFile())
         return QDir::cleanPath(installed);

@@ -26,7 +26,7 @@ constexpr int kFactorMinimum = 5;
 constexpr int kColumnFactor = 1;
 
 // The PWM frequency: at or above 40000 the standard mode, below it the mode for photos and video.
-form::Codec pwmCodec(std::function<int()> firmware)
+form::Codec pwmCodec(const std::function<int()>& firmware)
 {
     form::Codec c;
     c.show = [](double v) { return QVariant(v >= 40000 ? 0 : 1); };

@@ -1249,9 +1249,7 @@ bool CVantorix4IlluminationFormView::writeRecord()
     case WriteScheme::Controller:
         if ((m_changes & SettingsChanged) && !r.Write(CIlluminationPara::Points))
             return false;
-        if (m_changes && !r.Write(CIlluminationPara::Settings | CIlluminationPara::Options))
-            return false;
-        return true;
+        return !m_changes || r.Write(CIlluminationPara::Settings | CIlluminationPara::Options);
     case WriteScheme::Light:
         return !(m_changes & SettingsChanged) || r.Write(CIlluminationPara::All);
     case WriteScheme::PerPart:

@@ -235,9 +235,7 @@ bool CKelvraLightbarFormView::readInterface(int i)
             return false;
     }
     const bool maximumDue = i == 1 || above(m_numbers->maximumAbove);
-    if (maximumDue && n.maximum && !number(n.maximum, f.maximum))
-        return false;
-    return true;
+    return !maximumDue || !n.maximum || number(n.maximum, f.maximum);
 }
 
 bool CKelvraLightbarFormView::UpdateFromDevice(bool full)

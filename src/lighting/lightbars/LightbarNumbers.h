@@ -24,18 +24,18 @@ struct LightbarNumbers
     static constexpr int kAlways = -1;
     static constexpr int kNever = INT_MAX;
 
-    model::Family family;
+    model::Family family{};
     LightbarInterfaceNumbers first;
     LightbarInterfaceNumbers second;
-    int variableAbove;
-    int factorsAbove;
-    int secondAbove;
-    int verdelleAbove;
-    int lb3Above;
-    int maximumAbove;         // the first interface's maximum output
-    bool usageNeedsVerdelle;  // without the Verdelle gate the usage is 1 and not a parameter
-    bool assignmentFirst;     // the first interface writes its assignment before its usage
-    std::uint16_t systemPage; // the page the link opens; 0 none
+    int variableAbove{};
+    int factorsAbove{};
+    int secondAbove{};
+    int verdelleAbove{};
+    int lb3Above{};
+    int maximumAbove{};         // the first interface's maximum output
+    bool usageNeedsVerdelle{};  // without the Verdelle gate the usage is 1 and not a parameter
+    bool assignmentFirst{};     // the first interface writes its assignment before its usage
+    std::uint16_t systemPage{}; // the page the link opens; 0 none
 };
 
 inline constexpr LightbarNumbers kLightbarNumbers[] = {

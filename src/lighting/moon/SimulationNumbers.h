@@ -9,15 +9,15 @@
 
 struct SimulationNumbers
 {
-    int cloudPause;                  // seconds, 0 = no clouds
-    int cloudMinimum;                // seconds
-    int cloudMaximum;                // seconds
-    int cloudDarkening;              // percent
+    int cloudPause{};                // seconds, 0 = no clouds
+    int cloudMinimum{};              // seconds
+    int cloudMaximum{};              // seconds
+    int cloudDarkening{};            // percent
     std::optional<int> masterOffset; // signed seconds, the lights only
-    int moonStart;                   // minute of the day
-    int moonEnd;                     // minute of the day
-    int rainWeekdays;                // bit 0 Monday to bit 6 Sunday
-    int rainDarkening;               // percent
+    int moonStart{};                 // minute of the day
+    int moonEnd{};                   // minute of the day
+    int rainWeekdays{};              // bit 0 Monday to bit 6 Sunday
+    int rainDarkening{};             // percent
     // The expanded moon.
     std::optional<int> moonMode; // bit 0 expanded, bit 1 zenith shifts with the phase; the six that follow:
                                  // full-moon day, phase length (days x 1000), zenith minute,

@@ -198,7 +198,7 @@ bool CMultichannelSetupFormView::UpdateFromDevice(bool full)
     m_group.CopyPointsFromFirst();
     m_loaded = true;
     fillChannelList();
-    refresh();
+    redraw();
     SetModified(false);
     ShowValues();
     return true;
@@ -300,7 +300,7 @@ void CMultichannelSetupFormView::buildChart()
     c.update();
 }
 
-void CMultichannelSetupFormView::refresh()
+void CMultichannelSetupFormView::redraw()
 {
     fillPointList();
     ShowValues();
@@ -311,7 +311,7 @@ void CMultichannelSetupFormView::pointsChanged()
 {
     m_pointsChanged = true;
     CQorDeviceFormView::SetModified(true);
-    refresh();
+    redraw();
 }
 
 void CMultichannelSetupFormView::ShowValues()
@@ -480,7 +480,7 @@ void CMultichannelSetupFormView::OnUpdate(CQorDeviceFormView* sender, std::uint3
                 mine.colour = held.colour;
         }
     }
-    refresh();
+    redraw();
 }
 
 void CMultichannelSetupFormView::DiscardChanges()
@@ -491,7 +491,7 @@ void CMultichannelSetupFormView::DiscardChanges()
     if (m_loaded) {
         m_group.CopyPointsFromFirst();
         fillChannelList();
-        refresh();
+        redraw();
     }
 }
 

@@ -48,7 +48,7 @@ private:
     void fillChannelList();
     void fillPointList();
     void buildChart();
-    void refresh();
+    void redraw();
     void pointsChanged();
     void sendHint(std::uint32_t mask);
     [[nodiscard]] std::uint32_t memberMask() const;

@@ -7,10 +7,10 @@
 // What the controllers' pages differ in.
 struct LightReductionNumbers
 {
-    int minimumExcess;         // tenths of a degree
-    int maximumExcess;         // tenths of a degree
+    int minimumExcess{};       // tenths of a degree
+    int maximumExcess{};       // tenths of a degree
     std::optional<int> sensor; // the deciding sensor's index
-    int switchOff;             // tenths of a degree
+    int switchOff{};           // tenths of a degree
     bool needsModel = false;   // nothing is read before the device's model is known
 };
 

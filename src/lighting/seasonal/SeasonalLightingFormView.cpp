@@ -253,7 +253,7 @@ void CSeasonalLightingFormView::OnInitialUpdate(CQorDeviceDoc* document, int pag
         form().bind(m_noon, Parameter::device(n->noon), form::codec::MinuteOfDay());
         m_pointStep = &form().step([this] { return readPoints(); }, [this] { return writePoints(); });
     }
-    refresh();
+    redraw();
 }
 
 // --- reading and writing --------------------------------------------------------------
@@ -266,14 +266,14 @@ bool CSeasonalLightingFormView::UpdateFromDevice(bool full)
     // Families without the table have nothing to read.
     if (numbers() == nullptr) {
         m_loaded = true;
-        refresh();
+        redraw();
         return true;
     }
     if (!CQorDeviceFormView::UpdateFromDevice(full))
         return false;
     m_points = m_staging;
     m_list->clearSelectedRow();
-    refresh();
+    redraw();
     return true;
 }
 
@@ -340,7 +340,7 @@ void CSeasonalLightingFormView::OnUpdate(CQorDeviceFormView* sender, std::uint32
     Q_UNUSED(sender)
     if ((channelMask && (hint & 4) == 0) || !m_loaded)
         return;
-    refresh();
+    redraw();
 }
 
 void CSeasonalLightingFormView::ShowValues()
@@ -354,7 +354,7 @@ void CSeasonalLightingFormView::ShowValues()
     m_noon->setEnabled(table);
 }
 
-void CSeasonalLightingFormView::refresh()
+void CSeasonalLightingFormView::redraw()
 {
     fillList();
     buildChart(*m_brightnessChart, true);
@@ -444,7 +444,7 @@ void CSeasonalLightingFormView::OnAddPoint()
         lighting::SortSeasonalPoints(m_points);
         pointsChanged();
     }
-    refresh();
+    redraw();
 }
 
 void CSeasonalLightingFormView::OnEditPoint()
@@ -465,7 +465,7 @@ void CSeasonalLightingFormView::editPoint(int index)
         lighting::SortSeasonalPoints(m_points);
         pointsChanged();
     }
-    refresh();
+    redraw();
 }
 
 void CSeasonalLightingFormView::OnDeletePoint()
@@ -477,7 +477,7 @@ void CSeasonalLightingFormView::OnDeletePoint()
     m_points.erase(m_points.begin() + index);
     pointsChanged();
     m_list->clearSelectedRow();
-    refresh();
+    redraw();
 }
 
 void CSeasonalLightingFormView::holdDay(CClampingSpinBox* day, const QComboBox* month)
@@ -496,7 +496,7 @@ void CSeasonalLightingFormView::OnFillTable()
         lighting::FillSeasonalYear(longest, m_shortestBrightness->value(), m_shortestDuration->value());
     m_list->clearSelectedRow();
     pointsChanged();
-    refresh();
+    redraw();
 }
 
 void CSeasonalLightingFormView::OnSimulate()

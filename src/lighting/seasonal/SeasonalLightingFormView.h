@@ -60,7 +60,7 @@ private:
     devlink::BusCode writePoints();
     void pointsChanged();
     void editPoint(int index);
-    void refresh();
+    void redraw();
     void fillList();
     void buildChart(widgets::CChartPrint& chart, bool brightness);
     void holdDay(CClampingSpinBox* day, const QComboBox* month);

@@ -41,6 +41,6 @@ struct SeasonalFactors
 // year where it lies before the first or after the last. Fewer than two
 // points change nothing (1.0 and 1.0). The table need not be sorted; of
 // points on the same day the first counts.
-[[nodiscard]] SeasonalFactors SeasonalFactorsFor(const std::vector<SeasonalPoint>& points, int dayOfYear);
+[[nodiscard]] SeasonalFactors SeasonalFactorsFor(const std::vector<SeasonalPoint>& table, int dayOfYear);
 
 } // namespace lighting

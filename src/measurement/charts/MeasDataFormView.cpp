@@ -72,12 +72,12 @@ void CMeasDataFormView::buildControls()
     auto* page = new QHBoxLayout(formWidget());
     m_chartColumn = new QVBoxLayout;
     m_chartColumn->setSpacing(kChartGap);
-    for (std::size_t k = 0; k < m_charts.size(); ++k) {
+    for (auto& slot : m_charts) {
         auto* chart = new widgets::CChartPrint(formWidget());
         chart->setMinimumWidth(600);
         chart->setFixedHeight(m_chartHeight);
         chart->hide();
-        m_charts[k] = chart;
+        slot = chart;
         m_chartColumn->addWidget(chart);
     }
     m_chartColumn->addStretch();
@@ -345,6 +345,7 @@ void CMeasDataFormView::onCellClicked(int row, int column)
     CNerevoApp::instance().settings.chartColours.at(static_cast<std::size_t>(row)) = toColorRef(chosen);
     // The list is filled again: keep which charts the user has hidden.
     std::vector<bool> shown;
+    shown.reserve(m_charted);
     for (int k = 0; k < m_charted; ++k)
         shown.push_back(m_list->isChecked(k));
     BuildCharts();

@@ -72,7 +72,7 @@ std::vector<ChartSource> ChartSourcesOf(const CMeasurementMemory& memory)
     std::unordered_map<std::uint16_t, std::size_t> chartOf;
     std::vector<int> unitOf;
     for (const MeasurementSource& m : memory.sources) {
-        if (!charted(m.id) || static_cast<int>(sources.size()) >= kMaxCharts || chartOf.count(m.id) != 0)
+        if (!charted(m.id) || static_cast<int>(sources.size()) >= kMaxCharts || chartOf.contains(m.id))
             continue;
         chartOf.emplace(m.id, sources.size());
         unitOf.push_back(m.unitIndex);

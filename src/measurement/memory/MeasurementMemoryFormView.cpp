@@ -144,6 +144,7 @@ void CMeasurementMemoryFormView::OnInitialUpdate(CQorDeviceDoc* document, int pa
 std::vector<int> CMeasurementMemoryFormView::listedSensors() const
 {
     std::vector<int> indexes;
+    indexes.reserve(m_sensors->rowCount());
     for (int row = 0; row < m_sensors->rowCount(); ++row)
         indexes.push_back(m_sensors->rowData(row).toInt());
     return indexes;

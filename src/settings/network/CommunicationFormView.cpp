@@ -71,7 +71,7 @@ constexpr int kRadioAbove = 6318;
 
 // A codec between device values and the ids of a radio group or combo box;
 // device values the map lacks show as `otherwise`.
-form::Codec mapped(std::map<int, int> deviceToControl, int otherwise)
+form::Codec mapped(const std::map<int, int>& deviceToControl, int otherwise)
 {
     std::map<int, int> back;
     for (const auto& [device, control] : deviceToControl)

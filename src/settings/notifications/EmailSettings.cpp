@@ -194,7 +194,7 @@ platform::FileResult CEmailSettings::Save()
     out.writeU8(authentication ? 1 : 0);
     out.writeU16(port);
     if (m_loadFailed) {
-        const platform::FileResult aside = platform::setAside(m_filePath);
+        platform::FileResult aside = platform::setAside(m_filePath);
         if (!aside)
             return aside;
         m_loadFailed = false;

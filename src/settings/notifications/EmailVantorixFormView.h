@@ -29,19 +29,19 @@ public:
     // Where a controller keeps its entries and its account.
     struct Layout
     {
-        int recipient;  // + b; also the block whose descriptor gives the slots
-        int subject[2]; // + b
-        int text;       // + b + textStep x k, k = 0 to 7
-        int textStep;
-        int condition; // + b: condition x 256 + timing
-        int minutes;   // + b
-        int entryFlag; // + b
-        int serverName, serverAddress, port, userName, password, senderAddress, senderName;
+        int recipient{};  // + b; also the block whose descriptor gives the slots
+        int subject[2]{}; // + b
+        int text{};       // + b + textStep x k, k = 0 to 7
+        int textStep{};
+        int condition{}; // + b: condition x 256 + timing
+        int minutes{};   // + b
+        int entryFlag{}; // + b
+        int serverName{}, serverAddress{}, port{}, userName{}, password{}, senderAddress{}, senderName{};
         std::optional<int> login;         // 0 none, 3 user name and password, 4 encrypted relay
         std::optional<int> addressInUse;  // read on live ticks
         std::optional<int> accountCommit; // written 0 after account fields
-        int test;                         // the list position to send now
-        bool header;                      // the note above the account
+        int test{};                       // the list position to send now
+        bool header{};                    // the note above the account
     };
     static const Layout kVantorix3;
     static const Layout kVantorix4;

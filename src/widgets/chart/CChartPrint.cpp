@@ -135,7 +135,7 @@ void CChartPrint::applyAutomaticScale()
 {
     const int plotWidth = std::max(0, m_layout.plot.width());
     const int plotHeight = std::max(0, m_layout.plot.height());
-    yDivisions = plotHeight / 40;
+    yDivisions = plotHeight / 40; // NOLINT(bugprone-integer-division): a whole number of divisions
     xDivisions = std::min(plotWidth / 40, 15);
     // The scale always works from the range the owner gave; a plot too low
     // for three intervals shows that range as it is.

@@ -27,7 +27,7 @@ public:
     // The owner's value: the position, or counted from the other end when inverted.
     [[nodiscard]] int logicalValue() const;
     // Sets the owner's value without reporting a move.
-    void setLogicalValue(int value);
+    void setLogicalValue(int logical);
 
     void setChannelColour(const QColor& colour);
     void setSecondColour(const QColor& colour);

@@ -156,7 +156,7 @@ QColor CIsiLcdDisplay::offColour() const
     if (m_offColour.isValid())
         return m_offColour;
     const QColor hsl = m_onColour.toHsl();
-    return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), hsl.lightnessF() * 0.125).toRgb();
+    return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), hsl.lightnessF() * 0.125F).toRgb();
 }
 
 QColor CIsiLcdDisplay::glowColour() const

@@ -83,7 +83,7 @@ public:
 
 protected:
     bool DrawBackground(QPainter& painter, QRect& layout) override;
-    void DrawForeground(QPainter& painter, const QRect& layout) override;
+    void DrawForeground(QPainter& painter, const QRect& face) override;
 
 private:
     enum Element

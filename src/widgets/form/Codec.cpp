@@ -101,14 +101,15 @@ Codec DeviceDay()
 
 Codec PercentByte()
 {
-    return {Sign::Unsigned,
-            [](double v) { return QVariant(static_cast<int>((static_cast<int>(v) & 0xFF) / 2.55 + 0.5)); },
-            [](const QVariant& v) -> std::optional<double> {
-                const auto d = number(v);
-                if (!d)
-                    return std::nullopt;
-                return static_cast<int>(*d * 2.55 + 0.5) & 0xFF;
-            }};
+    return {
+        Sign::Unsigned,
+        [](double v) { return QVariant(static_cast<int>(std::lround((static_cast<int>(v) & 0xFF) / 2.55))); },
+        [](const QVariant& v) -> std::optional<double> {
+            const auto d = number(v);
+            if (!d)
+                return std::nullopt;
+            return static_cast<int>(std::lround(*d * 2.55)) & 0xFF;
+        }};
 }
 
 } // namespace codec

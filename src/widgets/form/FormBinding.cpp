@@ -151,7 +151,7 @@ void CFormBinding::holdOnFinish(Field& field)
     }
 }
 
-Field& CFormBinding::bind(QObject* control, Parameter parameter, Codec codec, int decimals)
+Field& CFormBinding::bind(QObject* control, Parameter parameter, const Codec& codec, int decimals)
 {
     Field& f = addField();
     ControlAdapter* adapter = adapt(control, decimals);

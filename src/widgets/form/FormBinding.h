@@ -114,9 +114,9 @@ private:
     friend class CFormBinding;
     struct Part
     {
-        ControlAdapter* control;
-        int shift;
-        int width;
+        ControlAdapter* control{};
+        int shift{};
+        int width{};
         Codec codec;
         bool edited = false;
     };
@@ -136,7 +136,8 @@ public:
     [[nodiscard]] IParameterPort* port() const { return m_port; }
 
     // One control, one parameter. `decimals` is for line edits that show numbers.
-    Field& bind(QObject* control, Parameter parameter, Codec codec = codec::Number(), int decimals = -1);
+    Field& bind(QObject* control, Parameter parameter, const Codec& codec = codec::Number(),
+                int decimals = -1);
     // Several controls, one parameter, with the page's own mapping.
     Field& bind(std::initializer_list<QObject*> controls, Parameter parameter, Sign sign,
                 std::function<void(double)> show, std::function<std::optional<double>()> take);

@@ -47,14 +47,14 @@ bool isRegularFile(int fd)
     struct stat st = {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    char link[64];
-    char path[4096];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t n = readlink(link, path, sizeof path - 1);
+    char fdLink[64];
+    char target[4096];
+    std::snprintf(fdLink, sizeof fdLink, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(fdLink, target, sizeof target - 1);
     if (n <= 0)
         return true;
-    path[n] = '\0';
-    return !isLockFile(path);
+    target[n] = '\0';
+    return !isLockFile(target);
 }
 
 // True when the call is to fail; stops the program when it is the chosen one.

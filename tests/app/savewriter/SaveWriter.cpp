@@ -183,6 +183,7 @@ std::map<std::string, Kind> kinds()
         [](const QString& folder) { return QDir(folder).filePath(QStringLiteral("Temperatur.dnv")); },
         [](const QString& path, bool newVersion) {
             std::vector<measurement::CFileRow> rows;
+            rows.reserve((newVersion ? 4 : 2));
             for (int n = 0; n < (newVersion ? 4 : 2); ++n)
                 rows.push_back({static_cast<std::uint16_t>(9600 + n), static_cast<std::uint16_t>(60 * n),
                                 static_cast<std::int16_t>(250 + n)});

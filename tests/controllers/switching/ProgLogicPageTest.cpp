@@ -78,7 +78,7 @@ TEST(ProgLogicPage, ThePulseTimeIsHeldToItsRangeAndTextThatIsNoNumberKeepsIt)
     for (const auto& [typed, stored] : cases) {
         LogicPage::clickCell(s.page->gateList(), 0, 0);
         bool edited = false;
-        test::onNextModal<CEditProgLogic>([&edited, typed](CEditProgLogic* editor) {
+        test::onNextModal<CEditProgLogic>([&edited, typed = typed](CEditProgLogic* editor) {
             LogicPage::pick(editor->functionList(), QStringLiteral("Puls"));
             LogicPage::type(editor->input2Edit(), QString::fromLatin1(typed));
             edited = true;

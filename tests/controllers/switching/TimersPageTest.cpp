@@ -51,7 +51,7 @@ TEST(SwitchingTimes, ValidationFollowsTheTwoDayAndOverlapRules)
     struct Case
     {
         CTimerPara timer;
-        SwitchtimeProblem expected;
+        SwitchtimeProblem expected{};
     };
     const Case cases[] = {
         {normal({}), SwitchtimeProblem::None},

@@ -58,7 +58,7 @@ public:
 private:
     static gboolean onIoctl(UMockdevIoctlBase* handler, UMockdevIoctlClient* client, gpointer self);
     bool ioctl(UMockdevIoctlClient* client);
-    void submit(UMockdevIoctlClient* client, UMockdevIoctlData* urb);
+    void submit(UMockdevIoctlClient* client, UMockdevIoctlData* pointer);
     void reap(UMockdevIoctlClient* client);
     void discard(UMockdevIoctlClient* client);
     // Moves data waiting for the host into pending bulk-in URBs; under m_mutex.

@@ -13,7 +13,8 @@ int main(int argc, char** argv)
 {
     const char* preload = std::getenv("LD_PRELOAD");
     if (preload == nullptr || std::strstr(preload, "libumockdev-preload") == nullptr) {
-        std::vector<char*> arguments{const_cast<char*>("umockdev-wrapper")};
+        static char wrapper[] = "umockdev-wrapper";
+        std::vector<char*> arguments{wrapper};
         arguments.insert(arguments.end(), argv, argv + argc);
         arguments.push_back(nullptr);
         execvp(arguments[0], arguments.data());
