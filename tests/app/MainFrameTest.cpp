@@ -1,6 +1,7 @@
 #include "Peers.h"
 #include "SimulatedDevices.h"
 #include "support/DialogDriver.h"
+#include "support/DialogFit.h"
 #include "support/Simulator.h"
 
 #include "app/LightDemonstration.h"
@@ -581,29 +582,6 @@ TEST(MainFrame, TheLightDemonstrationOpensFromItsShortcutAndComesBackAfterClosin
 
 namespace {
 
-// The texts of `root` that are cut off: a button or a one-line label narrower
-// than its text wants, or a control that reaches past the window's edge.
-std::string cutTexts(QWidget* root)
-{
-    QStringList cut;
-    const QRect window = root->rect();
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(root) || w->width() <= 0)
-            continue;
-        QString text;
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
-            text = button->text();
-        else if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && !label->wordWrap())
-            text = label->text();
-        if (text.isEmpty() || text.contains(u'<'))
-            continue;
-        const QRect r(w->mapTo(root, QPoint(0, 0)), w->size());
-        if (w->width() < w->sizeHint().width() || !window.contains(r))
-            cut << QStringLiteral("%1 (%2 of %3 px)").arg(text).arg(w->width()).arg(w->sizeHint().width());
-    }
-    return cut.join(QStringLiteral("; ")).toStdString();
-}
-
 void show(QWidget* w, const QString& picture)
 {
     w->show();
@@ -630,7 +608,10 @@ TEST(MainFrame, AtTheSmallestScreenEveryRibbonTabAndStartDialogShowsItsTextsWhol
     for (const QString& title : categories) {
         ASSERT_TRUE(ribbon->setCurrentCategory(title));
         show(p.frame.get(), QStringLiteral("main-window-%1").arg(title));
-        EXPECT_EQ(cutTexts(p.frame.get()), "") << title.toStdString();
+        {
+            SCOPED_TRACE(title.toStdString());
+            test::expectTextsFit(p.frame.get());
+        }
     }
     // Each device context alone, as its pages show it.
     for (const QString& key : ribbon->contextKeys()) {
@@ -641,7 +622,10 @@ TEST(MainFrame, AtTheSmallestScreenEveryRibbonTabAndStartDialogShowsItsTextsWhol
         for (const QString& title : withContext.mid(categories.size())) {
             ASSERT_TRUE(ribbon->setCurrentCategory(title, key)) << key.toStdString();
             show(p.frame.get(), QStringLiteral("main-window-%1-%2").arg(key, title));
-            EXPECT_EQ(cutTexts(p.frame.get()), "") << key.toStdString() << " " << title.toStdString();
+            {
+                SCOPED_TRACE(key.toStdString() + " " + title.toStdString());
+                test::expectTextsFit(p.frame.get());
+            }
         }
     }
 
@@ -663,7 +647,10 @@ TEST(MainFrame, AtTheSmallestScreenEveryRibbonTabAndStartDialogShowsItsTextsWhol
         {&monitor, "communication-monitor"}};
     for (const auto& [dialog, name] : dialogs) {
         show(dialog, QLatin1String(name));
-        EXPECT_EQ(cutTexts(dialog), "") << name;
+        {
+            SCOPED_TRACE(name);
+            test::expectTextsFit(dialog);
+        }
         dialog->hide();
     }
     for (const auto& [kind, name] : editorKinds) {
@@ -672,14 +659,17 @@ TEST(MainFrame, AtTheSmallestScreenEveryRibbonTabAndStartDialogShowsItsTextsWhol
         const auto editor = MakeConnectionEditor(kind, p.frame.get(), fresh, {});
         ASSERT_NE(editor, nullptr) << name;
         show(editor.get(), QLatin1String(name));
-        EXPECT_EQ(cutTexts(editor.get()), "") << name;
+        {
+            SCOPED_TRACE(name);
+            test::expectTextsFit(editor.get());
+        }
     }
     // The start dialog in the empty page area.
     p.app.settings.showStartDialog = true;
     p.frame->placeStartDialog();
     show(p.frame.get(), QStringLiteral("main-window-start"));
     ASSERT_NE(p.frame->startDialog(), nullptr);
-    EXPECT_EQ(cutTexts(p.frame->startDialog()), "");
+    test::expectTextsFit(p.frame->startDialog());
 }
 
 // A light's pages in the window as it first opens, beside the navigation bar
@@ -700,7 +690,11 @@ TEST(MainFrame, ALightsPagesFitTheSmallestScreenUnderTheRibbon)
         ASSERT_TRUE(p.runUntil([page] { return page->isLoaded(); })) << key;
         show(p.frame.get(), QStringLiteral("main-window-kv6-%1").arg(key));
         QWidget* form = page->widget();
-        EXPECT_EQ(cutTexts(form), "") << key;
+        {
+            SCOPED_TRACE(key);
+            // The page scrolls where it is taller than its place (checked below).
+            test::expectTextsFit(form, false);
+        }
         EXPECT_TRUE(form->height() >= form->minimumSizeHint().height() ||
                     page->verticalScrollBar()->isVisible())
             << key;

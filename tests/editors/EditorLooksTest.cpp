@@ -6,6 +6,7 @@
 
 #include "controllers/PageHarness.h"
 #include "support/DialogDriver.h"
+#include "support/DialogFit.h"
 
 #include "editors/ChangeNumberOfDosingUnitInfo.h"
 #include "editors/ChangePW.h"
@@ -471,30 +472,6 @@ struct Language
     bool installed;
 };
 
-// The labels and buttons shown narrower than their text. A label that wraps
-// its words may be narrower than its one-line hint.
-QStringList squeezed(const QDialog& dialog)
-{
-    QStringList out;
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&dialog) && !label->wordWrap() && !label->text().isEmpty() &&
-            label->width() < label->sizeHint().width())
-            out << QStringLiteral("label \"%1\" %2 < %3")
-                       .arg(label->text())
-                       .arg(label->width())
-                       .arg(label->sizeHint().width());
-    }
-    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-        if (button->isVisibleTo(&dialog) && !button->text().isEmpty() &&
-            button->width() < button->sizeHint().width())
-            out << QStringLiteral("button \"%1\" %2 < %3")
-                       .arg(button->text())
-                       .arg(button->width())
-                       .arg(button->sizeHint().width());
-    }
-    return out;
-}
-
 class EditorLooks : public testing::TestWithParam<std::tuple<std::size_t, int>>
 {};
 
@@ -513,10 +490,8 @@ TEST_P(EditorLooks, ShowsEveryTextWholeOnAScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.layout()->activate();
 
-    EXPECT_LE(dialog.width(), 1280);
-    EXPECT_LE(dialog.height(), 800);
+    test::expectTextsFit(&dialog);
     EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
-    EXPECT_EQ(squeezed(dialog), QStringList());
     // Wrapped texts are measured at the width they are shown in: no gaps below them.
     if (dialog.layout()->hasHeightForWidth()) {
         EXPECT_LE(dialog.height(), dialog.layout()->totalHeightForWidth(dialog.width()));

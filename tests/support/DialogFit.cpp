@@ -10,10 +10,12 @@
 
 namespace test {
 
-void expectTextsFit(QWidget* window)
+void expectTextsFit(QWidget* window, bool onScreen)
 {
-    EXPECT_LE(window->width(), 1280);
-    EXPECT_LE(window->height(), 800);
+    if (onScreen) {
+        EXPECT_LE(window->width(), 1280);
+        EXPECT_LE(window->height(), 800);
+    }
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     for (QWidget* w : children) {
         if (!w->isVisibleTo(window) || w->isWindow())

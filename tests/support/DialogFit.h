@@ -8,7 +8,9 @@ class QWidget;
 
 namespace test {
 
-// Call after the window is shown and its layout has run; failures name the widget.
-void expectTextsFit(QWidget* window);
+// Call after the window is shown and its layout has run; failures name the
+// widget. The contents of a scrolled page (`onScreen` false) may be taller or
+// wider than the screen.
+void expectTextsFit(QWidget* window, bool onScreen = true);
 
 } // namespace test

@@ -2,7 +2,7 @@
 #include "widgets/chart/ChartHost.h"
 #include "widgets/chart/ChartScale.h"
 
-#include "Screenshot.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -250,7 +250,7 @@ TEST_F(ChartWidgetTest, DraggingAPointMovesItAndTellsThePageWhichOne)
     chart().runs.push_back(editableRun({{360, 0.5}, {1320, 0.3}}, 0));
     chart().flags = chartflag::FixedLayout | chartflag::Closed;
     paint();
-    test::saveScreenshot(page, QStringLiteral("chart-day-program"));
+    test::saveScreenshot(&page, QStringLiteral("chart-day-program"));
     QSignalSpy dragged(&chart(), &CChartPrint::pointDragged);
 
     const QPoint grab = at(720, 0.9);
@@ -299,7 +299,7 @@ TEST_F(ChartWidgetTest, DoubleClickReportsThePointOrBarAndGoesHome)
     EXPECT_DOUBLE_EQ(chart().xMin, 10);
     EXPECT_DOUBLE_EQ(chart().xMax, 1440);
     paint();
-    test::saveScreenshot(page, QStringLiteral("chart-bars"));
+    test::saveScreenshot(&page, QStringLiteral("chart-bars"));
 
     QTest::mouseDClick(&chart(), Qt::LeftButton, {}, at(600, 0.3) + QPoint(3, -2));
     EXPECT_EQ(chart().doubleClickedRun(), 0);
@@ -324,7 +324,7 @@ TEST_F(ChartWidgetTest, ABandZoomsOnceAndADoubleClickUndoesIt)
     QTest::mousePress(&chart(), Qt::LeftButton, {}, from);
     QTest::mouseMove(&chart(), to);
     EXPECT_EQ(chart().selection(), CChartPrint::Selection::Selecting);
-    test::saveScreenshot(page, QStringLiteral("chart-zoom-band"));
+    test::saveScreenshot(&page, QStringLiteral("chart-zoom-band"));
     QTest::mouseRelease(&chart(), Qt::LeftButton, {}, to);
     ASSERT_EQ(chart().selection(), CChartPrint::Selection::Zoomed);
     const double zoomedMin = chart().xMin, zoomedMax = chart().xMax;
@@ -373,7 +373,7 @@ TEST_F(ChartWidgetTest, AutomaticScaleUsesTheBaseRangeAndMeasurementLabels)
     chart().runs.push_back(run);
     chart().resetYScale(); // the page was painted before the range was set
     paint();
-    test::saveScreenshot(page, QStringLiteral("chart-measurement"));
+    test::saveScreenshot(&page, QStringLiteral("chart-measurement"));
     const int divisions = chart().plotArea().height() / 40;
     ASSERT_GT(divisions, 2);
     EXPECT_DOUBLE_EQ(chart().yDivisions, divisions);

@@ -5,7 +5,7 @@
 
 #include "link/util/MyString.h"
 
-#include "Screenshot.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <QGridLayout>
@@ -200,7 +200,7 @@ TEST(LcdDisplay, AllThreeStylesShowTheReading)
     missing->setText(QStringLiteral("----"));
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    test::saveScreenshot(page, QStringLiteral("lcd-styles"));
+    test::saveScreenshot(&page, QStringLiteral("lcd-styles"));
 
     EXPECT_EQ(picture(segments->cells()), QStringLiteral("+__25.3"));
     EXPECT_EQ(dots->shownText(), devlink::FormatNumber(8.2, 1, false) + QStringLiteral(" pH"));

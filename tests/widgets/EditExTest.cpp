@@ -1,6 +1,6 @@
 #include "widgets/CEditEx.h"
 
-#include "Screenshot.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -153,5 +153,5 @@ TEST_F(EditExTest, ContextMenuUndoFollowsTheList)
     EXPECT_TRUE(undoEntry());
     undo();
     EXPECT_FALSE(undoEntry());
-    test::saveScreenshot(edit, QStringLiteral("edit"));
+    test::saveScreenshot(&edit, QStringLiteral("edit"));
 }

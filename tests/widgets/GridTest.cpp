@@ -1,7 +1,7 @@
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/GridModel.h"
 
-#include "Screenshot.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
@@ -82,7 +82,7 @@ TEST_F(GridTest, ShowsValuesAsTheirColumnsEditorWould)
     EXPECT_EQ(grid.cellText(0, 2), QStringLiteral("---"));
     EXPECT_EQ(grid.cellText(0, 3), QStringLiteral("08:30"));
     EXPECT_EQ(grid.rowData(2).toInt(), 20);
-    test::saveScreenshot(grid, QStringLiteral("grid"));
+    test::saveScreenshot(&grid, QStringLiteral("grid"));
 }
 
 TEST_F(GridTest, NumberEditorClampsAndRefusesTextThatIsNoNumber)
@@ -197,7 +197,7 @@ TEST_F(GridTest, CheckBoxesReportTheUsersClicksOnly)
     EXPECT_TRUE(grid.isChecked(0));
     EXPECT_TRUE(grid.isChecked(1));
     EXPECT_FALSE(grid.isChecked(2));
-    test::saveScreenshot(grid, QStringLiteral("grid-checkboxes"));
+    test::saveScreenshot(&grid, QStringLiteral("grid-checkboxes"));
 }
 
 TEST_F(GridTest, StateImagesReplaceTheBoxesAndClicksAreReported)
@@ -217,7 +217,7 @@ TEST_F(GridTest, StateImagesReplaceTheBoxesAndClicksAreReported)
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(grid.stateImage(0), 1);
     grid.clearSelectedRow();
-    test::saveScreenshot(grid, QStringLiteral("grid-state-images"));
+    test::saveScreenshot(&grid, QStringLiteral("grid-state-images"));
     const QImage image = grid.viewport()->grab().toImage();
     const QRect r = grid.visualRect(grid.model()->index(0, 0));
     bool sawRed = false;
@@ -328,7 +328,7 @@ TEST(GridEmpty, ShowsItsTextOnlyWithoutRows)
                 count += image.pixelColor(x, y).lightness() < 160 ? 1 : 0;
         return count;
     };
-    test::saveScreenshot(grid, QStringLiteral("grid-empty"));
+    test::saveScreenshot(&grid, QStringLiteral("grid-empty"));
     EXPECT_GT(darkPixels(), 50);
     grid.appendRow(QStringLiteral(" "));
     grid.setStripes(false);

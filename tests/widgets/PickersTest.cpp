@@ -3,7 +3,7 @@
 #include "widgets/MinuteOfDayEdit.h"
 #include "widgets/TimeValues.h"
 
-#include "Screenshot.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -95,5 +95,5 @@ TEST(Pickers, Screenshot)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_GE(minute->width(), minute->minimumSizeHint().width());
-    test::saveScreenshot(window, QStringLiteral("pickers"));
+    test::saveScreenshot(&window, QStringLiteral("pickers"));
 }

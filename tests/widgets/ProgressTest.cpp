@@ -7,7 +7,7 @@
 
 #include "platform/Wait.h"
 
-#include "Screenshot.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <QProgressBar>
@@ -93,7 +93,7 @@ TEST(TextProgressCtrl, TextChangesColourWhereTheBarLiesUnderIt)
     EXPECT_GT(rightRed, 20);
     EXPECT_EQ(leftRed, 0);
     EXPECT_EQ(rightGreen, 0);
-    test::saveScreenshot(bar, QStringLiteral("text-progress"));
+    test::saveScreenshot(&bar, QStringLiteral("text-progress"));
 
     bar.setRange(0, 0); // nothing to draw, and no fault
     bar.grab();
@@ -137,7 +137,7 @@ TEST(ProgressDialog, CancelWorksWhileTheOperationWaits)
     dialog.setValue(4);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_TRUE(dialog.cancelButton()->isVisible());
-    test::saveScreenshot(dialog, QStringLiteral("progress-dialog"));
+    test::saveScreenshot(&dialog, QStringLiteral("progress-dialog"));
 
     // The user clicks elsewhere and then Cancel while a device wait runs.
     QTimer::singleShot(10, [&] { QTest::mouseClick(other, Qt::LeftButton); });

@@ -1,6 +1,6 @@
 #include "widgets/CMyPropertyGridCtrl.h"
 
-#include "Screenshot.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
@@ -69,7 +69,7 @@ TEST_F(PropertyGridTest, HoldsGroupsAndRowsInOrder)
     EXPECT_EQ(grid.find(15), setPoint);
     EXPECT_EQ(grid.columnWidth(0), 140);
     EXPECT_EQ(grid.optionIndex(active), 1);
-    test::saveScreenshot(grid, QStringLiteral("property-grid"));
+    test::saveScreenshot(&grid, QStringLiteral("property-grid"));
 
     grid.removeAll();
     EXPECT_TRUE(grid.topLevel().isEmpty());

@@ -3,7 +3,7 @@
 #include "widgets/ApplicationLook.h"
 #include "widgets/RibbonTabBar.h"
 
-#include "Screenshot.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <QActionGroup>
@@ -100,7 +100,7 @@ TEST_F(RibbonTest, ContextCategoriesAppearOnlyWithTheirContext)
     QTest::mouseClick(ribbon->tabBar(), Qt::LeftButton, {}, ribbon->tabBar()->tabRect(3).center());
     EXPECT_EQ(ribbon->currentCategoryTitle(), QStringLiteral("Sichern und Wiederherstellen"));
     QApplication::processEvents();
-    test::saveScreenshot(*ribbon, QStringLiteral("ribbon-context"));
+    test::saveScreenshot(&*ribbon, QStringLiteral("ribbon-context"));
     ribbon->setContextVisible(QStringLiteral("vantorix4"), false);
     ribbon->setContextVisible(QStringLiteral("raror"), true);
     EXPECT_TRUE((QStringList{QStringLiteral("Geräte"), QStringLiteral("Ansicht")})
@@ -148,7 +148,7 @@ TEST_F(RibbonTest, ButtonsTriggerTheirActionsAndFollowTheRules)
     rules.update();
     EXPECT_FALSE(connectButton->isEnabled());
     EXPECT_TRUE(disconnectButton->isEnabled());
-    test::saveScreenshot(*ribbon, QStringLiteral("ribbon"));
+    test::saveScreenshot(&*ribbon, QStringLiteral("ribbon"));
 }
 
 TEST_F(RibbonTest, CheckBoxesListsAndColoursReportThroughTheirActions)
@@ -190,7 +190,7 @@ TEST_F(RibbonTest, CheckBoxesListsAndColoursReportThroughTheirActions)
     EXPECT_EQ(textColour.data().value<QColor>(), QColor(Qt::red));
     EXPECT_EQ(ribbon->colour(&textColour), QColor(Qt::red));
     QApplication::processEvents();
-    test::saveScreenshot(*ribbon, QStringLiteral("ribbon-view"));
+    test::saveScreenshot(&*ribbon, QStringLiteral("ribbon-view"));
 }
 
 TEST_F(RibbonTest, EveryLookHasItsColours)
@@ -199,7 +199,7 @@ TEST_F(RibbonTest, EveryLookHasItsColours)
     for (ApplicationLook look : allLooks()) {
         ribbon->setLook(look);
         EXPECT_EQ(ribbon->palette().color(QPalette::Window), lookColours(look).ribbon);
-        test::saveScreenshot(*ribbon, QStringLiteral("ribbon-look-%1").arg(lookId(look)));
+        test::saveScreenshot(&*ribbon, QStringLiteral("ribbon-look-%1").arg(lookId(look)));
     }
 }
 

@@ -6,7 +6,7 @@
 #include "widgets/panel/CFrontVantorix3.h"
 #include "widgets/panel/CFrontVantorixPlusII.h"
 
-#include "Screenshot.h"
+#include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <QHBoxLayout>
@@ -45,7 +45,7 @@ TEST(FillingLevel, TheTankShowsLevelAndPercentage)
 
     tank.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tank));
-    test::saveScreenshot(tank, QStringLiteral("filling-level"));
+    test::saveScreenshot(&tank, QStringLiteral("filling-level"));
     const QImage image = tank.grab().toImage();
     const QRect bottom = tank.segmentRect(5), top = tank.segmentRect(0);
     // Right of the glass the segments show their own colours.
@@ -124,7 +124,7 @@ TEST(SmallControls, SliderReportsMovesAndDrawsItsChannel)
     disabled->setEnabled(false);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    test::saveScreenshot(page, QStringLiteral("sliders"));
+    test::saveScreenshot(&page, QStringLiteral("sliders"));
 
     // The top of an inverted vertical slider is its maximum.
     EXPECT_EQ(vertical->value(), 20);
@@ -173,7 +173,7 @@ TEST(FrontPanels, TheDisplayAndTheLampShowWhatTheOwnerCopiedIn)
     panel.setLampOn(true);
     panel.update();
     image = panel.grab().toImage();
-    test::saveScreenshot(panel, QStringLiteral("front-vantorix3"));
+    test::saveScreenshot(&panel, QStringLiteral("front-vantorix3"));
     EXPECT_EQ(image.pixelColor(CFrontVantorix3::pixelAt(0, 0)), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(CFrontVantorix3::pixelAt(1, 0)), blue);
     EXPECT_EQ(image.pixelColor(CFrontVantorix3::pixelAt(127, 31)), QColor(Qt::white));
@@ -188,7 +188,7 @@ TEST(FrontPanels, TheDisplayAndTheLampShowWhatTheOwnerCopiedIn)
     older.setLampOn(true);
     older.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&older));
-    test::saveScreenshot(older, QStringLiteral("front-plus2"));
+    test::saveScreenshot(&older, QStringLiteral("front-plus2"));
     const QImage text = older.grab().toImage();
     int white = 0;
     const QRect display = CFrontVantorixPlusII::kDisplay;

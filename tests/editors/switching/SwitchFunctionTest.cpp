@@ -196,32 +196,3 @@ TEST(SwitchingPointEditor, OpensWithinTheModesLimitsAndEventStartsWriteZero)
     c.accept();
     EXPECT_EQ(event, (CSwitchtime{480, 0}));
 }
-
-TEST(SwitchingEditors, Pictures)
-{
-    Device v4(23, 743);
-    CSPFPara socket{static_cast<std::uint16_t>(1 | (1 << 5) | (5 << 10) | 0x8000), 1, "Heizer", "Heizer"};
-    CEditSPF spf(nullptr, socket, 0, v4.d);
-    CProgLogicPara gate;
-    gate.function = 8;
-    gate.time = 120;
-    CEditProgLogic logic(nullptr, gate, v4.d);
-    COneToTenVInterfacePara out{2, 9, 1 | (1 << 5), "Pumpe"};
-    CEditOneToTenVInt oneToTen(nullptr, out, 0, v4.d);
-    DigitalInputEntry input{0x21, "Taster"};
-    CEditDigitalInput digital(nullptr, v4.d, input);
-    int a = 60, b = 120, c = 30, d = 90;
-    CEditCycle cycle(nullptr, a, b, c, d, true);
-    CSwitchtime time{1320, 120};
-    CEditSwitchingPoint point(nullptr, &time, 0, true);
-    const std::pair<QDialog*, const char*> dialogs[] = {
-        {&spf, "edit-spf"},        {&logic, "edit-proglogic"},
-        {&oneToTen, "edit-1-10v"}, {&digital, "edit-digital-input"},
-        {&cycle, "edit-cycle"},    {&point, "edit-switching-point"}};
-    for (const auto& [dialog, name] : dialogs) {
-        dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        EXPECT_GE(dialog->width(), dialog->minimumSizeHint().width());
-        test::saveScreenshot(dialog, QString::fromLatin1(name));
-    }
-}
