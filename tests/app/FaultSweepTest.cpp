@@ -295,11 +295,10 @@ QList<QWidget*> editableControls(CQorDeviceFormView& page)
     for (QWidget* w : page.formWidget()->findChildren<QWidget*>()) {
         if (!w->isVisible() || !w->isEnabled())
             continue;
-        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w); spin != nullptr && !spin->isReadOnly())
-            controls.append(w);
-        else if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->count() > 1)
-            controls.append(w);
-        else if (qobject_cast<QCheckBox*>(w) != nullptr)
+        const auto* spin = qobject_cast<QAbstractSpinBox*>(w);
+        const auto* combo = qobject_cast<QComboBox*>(w);
+        if ((spin != nullptr && !spin->isReadOnly()) || (combo != nullptr && combo->count() > 1) ||
+            qobject_cast<QCheckBox*>(w) != nullptr)
             controls.append(w);
     }
     return controls;
@@ -566,7 +565,7 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
         std::vector<int> own;
         for (int i = healthy->readFrom; i < healthy->loadedAt; ++i) {
             const int parameter = parameterOf(trace.at(i));
-            if (before.count(parameter) == 0 && healthy->settings.count(parameter) != 0)
+            if (!before.contains(parameter) && healthy->settings.contains(parameter))
                 own.push_back(i);
         }
         for (const auto& [pick, cut] : faultsFor(static_cast<int>(own.size()), pageIndex)) {

@@ -151,6 +151,7 @@ std::vector<PowerFactorEntry> factors(int n)
     static const char* const colours[] = {"Kaltweiß", "Warmweiß", "Blau", "Royalblau", "Rot",
                                           "Grün",     "Cyan",     "UV",   "Violett",   "Amber"};
     std::vector<PowerFactorEntry> list;
+    list.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         list.push_back({100 - i * 5, 5, 150, QString::fromUtf8(colours[i])});
     return list;
