@@ -186,7 +186,9 @@ QStringList Simulator::writesSinceMark() const
 {
     QStringList writes;
     for (const QString& l : traceSinceMark()) {
-        if (l.startsWith(QLatin1Char('W')) || l.startsWith(QLatin1Char('B')))
+        // With --trace-addresses a line begins with its bus address ("@34 W 3 0").
+        const QString request = l.startsWith(QLatin1Char('@')) ? l.section(QLatin1Char(' '), 1) : l;
+        if (request.startsWith(QLatin1Char('W')) || request.startsWith(QLatin1Char('B')))
             writes.append(l);
     }
     return writes;

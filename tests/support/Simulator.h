@@ -59,7 +59,8 @@ public:
     // Forgets the trace so far: later calls of traceSinceMark() see only what follows.
     void mark();
     [[nodiscard]] QStringList traceSinceMark() const;
-    // Only the writes and block writes of the trace since the mark.
+    // Only the writes and block writes of the trace since the mark (with their
+    // bus address where the trace names it).
     [[nodiscard]] QStringList writesSinceMark() const;
 
 private:
