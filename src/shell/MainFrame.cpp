@@ -255,7 +255,7 @@ void CMainFrame::makeActions()
            QStringLiteral("utilities-system-monitor"));
     action(Command::CommunicationMonitor)->setCheckable(true);
     device(Command::CapTouch, tr("Tasten..."), &CQorDeviceFormView::OnExtrasCapTouch);
-    // Its dialog comes in a later version.
+    // Always disabled: the program has no update of the WiFi module.
     add(Command::WifiModuleUpdate, tr("WiFi-Modul updaten..."));
     // The backup commands name the kind of device (nameBackupCommands).
     device(Command::SettingsToFile, QString(), &CQorDeviceFormView::OnExtrasSettingsToFile,
