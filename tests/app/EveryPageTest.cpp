@@ -4,6 +4,7 @@
 
 #include "controllers/PageHarness.h"
 #include "SimulatedDevices.h"
+#include "support/DialogFit.h"
 
 #include "app/PageTable.h"
 #include "model/QorDevice.h"
@@ -83,13 +84,14 @@ void clickItem(CNavTreeCtrl& tree, QTreeWidgetItem* item)
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, r.center());
 }
 
-class EveryPage : public testing::TestWithParam<std::tuple<Device, Mode>>
+// The language is 0 (German) or 1 (English).
+class EveryPage : public testing::TestWithParam<std::tuple<Device, Mode, int>>
 {};
 
 TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
 {
-    const auto [device, mode] = GetParam();
-    const test::ScopedPageLanguage language;
+    const auto [device, mode, english] = GetParam();
+    const test::ScopedPageLanguage language(english);
     test::PageHarness harness;
     RegisterPages(harness.app().pages());
     ScopedModes modes(harness.app(), mode);
@@ -146,6 +148,10 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
             EXPECT_EQ(stand_in->caption(), item->text(0));
         }
         ++pages;
+        // Every text shows whole (a page taller than its place scrolls).
+        QApplication::processEvents(); // layouts that wait for the event loop
+        if (QWidget* content = page->widget(); content != nullptr)
+            test::expectTextsFit(content, false);
         if (!folder.isEmpty()) {
             const QString name = QStringLiteral("%1-%2-%3-%4.png")
                                      .arg(QLatin1String(device.simulated), QLatin1String(modeName(mode)))
@@ -245,14 +251,21 @@ TEST(PageTable, EveryDocumentHasItsStartPageAndTheMeasurementDataWaitForTheirs)
     EXPECT_FALSE(registry.hasPage(62));
 }
 
-std::string testName(const testing::TestParamInfo<std::tuple<Device, Mode>>& info)
+std::string testName(const testing::TestParamInfo<std::tuple<Device, Mode, int>>& info)
 {
-    return std::string(std::get<0>(info.param).simulated) + "_" + modeName(std::get<1>(info.param));
+    return std::string(std::get<0>(info.param).simulated) + "_" + modeName(std::get<1>(info.param)) +
+           (std::get<2>(info.param) != 0 ? "_english" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDevices, EveryPage,
                          testing::Combine(testing::ValuesIn(kDevices),
-                                          testing::Values(Mode::Normal, Mode::Expert, Mode::Service)),
+                                          testing::Values(Mode::Normal, Mode::Expert, Mode::Service),
+                                          testing::Values(0)),
+                         testName);
+// English texts are longer: every page once more in English.
+INSTANTIATE_TEST_SUITE_P(InEnglish, EveryPage,
+                         testing::Combine(testing::ValuesIn(kDevices), testing::Values(Mode::Normal),
+                                          testing::Values(1)),
                          testName);
 
 } // namespace

@@ -31,12 +31,15 @@ inline void PrintTo(const SimulatedDevice& device, std::ostream* out)
     *out << device.simulated;
 }
 
-// With NEREVO_PAGE_LANGUAGE=1 the windows are shown in English (for the pictures).
+// With NEREVO_PAGE_LANGUAGE=1 the windows are shown in English (for the
+// pictures); a test may also ask for a language itself.
 struct ScopedPageLanguage
 {
-    ScopedPageLanguage()
+    explicit ScopedPageLanguage(int language = 0)
     {
-        if (const int language = qEnvironmentVariableIntValue("NEREVO_PAGE_LANGUAGE"); language != 0)
+        if (language == 0)
+            language = qEnvironmentVariableIntValue("NEREVO_PAGE_LANGUAGE");
+        if (language != 0)
             LanguageCatalogue::Install(language);
     }
     ~ScopedPageLanguage() { LanguageCatalogue::Install(0); }
