@@ -8,10 +8,12 @@
 #include "shell/DeviceAddressDlg.h"
 #include "shell/DialogPrompt.h"
 #include "shell/IsConnectingDialog.h"
+#include "shell/LanguageCatalogue.h"
 #include "shell/Login.h"
 #include "shell/SetLanguage.h"
 #include "shell/TipOfTheDay.h"
 #include "support/DialogDriver.h"
+#include "support/DialogFit.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -235,6 +237,34 @@ TEST(DeviceAddressDlg, HoldsTheNewAddressWithinOneToThirty)
     dlg.show();
     QTest::mouseClick(dlg.buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     EXPECT_EQ(target, 30);
+}
+
+// The small start-up dialogs show their texts whole in both languages.
+TEST(StartupDialogs, ShowTheirTextsWholeInGermanAndEnglish)
+{
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        if (language != 0) {
+            ASSERT_TRUE(LanguageCatalogue::Install(language));
+        }
+        {
+            CLogin login(nullptr, 1234);
+            login.show();
+            test::expectTextsFit(&login);
+        }
+        {
+            std::uint16_t target = 7;
+            CDeviceAddressDlg address(nullptr, target, 5);
+            address.show();
+            test::expectTextsFit(&address);
+        }
+        {
+            CIsConnectingDialog box;
+            box.show();
+            test::expectTextsFit(&box);
+        }
+        LanguageCatalogue::Install(0);
+    }
 }
 
 TEST(IsConnectingDialog, IsMadeHidden)
