@@ -6,6 +6,8 @@
 //          gives a little over 4, a quadratic merge 16 (limit 6)
 //
 // Prints one line per figure with its limit; exits 1 when one is missed.
+#include "BenchSupport.h"
+
 #include "measurement/MeasurementMemory.h"
 
 #include <QCoreApplication>
@@ -42,14 +44,9 @@ double seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool report(const char* what, double value, double limit, const char* unit)
-{
-    const bool ok = value < limit;
-    std::printf("%s: %.2f %s (under %.2f)%s\n", what, value, unit, limit, ok ? "" : " MISSED");
-    return ok;
-}
-
 } // namespace
+
+using bench::report;
 
 int main(int argc, char** argv)
 {

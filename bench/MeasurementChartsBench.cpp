@@ -8,6 +8,8 @@
 // peak resident size from the open on (limit 300 MB).
 //
 // Prints one line per figure with its limit; exits 1 when one is missed.
+#include "BenchSupport.h"
+
 #include "measurement/charts/MeasDataFormView.h"
 #include "measurement/MeasurementMemory.h"
 #include "platform/Prompt.h"
@@ -72,14 +74,9 @@ void resetPeak()
         clear.write("5");
 }
 
-bool report(const char* what, double value, double limit, const char* unit)
-{
-    const bool ok = value < limit;
-    std::printf("%s: %.2f %s (under %.2f)%s\n", what, value, unit, limit, ok ? "" : " MISSED");
-    return ok;
-}
-
 } // namespace
+
+using bench::report;
 
 int main(int argc, char** argv)
 {

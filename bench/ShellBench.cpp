@@ -6,6 +6,8 @@
 // runs the main window in this process against a simulator that stops
 // answering without closing its link. Prints each figure with its limit and
 // exits 1 when one is over.
+#include "BenchSupport.h"
+
 #include "support/Simulator.h"
 #include "support/TestEnvironment.h"
 #include "support/XServer.h"
@@ -107,18 +109,6 @@ double cpuSeconds(qint64 pid)
            static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
-double residentMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 struct Load
 {
     double cpuPercent = 0;
@@ -151,7 +141,7 @@ Load connectedLoad(const test::XServer& x, const test::Simulator& sim)
     QThread::msleep(static_cast<unsigned long>(kSeconds * 1000));
     load.cpuPercent = (cpuSeconds(program.processId()) - before) / kSeconds * 100.0;
     load.requestsPerSecond = (static_cast<double>(sim.trace().size()) - requests) / kSeconds;
-    load.memoryMb = residentMb(program.processId());
+    load.memoryMb = bench::residentMb(program.processId());
     end(program);
     return load;
 }

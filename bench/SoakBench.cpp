@@ -14,6 +14,8 @@
 // limit, while the allocator's own noise stays well under it.
 //
 // Prints each figure with its limit and exits 1 when one is over.
+#include "BenchSupport.h"
+
 #include "support/Simulator.h"
 #include "support/TestEnvironment.h"
 
@@ -85,18 +87,6 @@ bool showsLiveValues(const CQorDeviceFormView& page)
     const char* type = typeid(page).name();
     return std::any_of(std::begin(kLivePages), std::end(kLivePages),
                        [type](const char* live) { return std::strstr(type, live) != nullptr; });
-}
-
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
 }
 
 // Runs the event loop, with the main window's timer, until `done` or `ms` have passed.
@@ -269,10 +259,10 @@ int main(int argc, char** argv)
 
     const int warmUp = minutes >= 10 ? 2 : std::max(1, minutes / 5);
     runFor(static_cast<qint64>(warmUp) * 60000);
-    std::vector<double> samples{residentMb()};
+    std::vector<double> samples{bench::residentMb()};
     for (int m = warmUp; m < minutes; ++m) {
         runFor(60000);
-        samples.push_back(residentMb());
+        samples.push_back(bench::residentMb());
     }
     rotate.stop();
 

@@ -132,12 +132,21 @@ std::vector<int> picked(int size, int count)
     return {at.begin(), at.end()};
 }
 
-// The faults a page meets, to keep the sweep short: one where the device
-// fails (an unanswered read or a refused write) and one where the link is cut,
-// each at the first, the middle or the last request of the sequence, turning
-// from page to page so that the sweep as a whole covers all three.
+// The faults a page meets. To keep the sweep short: one where the device
+// refuses and one where the link is cut, each at the first, the middle or the
+// last request of the sequence, turning from page to page so that the sweep as
+// a whole covers all three. With NEREVO_FAULT_SWEEP=all every request of the
+// sequence is refused and, separately, cut (a run of about an hour).
 std::vector<std::pair<int, bool>> faultsFor(int size, int page)
 {
+    if (qEnvironmentVariable("NEREVO_FAULT_SWEEP") == QLatin1String("all")) {
+        std::vector<std::pair<int, bool>> all;
+        for (int i = 0; i < size; ++i) {
+            all.emplace_back(i, false);
+            all.emplace_back(i, true);
+        }
+        return all;
+    }
     const std::vector<int> at = picked(size, 3);
     if (at.empty())
         return {};
