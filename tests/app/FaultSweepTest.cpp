@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -462,6 +463,30 @@ TEST_P(FaultSweep, SavingAnUneditedPageWritesNothing)
     }
 }
 
+// Reads of a page's own read that may fail, as the page's behaviour has it:
+// the page then shows the value as unknown and still counts as read.
+struct OptionalRead
+{
+    const char* device;
+    int key;
+    std::vector<int> parameters;
+};
+
+const OptionalRead kOptionalReads[] = {
+    // The MAC address (one byte each, failures ignored) and the IP address of the system page.
+    {"vantorix3", 51, {1820, 1821, 1822, 1823, 1824, 1825, 10449}},
+};
+
+bool optionalRead(const char* device, int key, int parameter)
+{
+    for (const OptionalRead& o : kOptionalReads) {
+        if (qstrcmp(o.device, device) == 0 && o.key == key &&
+            std::find(o.parameters.begin(), o.parameters.end(), parameter) != o.parameters.end())
+            return true;
+    }
+    return false;
+}
+
 // What the device's poll reads whenever its time has come: the keep-alive,
 // the clock and the status.
 constexpr int kPolled[] = {0, 905, 906, 10283, 10403};
@@ -574,7 +599,8 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
         std::vector<int> own;
         for (int i = healthy->readFrom; i < healthy->loadedAt; ++i) {
             const int parameter = parameterOf(trace.at(i));
-            if (!before.contains(parameter) && healthy->settings.contains(parameter))
+            if (!before.contains(parameter) && healthy->settings.contains(parameter) &&
+                !optionalRead(device.simulated, item.key, parameter))
                 own.push_back(i);
         }
         for (const auto& [pick, cut] : faultsFor(static_cast<int>(own.size()), pageIndex)) {
