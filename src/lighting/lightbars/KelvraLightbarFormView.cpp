@@ -1,5 +1,7 @@
 #include "lighting/lightbars/KelvraLightbarFormView.h"
 
+#include "link/util/LedColours.h"
+
 #include "model/QorDevice.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
@@ -34,16 +36,12 @@ struct Texts
     Q_DECLARE_TR_FUNCTIONS(CKelvraLightbarFormView)
 };
 
+// The LED colours of a light bar: types 0 to 9, a Lightbar 3 also 10 to 17.
 QStringList ledColourNames(bool lb3)
 {
-    QStringList names = {Texts::tr("RGB rot"),        Texts::tr("RGB grün"),      Texts::tr("RGB blau"),
-                         Texts::tr("Tageslichtweiß"), Texts::tr("Natürlichweiß"), Texts::tr("Kaltweiß"),
-                         Texts::tr("Kühlweiß"),       Texts::tr("Royalblau"),     Texts::tr("Hyperviolett"),
-                         Texts::tr("Tiefblau")};
-    if (lb3)
-        names += {Texts::tr("Blau"),     Texts::tr("Indigo"),         Texts::tr("Kobaltblau"),
-                  Texts::tr("Azurblau"), Texts::tr("Photoweiß blau"), Texts::tr("Photoweiß rot"),
-                  Texts::tr("UVA"),      Texts::tr("Hyperrot")};
+    QStringList names;
+    for (int type = 0; type <= (lb3 ? 17 : 9); ++type)
+        names << devlink::GetBasicLedColourName(type);
     return names;
 }
 
