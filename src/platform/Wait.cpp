@@ -1,7 +1,9 @@
 #include "platform/Wait.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -19,15 +21,21 @@ constexpr const char* kAcceptsInput = "nerevoAcceptsInputDuringWaits";
 int g_depth = 0;
 std::uint64_t g_started = 0;
 
-// Clicks and keys that arrived during a wait, delivered once the outermost
-// wait has ended, so that the user's input is held back, not lost.
+// The windows that asked for input during waits (a progress window's Cancel).
+std::vector<QPointer<QObject>> g_optedIn;
+
+// While no such window is shown, a wait leaves the user's input in the window
+// system's queue: it is delivered in its own order, with the mouse grab and
+// the shortcuts intact, once the wait has returned to the event loop. Input
+// that reaches an object anyway (sent straight to it during the wait) is kept
+// here and posted to the same object afterwards.
 struct HeldInput
 {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
 };
 std::vector<HeldInput> g_held;
-constexpr std::size_t kMaxHeld = 64;
+constexpr std::size_t kMaxHeld = 256;
 
 bool isHeldBack(QEvent::Type type)
 {
@@ -78,9 +86,23 @@ bool acceptsInput(const QObject* receiver)
     return false;
 }
 
-// Holds back user input aimed at windows that did not opt in, while a wait
-// runs: clicks, keys and the wheel are delivered after the wait, the rest
-// (moves, shortcuts, drops) is dropped.
+// A window that takes input during waits is on screen: waits then let the
+// window system's input through, and the gate sorts it out per widget.
+bool optedInWindowShown()
+{
+    g_optedIn.erase(std::remove_if(g_optedIn.begin(), g_optedIn.end(),
+                                   [](const QPointer<QObject>& o) { return o.isNull(); }),
+                    g_optedIn.end());
+    return std::any_of(g_optedIn.begin(), g_optedIn.end(), [](const QPointer<QObject>& o) {
+        return o->property(kAcceptsInput).toBool() && o->property("visible").toBool();
+    });
+}
+
+bool g_windowInputPasses = false;
+
+// Keeps user input away from the windows that did not opt in, while a wait
+// runs. Clicks, keys and the wheel are kept and posted afterwards, in order;
+// moves, shortcuts and drops that come straight to an object are dropped.
 class InputGate final : public QObject
 {
 public:
@@ -88,7 +110,11 @@ public:
     {
         if (g_depth == 0 || !isUserInput(event->type()) || acceptsInput(receiver))
             return false;
-        if (isHeldBack(event->type()) && g_held.size() < kMaxHeld && receiver->isWidgetType())
+        // With an opted-in window shown, a top-level window passes its input on
+        // to the widget it is for, which is then let through or kept.
+        if (g_windowInputPasses && receiver->isWindowType())
+            return false;
+        if (isHeldBack(event->type()) && g_held.size() < kMaxHeld)
             g_held.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
         return true;
     }
@@ -114,6 +140,13 @@ void ensureGate()
     }
 }
 
+// What one turn of a wait may deliver.
+QEventLoop::ProcessEventsFlags turnFlags()
+{
+    g_windowInputPasses = optedInWindowShown();
+    return g_windowInputPasses ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+}
+
 class DepthScope
 {
 public:
@@ -125,8 +158,17 @@ public:
     }
     ~DepthScope()
     {
-        if (--g_depth == 0 && !g_held.empty())
-            deliverHeldInput();
+        if (--g_depth == 0) {
+            g_windowInputPasses = false;
+            if (!g_held.empty())
+                deliverHeldInput();
+            // The window system's reader announced the input it queued
+            // during the wait while the wait left it alone: without a new
+            // announcement the event loop would leave it there until the
+            // next window system event comes.
+            if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+                dispatcher->wakeUp();
+        }
     }
     DepthScope(const DepthScope&) = delete;
     DepthScope& operator=(const DepthScope&) = delete;
@@ -152,7 +194,7 @@ bool waitUntil(const std::function<bool()>& ready, Millis timeout, WaitOptions o
             if (left.count() <= 0)
                 return false;
             if (app != nullptr)
-                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                QCoreApplication::processEvents(turnFlags());
             if (ready())
                 return true;
             c.sleepFor(std::min(step, left));
@@ -175,7 +217,7 @@ bool waitUntil(const std::function<bool()>& ready, Millis timeout, WaitOptions o
         // A timer counts in int milliseconds: a longer wait wakes and looks again.
         wake.start(
             static_cast<int>(std::clamp<Millis::rep>(slice.count(), 1, std::numeric_limits<int>::max())));
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(turnFlags() | QEventLoop::WaitForMoreEvents);
     }
 }
 
@@ -188,7 +230,7 @@ void deliverPending()
 {
     DepthScope depth;
     if (QCoreApplication::instance() != nullptr)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::processEvents(turnFlags());
 }
 
 int waitDepth()
@@ -203,8 +245,12 @@ std::uint64_t waitsStarted()
 
 void allowInputDuringWaits(QObject* window, bool allow)
 {
-    if (window != nullptr)
-        window->setProperty(kAcceptsInput, allow);
+    if (window == nullptr)
+        return;
+    window->setProperty(kAcceptsInput, allow);
+    if (allow && std::none_of(g_optedIn.begin(), g_optedIn.end(),
+                              [window](const QPointer<QObject>& o) { return o == window; }))
+        g_optedIn.emplace_back(window);
 }
 
 } // namespace platform

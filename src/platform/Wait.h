@@ -5,9 +5,10 @@
 // Device traffic is synchronous on the user-interface thread, so every wait
 // keeps the event loop turning: windows repaint, socket and serial notifiers
 // fire, Qt's own timers run. While a wait is in progress, user input (mouse,
-// keys, wheel, shortcuts) does not reach windows, except those that opted in with
-// allowInputDuringWaits() - a progress window's Cancel button. Clicks, keys
-// and the wheel are held back and delivered once the outermost wait has ended.
+// keys, wheel, shortcuts) does not reach windows: it stays in the window
+// system's queue and is delivered, in order, once the wait is over. Windows
+// that opted in with allowInputDuringWaits() - a progress window's Cancel
+// button - take their input at once while they are shown.
 //
 // A wait sleeps in the event dispatcher until an event arrives or its deadline
 // passes; it never spins. Code that must not dispatch events at all (the bus

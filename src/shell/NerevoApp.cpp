@@ -290,24 +290,15 @@ void CNerevoApp::refreshPass()
     QList<QPointer<CQorDeviceFormView>> views;
     for (CQorDeviceFormView* v : GetAllViews())
         views.append(v);
-    if (views.isEmpty())
-        return;
+    // Each open view gets at most one tick a pass, in turn, continuing from
+    // where the last pass stopped; a pass also ends once its budget is used,
+    // so that a slow device leaves the window time to keep up with the user.
     const platform::TimePoint start = platform::clock().now();
-    std::uint64_t roundStart = platform::waitsStarted();
-    int inRound = 0;
-    while (platform::elapsedSince(start) < kRefreshBudget) {
+    for (int served = 0; served < views.size() && platform::elapsedSince(start) < kRefreshBudget; ++served) {
         ++m_rotation;
         if (m_rotation >= views.size() || m_rotation < 0)
             m_rotation = 0;
         if (const QPointer<CQorDeviceFormView>& v = views.at(m_rotation); v && !v->isClosing())
             v->OnPollTick();
-        if (++inRound < views.size())
-            continue;
-        // A whole round that touched no device: let the event loop breathe
-        // instead of spinning through the rest of the budget.
-        inRound = 0;
-        if (platform::waitsStarted() == roundStart)
-            return;
-        roundStart = platform::waitsStarted();
     }
 }

@@ -10,8 +10,8 @@
 //
 // All periodic work comes from here: every 200 ms the main window's timer
 // calls DoIdleWork(), which does one job: close one queued frame, close one
-// document whose device was lost, run a queued firmware update, or give the
-// open pages a time slice of 50 ms.
+// document whose device was lost, run a queued firmware update, or give each
+// open page one tick, in turn, within a time slice of at most 50 ms.
 
 #include "shell/AppSettings.h"
 #include "shell/PageRegistry.h"

@@ -10,7 +10,9 @@
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
 
+#include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 CQorDeviceDoc::CQorDeviceDoc(model::Family family, QObject* parent) : QObject(parent), m_family(family) {}
 
@@ -195,8 +197,19 @@ bool CQorDeviceDoc::IsModified() const
 
 void CQorDeviceDoc::OnSettingsSaveChanges()
 {
+    // Focusing each page commits the edit that is open on it; the page and
+    // the field the user was on come back to the front afterwards.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    QPointer<QMdiSubWindow> front;
+    if (CNerevoApp::instance().host() != nullptr)
+        if (QMdiArea* area = CNerevoApp::instance().host()->pageArea())
+            front = area->activeSubWindow();
     for (CQorDeviceFormView* v : views()) {
         v->setFocus();
         v->RequestWrite();
     }
+    if (front && front->mdiArea() != nullptr)
+        front->mdiArea()->setActiveSubWindow(front);
+    if (focus)
+        focus->setFocus();
 }

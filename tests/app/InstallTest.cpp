@@ -1,3 +1,4 @@
+#include "app/DriveNerevo.h"
 #include "support/Simulator.h"
 #include "support/XServer.h"
 
@@ -155,27 +156,11 @@ TEST(NerevoInstall, RunsFromAReadOnlyPrefixAsAnOrdinaryUser)
         QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFileDevice::ExeOther);
     }
 
-    QProcess drive;
-    drive.setProcessEnvironment(env);
-    drive.setProcessChannelMode(QProcess::SeparateChannels);
-    drive.setReadChannel(QProcess::StandardOutput);
-    drive.start(QStringLiteral(NEREVO_SOURCE_DIR "/tests/app/drive-nerevo.sh"),
-                {program, sim.traceFile(), QStringLiteral("Aquarium")});
-    while (!drive.canReadLine() && drive.waitForReadyRead(20000)) {
-    }
-    ASSERT_TRUE(drive.canReadLine());
-    const qint64 pid = drive.readLine().trimmed().toLongLong();
-    ASSERT_GT(pid, 0);
     // Each step of the drive waits up to half a minute for the program, which on a
     // busy machine can be slow to start.
-    const bool finished = drive.waitForFinished(240000);
-    if (!finished) {
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
-        drive.kill();
-        drive.waitForFinished(5000);
-    }
-    ASSERT_TRUE(finished) << drive.readAllStandardError().toStdString();
-    EXPECT_EQ(drive.exitCode(), 0) << drive.readAllStandardError().toStdString();
+    const test::DriveResult drive = test::driveNerevo(env, program, sim, 240000);
+    ASSERT_TRUE(drive.finished) << drive.errors.toStdString();
+    EXPECT_EQ(drive.exitCode, 0) << drive.errors.toStdString();
     EXPECT_GE(sim.trace().filter(QRegularExpression(QStringLiteral("^R 906$"))).size(), 2);
     {
         // The program wrote its settings into the user's own folder.

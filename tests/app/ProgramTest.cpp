@@ -1,3 +1,4 @@
+#include "app/DriveNerevo.h"
 #include "support/Simulator.h"
 #include "support/XServer.h"
 
@@ -7,10 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QProcess>
 #include <QRegularExpression>
-
-#include <csignal>
 
 namespace {
 
@@ -37,28 +35,10 @@ TEST(NerevoProgram, ConnectsTheNamedConnectionDisconnectsReconnectsAndEndsThroug
     platform::setSetting(QStringLiteral("Tip"), QStringLiteral("StartUp"), 1);
     test::XServer x;
     ASSERT_TRUE(x.ready());
-    QProcess run;
-    run.setProcessEnvironment(x.environment());
-    run.setProcessChannelMode(QProcess::SeparateChannels);
-    run.setReadChannel(QProcess::StandardOutput);
-    const QString bin = QCoreApplication::applicationDirPath();
-    // The trace file is the simulator's; the script watches it for the start page.
-    run.start(QStringLiteral(NEREVO_SOURCE_DIR "/tests/app/drive-nerevo.sh"),
-              {bin + QStringLiteral("/nerevo"), sim.traceFile(), QStringLiteral("Aquarium")});
-    while (!run.canReadLine() && run.waitForReadyRead(20000)) {
-    }
-    ASSERT_TRUE(run.canReadLine());
-    const qint64 program = run.readLine().trimmed().toLongLong();
-    ASSERT_GT(program, 0);
-    const bool finished = run.waitForFinished(60000);
-    if (!finished) {
-        ::kill(static_cast<pid_t>(program), SIGKILL);
-        run.kill();
-        run.waitForFinished(5000);
-    }
-    ASSERT_TRUE(finished) << run.readAllStandardError().toStdString();
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const test::DriveResult drive = test::driveNerevo(
+        x.environment(), QCoreApplication::applicationDirPath() + QStringLiteral("/nerevo"), sim, 60000);
+    ASSERT_TRUE(drive.finished) << drive.errors.toStdString();
+    EXPECT_EQ(drive.exitCode, 0) << drive.errors.toStdString();
     // It read the start page twice and wrote nothing but the accessory
     // selections of reading the bus devices.
     EXPECT_GE(sim.trace().filter(QRegularExpression(QStringLiteral("^R 906$"))).size(), 2);

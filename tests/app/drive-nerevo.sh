@@ -4,9 +4,10 @@
 # Prints the program's process id first. Waits for the splash and closes it
 # with Escape; waits until the start page has read the device; presses
 # "Trennen" and then "Verbinden" (which only works once the document has
-# closed); waits for the start page again and ends the program through "Datei"
-# and "Beenden" with the device still connected. Exits with the program's
-# code, 90 when something never came (the program is then ended).
+# closed); waits for the start page again, prints "connected" and waits for a
+# line on its input; then ends the program through "Datei" and "Beenden" with
+# the device still connected. Exits with the program's code, 90 when
+# something never came (the program is then ended).
 set -u
 program=$1 trace=$2
 shift 2
@@ -32,18 +33,29 @@ xdotool key Escape
 main=$(xdotool search --name "^Nerevo$" | head -n1)
 # The start page is the active tab, and it reads the device's clock.
 wait_for '[[ $(title) == "Aquarium - Nerevo" ]] && grep -q "^R 906" "$trace"'
-# A click that comes while the program waits for the device is dropped, so
-# the user clicks again until the tab goes.
-wait_for 'xdotool mousemove --window "$main" 426 79 click 1; sleep 0.2; [[ $(title) == Nerevo ]]'
+# Each click is made once: one that comes while the program waits for the
+# device is delivered when the wait is over.
+xdotool mousemove --window "$main" 426 79 click 1
+wait_for '[[ $(title) == Nerevo ]]'
 # "Verbinden" does something only once the document has closed, a few idle
 # steps after its tab went.
+# Its label turns from grey (about 0.82 bright on average) to black (0.71) then.
+enabled() { import -window "$main" -crop 60x12+324+73 -format '%[fx:mean<0.76]' info: | grep -qx 1; }
 before=$(clock_reads)
-wait_for 'xdotool mousemove --window "$main" 354 79 click 1; sleep 0.2; [[ $(title) == "Aquarium - Nerevo" ]] && (($(clock_reads) > before))'
+wait_for enabled
+xdotool mousemove --window "$main" 354 79 click 1
+wait_for '[[ $(title) == "Aquarium - Nerevo" ]] && (($(clock_reads) > before))'
+# From here every answer of the device comes late, so that the clicks land
+# while the program waits for it.
+echo connected
+read -r _
 # "Datei" opens its menu.
 menus() { xdotool search --onlyvisible --name "" 2>/dev/null | wc -l; }
 shown=$(menus)
-wait_for 'xdotool mousemove --window "$main" 343 30 click 1; sleep 0.2; (($(menus) > shown))'
+xdotool mousemove --window "$main" 343 30 click 1
+wait_for '(($(menus) > shown))'
 # "Beenden", the menu's last item; the program ends a few idle steps later,
 # once its document has closed.
-wait_for 'xdotool mousemove --window "$main" 364 120 click 1; sleep 0.2; ! kill -0 "$pid" 2>/dev/null'
+xdotool mousemove --window "$main" 364 120 click 1
+wait_for '! kill -0 "$pid" 2>/dev/null'
 wait "$pid"

@@ -103,8 +103,9 @@ TEST(LevelPage, AWaterChangeStartsShowsItsPhasesAndStops)
         << page->stateList()->cellText(1, 4).toStdString();
     EXPECT_EQ(page->stateList()->cellText(1, 3), "X");
     EXPECT_EQ(page->waterChangeButton()->text(), "Stop Wasserw.");
+    // The page reads one control's state a tick; the device drains for fifty looks.
     ASSERT_TRUE(l.harness.runUntil(
-        [page] { return page->stateList()->cellText(1, 4) == "Frischwasser zuführen"; }, 60));
+        [page] { return page->stateList()->cellText(1, 4) == "Frischwasser zuführen"; }, 300));
     EXPECT_EQ(page->stateList()->cellText(1, 2), "X");
 
     // Stopping asks nothing.

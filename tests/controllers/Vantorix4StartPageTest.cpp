@@ -96,13 +96,16 @@ struct StartPage
         return harness.simulator().writesSinceMark();
     }
 
-    // Idle ticks until the clock has been read once more; the reads of that refresh.
+    // Idle ticks until the clock has been read once more; the clock reads of
+    // that refresh (the same tick may also keep the link alive).
     QStringList clockRefresh()
     {
         harness.simulator().mark();
         harness.runUntil([this] { return harness.simulator().traceSinceMark().contains("R 10090"); });
-        const QStringList reads = harness.simulator().traceSinceMark();
-        return reads.mid(0, reads.indexOf("R 10090") + 1);
+        QStringList reads = harness.simulator().traceSinceMark();
+        reads = reads.mid(0, reads.indexOf("R 10090") + 1);
+        reads.removeIf([](const QString& r) { return r != "R 905" && r != "R 906" && r != "R 10090"; });
+        return reads;
     }
 
     // The user types 33.9, picks "S" and presses "PC- Zeit".
