@@ -242,8 +242,9 @@ void controller(Settings& s, const ControllerNumbers& n)
         s.set(s.at(n.oneToTen, k, n.oneToTenMax), 10000);
     }
 
-    // Digital inputs: a key for the second feed pause, one for maintenance 1.
-    const QList<qint64> inputs = {0x12, 0x01, 0x0F, 0x0F};
+    // Digital inputs: a key for the second feed pause, the power failure
+    // watch's input (the system page's, so no function here), a key for maintenance 1.
+    const QList<qint64> inputs = {0x12, 0x0F, 0x01, 0x0F};
     for (int k = 0; k < inputs.size(); ++k)
         s.set(s.at(n.inputs, k, n.inputs), inputs.at(k));
     s.set(10091, 0);

@@ -65,8 +65,8 @@ const QStringList kOutputs = {
     QStringLiteral("Beleuchtung 1"),         QStringLiteral("Beleuchtung 2"),
     QStringLiteral("Beleuchtung 3"),         QStringLiteral("Str\u00f6mungspumpe 1"),
     QStringLiteral("Str\u00f6mungspumpe 2"), QStringLiteral("Immer aus")};
-const QStringList kInputs = {QStringLiteral("Futterpause 2"), QStringLiteral("Wartung 1"),
-                             QStringLiteral("keine"), QStringLiteral("keine")};
+const QStringList kInputs = {QStringLiteral("Futterpause 2"), QStringLiteral("keine"),
+                             QStringLiteral("Wartung 1"), QStringLiteral("keine")};
 
 struct DemoDevice
 {
