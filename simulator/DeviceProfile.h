@@ -128,6 +128,34 @@ struct MeasurementMemorySpec
     int maximumSizeParameter = 0; // rows only
     QList<quint16> sources;       // the datasets take these in turn
     QList<quint8> kinds;          // the sensor kind of each source
+    // A memory that has recorded for some days (the demonstration): it holds
+    // `stored` datasets, one per source every `periodMinutes`, the last of
+    // them taken at the device clock's present time; each source's first
+    // value swings by `swings` about its `centres` over the day.
+    int stored = 0;
+    int periodMinutes = 10;
+    QList<qint16> centres;
+    QList<qint16> swings;
+};
+
+// A running device clock (the demonstration): the parameters that hold its
+// time (minutes since midnight), its date (days since 1 January 2000) and
+// its time zone (signed hours from UTC). 0: the device has no such parameter.
+struct ClockSpec
+{
+    int time = 0;
+    int date = 0;
+    int timeZone = 0;
+};
+
+// A graphic front-panel display whose memory the device fills itself (the
+// demonstration): eight parts from `first` on, 64 bytes each, four rows of a
+// 128 x 32 picture; it shows the clock and the readings of `readings` (the
+// live parameters of pH, temperature, conductivity and redox).
+struct PanelSpec
+{
+    int first = 0;
+    QList<int> readings;
 };
 
 // A WLAN module's network search: writing 1 to the start parameter makes the
@@ -196,6 +224,8 @@ struct DeviceProfile
     int maintenanceDuration = 0;
     int maintenanceLiveBase = 0;
     MeasurementMemorySpec measurements;
+    ClockSpec clock;
+    PanelSpec panel;
     WlanScan wlanScan;
     WebFileSystem webFiles;
 };

@@ -119,7 +119,8 @@ void addLightScenes(BlockSpec& block, int channels, int nameSlot)
         for (int c = 0; c < channels; ++c)
             scene.append(static_cast<char>(j == 0 ? 100 : j == 1 ? (c == 6 ? 5 : 255) : j == 2 ? 60 : 255));
         bytes.data.append(scene);
-        name.data.append(names.value(j).toLatin1());
+        // Every scene has a name, empty until the owner gives one.
+        name.data.append(j < names.size() ? names.at(j).toLatin1() : QByteArray(""));
     }
     block.fields += bytes;
     if (nameSlot > 0)

@@ -140,13 +140,18 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     const QCommandLineOption accessory(QStringLiteral("accessory"),
                                        QStringLiteral("Add a device to the accessory bus."),
                                        QStringLiteral("SERIAL:ADDRESS:TYPE:VERSION"));
+    const QCommandLineOption aquarium(
+        QStringLiteral("aquarium"),
+        QStringLiteral("Be the device of a reef tank as its owner set it up (the demonstration): "
+                       "sensors at work, sockets with their functions, a running clock, days of "
+                       "measurements. The plain profile is the tests'."));
     const QCommandLineOption list(QStringLiteral("list"),
                                   QStringLiteral("Print the device's parameters and blocks, then end."));
     const QCommandLineOption hostile(QStringLiteral("hostile"),
                                      QStringLiteral("Answer reads with seeded random values (see above)."),
                                      QStringLiteral("SEED[:N,...]"));
     parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, traceAddresses, fault,
-                       seed, sms, bootToken, bootFault, accessory, list, hostile});
+                       seed, sms, bootToken, bootFault, accessory, list, hostile, aquarium});
 
     auto fail = [&](const QString& message) {
         std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
@@ -202,6 +207,7 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     options.faults = parser.values(fault);
     options.hostile = parser.value(hostile);
     options.smsModule = parser.isSet(sms);
+    options.aquarium = parser.isSet(aquarium);
     options.bootToken = parser.value(bootToken).toLatin1();
     options.bootFaults = parser.values(bootFault);
     options.accessories = parser.values(accessory);

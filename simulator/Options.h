@@ -22,6 +22,7 @@ struct Options
     bool list = false;      // print the parameter table and end
     QString hostile;        // --hostile SEED[:SPARED]
     bool smsModule = false; // an SMS module hangs on the accessory bus
+    bool aquarium = false;  // the demonstration's settings, clock and history
     QByteArray bootToken;
     QStringList bootFaults;
     QStringList accessories; // --accessory SERIAL:ADDRESS:TYPE:VERSION, after the device's own

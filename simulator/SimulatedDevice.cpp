@@ -1,9 +1,12 @@
 #include "SimulatedDevice.h"
 
 #include "Families.h"
+#include "PanelPicture.h"
 #include "Protocol.h"
 
 #include <QTime>
+
+#include <cmath>
 
 #include <utility>
 
@@ -18,6 +21,9 @@ constexpr quint32 kBootLoaderRequest = 65001;
 constexpr quint32 kPassThroughFirst = 10415;
 constexpr quint32 kPassThroughSecond = 10416;
 constexpr quint32 kAccessoryCount = 10820;
+// A running device clock starts this far behind the PC's: nobody set it lately.
+constexpr qint64 kClockBehindSeconds = 150;
+constexpr int kPanelPart = 64;
 
 // Memory that looks like a program: every fifth byte is 0x04, the byte that
 // ends a frame on the bus.
@@ -35,7 +41,7 @@ QByteArray memoryContents(int size, quint32 seed)
 
 CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table, int busAddress, quint32 seed)
     : m_profile(std::move(profile)), m_table(std::move(table)), m_initial(m_table), m_busAddress(busAddress),
-      m_aquarium(seed), m_calibration(m_profile.calibration)
+      m_aquarium(seed), m_clock(kClockBehindSeconds), m_calibration(m_profile.calibration)
 {
     m_faults.seed(seed + 1);
     m_webFiles = m_profile.webFiles.files;
@@ -87,10 +93,59 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
     }
 }
 
-int CSimulatedDevice::minuteOfDay()
+int CSimulatedDevice::minuteOfDay() const
 {
+    if (m_profile.clock.time != 0)
+        return m_clock.minuteOfDay();
     const QTime now = QTime::currentTime();
     return now.hour() * 60 + now.minute();
+}
+
+// A running clock answers its time and date as they are now.
+void CSimulatedDevice::followClock(int number, Parameter& p)
+{
+    const ClockSpec& c = m_profile.clock;
+    if (number == c.time && c.time != 0)
+        p.value = m_clock.minuteOfDay();
+    else if (number == c.date && c.date != 0)
+        p.value = m_clock.day();
+}
+
+void CSimulatedDevice::setClock(int number, qint64 value)
+{
+    const ClockSpec& c = m_profile.clock;
+    if (number == c.time && c.time != 0)
+        m_clock.setMinuteOfDay(static_cast<int>(value));
+    else if (number == c.date && c.date != 0)
+        m_clock.setDay(static_cast<int>(value));
+}
+
+// The front panel shows the clock and the readings: pH, water temperature,
+// conductivity and redox.
+std::optional<QByteArray> CSimulatedDevice::panelPart(const Request& request) const
+{
+    const PanelSpec& panel = m_profile.panel;
+    const int part = static_cast<int>(request.parameter) - panel.first;
+    if (panel.first == 0 || part < 0 || part >= 8)
+        return std::nullopt;
+    auto reading = [&](int k) {
+        const Parameter* p = k < panel.readings.size() ? m_table.find(panel.readings.at(k)) : nullptr;
+        return p != nullptr ? static_cast<double>(p->value) : 0.0;
+    };
+    const int minute = minuteOfDay();
+    const QString time = QStringLiteral("%1:%2")
+                             .arg(minute / 60, 2, 10, QLatin1Char('0'))
+                             .arg(minute % 60, 2, 10, QLatin1Char('0'));
+    const QStringList lines = {
+        QStringLiteral("Vantorix 3     ") + time,
+        QStringLiteral("pH %1   %2 %3C")
+            .arg(reading(0) / 100, 0, 'f', 2)
+            .arg(reading(1) / 10, 0, 'f', 1)
+            .arg(QChar(0xB0)),
+        QStringLiteral("%1 mS   Redox %2").arg(reading(2) / 10, 0, 'f', 1).arg(reading(3), 0, 'f', 0)};
+    const QByteArray picture = panelpicture::draw(lines);
+    return protocol::blockAnswer(request.senderByte, request.deviceByte, request.parameter,
+                                 picture.mid(part * kPanelPart, kPanelPart));
 }
 
 CParameterTable* CSimulatedDevice::tableFor(int address)
@@ -279,6 +334,10 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
     Parameter* p = table.find(static_cast<int>(request.parameter));
     if (!p)
         return std::nullopt; // an unknown parameter is not answered
+    if (&table == &m_table) {
+        if (std::optional<QByteArray> part = panelPart(request))
+            return part;
+    }
     const quint8 to = request.senderByte;
     const quint8 from = request.deviceByte;
     switch (p->kind) {
@@ -301,6 +360,8 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
         break;
     }
     advanceWaterChange(static_cast<int>(request.parameter), *p);
+    if (&table == &m_table)
+        followClock(static_cast<int>(request.parameter), *p);
     const qint64 value = m_aquarium.read(*p, minuteOfDay());
     // Negative values go out at least as wide as a 16-bit word.
     const int width = p->width ? p->width : (value < 0 && value >= -32768 ? 4 : 0);
@@ -364,6 +425,8 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
         return std::nullopt;
     }
     p.value = inRange ? value : unsignedValue;
+    if (&p == m_table.find(number))
+        setClock(number, p.value);
     if (p.kind == ParameterKind::Command)
         m_calibration.command(number, value);
     if (p.kind == ParameterKind::Command && number == 3 && value == 0) {
@@ -632,8 +695,14 @@ void CSimulatedDevice::addMeasurementMemory()
             period->value = period->centre = 10;
     }
     add(m.periodParameter, setting(10, 0, 65535));
+    if (m.stored > 0) {
+        for (CParameterTable* table : {&m_table, &m_initial}) {
+            if (Parameter* period = table->find(m.periodParameter))
+                period->value = period->centre = m.periodMinutes;
+        }
+    }
     if (measurementDatasets()) {
-        add(kStored, setting(0, 0, m.capacity));
+        add(kStored, setting(m.stored, 0, m.capacity));
         add(kStartOrLastDate, setting(0, 0, 0xFFFFFFFF, ParameterKind::Command));
         add(kPrepare, setting(0, 0, 0xFFFFFFFF, ParameterKind::Command));
         return;
@@ -651,6 +720,8 @@ QByteArray CSimulatedDevice::measurementDataset(int index) const
 {
     const MeasurementMemorySpec& m = m_profile.measurements;
     const int source = index % static_cast<int>(m.sources.size());
+    if (m.stored > 0)
+        return recordedDataset(index, source);
     QByteArray bytes;
     putLittle(bytes, kFirstDatasetTime + static_cast<quint32>(index) * kDatasetStep, 4);
     putLittle(bytes, m.sources.at(source), 2);
@@ -659,6 +730,45 @@ QByteArray CSimulatedDevice::measurementDataset(int index) const
     putLittle(bytes, static_cast<quint16>(700 + index), 2);
     putLittle(bytes, 0, 2);
     putLittle(bytes, 0, 2);
+    return bytes;
+}
+
+// A dataset of the days the memory has recorded: the sources take their
+// turns at each period, the last turn at the clock's present time; each value
+// follows the day, highest in the afternoon.
+QByteArray CSimulatedDevice::recordedDataset(int index, int source) const
+{
+    const MeasurementMemorySpec& m = m_profile.measurements;
+    const int sources = static_cast<int>(m.sources.size());
+    const int turns = (m.stored + sources - 1) / sources;
+    const int turn = index / sources;
+    const Parameter* zone = m_table.find(m_profile.clock.timeZone);
+    const qint64 now = m_clock.utcSeconds(zone != nullptr ? static_cast<int>(zone->value) : 0);
+    const qint64 period = m.periodMinutes * 60LL;
+    const qint64 time = (now / period - (turns - 1 - turn)) * period;
+    const double hour = static_cast<double>((time + 3600) % 86400) / 3600.0;
+    const double day = std::sin((hour - 9.0) / 24.0 * 2.0 * M_PI);
+    const double first = m.centres.value(source) + m.swings.value(source) * day;
+    // The kind's further units: degrees Fahrenheit, and salinity with density.
+    double second = 0;
+    double third = 0;
+    switch (m.kinds.value(source)) {
+    case 1:
+        second = (first / 10 * 1.8 + 32) * 10;
+        break;
+    case 5:
+        second = first * 350 / 530;
+        third = 10000 + second * 0.7;
+        break;
+    default:
+        break;
+    }
+    QByteArray bytes;
+    putLittle(bytes, static_cast<quint32>(time), 4);
+    putLittle(bytes, m.sources.at(source), 2);
+    putLittle(bytes, m.kinds.value(source), 2);
+    for (const double value : {first, second, third, 0.0})
+        putLittle(bytes, static_cast<quint16>(static_cast<qint16>(std::lround(value))), 2);
     return bytes;
 }
 

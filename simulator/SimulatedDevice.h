@@ -3,6 +3,7 @@
 // and decides what goes back, with the seeded faults applied.
 #include "Aquarium.h"
 #include "bootloader/BootLoader.h"
+#include "DeviceClock.h"
 #include "DeviceProfile.h"
 #include "FaultPlan.h"
 #include "HostileAnswers.h"
@@ -42,6 +43,8 @@ public:
     CTrace& trace() { return m_trace; }
     CHostileAnswers& hostile() { return m_hostile; }
     const DeviceProfile& profile() const { return m_profile; }
+    // The device's own clock; it runs only on a device whose profile names its parameters.
+    CDeviceClock& clock() { return m_clock; }
 
     QList<Outgoing> handle(const Request& request, LinkSession& session);
 
@@ -81,11 +84,15 @@ private:
     void traceRequest(const Request& request);
     std::optional<QByteArray> readMemory(const Request& request);
     std::optional<Refusal> writeMemory(const Request& request);
-    static int minuteOfDay();
+    int minuteOfDay() const;
+    std::optional<QByteArray> panelPart(const Request& request) const;
+    void followClock(int number, Parameter& p);
+    void setClock(int number, qint64 value);
     void addMeasurementMemory();
     [[nodiscard]] bool measurementDatasets() const;
     [[nodiscard]] bool measurementRows() const;
     [[nodiscard]] QByteArray measurementDataset(int index) const;
+    [[nodiscard]] QByteArray recordedDataset(int index, int source) const;
     [[nodiscard]] int recordedSensors();
     std::optional<QByteArray> readMeasurement(const Request& request, bool& handled);
     std::optional<Refusal> writeMeasurement(int number, qint64 value, bool& handled);
@@ -116,6 +123,7 @@ private:
     CParameterTable m_filterPump; // an external filter pump at bus address 35
     int m_busAddress;
     CAquarium m_aquarium;
+    CDeviceClock m_clock;
     CCalibrationBench m_calibration;
     CFaultPlan m_faults;
     CHostileAnswers m_hostile;

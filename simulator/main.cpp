@@ -1,5 +1,6 @@
 // qorsim: a simulated Qor device for tests, benchmarks and the demo. It speaks
 // the device side of the bus protocol on a loopback socket or a pseudo-terminal.
+#include "AquariumProfile.h"
 #include "bootrom/BootRomDevice.h"
 #include "Families.h"
 #include "LayoutBuilder.h"
@@ -31,8 +32,9 @@ void onSignal(int)
 
 // Faults added while the device runs: each line "fault KIND[=ARG]" on standard
 // input adds one, counting from then on, and is answered "armed" (or the error)
-// on standard output once it holds. A terminal or standard input at its end is
-// left alone.
+// on standard output once it holds. "clock +SECONDS" moves the device's clock
+// on and is answered "clock MINUTE DAY" (its minute of the day and its day).
+// A terminal or standard input at its end is left alone.
 void takeFaultsFromInput(QCoreApplication& app, CSimulatedDevice& device)
 {
     if (::isatty(STDIN_FILENO) != 0)
@@ -53,9 +55,21 @@ void takeFaultsFromInput(QCoreApplication& app, CSimulatedDevice& device)
             if (line.isEmpty())
                 continue;
             QString error = QStringLiteral("unknown command: ") + line;
-            if (line.startsWith(QLatin1String("fault ")))
+            QString answer = QStringLiteral("armed");
+            if (line.startsWith(QLatin1String("fault "))) {
                 error = device.faults().add(line.mid(6).trimmed());
-            std::printf("%s\n", error.isEmpty() ? "armed" : qPrintable(error));
+            } else if (line.startsWith(QLatin1String("clock "))) {
+                bool ok = false;
+                const qint64 seconds = line.mid(6).trimmed().toLongLong(&ok);
+                error = ok ? QString() : QStringLiteral("bad clock step: ") + line;
+                if (ok) {
+                    device.clock().advance(seconds);
+                    answer = QStringLiteral("clock %1 %2")
+                                 .arg(device.clock().minuteOfDay())
+                                 .arg(device.clock().day());
+                }
+            }
+            std::printf("%s\n", error.isEmpty() ? qPrintable(answer) : qPrintable(error));
             std::fflush(stdout);
         }
     });
@@ -157,6 +171,8 @@ int main(int argc, char** argv)
             profile.hasStation34 = true;
         }
     }
+    if (options.aquarium)
+        aquarium::shape(profile);
     // Parameter 0 reports the firmware whose layout is built.
     for (SingleSpec& single : profile.singles) {
         if (single.number == 0)
@@ -177,6 +193,11 @@ int main(int argc, char** argv)
         if (!overridden)
             return fail(message);
         std::fprintf(stderr, "qorsim: warning: %s\n", qPrintable(message));
+    }
+    if (options.aquarium) {
+        const QString error = aquarium::settle(profile, table);
+        if (!error.isEmpty())
+            return fail(error);
     }
     for (auto it = options.texts.constBegin(); it != options.texts.constEnd(); ++it) {
         Parameter text;

@@ -18,6 +18,7 @@
 // fault costs no retries.
 
 #include "controllers/PageHarness.h"
+#include "PageEdits.h"
 #include "SimulatedDevices.h"
 
 #include "app/PageTable.h"
@@ -295,43 +296,8 @@ QString faultAt(const QStringList& trace, int index, bool cut, int from)
     return QStringLiteral("refuse-read=%1@%2").arg(parameter).arg(nth);
 }
 
-// The controls of a page that a user edits with one key or click, in the
-// order the page made them.
-QList<QWidget*> editableControls(CQorDeviceFormView& page)
-{
-    QList<QWidget*> controls;
-    if (page.formWidget() == nullptr)
-        return controls;
-    for (QWidget* w : page.formWidget()->findChildren<QWidget*>()) {
-        if (!w->isVisible() || !w->isEnabled())
-            continue;
-        const auto* spin = qobject_cast<QAbstractSpinBox*>(w);
-        const auto* combo = qobject_cast<QComboBox*>(w);
-        if ((spin != nullptr && !spin->isReadOnly()) || (combo != nullptr && combo->count() > 1) ||
-            qobject_cast<QCheckBox*>(w) != nullptr)
-            controls.append(w);
-    }
-    return controls;
-}
-
-// One edit as a user makes it: a click on a box, the next entry of a list, one
-// step up of a number (down at its top), confirmed with Enter.
-void work(QWidget* control)
-{
-    control->setFocus();
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        QTest::keyClick(combo, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
-    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) {
-        // At the top the step up does nothing; the step down then edits.
-        const QString before = spin->text();
-        QTest::keyClick(spin, Qt::Key_Up);
-        if (spin->text() == before)
-            QTest::keyClick(spin, Qt::Key_Down);
-        QTest::keyClick(spin, Qt::Key_Return);
-    } else {
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
-    }
-}
+using test::editableControls;
+using test::work;
 
 // A page is edited generically with the first of its controls (at most this
 // many tried) whose edit marks the page modified.

@@ -103,7 +103,21 @@ bool PageHarness::open(const QString& simulatedDevice, model::Family family, con
         m_window->window.show();
     }
     m_app->pageArea()->show();
+    m_family = family;
     m_document = m_app->OpenDocument(QStringLiteral("Aquarium"), family,
+                                     QCoreApplication::translate("CMainFrame", "Allgemein"));
+    return m_document != nullptr && page() != nullptr;
+}
+
+bool PageHarness::reopen()
+{
+    if (m_document != nullptr && !m_document->isClosed()) {
+        CQorDeviceDoc* closing = m_document;
+        closing->CloseFrames();
+        if (!runUntil([closing] { return closing->isClosed(); }, 100))
+            return false;
+    }
+    m_document = m_app->OpenDocument(QStringLiteral("Aquarium"), m_family,
                                      QCoreApplication::translate("CMainFrame", "Allgemein"));
     return m_document != nullptr && page() != nullptr;
 }

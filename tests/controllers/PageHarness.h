@@ -64,6 +64,9 @@ public:
     void useSerialPort(int com) { m_com = com; }
     // Starts the simulator and opens the document on its start page.
     bool open(const QString& simulatedDevice, model::Family family, const QStringList& simulatorArgs = {});
+    // Closes the document, as the user closes its last page, and opens a new
+    // one on the same device: what the device holds is read afresh.
+    bool reopen();
     // Runs idle steps until `done` holds (at most `steps` of them).
     bool runUntil(const std::function<bool()>& done, int steps = 200);
     void idle(int steps = 1);
@@ -86,6 +89,7 @@ private:
     int m_timeoutMs = 3000;
     int m_tries = 6;
     int m_com = -1;
+    model::Family m_family{};
 };
 
 } // namespace test

@@ -101,6 +101,34 @@ TEST(LightscenesPage, NamesAndTheTimeOutAreHeldAndWritten)
     EXPECT_FALSE(writes.join(' ').contains("B 4858")) << "the scenes' bytes did not change";
 }
 
+// The Kelvra KV 7 keeps a name for each of its eight scenes: the save writes
+// them all and a new read of the page finds them there.
+TEST(LightscenesPage, KelvraKeepsTheNamesOfAllItsScenes)
+{
+    ScenesPage s;
+    ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 70));
+    ASSERT_EQ(s.page->sceneCount(), 8);
+    for (int scene = 4; scene <= 8; ++scene) {
+        auto* name = s.control<QLineEdit>(QStringLiteral("name%1").arg(scene));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Szene %1").arg(scene));
+        QTest::keyClick(name, Qt::Key_Tab);
+    }
+    const QStringList writes = s.save();
+    // Scene n's name lies at 1208 + its element's offset (four scenes a bank, stride 10).
+    for (const int number : {1238, 2208, 2218, 2228, 2238})
+        EXPECT_TRUE(writes.join(' ').contains(QStringLiteral("B %1 ").arg(number))) << number;
+    EXPECT_TRUE(s.harness.prompt().messages().empty())
+        << s.harness.prompt().messages().front().text.toStdString();
+    EXPECT_FALSE(s.page->isModified());
+    for (int scene = 4; scene <= 8; ++scene)
+        s.control<QLineEdit>(QStringLiteral("name%1").arg(scene))->clear();
+    ASSERT_TRUE(s.page->UpdateFromDevice(true));
+    for (int scene = 4; scene <= 8; ++scene)
+        EXPECT_EQ(s.control<QLineEdit>(QStringLiteral("name%1").arg(scene))->text(),
+                  QStringLiteral("Szene %1").arg(scene));
+}
+
 TEST(LightscenesPage, SwitchingAScenesActsAtOnceAndTheStatusSelectsIt)
 {
     ScenesPage s;

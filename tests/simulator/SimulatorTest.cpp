@@ -264,6 +264,16 @@ TEST(Simulator, EveryDeviceStartsWithLayoutsThatDoNotOverlap)
     }
 }
 
+// The demonstration's profile names only what each device has.
+TEST(Simulator, EveryDeviceStartsAsTheDemonstrationsAquarium)
+{
+    for (const char* device :
+         {"vantorix3", "vantorix4", "vazu", "halvaro", "kv6", "kv7", "raror2", "raror3"}) {
+        SimulatorProcess sim(tcpArguments(device, {QStringLiteral("--aquarium")}));
+        EXPECT_TRUE(sim.ready()) << device;
+    }
+}
+
 TEST(Simulator, HelpNamesTheFaultKinds)
 {
     QProcess process;

@@ -72,22 +72,37 @@ bool Simulator::start(const QString& device, const QStringList& extra, int com)
     return m_ready;
 }
 
-bool Simulator::addFault(const QString& fault)
+QByteArray Simulator::command(const QByteArray& line)
 {
     if (!m_process || m_process->state() != QProcess::Running)
-        return false;
-    m_process->write("fault " + fault.toLatin1() + '\n');
+        return {};
+    m_process->write(line + '\n');
     m_process->waitForBytesWritten(10000);
-    QByteArray line;
-    while (!line.contains('\n')) {
-        if (!m_process->waitForReadyRead(10000)) {
-            m_error = QStringLiteral("qorsim did not take the fault ") + fault;
-            return false;
-        }
-        line += m_process->readAllStandardOutput();
+    QByteArray answer;
+    while (!answer.contains('\n')) {
+        if (!m_process->waitForReadyRead(10000))
+            return {};
+        answer += m_process->readAllStandardOutput();
     }
-    if (!line.startsWith("armed")) {
-        m_error = QString::fromLatin1(line).trimmed();
+    return answer.trimmed();
+}
+
+bool Simulator::addFault(const QString& fault)
+{
+    const QByteArray answer = command("fault " + fault.toLatin1());
+    if (answer != "armed") {
+        m_error = answer.isEmpty() ? QStringLiteral("qorsim did not take the fault ") + fault
+                                   : QString::fromLatin1(answer);
+        return false;
+    }
+    return true;
+}
+
+bool Simulator::advanceClock(int seconds)
+{
+    const QByteArray answer = command("clock " + QByteArray::number(seconds));
+    if (!answer.startsWith("clock ")) {
+        m_error = QStringLiteral("qorsim did not move its clock: ") + QString::fromLatin1(answer);
         return false;
     }
     return true;

@@ -40,6 +40,9 @@ public:
     // Adds a fault (as --fault takes it) to the running device, counting from
     // now on; true once the device holds it.
     bool addFault(const QString& fault);
+    // Moves the device's clock on by `seconds` at once (a device run with
+    // --aquarium, whose clock runs); true once the device has done so.
+    bool advanceClock(int seconds);
 
     [[nodiscard]] bool ready() const { return m_ready; }
     [[nodiscard]] int tcpPort() const { return m_tcpPort; }
@@ -64,6 +67,9 @@ public:
     [[nodiscard]] QStringList writesSinceMark() const;
 
 private:
+    // Sends one command line on the simulator's input; its answer line, empty when none came.
+    QByteArray command(const QByteArray& line);
+
     std::unique_ptr<QProcess> m_process;
     QString m_traceFile;
     int m_tcpPort = 0;
