@@ -77,7 +77,12 @@ protected:
             page = frame != nullptr ? frame->findChild<CQorDeviceFormView*>() : nullptr;
             return page != nullptr && page->pageKey() == key && page->subIndex() == sub && page->isLoaded();
         });
-        return page != nullptr && page->isLoaded() ? page : nullptr;
+        if (page == nullptr || !page->isLoaded())
+            return nullptr;
+        // Live values (the clocks among them) are read on the ticks after the
+        // page's read, on some pages one value a tick.
+        harness.idle(8);
+        return page;
     }
 
     test::PageHarness harness;
