@@ -132,7 +132,10 @@ private:
     };
 
     // Byte level.
+    // Each byte as a write of its own; the first failing write is reported.
     bool send(const QByteArray& bytes, int failSeverity = 3);
+    // All bytes in one write: the 512-byte image block with its CRC.
+    bool sendWhole(const QByteArray& bytes, int failSeverity = 3);
     Outcome readByte(platform::TimePoint deadline);
     Outcome waitWhileBusy(platform::TimePoint deadline, bool pollCancel);
     Got collect(QByteArray& into, int count, platform::TimePoint deadline);

@@ -122,7 +122,7 @@ int CBurnlinkEngine::ProgramAndVerify(bool inFull)
                 QByteArray frame(reinterpret_cast<const char*>(data), kBlock);
                 frame += static_cast<char>(crc >> 8);
                 frame += static_cast<char>(crc & 0xFF);
-                if (!send(frame, 2))
+                if (!sendWhole(frame, 2))
                     return 1;
                 const TimePoint deadline = wholeSeconds(platform::clock().now(), 5);
                 const Outcome o = waitWhileBusy(deadline, true);

@@ -22,6 +22,17 @@ constexpr Millis kCancelSlice{160};
 
 bool CBurnlinkEngine::send(const QByteArray& bytes, int failSeverity)
 {
+    // A boot ROM without a receive buffer can lose bytes that arrive back to
+    // back: every protocol byte goes out as a write of its own.
+    for (const char byte : bytes) {
+        if (!sendWhole(QByteArray(1, byte), failSeverity))
+            return false;
+    }
+    return true;
+}
+
+bool CBurnlinkEngine::sendWhole(const QByteArray& bytes, int failSeverity)
+{
     if (m_port.write(bytes))
         return true;
     ReportResult(msg::PortWrite, failSeverity, SoundEvent::Error);

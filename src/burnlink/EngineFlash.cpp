@@ -335,8 +335,12 @@ int CBurnlinkEngine::ProbeBlank()
 
 int CBurnlinkEngine::SendBlockAddress(std::uint32_t address, bool read)
 {
-    if (!m_port.write(QByteArray(1, read ? '\x28' : '\x08') + wireAddress(address)))
-        return 0xFF;
+    // One write a byte, as every command; the caller reports a failed one.
+    const QByteArray command = QByteArray(1, read ? '\x28' : '\x08') + wireAddress(address);
+    for (const char byte : command) {
+        if (!m_port.write(QByteArray(1, byte)))
+            return 0xFF;
+    }
     const Outcome o = waitWhileBusy(wholeSeconds(platform::clock().now(), 5), true);
     switch (o.what) {
     case Got::Reply:

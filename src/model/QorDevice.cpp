@@ -716,8 +716,9 @@ BusCode CQorDevice::selectAccessory(int index)
 {
     if (index < 0 || index >= static_cast<int>(qsbDevices.size()))
         return BusCode::NotAvailable;
-    // The Raror 3 selects its accessories as the others do; its read-out relies on it.
-    if (!oneOf(family(), {Family::Vantorix3, Family::Raror2, Family::Vantorix4, Family::Raror3}))
+    // Only these route the accessory window through the selection; the Raror 3
+    // read-out selects its list entries itself.
+    if (!oneOf(family(), {Family::Vantorix3, Family::Raror2, Family::Vantorix4}))
         return BusCode::Ok;
     return WriteParameter(kSelectAccessory, false, -1, index);
 }

@@ -62,7 +62,11 @@ void CPnpManager::arrived(const std::shared_ptr<IUsbBus>& bus)
     std::unique_ptr<CPortDevice> device;
     const Status added = CPortDevice::add(environment, device);
     if (added != Status::Success) {
-        m_log(std::string("device not added: ") + std::string(statusName(added)));
+        // A setting the user has to make is named with its file.
+        std::string name;
+        const Status nameRead = CPortNameSetting::read(name);
+        m_log("device not added: " + (nameRead != Status::Success ? CPortNameSetting::problem(nameRead)
+                                                                  : std::string(statusName(added))));
         return;
     }
     m_device = std::move(device);

@@ -26,4 +26,17 @@ Status CPortNameSetting::read(std::string& portName)
     return Status::Success;
 }
 
+std::string CPortNameSetting::fileName()
+{
+    return QSettings(QStringLiteral("Qor"), QStringLiteral("Serlane")).fileName().toStdString();
+}
+
+std::string CPortNameSetting::problem(Status failure)
+{
+    const std::string example = " (for example " + std::string(key) + "=COM100)";
+    if (failure == Status::ObjectNameNotFound)
+        return "no port name: set " + std::string(key) + " in " + fileName() + example;
+    return "the port name " + std::string(key) + " in " + fileName() + " is not COM and a number" + example;
+}
+
 } // namespace serlane

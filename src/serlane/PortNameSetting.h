@@ -19,6 +19,11 @@ public:
     // port directory, so nothing else may pass.
     static Status read(std::string& portName);
     [[nodiscard]] static bool isValid(const std::string& portName);
+    // The settings file the name is read from.
+    [[nodiscard]] static std::string fileName();
+    // What is wrong with the setting after a failed read, naming the key and
+    // its file, for the user who has to set it.
+    [[nodiscard]] static std::string problem(Status failure);
 };
 
 } // namespace serlane

@@ -211,6 +211,8 @@ void CReceiver::serveRead()
         done = std::move(m_readIrp);
         m_readIrp.reset();
         m_readLength = 0;
+        // Only a read completed here starts the count afresh: one ended by a
+        // purge or by the thread's end leaves it where it stands.
         m_elapsed = 0;
         delivered = want;
     }
@@ -346,7 +348,6 @@ Status CReceiver::read(const RequestPtr& request)
             request->markPending();
             ++m_readsPending;
             m_readIrp = request;
-            m_elapsed = 0;
             m_readLength = std::min(request->length, maxReadLength);
         }
     }
@@ -382,7 +383,6 @@ void CReceiver::purge(std::uint32_t mask)
             aborted = std::move(m_readIrp);
             m_readIrp.reset();
             m_readLength = 0;
-            m_elapsed = 0;
         }
         if ((mask & serial::purgeRxClear) != 0) {
             m_count = 0;

@@ -107,6 +107,8 @@ private:
     std::condition_variable m_transferEnded;
     RequestPtr m_readIrp;
     std::uint32_t m_readLength = 0;
+    // Advances by 10 in each turn with a read pending; see serveRead for when it
+    // starts again at 0.
     std::uint32_t m_elapsed = 0;
     int m_readsPending = 0;
     RequestPtr m_waitIrp;

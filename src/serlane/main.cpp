@@ -10,6 +10,7 @@
 #include "serlane/LibusbBus.h"
 #include "serlane/PnpManager.h"
 #include "serlane/PortDirectory.h"
+#include "serlane/PortNameSetting.h"
 #include "serlane/SimulatedHost.h"
 
 #include <QCommandLineParser>
@@ -122,7 +123,9 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("serlane"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Presents a USB device's bulk interface as a serial port."));
+        QStringLiteral("Presents a USB device's bulk interface as a serial port, named by the key PortName "
+                       "of %1 (for example PortName=COM100).")
+            .arg(QString::fromStdString(CPortNameSetting::fileName())));
     parser.addHelpOption();
     const QCommandLineOption vendor(QStringLiteral("vendor"), QStringLiteral("USB vendor id (hex)."),
                                     QStringLiteral("id"));

@@ -22,7 +22,7 @@ EngineRig::EngineRig(const QString& chip, const QString& device, const QStringLi
     writeChipFolder(m_program);
     burnlink::CBurnlinkFolders folders(
         m_program, QDir(TestEnvironment::root()).filePath(QStringLiteral("data/Burnlink")));
-    engine = std::make_unique<burnlink::CBurnlinkEngine>(port, folders);
+    engine = std::make_unique<burnlink::CBurnlinkEngine>(recorded, folders);
     burnlink::CChipFile chips;
     chips.load(folders);
     engine->setChip(chips.definition(chip));

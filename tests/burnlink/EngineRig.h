@@ -13,6 +13,34 @@
 
 namespace test {
 
+// The pseudo-terminal port, with every write call the engine makes kept as it
+// was made.
+class RecordingPort final : public burnlink::ISerialPort
+{
+public:
+    explicit RecordingPort(burnlink::ISerialPort& port) : m_port(port) {}
+    burnlink::OpenFailure open(int number, int baud) override { return m_port.open(number, baud); }
+    void close() override { m_port.close(); }
+    [[nodiscard]] bool isOpen() const override { return m_port.isOpen(); }
+    burnlink::OpenFailure setBaudRate(int baud) override { return m_port.setBaudRate(baud); }
+    bool write(const QByteArray& bytes) override
+    {
+        writes.append(bytes);
+        return m_port.write(bytes);
+    }
+    burnlink::PortStatus read(QByteArray& into, int count, platform::Millis timeout) override
+    {
+        return m_port.read(into, count, timeout);
+    }
+    bool takeLineError() override { return m_port.takeLineError(); }
+    void purge() override { m_port.purge(); }
+
+    QList<QByteArray> writes;
+
+private:
+    burnlink::ISerialPort& m_port;
+};
+
 class EngineRig
 {
 public:
@@ -27,6 +55,7 @@ public:
 
     BootRomSim sim;
     burnlink::CComPort port;
+    RecordingPort recorded{port};
     std::unique_ptr<burnlink::CBurnlinkEngine> engine;
     ResettingPrompt prompt{sim};
 

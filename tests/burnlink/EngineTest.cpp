@@ -40,6 +40,59 @@ TEST(Engine, FullOperationProgramsAWindowedChipAndKeepsItsCr)
     EXPECT_EQ(trace.filter(QStringLiteral("write-block")).size(), 10);
 }
 
+// A boot ROM without a receive buffer can lose bytes that arrive back to back:
+// every protocol byte of the download and of the commands is a write call of
+// its own. Only a program block goes out in one call (512 bytes and its CRC).
+TEST(Engine, EveryProtocolByteIsAWriteOfItsOwn)
+{
+    EngineRig rig(QStringLiteral("SIM-W"), QStringLiteral("windowed"));
+    ASSERT_TRUE(rig.sim.started());
+    const QString image = rig.file(QStringLiteral("image.mhx"));
+    writeImage(image, pattern(0x600, 5), 0, QStringLiteral("-motorola"));
+    rig.engine->setImagePath(image);
+    rig.engine->setAutomatic(true);
+    rig.engine->setShowProgress(false);
+    EXPECT_EQ(rig.engine->RunAutomatic(), 0) << rig.messFile().constData();
+
+    QFile file(rig.file(QStringLiteral("mctl_sim_w.bin")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray program = file.readAll();
+    const auto bigEndian = [](std::uint32_t v) {
+        QByteArray out;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += static_cast<char>(v >> shift);
+        return out;
+    };
+    // The frame: 0x00, the load address and the length, the program and the
+    // low byte of the sum of address, length and program.
+    QByteArray frame = QByteArray(1, '\0') + bigEndian(0x00800000) +
+                       bigEndian(static_cast<std::uint32_t>(program.size())) + program;
+    std::uint8_t sum = 0;
+    for (qsizetype i = 1; i < frame.size(); ++i)
+        sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(frame[i]));
+    frame += static_cast<char>(sum);
+    const QByteArray download = QByteArray(1, '\x18') + frame + QByteArray(1, '\x18') +
+                                QByteArray(1, '\xC0') + QByteArray(8, '\0') + QByteArray(1, '\xC0');
+    // Then the blank check of the first window: 0x48, start 0 and end 0x20000, least significant byte first.
+    const QByteArray blankCheck = QByteArray::fromHex("480000000000000200");
+
+    QByteArray bytes;
+    int blocks = 0;
+    for (const QByteArray& w : rig.recorded.writes) {
+        if (w.size() == 514) {
+            ++blocks;
+            continue;
+        }
+        ASSERT_EQ(w.size(), 1) << "a write of " << w.size() << " bytes after " << bytes.size()
+                               << " single ones: " << w.left(16).toHex().constData();
+        bytes += w;
+    }
+    EXPECT_EQ(blocks, 3);
+    ASSERT_GE(bytes.size(), download.size() + blankCheck.size());
+    EXPECT_EQ(bytes.left(download.size()).toHex(), download.toHex());
+    EXPECT_EQ(bytes.mid(download.size(), blankCheck.size()).toHex(), blankCheck.toHex());
+}
+
 TEST(Engine, ANonBlankWindowedChipIsErasedAndItsCrWrittenBack)
 {
     const QString flashFile = QDir(TestEnvironment::root()).filePath(QStringLiteral("old.bin"));

@@ -130,13 +130,13 @@ TEST(CurrentPumpPage, ANewProgramFromThePresetEditorIsWrittenOnSave)
     const QStringList writes = p.save();
     for (const auto& m : p.harness.prompt().messages())
         ADD_FAILURE() << "asked: " << m.text.toStdString();
-    // The standard program first: one further program in bits 8 to 11.
-    const QStringList expected{"W 587 259",  "W 588 1800", "W 589 3600",
-                               "W 591 1",    "W 590 200",  "W 593 1000",
-                               "W 592 5120", "W 595 480",  "W 596 600",
-                               "W 597 0",    "W 598 3",    "W 599 1800",
-                               "W 600 1800", "W 602 1",    "W 601 1000",
-                               "W 604 1000", "W 603 6400", "B 18265 " + hexText("Riff Süd")};
+    // The standard program first: one further program in bits 8 to 11, and its
+    // (empty, unchanged) description with it.
+    const QStringList standard{"W 587 259", "W 588 1800", "W 589 3600", "W 591 1",
+                               "W 590 200", "W 593 1000", "W 592 5120", "B 18264 00"};
+    const QStringList further{"W 595 480",  "W 596 600", "W 597 0",    "W 598 3",    "W 599 1800",
+                              "W 600 1800", "W 602 1",   "W 601 1000", "W 604 1000", "W 603 6400"};
+    const QStringList expected = standard + further + QStringList{"B 18265 " + hexText("Riff Süd")};
     ASSERT_EQ(writes.size(), expected.size()) << writes.join(", ").toStdString();
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(writes.at(i).startsWith(expected.at(i).trimmed())) << writes.at(i).toStdString();

@@ -37,6 +37,11 @@ struct FeedPage
     }
 };
 
+QString hexText(const char* text)
+{
+    return QString::fromLatin1(QByteArray(text).toHex());
+}
+
 QWidget* openEditor(widgets::CGridListCtrlEx* grid, int row, int column)
 {
     const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
@@ -125,11 +130,38 @@ TEST(FeedPausePage, LinkingAFeederSetsItsBitsAndLimitsHold)
     f.harness.simulator().mark();
     f.harness.document()->OnSettingsSaveChanges();
     f.harness.idle(2);
-    const QStringList writes = f.harness.simulator().writesSinceMark();
-    ASSERT_GE(writes.size(), 2);
-    // Filter off, started by feeder 2.
-    EXPECT_EQ(writes.mid(0, 2), (QStringList{"W 861 120", "W 862 21"}));
-    EXPECT_FALSE(writes.join(' ').contains("W 891")) << "the feeders were not edited";
+    // The whole pause list, one pause a bank, each with its device description;
+    // the first: filter off, started by feeder 2. The feeders were not edited.
+    EXPECT_EQ(f.harness.simulator().writesSinceMark(),
+              (QStringList{"W 861 120", "W 862 21", "B 18140 " + hexText("Morgens"), "W 1861 15",
+                           "W 1862 262", "B 18141 " + hexText("Abends"), "W 2861 5", "W 2862 0", "B 18142 00",
+                           "W 3861 0", "W 3862 0", "B 18143 00"}));
+}
+
+TEST(FeedPausePage, AnEditedFeederWritesTheFeederListWithItsDescriptions)
+{
+    FeedPage f;
+    ASSERT_TRUE(f.open());
+    CFeedPauseFormView* page = f.page;
+    QApplication::setActiveWindow(page->window());
+    auto* edit = qobject_cast<QLineEdit*>(openEditor(page->feederList(), 0, 1));
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, "5");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(page->feederList()->cellText(0, 1), "10");
+
+    f.harness.simulator().mark();
+    f.harness.document()->OnSettingsSaveChanges();
+    f.harness.idle(2);
+    // Control word, capacity and threshold of each feeder, then its device
+    // description; feeder 2 is started by timer 3. No feed pause is written.
+    EXPECT_EQ(
+        f.harness.simulator().writesSinceMark(),
+        (QStringList{"W 890 0", "W 891 10", "W 892 40", "B 18344 " + hexText("Flocken"), "W 1890 514",
+                     "W 1891 200", "W 1892 20", "B 18345 " + hexText("Granulat"), "W 2890 0", "W 2891 100",
+                     "W 2892 10", "B 18346 00", "W 3890 0", "W 3891 100", "W 3892 10", "B 18347 00"}));
 }
 
 TEST(FeedPausePage, AVantorix3HasFeedPausesOnly)

@@ -79,7 +79,10 @@ TEST(LevelPage, ListsTheControlsAndWritesAnEditedOne)
     l.harness.simulator().mark();
     l.harness.document()->OnSettingsSaveChanges();
     l.harness.idle(2);
-    EXPECT_EQ(l.harness.simulator().writesSinceMark(), (QStringList{"W 800 8192", "W 801 1", "W 802 5400"}));
+    // The device description goes with the record, edited or not.
+    EXPECT_EQ(l.harness.simulator().writesSinceMark(),
+              (QStringList{"W 800 8192", "W 801 1", "W 802 5400",
+                           "B 18128 " + QString::fromLatin1(QByteArray("Nachf\xfcllen").toHex())}));
     EXPECT_FALSE(page->isModified());
 }
 

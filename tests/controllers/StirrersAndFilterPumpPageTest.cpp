@@ -97,8 +97,10 @@ TEST(StirrersPage, EditsAreLimitedAndWrittenAndRunStatesFollowTheDevice)
     EXPECT_EQ(list->cellText(0, 3), "255s");
     EXPECT_EQ(list->cellText(0, 5), "10s");
     EXPECT_EQ(list->cellText(0, 4), "48");
-    // Speed 8, 48 cycles, by dosing pump: 0x0708 | 0x400.
-    EXPECT_EQ(s.save(), (QStringList{"W 863 1800", "W 864 255", "W 865 10", "W 866 0"}));
+    // Speed 8, 48 cycles, by dosing pump: 0x0708 | 0x400; the device description
+    // goes with the record although it was not edited.
+    EXPECT_EQ(s.save(), (QStringList{"W 863 1800", "W 864 255", "W 865 10", "W 866 0",
+                                     "B 18204 " + QString::fromLatin1(QByteArray("Kalkreaktor").toHex())}));
 
     // By hand: a click on the first column of stirrer 3 switches it on.
     QTest::mouseClick(page->manualBox(), Qt::LeftButton, {}, QPoint(8, page->manualBox()->height() / 2));

@@ -458,3 +458,41 @@ TEST(DeviceLink, ResetSettingsAreReactivatedOnYes)
         EXPECT_TRACE(sim.trace(), identifyTrace(4) + written);
     }
 }
+
+// Selecting an accessory writes 10805 on the Vantorix 3, the Raror 2 and the
+// Vantorix 4 only; the others (a Raror 3, a Vazu given an entry) select
+// without a word on the line. An index outside the list fails and sends nothing.
+TEST(DeviceLink, OnlyTheFamiliesThatRouteTheirAccessoriesWriteTheSelection)
+{
+    const struct
+    {
+        const char* device;
+        std::function<std::unique_ptr<CQorDevice>()> make;
+        bool writes;
+    } cases[] = {{"vantorix3", maker<CVantorix>(), true},
+                 {"vantorix4", maker<CVantorix4>(), true},
+                 {"raror2", maker<CQorDoser2>(), true},
+                 {"raror3", maker<CQorDoser3>(), false},
+                 {"vazu", maker<CVantorixMini>(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        Simulator sim(QString::fromLatin1(c.device));
+        ASSERT_TRUE(sim.ready()) << sim.error().toStdString();
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt scoped(prompt);
+        Connected linked = connect(c.make(), sim.tcpConnection());
+        ASSERT_TRUE(linked.ok);
+        CQorDevice& d = *linked.device;
+        if (d.qsbDevices.empty())
+            d.qsbDevices.push_back(CQSBDeviceEntry{174052, 2, 39, 103});
+        const auto last = static_cast<int>(d.qsbDevices.size()) - 1;
+
+        sim.mark();
+        EXPECT_TRUE(d.SelectQSBDevice(last));
+        EXPECT_TRACE(sim.traceSinceMark(),
+                     c.writes ? QStringList{QStringLiteral("W 10805 %1").arg(last)} : QStringList());
+        sim.mark();
+        EXPECT_FALSE(d.SelectQSBDevice(last + 1));
+        EXPECT_TRACE(sim.traceSinceMark(), QStringList());
+    }
+}

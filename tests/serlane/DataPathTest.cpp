@@ -71,6 +71,45 @@ TEST_F(DriverTest, ReadTimesOutInThe251stTurnWhileTheDeviceIsSilent)
     close();
 }
 
+// The count of a read's time-out starts again only when a read completes from
+// the buffer; a read that a purge or the thread's end took away leaves it as
+// it stood, so the next read times out that much sooner.
+TEST_F(DriverTest, OnlyACompletedReadStartsTheTimeOutCountAgain)
+{
+    addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
+    open();
+    auto purged = send(CRequest::read(10));
+    clock.turns(100); // the count stands at 1000
+    control(SerialIoctl::Purge, u32(serial::purgeRxAbort));
+    ASSERT_TRUE(purged->isCompleted());
+    auto next = send(CRequest::read(10));
+    clock.turns(150); // 2500: still short of 2501
+    EXPECT_FALSE(next->isCompleted());
+    clock.turns(1);
+    ASSERT_TRUE(next->isCompleted());
+    EXPECT_EQ(next->status(), Status::Timeout);
+
+    // That read completed, so the count is 0 again; 100 turns of a read that
+    // the close cancels leave it at 1000 for the read after the next open.
+    control(SerialIoctl::SetTimeouts, readsThatNeverTimeOut());
+    auto cancelled = send(CRequest::read(10));
+    clock.turns(100);
+    close(); // the thread ends with the read pending
+    EXPECT_EQ(cancelled->status(), Status::Cancelled);
+    control(SerialIoctl::SetTimeouts, std::vector<std::uint8_t>(20, 0));
+    open();
+    auto afterClose = send(CRequest::read(10));
+    int turns = 0;
+    while (!afterClose->isCompleted() && turns < 260) {
+        clock.turns(1);
+        ++turns;
+    }
+    EXPECT_EQ(afterClose->status(), Status::Timeout);
+    // 1000 counted before the close (and whatever the closing turns added).
+    EXPECT_LE(turns, 151);
+    close();
+}
+
 TEST_F(DriverTest, AMultiplierOfAllOnesWrapsTheDeadline)
 {
     addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});

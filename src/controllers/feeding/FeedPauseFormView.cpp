@@ -274,14 +274,14 @@ BusCode CFeedPauseFormView::readAll()
                 d->readText(model::Parameter::device(static_cast<std::uint16_t>(kPauseTexts + i)));
             if (!text)
                 return text.code;
-            p.deviceDescription = p.deviceHolds = text.value;
+            p.deviceDescription = text.value;
             if (v4 && m_feeders) {
                 const auto feederText =
                     d->readText(model::Parameter::device(static_cast<std::uint16_t>(kFeederTexts + i)));
                 if (!feederText)
                     return feederText.code;
                 Feeder& f = feeders[static_cast<std::size_t>(i)];
-                f.deviceDescription = f.deviceHolds = feederText.value;
+                f.deviceDescription = feederText.value;
             }
         }
         if (i < pauseNames.size())
@@ -341,11 +341,10 @@ BusCode CFeedPauseFormView::writeAll()
                 if (code != BusCode::Ok)
                     return code;
             }
-            // Without a message of its own, and only when the device holds another text.
-            if (m_deviceDescriptions && p.deviceDescription != p.deviceHolds &&
-                d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kPauseTexts + i)),
-                             p.deviceDescription, {.silent = true}) == BusCode::Ok)
-                p.deviceHolds = p.deviceDescription;
+            // With every record, without a message of its own; its failure does not stop the save.
+            if (m_deviceDescriptions)
+                (void)d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kPauseTexts + i)),
+                                   p.deviceDescription, {.silent = true});
         }
     }
     if (m_feeders && form().isFlagged(m_feedersChanged)) {
@@ -359,10 +358,9 @@ BusCode CFeedPauseFormView::writeAll()
                 if (code != BusCode::Ok)
                     return code;
             }
-            if (m_deviceDescriptions && f.deviceDescription != f.deviceHolds &&
-                d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kFeederTexts + i)),
-                             f.deviceDescription, {.silent = true}) == BusCode::Ok)
-                f.deviceHolds = f.deviceDescription;
+            if (m_deviceDescriptions)
+                (void)d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kFeederTexts + i)),
+                                   f.deviceDescription, {.silent = true});
         }
     }
     return BusCode::Ok;

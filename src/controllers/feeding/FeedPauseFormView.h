@@ -56,7 +56,6 @@ private:
         std::uint16_t word = 0; // bit 0 filter off, 1 by timer, 2 by feeder, 4-7 feeder - 1, 8-12 timer - 1
         QString description;
         QString deviceDescription;
-        QString deviceHolds; // the device description as the device has it
     };
     struct Feeder
     {
@@ -65,7 +64,6 @@ private:
         std::uint16_t threshold = 0;
         QString description;
         QString deviceDescription;
-        QString deviceHolds;
         int lastLevel = -1;
         int lastFlags = 0;
         std::optional<platform::TimePoint> blockedUntil;

@@ -223,8 +223,6 @@ BusCode CLevel513FormView::readAll()
         d->askDescriptor(model::Block::LevelInputStates, kLevelInputStateBlock, true);
     m_entries = entries;
     m_inputValues = inputs;
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
-        m_deviceTexts[i] = m_entries[i].deviceDescription;
     CUpdate guard(m_updating);
     FillSettingsList();
     FillStateList();
@@ -248,12 +246,11 @@ BusCode CLevel513FormView::writeAll()
             if (code != BusCode::Ok)
                 return code;
         }
-        // The device's own description is written without a message of its own,
-        // and only when it differs from what the device holds.
-        if (e.hasDeviceDescription && e.deviceDescription != m_deviceTexts[static_cast<std::size_t>(i)] &&
-            d->writeText(model::Parameter::device(static_cast<std::uint16_t>(deviceTextNumber(i))),
-                         e.deviceDescription, {.silent = true}) == BusCode::Ok)
-            m_deviceTexts[static_cast<std::size_t>(i)] = e.deviceDescription;
+        // The device's own description goes with the record, without a message
+        // of its own; its failure does not stop the save.
+        if (e.hasDeviceDescription)
+            (void)d->writeText(model::Parameter::device(static_cast<std::uint16_t>(deviceTextNumber(i))),
+                               e.deviceDescription, {.silent = true});
     }
     for (int i = 0; i < controlCount(); ++i) {
         d->SetLevelDescription(static_cast<std::uint8_t>(i),

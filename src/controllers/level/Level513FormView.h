@@ -82,7 +82,6 @@ private:
 
     std::array<CLevelControlEntry, kMaxControls> m_entries{};
     std::array<std::uint16_t, kMaxControls> m_controlStates{};
-    std::array<QString, kMaxControls> m_deviceTexts{}; // as the device holds them
     std::array<Input, kMaxInputs> m_inputValues{};
     form::FlagId m_changed;
     int m_levelPoll = -1;

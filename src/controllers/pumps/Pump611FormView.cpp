@@ -104,7 +104,6 @@ QPushButton* imageButton(QWidget* owner, QStyle::StandardPixmap icon, const QStr
 struct CPump611FormView::Read
 {
     pumpprograms::Programs programs;
-    std::vector<QString> texts; // the program descriptions the device holds
     CCurrentPumpAssignment pumps;
     std::uint16_t nightStart = 0;
     std::uint16_t nightEnd = 0;
@@ -132,7 +131,6 @@ CPump611FormView::CPump611FormView(QWidget* parent) : CCurrentPumpFormView(paren
             if (code != BusCode::Ok)
                 return code;
             m_programs = std::move(r.programs);
-            m_deviceTexts = std::move(r.texts);
             m_pumps = r.pumps;
             m_nightStartValue = r.nightStart;
             m_nightEndValue = r.nightEnd;
@@ -433,7 +431,6 @@ BusCode CPump611FormView::readAll(Read& r)
             if (!text)
                 return text.code;
             standard.Description = text.value;
-            r.texts.push_back(text.value);
         }
         r.programs.push_back(standard);
         if (m_newerFunctions) {
@@ -469,7 +466,6 @@ BusCode CPump611FormView::readAll(Read& r)
                     if (!text)
                         return text.code;
                     p.Description = text.value;
-                    r.texts.push_back(text.value);
                 }
                 r.programs.push_back(p);
             }
@@ -619,18 +615,8 @@ BusCode CPump611FormView::writePrograms()
 
 BusCode CPump611FormView::writeProgramText(int row, const QString& text)
 {
-    // A description the device holds already is not sent again.
-    const auto slot = static_cast<std::size_t>(row);
-    if (slot < m_deviceTexts.size() && m_deviceTexts[slot] == text)
-        return BusCode::Ok;
-    const BusCode code =
-        device()->writeText(at(static_cast<std::uint16_t>(kProgramTexts + 13 * group() + row)), text);
-    if (code != BusCode::Ok)
-        return code;
-    if (m_deviceTexts.size() <= slot)
-        m_deviceTexts.resize(slot + 1);
-    m_deviceTexts[slot] = text;
-    return BusCode::Ok;
+    // Every program's description goes with it, changed or not.
+    return device()->writeText(at(static_cast<std::uint16_t>(kProgramTexts + 13 * group() + row)), text);
 }
 
 BusCode CPump611FormView::writeAssignments()

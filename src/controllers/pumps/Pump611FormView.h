@@ -119,7 +119,6 @@ private:
     widgets::CGridListCtrlEx* m_otherPumps = nullptr;
 
     pumpprograms::Programs m_programs;
-    std::vector<QString> m_deviceTexts; // the program descriptions the device holds
     std::uint16_t m_nightStartValue = 0;
     std::uint16_t m_nightEndValue = 0;
 

@@ -183,7 +183,7 @@ BusCode CStirrersFormView::readAll()
                 d->readText(model::Parameter::device(static_cast<std::uint16_t>(kDeviceTexts + e)));
             if (!text)
                 return text.code;
-            s.deviceDescription = s.deviceHolds = text.value;
+            s.deviceDescription = text.value;
         }
     }
     m_stirrers = stirrers;
@@ -210,10 +210,11 @@ BusCode CStirrersFormView::writeAll()
             if (code != BusCode::Ok)
                 return code;
         }
-        if (m_deviceDescriptions && s.deviceDescription != s.deviceHolds &&
-            d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kDeviceTexts + e)),
-                         s.deviceDescription, {.silent = true}) == BusCode::Ok)
-            s.deviceHolds = s.deviceDescription;
+        // The description goes with the record, changed or not, and without a
+        // message of its own: its failure does not stop the save.
+        if (m_deviceDescriptions)
+            (void)d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kDeviceTexts + e)),
+                               s.deviceDescription, {.silent = true});
     }
     return BusCode::Ok;
 }

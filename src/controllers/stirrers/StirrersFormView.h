@@ -47,7 +47,6 @@ private:
         int index = 1;
         bool changed = false;
         QString deviceDescription;
-        QString deviceHolds;
     };
 
     [[nodiscard]] devlink::BusCode readAll();
