@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -319,6 +320,9 @@ TEST_F(Readme, TheDemoComesUp)
     if (!builtInPlace())
         GTEST_SKIP() << "./run builds build/ of the source folder; this is another build";
     ASSERT_EQ(missingPackages(), QStringList());
+    // ./run builds the tree the other tests run from: one at a time.
+    QLockFile building(buildFolder() + QStringLiteral("/readme-run.lock"));
+    ASSERT_TRUE(building.lock());
     test::XServer x;
     ASSERT_TRUE(x.ready());
     Running demo(kDemo, source(), x.environment());
@@ -334,6 +338,8 @@ TEST_F(Readme, RunStartsNerevoOnTheUsersOwnProfile)
     if (!builtInPlace())
         GTEST_SKIP() << "./run builds build/ of the source folder; this is another build";
     ASSERT_EQ(missingPackages(), QStringList());
+    QLockFile building(buildFolder() + QStringLiteral("/readme-run.lock"));
+    ASSERT_TRUE(building.lock());
     test::XServer x;
     ASSERT_TRUE(x.ready());
     NewUser user;
