@@ -5,6 +5,7 @@
 #include "link/SerialComm.h"
 #include "platform/PortDirectory.h"
 #include "platform/Wait.h"
+#include "platform/Windows1252.h"
 
 #include <QLoggingCategory>
 
@@ -235,7 +236,7 @@ bool CSWMBus::SetBaudRate(int baud)
 
 QString CSWMBus::GetAnswerText() const
 {
-    return QString::fromLatin1(m_lastRaw);
+    return platform::fromWindows1252(m_lastRaw);
 }
 
 BusCode CSWMBus::ReceiveAnswer(QByteArray& answer)

@@ -4,6 +4,7 @@
 #include "model/GenericParameterTable.h"
 #include "platform/Folders.h"
 #include "platform/Prompt.h"
+#include "platform/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -471,10 +472,8 @@ BusCode CQorDevice::WriteBlock(std::uint32_t argument, const QByteArray& bytes, 
 BusCode CQorDevice::WriteStringParameter(std::uint32_t argument, const QString& text, bool silent,
                                          int address)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text)
-        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+    // Devices keep their texts in Windows-1252: "€" is 0x80 there.
+    QByteArray bytes = platform::toWindows1252(text);
     // A block of no bytes has no frame: an empty text goes as its end mark alone.
     if (bytes.isEmpty())
         bytes.append('\0');

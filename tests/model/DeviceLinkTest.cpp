@@ -496,3 +496,23 @@ TEST(DeviceLink, OnlyTheFamiliesThatRouteTheirAccessoriesWriteTheSelection)
         EXPECT_TRACE(sim.traceSinceMark(), QStringList());
     }
 }
+
+TEST(DeviceLink, TextsTravelInWindows1252)
+{
+    Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready()) << sim.error().toStdString();
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt scoped(prompt);
+    Connected linked = connect(maker<CVantorix4>()(), sim.tcpConnection());
+    ASSERT_TRUE(linked.ok);
+    CQorDevice& d = *linked.device;
+    sim.mark();
+    // "€" is 0x80 and "ä" 0xE4 in Windows-1252; a character it lacks goes as "?".
+    ASSERT_EQ(d.WriteStringParameter(18204, QStringLiteral("Kalk 5€ ä\u0394"), false, 1),
+              devlink::BusCode::Ok);
+    const QStringList written = sim.writesSinceMark();
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written.front(), QStringLiteral("B 18204 4b616c6b20358020e43f"));
+    ASSERT_EQ(d.ReadParameter(18204, false, 1), devlink::BusCode::Ok);
+    EXPECT_EQ(d.GetStringValue(), QStringLiteral("Kalk 5€ ä?"));
+}
