@@ -7,6 +7,7 @@
 #include "model/DeviceCalendar.h"
 #include "model/IlluminationPara.h"
 #include "model/QorDevice.h"
+#include "platform/Language.h"
 #include "shell/ClampingSpinBox.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
@@ -57,12 +58,10 @@ constexpr QRgb kDurationColour = qRgb(100, 250, 50);
 
 QStringList monthNames()
 {
-    return {CSeasonalLightingFormView::tr("Januar"),    CSeasonalLightingFormView::tr("Febuar"),
-            CSeasonalLightingFormView::tr("März"),      CSeasonalLightingFormView::tr("April"),
-            CSeasonalLightingFormView::tr("Mai"),       CSeasonalLightingFormView::tr("Juni"),
-            CSeasonalLightingFormView::tr("Juli"),      CSeasonalLightingFormView::tr("August"),
-            CSeasonalLightingFormView::tr("September"), CSeasonalLightingFormView::tr("Oktober"),
-            CSeasonalLightingFormView::tr("November"),  CSeasonalLightingFormView::tr("Dezember")};
+    QStringList names;
+    for (int month = 1; month <= 12; ++month)
+        names.append(platform::monthName(month));
+    return names;
 }
 
 QComboBox* monthList(const char* name, int index)
@@ -108,6 +107,15 @@ QFormLayout* groupForm(QGroupBox* box)
     return form;
 }
 
+// A label of a form row that breaks into lines where the page is narrow,
+// so that the two groups side by side fit the window as it opens.
+QLabel* rowLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
 QHBoxLayout* dateRow(QWidget* day, QWidget* month)
 {
     auto* row = new QHBoxLayout;
@@ -117,11 +125,11 @@ QHBoxLayout* dateRow(QWidget* day, QWidget* month)
     return row;
 }
 
-// "21. Juni": the day of the year in the words of the user's language.
+// "21. Juni": the day of the year in the words of the program's language.
 QString dateText(int dayOfYear)
 {
     const auto [day, month] = CEditSeasonalLightingPoint::DayAndMonth(dayOfYear);
-    return QStringLiteral("%1. %2").arg(day, 2, 10, QLatin1Char('0')).arg(QLocale().monthName(month + 1));
+    return platform::dayAndMonth(day, month + 1);
 }
 
 QString percentText(int value)
@@ -185,12 +193,14 @@ void CSeasonalLightingFormView::buildControls()
     QFormLayout* fillForm = groupForm(fill);
     m_longestDay = numberBox(1, 31, 21, "longestDay");
     m_longestMonth = monthList("longestMonth", 5);
-    fillForm->addRow(tr("Der längste und hellste Tag soll sein am:"), dateRow(m_longestDay, m_longestMonth));
+    fillForm->addRow(rowLabel(tr("Der längste und hellste Tag soll sein am:")),
+                     dateRow(m_longestDay, m_longestMonth));
     m_shortestBrightness = numberBox(0, 100, 80, "shortestBrightness", QStringLiteral("%"));
     m_shortestDuration = numberBox(0, 100, 80, "shortestDuration", QStringLiteral("%"));
-    fillForm->addRow(tr("Helligkeit des kürzesten Tages (im Vergleich zum längsten Tag):"),
+    fillForm->addRow(rowLabel(tr("Helligkeit des kürzesten Tages (im Vergleich zum längsten Tag):")),
                      m_shortestBrightness);
-    fillForm->addRow(tr("Dauer des kürzesten Tages (im Vergleich zum längsten Tag):"), m_shortestDuration);
+    fillForm->addRow(rowLabel(tr("Dauer des kürzesten Tages (im Vergleich zum längsten Tag):")),
+                     m_shortestDuration);
     m_fill = new QCommandLinkButton(tr("Tabelle jetzt füllen"));
     m_fill->setObjectName(QStringLiteral("fill"));
     fillForm->addRow(m_fill);
@@ -199,7 +209,8 @@ void CSeasonalLightingFormView::buildControls()
     QFormLayout* simulateForm = groupForm(simulate);
     m_simulationDay = numberBox(1, 31, 1, "simulationDay");
     m_simulationMonth = monthList("simulationMonth", 0);
-    simulateForm->addRow(tr("Für diesen Tag simulieren:"), dateRow(m_simulationDay, m_simulationMonth));
+    simulateForm->addRow(rowLabel(tr("Für diesen Tag simulieren:")),
+                         dateRow(m_simulationDay, m_simulationMonth));
     m_simulate = new QCommandLinkButton(tr("Jetzt simulieren"));
     m_simulate->setObjectName(QStringLiteral("simulate"));
     simulateForm->addRow(m_simulate);
