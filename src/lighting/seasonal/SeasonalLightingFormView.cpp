@@ -107,15 +107,6 @@ QFormLayout* groupForm(QGroupBox* box)
     return form;
 }
 
-// A label of a form row that breaks into lines where the page is narrow,
-// so that the two groups side by side fit the window as it opens.
-QLabel* rowLabel(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    return label;
-}
-
 QHBoxLayout* dateRow(QWidget* day, QWidget* month)
 {
     auto* row = new QHBoxLayout;
@@ -193,14 +184,12 @@ void CSeasonalLightingFormView::buildControls()
     QFormLayout* fillForm = groupForm(fill);
     m_longestDay = numberBox(1, 31, 21, "longestDay");
     m_longestMonth = monthList("longestMonth", 5);
-    fillForm->addRow(rowLabel(tr("Der längste und hellste Tag soll sein am:")),
-                     dateRow(m_longestDay, m_longestMonth));
+    fillForm->addRow(tr("Der längste und hellste Tag soll sein am:"), dateRow(m_longestDay, m_longestMonth));
     m_shortestBrightness = numberBox(0, 100, 80, "shortestBrightness", QStringLiteral("%"));
     m_shortestDuration = numberBox(0, 100, 80, "shortestDuration", QStringLiteral("%"));
-    fillForm->addRow(rowLabel(tr("Helligkeit des kürzesten Tages (im Vergleich zum längsten Tag):")),
+    fillForm->addRow(tr("Helligkeit des kürzesten Tages (im Vergleich zum längsten Tag):"),
                      m_shortestBrightness);
-    fillForm->addRow(rowLabel(tr("Dauer des kürzesten Tages (im Vergleich zum längsten Tag):")),
-                     m_shortestDuration);
+    fillForm->addRow(tr("Dauer des kürzesten Tages (im Vergleich zum längsten Tag):"), m_shortestDuration);
     m_fill = new QCommandLinkButton(tr("Tabelle jetzt füllen"));
     m_fill->setObjectName(QStringLiteral("fill"));
     fillForm->addRow(m_fill);
@@ -209,8 +198,7 @@ void CSeasonalLightingFormView::buildControls()
     QFormLayout* simulateForm = groupForm(simulate);
     m_simulationDay = numberBox(1, 31, 1, "simulationDay");
     m_simulationMonth = monthList("simulationMonth", 0);
-    simulateForm->addRow(rowLabel(tr("Für diesen Tag simulieren:")),
-                         dateRow(m_simulationDay, m_simulationMonth));
+    simulateForm->addRow(tr("Für diesen Tag simulieren:"), dateRow(m_simulationDay, m_simulationMonth));
     m_simulate = new QCommandLinkButton(tr("Jetzt simulieren"));
     m_simulate->setObjectName(QStringLiteral("simulate"));
     simulateForm->addRow(m_simulate);
@@ -219,10 +207,10 @@ void CSeasonalLightingFormView::buildControls()
     note->setWordWrap(true);
     simulateForm->addRow(note);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(fill, 1);
-    bottom->addWidget(simulate, 1);
-    page->addLayout(bottom);
+    // One above the other: side by side their long labels are wider than the
+    // window as it opens.
+    page->addWidget(fill);
+    page->addWidget(simulate);
 
     connect(m_add, &QToolButton::clicked, this, &CSeasonalLightingFormView::OnAddPoint);
     connect(m_edit, &QToolButton::clicked, this, &CSeasonalLightingFormView::OnEditPoint);
