@@ -1043,9 +1043,12 @@ DeviceProfile vantorix3()
                   command(10802),        setting(4, 0x0F05)};
     for (int n = 0; n < 16; ++n) // word B of each pump
         p.singles.append({3836 + n, n < 4 ? 0x2000 : 0, K::Setting, 0, 65535, 631});
-    for (int c = 0; c < 32; ++c) // channel colours as COLORREF
-        p.singles.append({17900 + c, QList<qint64>{0xF0F0FF, 0xD26E20, 0xA02506, 0x1129FF}.value(c % 4),
-                          K::Setting, 0, 0xFFFFFF, 608});
+    // Channel colours as COLORREF (0x00BBGGRR), one for each light of the
+    // channel texts: daylight, blue, royal blue, red, green, UV (violet) and
+    // moonlight, as the Vantorix 4 has them; the channels beyond are black.
+    const QList<qint64> colours = {0xFFFFFF, 0xF66929, 0xBD2408, 0x1014FF, 0x00FF00, 0xFF007B, 0x311818};
+    for (int c = 0; c < 32; ++c)
+        p.singles.append({17900 + c, colours.value(c, 0), K::Setting, 0, 0xFFFFFF, 608});
     for (int n = 0; n < 32; ++n) // sensor identifiers
         p.singles.append({7960 + n, n < 4 ? 3101 + n : 0xFFFF, K::Fixed, 0, 0xFFFF, 643});
 

@@ -79,9 +79,10 @@ void loadLanguage(CAppSettings& settings)
         LanguageCatalogue::Install(settings.language);
         return;
     }
-    if (settings.language != 0 && !LanguageCatalogue::Install(settings.language)) {
+    // German too: Qt's own texts come from a catalogue in every language.
+    if (!LanguageCatalogue::Install(settings.language)) {
         platform::tell(0,
-                       QStringLiteral("Error loading language library: %1")
+                       QCoreApplication::translate("Startup", "Fehler beim Laden der Sprachbibliothek: %1")
                            .arg(LanguageCatalogue::FileName(settings.language)),
                        platform::Icon::Error);
     }

@@ -67,7 +67,7 @@ CCTouchSetup::CCTouchSetup(CQorDevice& device, QWidget* parent) : QDialog(parent
     }
     // 100 pixels, or wider where the font needs it for the keys' names.
     m_list->addColumn({QString(), widgets::ColumnWidth::pixels(std::max(100, widest + 16))});
-    for (const QString& title : {tr("Act abs."), tr("Act rel."), tr("Min"), tr("Max")})
+    for (const QString& title : {tr("Akt. abs."), tr("Akt. rel."), tr("Min"), tr("Max")})
         m_list->addColumn({title, widgets::ColumnWidth::pixels(60)});
     if (hasCalColumn())
         m_list->addColumn({tr("Cal"), widgets::ColumnWidth::pixels(60)});

@@ -32,10 +32,10 @@ bool CConnectionArray::Load()
         return false;
     }
     if (!FromBytes(content.bytes)) {
-        m_lastError =
-            QCoreApplication::translate("CConnectionArray", "%1 is damaged; %2 connections were read.")
-                .arg(m_filePath)
-                .arg(m_records.size());
+        m_lastError = QCoreApplication::translate("CConnectionArray",
+                                                  "%1 ist beschädigt; %2 Verbindungen wurden gelesen.")
+                          .arg(m_filePath)
+                          .arg(m_records.size());
         m_setAsideBeforeSave = true;
         return false;
     }

@@ -404,7 +404,7 @@ bool CParameterArray::LoadFromFile(const QString& path)
     if (file.isEmpty()) {
         platform::FileRequest request;
         request.id = 243;
-        request.filter = Texts::tr("Parameter Files (*.par)");
+        request.filter = Texts::tr("Parameterdateien (*.par)");
         request.defaultSuffix = QStringLiteral("par");
         const auto chosen = platform::prompt().chooseFile(request);
         if (!chosen)
@@ -442,7 +442,7 @@ bool CParameterArray::SaveToFile(const QString& path)
         platform::FileRequest request;
         request.id = 243;
         request.save = true;
-        request.filter = Texts::tr("Parameter Files (*.par)");
+        request.filter = Texts::tr("Parameterdateien (*.par)");
         request.defaultSuffix = QStringLiteral("par");
         const auto type = FindParameter(kTypeCode);
         if (type && type->kind == CParameter::Kind::Number && type->value == kSmsModuleType)

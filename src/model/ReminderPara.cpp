@@ -1,6 +1,7 @@
 #include "model/ReminderPara.h"
 
 #include "model/DeviceCalendar.h"
+#include "platform/Language.h"
 
 #include <QLocale>
 
@@ -8,5 +9,5 @@ QString CReminderPara::FormatDueDate() const
 {
     if (dueDay == kInactive)
         return QStringLiteral("---");
-    return QLocale().toString(model::DeviceDayToDate(dueDay), QLocale::ShortFormat);
+    return platform::shortDate(model::DeviceDayToDate(dueDay));
 }

@@ -1,12 +1,11 @@
 #include "model/SensorKind.h"
 
 #include "model/DeviceCalendar.h"
+#include "platform/Language.h"
 
 #include <cmath>
 
 namespace {
-
-int g_language = 0;
 
 // clang-format off
 const std::array<SensorKind, 16> kKinds = {{
@@ -72,7 +71,7 @@ QString GetSensorKindName(int kindId)
     const SensorKind* kind = FindSensorKind(kindId).record;
     if (!kind)
         return {};
-    return QString::fromUtf8(g_language == 0 ? kind->nameGerman : kind->nameEnglish);
+    return QString::fromUtf8(platform::programLanguage() == 0 ? kind->nameGerman : kind->nameEnglish);
 }
 
 QString GetSensorKindUnit(int kindId, int unit)
@@ -94,10 +93,10 @@ int ScaleToSensorUnits(int kindId, double value)
 namespace model {
 void setLanguageIndex(int language)
 {
-    g_language = language;
+    platform::setProgramLanguage(language);
 }
 int languageIndex()
 {
-    return g_language;
+    return platform::programLanguage();
 }
 } // namespace model

@@ -258,7 +258,7 @@ void CConnectionEditor::build()
     }
 
     if (m_table.linkOptions) {
-        auto* group = new QGroupBox(tr("Options"), this);
+        auto* group = new QGroupBox(tr("Optionen"), this);
         auto* options = new QVBoxLayout(group);
         m_smsSearch = new QCheckBox(
             tr("Nach SMS-Modul suchen\nNicht aktivieren wenn das SMS-Modul über QSB angeschlossen ist!"),

@@ -39,7 +39,7 @@ constexpr std::array<DeviceKind, 9> kStart{{
      "devices/kelvra-kv6.svg", 1, 255},
     {QT_TRANSLATE_NOOP("DeviceKinds", "Kelvra KV7 / KV7 Torsel"),
      QT_TRANSLATE_NOOP("DeviceKinds", "Kelvra KV7 / KV7 Torsel"), "devices/kelvra-kv7.svg", 7, 255},
-    {QT_TRANSLATE_NOOP("DeviceKinds", "Halvaro Zephra LED Connttrol"),
+    {QT_TRANSLATE_NOOP("DeviceKinds", "Halvaro Zephra LED Control"),
      QT_TRANSLATE_NOOP("DeviceKinds", "Halvaro Zephra LED Control"), "devices/halvaro-zephra.svg", 9, 32},
 }};
 

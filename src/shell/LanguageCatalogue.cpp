@@ -1,6 +1,7 @@
 #include "shell/LanguageCatalogue.h"
 
 #include "platform/Folders.h"
+#include "platform/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,35 +67,32 @@ QString FileName(int language)
 bool Install(int language)
 {
     removeAll();
-    auto qt = std::make_unique<QTranslator>();
-    // Qt's catalogues come from Qt's own installation.
-    if (qt->load(QStringLiteral("qtbase_") + qtLocale(language),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        g_qt = std::move(qt);
-        QCoreApplication::installTranslator(g_qt.get());
-    }
     const QString name = FileName(language);
-    if (name.isEmpty())
-        return language == 0;
+    bool installed = language == 0;
     for (const QString& folder : Folders()) {
         const QString path = QDir(folder).filePath(name);
-        if (!QFileInfo(path).isFile())
+        if (name.isEmpty() || !QFileInfo(path).isFile())
             continue;
         auto program = std::make_unique<QTranslator>();
         if (program->load(path)) {
             g_program = std::move(program);
             QCoreApplication::installTranslator(g_program.get());
-            return true;
+            installed = true;
+            break;
         }
     }
-    // Without the program's catalogue the whole program stays German.
-    removeAll();
-    auto german = std::make_unique<QTranslator>();
-    if (german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        g_qt = std::move(german);
+    // Without the program's catalogue the whole program stays German, Qt's
+    // own buttons and the dates too.
+    const int shown = installed ? language : 0;
+    auto qt = std::make_unique<QTranslator>();
+    // Qt's catalogues come from Qt's own installation.
+    if (qt->load(QStringLiteral("qtbase_") + qtLocale(shown),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        g_qt = std::move(qt);
         QCoreApplication::installTranslator(g_qt.get());
     }
-    return false;
+    platform::setProgramLanguage(shown);
+    return installed;
 }
 
 } // namespace LanguageCatalogue

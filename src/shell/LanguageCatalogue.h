@@ -16,8 +16,9 @@ namespace LanguageCatalogue {
 [[nodiscard]] QStringList Folders();
 // The catalogue file of a language, empty for German and unknown values.
 [[nodiscard]] QString FileName(int language);
-// Installs the language's catalogues in place of the previous ones. False
-// (and German) when its catalogue is missing or does not load.
+// Installs the language's catalogues in place of the previous ones and makes
+// it the shown language (platform::programLanguage). False (and German) when
+// its catalogue is missing or does not load.
 bool Install(int language);
 
 } // namespace LanguageCatalogue

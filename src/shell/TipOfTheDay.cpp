@@ -30,6 +30,13 @@ QString stampText(const QDateTime& time)
            c.toString(time, QStringLiteral(" hh:mm:ss yyyy"));
 }
 
+// Reads on to the start of the next line when `file` stands inside one.
+void skipRestOfLine(QFile& file, QByteArray line)
+{
+    while (!line.isEmpty() && !line.endsWith('\n'))
+        line = file.readLine(kLineLength);
+}
+
 bool isSkipped(const QByteArray& line)
 {
     if (line.isEmpty())
@@ -86,16 +93,16 @@ CTipOfTheDay::CTipOfTheDay(QWidget* parent, int language) : QDialog(parent)
     if (!path.isEmpty())
         m_file.setFileName(path);
     if (path.isEmpty() || !m_file.open(QIODevice::ReadOnly)) {
-        m_header = QStringLiteral("Oops!");
-        m_tip = QStringLiteral("No File found!");
+        m_header = tr("Hoppla!");
+        m_tip = tr("Keine Datei gefunden!");
     } else {
         const QString stamp = stampText(QFileInfo(m_file).lastModified());
         if (platform::setting(kSection, QStringLiteral("TimeStamp")).toString() != stamp) {
             platform::setSetting(kSection, QStringLiteral("TimeStamp"), stamp);
             position = 0;
         }
-        if (position < 0 || !m_file.seek(position))
-            platform::tell(0, tr("File corrupt"), platform::Icon::Error);
+        if (position < 0 || !seekLineStart(position))
+            platform::tell(0, tr("Datei beschädigt"), platform::Icon::Error);
         else
             GetNextTip();
     }
@@ -156,6 +163,21 @@ CTipOfTheDay::~CTipOfTheDay()
     }
 }
 
+bool CTipOfTheDay::seekLineStart(qint64 position)
+{
+    // The position kept may be one of another file: the tips of the other
+    // language share the setting and often the file time. Inside a line, the
+    // next tip is the one on the following line.
+    if (position == 0)
+        return m_file.seek(0);
+    if (!m_file.seek(position - 1))
+        return false;
+    char before = 0;
+    if (m_file.getChar(&before) && before != '\n')
+        skipRestOfLine(m_file, m_file.readLine(kLineLength));
+    return true;
+}
+
 void CTipOfTheDay::GetNextTip()
 {
     const QString defaultHeader = tr("Haben Sie gewusst...");
@@ -171,12 +193,14 @@ void CTipOfTheDay::GetNextTip()
             }
             wrapped = true;
             if (!m_file.seek(0)) {
-                platform::tell(0, tr("File corrupt"), platform::Icon::Error);
+                platform::tell(0, tr("Datei beschädigt"), platform::Icon::Error);
                 return;
             }
             continue;
         }
         QByteArray line = m_file.readLine(kLineLength);
+        // A line longer than the buffer is one tip: its rest is no tip of its own.
+        skipRestOfLine(m_file, line);
         if (isSkipped(line))
             continue;
         while (line.endsWith('\n') || line.endsWith('\r'))

@@ -54,6 +54,7 @@ public Q_SLOTS:
     void accept() override;
 
 private:
+    bool seekLineStart(qint64 position);
     void GetNextTip();
     void showTip();
 

@@ -304,31 +304,24 @@ void CGridListCtrlEx::applyColumnWidths()
     for (int c = 0; c < count; ++c) {
         const ColumnWidth& w = m_widths[c];
         const int wanted = w.isPercent ? available * w.value / 100 : w.value;
-        // A heading is never cut: in another language or font a column grows
-        // to its heading, and the list scrolls sideways when they no longer fit.
+        // Neither a heading nor a cell is ever cut: in another language or
+        // font a column grows to its heading and its longest text, and the
+        // list scrolls sideways when they no longer fit.
         const int heading = w.value > 0 ? horizontalHeader()->sectionSizeHint(c) : 0;
+        const int needed = w.value > 0 ? std::max(heading, sizeHintForColumn(c)) : 0;
         widths[c] = std::max(wanted, heading);
-        total += widths[c];
-        if (w.isPercent && w.value > 0) {
-            const int needed = std::max(heading, sizeHintForColumn(c));
+        lacking[c] = std::max(0, needed - widths[c]);
+        if (w.isPercent && w.value > 0)
             spare[c] = std::max(0, widths[c] - needed);
-            lacking[c] = std::max(0, needed - widths[c]);
-        }
+        total += widths[c] + lacking[c];
     }
     // Shares of the width give what neither their heading nor their cells use
-    // to the columns that grew, and then to the shares whose cells are wider
-    // than they are; only then does the list scroll.
+    // to the columns that grew; only then does the list scroll.
     const int overflow = std::max(0, total - available);
-    const int room = std::max(0, available - total);
-    const int spareTotal = sum(spare);
-    int fromSpare = std::min(overflow, spareTotal);
-    const int growth = std::min(sum(lacking), room + spareTotal - fromSpare);
-    fromSpare += std::max(0, growth - room);
-    const std::vector<int> cut = shares(fromSpare, spare);
-    const std::vector<int> added = shares(growth, lacking);
+    const std::vector<int> cut = shares(std::min(overflow, sum(spare)), spare);
     m_applyingWidths = true;
     for (int c = 0; c < count; ++c)
-        QTableView::setColumnWidth(c, widths[c] - cut[c] + added[c]);
+        QTableView::setColumnWidth(c, widths[c] + lacking[c] - cut[c]);
     m_applyingWidths = false;
 }
 

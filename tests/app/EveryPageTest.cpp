@@ -3,6 +3,7 @@
 // With NEREVO_PAGE_SHOTS naming a folder, a picture of each page is saved there.
 
 #include "controllers/PageHarness.h"
+#include "OpeningSize.h"
 #include "SimulatedDevices.h"
 #include "support/DialogFit.h"
 
@@ -92,10 +93,12 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
 {
     const auto [device, mode, english] = GetParam();
     const test::ScopedPageLanguage language(english);
+    // The pages are seen at the size the program gives them when it opens.
+    const QSize opening = test::openingPageAreaSize();
     test::PageHarness harness;
     RegisterPages(harness.app().pages());
     ScopedModes modes(harness.app(), mode);
-    harness.showNavigation();
+    harness.showNavigation(opening);
     ASSERT_TRUE(harness.open(device.simulated, device.family, simulatorOptions()))
         << harness.simulator().error().toStdString();
     ASSERT_EQ(harness.page()->pageKey(), device.startPage);
@@ -148,10 +151,15 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
             EXPECT_EQ(stand_in->caption(), item->text(0));
         }
         ++pages;
-        // Every text shows whole (a page taller than its place scrolls).
+        // Every text shows whole; a page taller than its place scrolls, but
+        // none is wider than it.
         QApplication::processEvents(); // layouts that wait for the event loop
-        if (QWidget* content = page->widget(); content != nullptr)
+        if (QWidget* content = page->widget(); content != nullptr) {
             test::expectTextsFit(content, false);
+            EXPECT_LE(content->width(), page->viewport()->width())
+                << "the page needs a horizontal scroll bar: " << content->minimumSizeHint().width() << " > "
+                << page->viewport()->width();
+        }
         if (!folder.isEmpty()) {
             const QString name = QStringLiteral("%1-%2-%3-%4.png")
                                      .arg(QLatin1String(device.simulated), QLatin1String(modeName(mode)))

@@ -592,7 +592,7 @@ void show(QWidget* w, const QString& picture)
 
 } // namespace
 
-TEST(MainFrame, AtTheSmallestScreenEveryRibbonTabAndStartDialogShowsItsTextsWhole)
+TEST(MainFrame, AsItOpensEveryRibbonTabAndStartDialogShowsItsTextsWhole)
 {
     const test::ScopedPageLanguage language;
     Program p;
@@ -601,7 +601,8 @@ TEST(MainFrame, AtTheSmallestScreenEveryRibbonTabAndStartDialogShowsItsTextsWhol
     saved->deviceFamily = static_cast<std::uint8_t>(model::Family::KelvraKV6);
     p.app.connections().Add(std::move(saved));
     p.frame->navigationBar()->Update();
-    p.frame->resize(1280, 800);
+    // The window as it opens (1200 x 760 on a 1280 x 800 screen).
+    ASSERT_EQ(p.frame->size(), QSize(1200, 760));
     widgets::Ribbon* ribbon = p.frame->ribbon();
     const QStringList categories = ribbon->visibleCategoryTitles();
     ASSERT_EQ(categories.size(), 4);
@@ -674,13 +675,13 @@ TEST(MainFrame, AtTheSmallestScreenEveryRibbonTabAndStartDialogShowsItsTextsWhol
 
 // A light's pages in the window as it first opens, beside the navigation bar
 // and under the ribbon: what does not fit scrolls, and no text is cut.
-TEST(MainFrame, ALightsPagesFitTheSmallestScreenUnderTheRibbon)
+TEST(MainFrame, ALightsPagesFitTheWindowAsItOpensUnderTheRibbon)
 {
     const test::ScopedPageLanguage language;
     test::Simulator sim(QStringLiteral("kv6"));
     ASSERT_TRUE(sim.ready());
     Program p;
-    p.frame->resize(1280, 800);
+    ASSERT_EQ(p.frame->size(), QSize(1200, 760));
     p.add(QStringLiteral("Aquarium"), sim, model::Family::KelvraKV6);
     CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
     ASSERT_NE(doc, nullptr);

@@ -20,17 +20,24 @@ namespace test {
 class NavigationWindow final : public IMainWindowHost
 {
 public:
-    explicit NavigationWindow(devlink::CConnectionArray& connections)
+    NavigationWindow(devlink::CConnectionArray& connections, QSize pageArea)
     {
-        window.resize(1280, 800);
         auto* row = new QHBoxLayout(&window);
         row->setContentsMargins(0, 0, 0, 0);
         bar = new QToolBox;
         bar->setFixedWidth(260);
         area = new QMdiArea;
+        // The page area of the main window.
         area->setViewMode(QMdiArea::TabbedView);
+        area->setTabsClosable(true);
+        area->setTabsMovable(true);
+        area->setDocumentMode(true);
         row->addWidget(bar);
         row->addWidget(area, 1);
+        if (pageArea.isValid())
+            area->setFixedSize(pageArea);
+        else
+            window.resize(1280, 800);
         navigation = std::make_unique<CNavigationBarManager>(bar, &connections);
     }
     QMdiArea* pageArea() override { return area; }
@@ -59,9 +66,9 @@ PageHarness::~PageHarness()
     m_window.reset();
 }
 
-void PageHarness::showNavigation()
+void PageHarness::showNavigation(QSize pageArea)
 {
-    m_window = std::make_unique<NavigationWindow>(m_app->connections());
+    m_window = std::make_unique<NavigationWindow>(m_app->connections(), pageArea);
     m_app->setHost(m_window.get());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -49,8 +50,9 @@ public:
     // Registers the page under its key for the family's document.
     void registerPage(model::Family family, int pageKey, std::function<CQorDeviceFormView*()> make);
     // Shows the pages in a window with the navigation bar beside them, as the
-    // main window does; call before open().
-    void showNavigation();
+    // main window does; call before open(). With a size, the page area has
+    // exactly that size (the one of the main window as it opens).
+    void showNavigation(QSize pageArea = {});
     // The connection's tree in that window, or null without one.
     [[nodiscard]] CNavTreeCtrl* tree() const;
     [[nodiscard]] QWidget* window() const;

@@ -147,15 +147,15 @@ TEST(PictureTransfer, UnusablePicturesAreRefusedWithoutTraffic)
     bad.write("no picture");
     bad.close();
     for (const auto& [path, message] :
-         {std::pair{u.picture("1wide.png", {480, 300}), "Image file must have dimensions 480 x 272!"},
-          std::pair{u.picture("Riff.png"), "Illegal Picture ID"},
-          std::pair{u.dir.filePath("5bad.png"), "No valid image file!"}}) {
+         {std::pair{u.picture("1wide.png", {480, 300}), "Die Bilddatei muss 480 x 272 Pixel groß sein!"},
+          std::pair{u.picture("Riff.png"), "Ungültige Bildnummer"},
+          std::pair{u.dir.filePath("5bad.png"), "Keine gültige Bilddatei!"}}) {
         u.harness.prompt().clear();
         EXPECT_EQ(u.run({path, u.picture("9.png")}), 0) << message;
         EXPECT_TRUE(u.harness.simulator().writesSinceMark().isEmpty())
             << "the series ends at the bad picture";
         ASSERT_EQ(u.harness.prompt().messages().size(), 1u);
-        EXPECT_EQ(u.harness.prompt().messages().front().text, QString::fromLatin1(message));
+        EXPECT_EQ(u.harness.prompt().messages().front().text, QString::fromUtf8(message));
     }
 }
 

@@ -105,7 +105,7 @@ TEST(TouchDisplayPage, SelectsTheModuleThenReadsAndWritesItsSettings)
     const qsizetype first = trace.indexOf("R 60010");
     ASSERT_GT(first, 0);
     EXPECT_EQ(trace.at(first - 1), "W 10805 3") << "the fourth bus device is selected first";
-    EXPECT_EQ(s.control<QComboBox>("theme")->currentText(), "Caribean");
+    EXPECT_EQ(s.control<QComboBox>("theme")->currentText(), "Caribbean");
     EXPECT_TRUE(s.control<QCheckBox>("beepTouch")->isChecked());
     EXPECT_EQ(s.control<QSpinBox>("bright")->value(), 100);
     EXPECT_EQ(s.control<QSpinBox>("dark")->value(), 50);

@@ -211,11 +211,10 @@ TEST(CurrentPumpGroupParaSet, DescribesItsActivation)
     CCurrentPumpGroupParaSet window;
     window.Start = 480;
     window.End = 1200;
-    const QLocale locale;
-    EXPECT_EQ(window.GetDescriptionText(), locale.toString(QTime(8, 0), QLocale::ShortFormat) + " - " +
-                                               locale.toString(QTime(20, 0), QLocale::ShortFormat));
+    // Times as the program's language writes them.
+    EXPECT_EQ(window.GetDescriptionText(), "08:00 - 20:00");
     window.End = 1500;
-    EXPECT_TRUE(window.GetDescriptionText().endsWith(locale.toString(QTime(0, 0), QLocale::ShortFormat)));
+    EXPECT_TRUE(window.GetDescriptionText().endsWith("00:00"));
     CCurrentPumpGroupParaSet channel;
     channel.setActivationKind(2);
     EXPECT_EQ(channel.GetDescriptionText(), "Schaltkanal 1");

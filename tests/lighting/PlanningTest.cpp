@@ -46,8 +46,7 @@ TEST(ColourBand, IntensityWeightsTheSourcesAndMissingOnesAreDark)
     EXPECT_EQ(band.intensityOf(CLWPLightMix{{80}, 5000}), 0) << "no weights, no light";
     band.lightSources().clear();
     EXPECT_EQ(band.intensityOf(CLWPLightMix{{80}, 5000}), 0);
-    EXPECT_EQ(CIlluminationColorPrint::cursorText(1440),
-              QLocale().toString(QTime(0, 0), QLocale::ShortFormat));
+    EXPECT_EQ(CIlluminationColorPrint::cursorText(1440), "00:00");
 }
 
 TEST(ColourBand, DrawsTheBandAndOneCursor)

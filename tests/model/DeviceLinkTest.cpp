@@ -229,8 +229,8 @@ std::vector<Family> families()
              EXPECT_EQ(d.sensors[2].defaultName, QStringLiteral("Leitwert(S) 1"));
              EXPECT_EQ(d.capacity.dosingPumps, 16);
              EXPECT_EQ(d.portKinds(), (std::vector<std::uint8_t>{2, 21, 7}));
-             // Parameter 17900 + c holds the colour as a COLORREF.
-             EXPECT_EQ(d.channels.at(0).colour, 0xF0F0FFu);
+             // Parameter 17900 + c holds the colour as a COLORREF: channel 2 is blue.
+             EXPECT_EQ(d.channels.at(1).colour, 0xF66929u);
              EXPECT_EQ(d.channels.at(1).description, QStringLiteral("Blau"));
              EXPECT_EQ(d.qsbDevices.size(), 3u);
              EXPECT_TRUE(d.station34);

@@ -170,11 +170,46 @@ TEST_F(TipTest, AMissingFileSaysSoAndOffersNoNextTip)
     platform::setSetting(QStringLiteral("Tip"), QStringLiteral("FilePos"), 17);
     {
         CTipOfTheDay tip(nullptr, 2);
-        EXPECT_EQ(tip.Header(), QStringLiteral("Oops!"));
-        EXPECT_EQ(tip.Tip(), QStringLiteral("No File found!"));
+        EXPECT_EQ(tip.Header(), QStringLiteral("Hoppla!"));
+        EXPECT_EQ(tip.Tip(), QStringLiteral("Keine Datei gefunden!"));
         EXPECT_FALSE(button(&tip, QStringLiteral("&Nächster Tipp"))->isEnabled());
     }
     EXPECT_EQ(platform::setting(QStringLiteral("Tip"), QStringLiteral("FilePos")).toInt(), 17);
+}
+
+// The position kept is a byte offset that another language's file (or an
+// edit that kept the file time) may have left inside a line; a tip always
+// starts at the start of a line, and a line longer than the buffer is one tip.
+TEST_F(TipTest, EveryTipStartsAtTheStartOfItsLine)
+{
+    const QDateTime time(QDate(2026, 3, 1), QTime(8, 0));
+    const QByteArray longLine = "Lang " + QByteArray(1200, 'x') + "\r\n";
+    write("Der erste Tipp automatisch\r\nDer zweite Tipp\r\n" + longLine + "Nach dem langen\r\n", time);
+    struct Case
+    {
+        qint64 position;
+        const char* tip;
+    };
+    const qint64 second = 28; // after the first line's CR LF
+    const qint64 afterLong = second + 17 + longLine.size();
+    for (const Case& c :
+         {Case{0, "Der erste Tipp automatisch"}, Case{18, "Der zweite Tipp"}, Case{second, "Der zweite Tipp"},
+          Case{second + 1, ""}, Case{afterLong - 1, "Nach dem langen"}, Case{afterLong, "Nach dem langen"}}) {
+        SCOPED_TRACE(c.position);
+        platform::setSetting(QStringLiteral("Tip"), QStringLiteral("FilePos"), c.position);
+        {
+            CTipOfTheDay tip(nullptr, 0);
+            if (*c.tip != '\0')
+                EXPECT_EQ(tip.Tip(), QString::fromLatin1(c.tip));
+            else
+                EXPECT_TRUE(tip.Tip().startsWith(QStringLiteral("Lang xxx")))
+                    << tip.Tip().left(20).toStdString();
+            EXPECT_LE(tip.Tip().size(), 999);
+            tip.OnNextTip();
+            // The rest of the long line is never a tip of its own.
+            EXPECT_FALSE(tip.Tip().startsWith(QLatin1Char('x'))) << tip.Tip().left(20).toStdString();
+        }
+    }
 }
 
 TEST(TipsFile, TheGermanAndEnglishTipsShipWithTheProgram)

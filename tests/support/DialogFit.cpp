@@ -2,13 +2,42 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace test {
+
+namespace {
+
+template <class View>
+void expectColumnsFit(const View& view, const QHeaderView* header)
+{
+    const QAbstractItemModel* model = view.model();
+    if (model == nullptr)
+        return;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (view.isColumnHidden(c) || view.columnWidth(c) == 0)
+            continue;
+        const int cells =
+            model->rowCount() > 0 ? static_cast<const QAbstractItemView&>(view).sizeHintForColumn(c) : 0;
+        const int heading = header != nullptr && header->isVisible() ? header->sectionSizeHint(c) : 0;
+        EXPECT_GE(view.columnWidth(c), std::max(cells, heading))
+            << view.metaObject()->className() << " " << view.objectName().toStdString() << ": column \""
+            << model->headerData(c, Qt::Horizontal).toString().toStdString() << "\" is cut ("
+            << view.columnWidth(c) << " < cells " << cells << ", heading " << heading << ")";
+    }
+}
+
+} // namespace
 
 void expectTextsFit(QWidget* window, bool onScreen)
 {
@@ -43,6 +72,11 @@ void expectTextsFit(QWidget* window, bool onScreen)
             EXPECT_GE(box->width(), needed)
                 << "the list for \"" << box->currentText().toStdString() << "\" is too narrow";
         }
+        // A list's columns are as wide as their heading and their longest cell.
+        if (const auto* table = qobject_cast<QTableView*>(w))
+            expectColumnsFit(*table, table->horizontalHeader());
+        if (const auto* tree = qobject_cast<QTreeView*>(w))
+            expectColumnsFit(*tree, tree->isHeaderHidden() ? nullptr : tree->header());
         QWidget* parent = w->parentWidget();
         const bool scrolled = parent != nullptr && parent->parentWidget() != nullptr &&
                               qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) != nullptr;

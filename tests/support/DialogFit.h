@@ -1,8 +1,9 @@
 #pragma once
 
 // A check that a shown window shows its texts whole: every visible label and
-// button at least as wide as its text asks, every visible control inside its
-// parent (scrolled contents aside), and the window within a 1280 x 800 screen.
+// button at least as wide as its text asks, every list column as wide as its
+// heading and its longest cell, every visible control inside its parent
+// (scrolled contents aside), and the window within a 1280 x 800 screen.
 
 class QWidget;
 

@@ -1,3 +1,4 @@
+#include "platform/Language.h"
 #include "widgets/chart/CChartPrint.h"
 #include "widgets/chart/ChartHost.h"
 #include "widgets/chart/ChartScale.h"
@@ -82,17 +83,21 @@ TEST(ChartScale, AxisLabels)
         {375, AxisLabel::MinuteOfDay, 0, "06:15"}, {1440 + 90, AxisLabel::MinuteOfDay, 0, "01:30"},
         {-5, AxisLabel::MinuteOfDay, 0, "00:00"},  {45000.5, AxisLabel::DateTime, 0, "12:00\n15.03.23"},
         {0, AxisLabel::DateTime, 0, ""},           {45000.9, AxisLabel::Date, 0, "15.03.23"},
-        {0, AxisLabel::DayOfYear, 0, "01. Jan"},   {59, AxisLabel::DayOfYear, 0, "01. Mar"},
-        {364, AxisLabel::DayOfYear, 0, "31. Dec"}, {365, AxisLabel::DayOfYear, 0, ""},
+        {0, AxisLabel::DayOfYear, 0, "01. Jan"},   {59, AxisLabel::DayOfYear, 0, "01. März"},
+        {364, AxisLabel::DayOfYear, 0, "31. Dez"}, {365, AxisLabel::DayOfYear, 0, ""},
     };
     const QLocale previous;
     QLocale::setDefault(QLocale::c());
     for (const Case& c : cases)
         EXPECT_EQ(FormatAxisLabel(c.value, c.mode, c.decimals), QString::fromUtf8(c.text)) << c.value;
-    // Numbers follow the user's locale.
+    // Numbers follow the user's locale, month names the program's language.
     QLocale::setDefault(QLocale(QLocale::German));
     EXPECT_EQ(FormatAxisLabel(2.5, AxisLabel::Number, 1), QStringLiteral("2,5"));
     EXPECT_EQ(FormatAxisLabel(58, AxisLabel::DayOfYear, 0), QStringLiteral("28. Feb"));
+    platform::setProgramLanguage(1);
+    EXPECT_EQ(FormatAxisLabel(59, AxisLabel::DayOfYear, 0), QStringLiteral("01. Mar"));
+    EXPECT_EQ(FormatAxisLabel(364, AxisLabel::DayOfYear, 0), QStringLiteral("31. Dec"));
+    platform::setProgramLanguage(0);
     QLocale::setDefault(previous);
 }
 

@@ -9,5 +9,9 @@
         <translation>Nerevo was closed because of an unexpected error:
 %1</translation>
     </message>
+    <message>
+        <source>Fehler beim Laden der Sprachbibliothek: %1</source>
+        <translation>Error loading language library: %1</translation>
+    </message>
 </context>
 </TS>

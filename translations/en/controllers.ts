@@ -558,10 +558,6 @@
         <translation>do not deactivate automatically, only manually</translation>
     </message>
     <message>
-        <source>nach bestimmter Zeit oder manuell deaktiveren</source>
-        <translation>deactivate after a set time or manually</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -590,6 +586,10 @@
 Soll sie jetzt wieder abgeschaltet werden?</source>
         <translation>Maintenance is still active.
 Switch it off now?</translation>
+    </message>
+    <message>
+        <source>nach bestimmter Zeit oder manuell deaktivieren</source>
+        <translation>deactivate after a set time or manually</translation>
     </message>
 </context>
 <context>
@@ -649,6 +649,21 @@ Switch it off now?</translation>
     <message>
         <source>Beschreibung in NRV</source>
         <translation>Description in NRV</translation>
+    </message>
+</context>
+<context>
+    <name>CPictureTransfer</name>
+    <message>
+        <source>Keine gültige Bilddatei!</source>
+        <translation>No valid image file!</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei muss 480 x 272 Pixel groß sein!</source>
+        <translation>Image file must have dimensions 480 x 272!</translation>
+    </message>
+    <message>
+        <source>Ungültige Bildnummer</source>
+        <translation>Illegal Picture ID</translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1105,6 @@ Are you sure you want to switch to digital communication now? If so, click &quot
 <context>
     <name>CSystemFormView</name>
     <message>
-        <source>System report ...</source>
-        <translation>System report ...</translation>
-    </message>
-    <message>
         <source>Eigenschaft</source>
         <translation>Property</translation>
     </message>
@@ -1310,8 +1321,16 @@ The redox settings of the card will be discarded!</translation>
         <translation>Please disconnect now and briefly cut the power to the Vantorix for the change to take effect!</translation>
     </message>
     <message>
-        <source>System report</source>
+        <source>Systembericht ...</source>
+        <translation>System report ...</translation>
+    </message>
+    <message>
+        <source>Systembericht</source>
         <translation>System report</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

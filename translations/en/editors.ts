@@ -57,14 +57,6 @@ Attention: this overwrites the factory calibration! Use this function only if yo
         <translation>Reset view</translation>
     </message>
     <message>
-        <source>Act abs.</source>
-        <translation>Act abs.</translation>
-    </message>
-    <message>
-        <source>Act rel.</source>
-        <translation>Act rel.</translation>
-    </message>
-    <message>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -111,6 +103,14 @@ Do not touch the keys now!</translation>
 Jede Taste jetzt ca. 2s fest berühren!</source>
         <translation>The keys are being calibrated.
 Now touch each key firmly for about 2 s!</translation>
+    </message>
+    <message>
+        <source>Akt. abs.</source>
+        <translation>Act abs.</translation>
+    </message>
+    <message>
+        <source>Akt. rel.</source>
+        <translation>Act rel.</translation>
     </message>
 </context>
 <context>
@@ -697,28 +697,28 @@ Now touch each key firmly for about 2 s!</translation>
         <translation>Delete preset</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>Defaults</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Overwrite</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>pump presets (*.json)</source>
-        <translation>pump presets (*.json)</translation>
-    </message>
-    <message>
         <source>Die Voreinstellungen konnten nicht gespeichert werden.</source>
         <translation>The presets could not be saved.</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Überschreiben</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Pumpenvorgaben (*.json)</source>
+        <translation>Pump presets (*.json)</translation>
     </message>
 </context>
 <context>
@@ -1069,54 +1069,6 @@ Now touch each key firmly for about 2 s!</translation>
     <message>
         <source>An diesem Tag eines Jahres</source>
         <translation>On this day of the year</translation>
-    </message>
-    <message>
-        <source>Januar</source>
-        <translation>January</translation>
-    </message>
-    <message>
-        <source>Febuar</source>
-        <translation>February</translation>
-    </message>
-    <message>
-        <source>März</source>
-        <translation>March</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>Mai</source>
-        <translation>May</translation>
-    </message>
-    <message>
-        <source>Juni</source>
-        <translation>June</translation>
-    </message>
-    <message>
-        <source>Juli</source>
-        <translation>July</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>Oktober</source>
-        <translation>October</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>Dezember</source>
-        <translation>December</translation>
     </message>
     <message>
         <source>Tag</source>

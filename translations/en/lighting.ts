@@ -770,10 +770,6 @@
         <translation>Choose here which channels belong to the Multichannel Setup (max. 16):</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
         <source>&amp;Neu...</source>
         <translation>&amp;New...</translation>
     </message>
@@ -814,10 +810,6 @@
         <translation>Mode</translation>
     </message>
     <message>
-        <source>Basis: Eine Kurve mit mit durchschnittlichen Helligkeitswerten (Punkte nur horizontal verschiebbar)</source>
-        <translation>Basic: one curve with average brightness values (points can only be moved horizontally)</translation>
-    </message>
-    <message>
         <source>Erweitert: Individuelle Kurven für alle Kanäle (Punkte frei verschiebbar)</source>
         <translation>Advanced: individual curves for all channels (points can be moved freely)</translation>
     </message>
@@ -837,57 +829,17 @@
         <source>Es können höchstens 16 Kanäle dem Multichannel Setup angehören.</source>
         <translation>At most 16 channels can belong to the Multichannel Setup.</translation>
     </message>
+    <message>
+        <source>Kanal</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Basis: Eine Kurve mit durchschnittlichen Helligkeitswerten (Punkte nur horizontal verschiebbar)</source>
+        <translation>Basic: one curve with average brightness values (points can only be moved horizontally)</translation>
+    </message>
 </context>
 <context>
     <name>CSeasonalLightingFormView</name>
-    <message>
-        <source>Januar</source>
-        <translation>January</translation>
-    </message>
-    <message>
-        <source>Febuar</source>
-        <translation>February</translation>
-    </message>
-    <message>
-        <source>März</source>
-        <translation>March</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>Mai</source>
-        <translation>May</translation>
-    </message>
-    <message>
-        <source>Juni</source>
-        <translation>June</translation>
-    </message>
-    <message>
-        <source>Juli</source>
-        <translation>July</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>Oktober</source>
-        <translation>October</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>Dezember</source>
-        <translation>December</translation>
-    </message>
     <message>
         <source>&amp;Neu...</source>
         <translation>&amp;New...</translation>

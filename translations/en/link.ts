@@ -11,7 +11,7 @@
 <context>
     <name>CConnectionArray</name>
     <message>
-        <source>%1 is damaged; %2 connections were read.</source>
+        <source>%1 ist beschädigt; %2 Verbindungen wurden gelesen.</source>
         <translation>%1 is damaged; %2 connections were read.</translation>
     </message>
 </context>

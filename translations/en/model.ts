@@ -151,10 +151,6 @@
 <context>
     <name>CParameterArray</name>
     <message>
-        <source>Parameter Files (*.par)</source>
-        <translation>Parameter Files (*.par)</translation>
-    </message>
-    <message>
         <source>Die Datei &quot;%1&quot; ist fehlerhaft (Zeile %2) und wurde nicht vollständig geladen.</source>
         <translation>The file &quot;%1&quot; is faulty (line %2) and was not loaded completely.</translation>
     </message>
@@ -207,6 +203,10 @@ Be sure to check and correct the dosing settings afterwards!</translation>
     <message>
         <source>Übertragung von &quot;%1&quot; (Parameternummer %2) schlug fehl!</source>
         <translation>Transferring &quot;%1&quot; (parameter number %2) failed!</translation>
+    </message>
+    <message>
+        <source>Parameterdateien (*.par)</source>
+        <translation>Parameter Files (*.par)</translation>
     </message>
 </context>
 <context>

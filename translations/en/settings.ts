@@ -172,10 +172,6 @@
         <translation>Curr. LAN address</translation>
     </message>
     <message>
-        <source>Ready</source>
-        <translation>Ready</translation>
-    </message>
-    <message>
         <source>als Client verbunden</source>
         <translation>connected as client</translation>
     </message>
@@ -210,6 +206,10 @@
     <message>
         <source>Aktivieren Sie jetzt WPS an Ihrem WLAN Router / Access Point, dann mit OK weiter.</source>
         <translation>Now activate WPS on your Wi-Fi router / access point, then continue with OK.</translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation>Ready</translation>
     </message>
 </context>
 <context>
@@ -853,6 +853,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CKeychainPasswordStore</name>
+    <message>
+        <source>Der Passwortspeicher des Systems antwortet nicht.</source>
+        <translation>The secret service did not answer.</translation>
     </message>
 </context>
 <context>

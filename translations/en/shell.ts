@@ -161,10 +161,6 @@
         <translation>(maximum response time)</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Nach SMS-Modul suchen
 Nicht aktivieren wenn das SMS-Modul über QSB angeschlossen ist!</source>
         <translation>Search for SMS module
@@ -193,6 +189,10 @@ Please choose another name.</translation>
     <message>
         <source>Eine automatische Verbindung ist nicht möglich!</source>
         <translation>An automatic connection is not possible!</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -1181,10 +1181,6 @@ Proceed now?</translation>
         <translation>Tip of the day</translation>
     </message>
     <message>
-        <source>File corrupt</source>
-        <translation>File corrupt</translation>
-    </message>
-    <message>
         <source>&amp;Zeige Tipps beim Start</source>
         <translation>&amp;Show tips at startup</translation>
     </message>
@@ -1203,6 +1199,18 @@ Proceed now?</translation>
     <message>
         <source>Die Datei enthält keine Tipps.</source>
         <translation>The file contains no tips.</translation>
+    </message>
+    <message>
+        <source>Hoppla!</source>
+        <translation>Oops!</translation>
+    </message>
+    <message>
+        <source>Keine Datei gefunden!</source>
+        <translation>No File found!</translation>
+    </message>
+    <message>
+        <source>Datei beschädigt</source>
+        <translation>File corrupt</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1285,6 @@ Proceed now?</translation>
     <message>
         <source>Vantorix Vazu / Light</source>
         <translation>Vantorix Vazu / Light</translation>
-    </message>
-    <message>
-        <source>Halvaro Zephra LED Connttrol</source>
-        <translation>Halvaro Zephra LED Control</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "platform/Wait.h"
 #include "shell/QorDeviceFormView.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 
@@ -58,18 +59,22 @@ bool TransferPicture(CPictureTransferState& state, const QString& path, int id,
 {
     QImage image;
     if (!image.load(path)) {
-        platform::tell(0, QStringLiteral("No valid image file!"), platform::Icon::Error);
+        platform::tell(0, QCoreApplication::translate("CPictureTransfer", "Keine gültige Bilddatei!"),
+                       platform::Icon::Error);
         return false;
     }
     if (image.width() != kWidth || image.height() != kHeight) {
-        platform::tell(0, QStringLiteral("Image file must have dimensions 480 x 272!"),
-                       platform::Icon::Error);
+        platform::tell(
+            0,
+            QCoreApplication::translate("CPictureTransfer", "Die Bilddatei muss 480 x 272 Pixel groß sein!"),
+            platform::Icon::Error);
         return false;
     }
     if (id < 0)
         id = pictureIdFromName(path);
     if (id < 0) {
-        platform::tell(0, QStringLiteral("Illegal Picture ID"), platform::Icon::Error);
+        platform::tell(0, QCoreApplication::translate("CPictureTransfer", "Ungültige Bildnummer"),
+                       platform::Icon::Error);
         return false;
     }
     CQorDevice* d = state.device;

@@ -160,7 +160,7 @@ void CVantorixTouchFormView::buildControls()
     auto* designLayout = new QFormLayout(design);
     m_theme = new QComboBox;
     m_theme->setObjectName(QStringLiteral("theme"));
-    m_theme->addItems({QStringLiteral("Marble"), QStringLiteral("Organism"), QStringLiteral("Caribean"),
+    m_theme->addItems({QStringLiteral("Marble"), QStringLiteral("Organism"), QStringLiteral("Caribbean"),
                        QStringLiteral("Blue rays"), QStringLiteral("Corals"), QStringLiteral("Tetra"),
                        QStringLiteral("Amazonas"), QStringLiteral("Stingray")});
     designLayout->addRow(tr("Aktuelles Thema"), m_theme);

@@ -177,7 +177,7 @@ void CMaintenance505FormView::buildControls()
     powerLayout->addWidget(m_powerFailure);
     m_powerReturn = new QButtonGroup(this);
     const QString choices[] = {tr("sofort deaktivieren"), tr("nicht automatisch deaktivieren, nur manuell"),
-                               tr("nach bestimmter Zeit oder manuell deaktiveren")};
+                               tr("nach bestimmter Zeit oder manuell deaktivieren")};
     for (int i = 0; i < 3; ++i) {
         auto* r = new QRadioButton(choices[i]);
         m_powerReturn->addButton(r, i);

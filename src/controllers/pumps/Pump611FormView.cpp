@@ -161,8 +161,6 @@ CPump611FormView::CPump611FormView(QWidget* parent) : CCurrentPumpFormView(paren
 void CPump611FormView::buildControls()
 {
     auto* page = new QVBoxLayout(formWidget());
-    // Eleven program columns need the room; narrower windows scroll.
-    formWidget()->setMinimumWidth(1000);
 
     auto* top = new QHBoxLayout;
     auto* night = new QGroupBox(tr("Nachtabsenkung der Strömung"));

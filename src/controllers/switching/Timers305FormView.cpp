@@ -5,6 +5,7 @@
 #include "editors/lighting/EditSwitchingPoint.h"
 #include "editors/switching/EditCycle.h"
 #include "model/QorDevice.h"
+#include "platform/Language.h"
 #include "platform/Prompt.h"
 #include "shell/Update.h"
 #include "widgets/CEditEx.h"
@@ -70,7 +71,7 @@ QString number(double v)
 QString timeOfDay(int minute)
 {
     const QTime t = minute >= 1440 ? QTime(0, 0) : QTime(minute / 60, minute % 60);
-    return QLocale().toString(t, QLocale::ShortFormat);
+    return platform::languageLocale().toString(t, QLocale::ShortFormat);
 }
 
 QString fixedTime(int minute)

@@ -153,7 +153,7 @@ void CSystemFormView::buildControls()
     m_tree->setRootIsDecorated(true);
     m_tree->setMinimumSize(220, 300);
     treeColumn->addWidget(m_tree, 1);
-    m_report = new QPushButton(tr("System report ..."));
+    m_report = new QPushButton(tr("Systembericht ..."));
     treeColumn->addWidget(m_report, 0, Qt::AlignLeft);
     top->addLayout(treeColumn, 2);
 
@@ -1028,14 +1028,14 @@ void CSystemFormView::onSystemReport()
 {
     platform::FileRequest request;
     request.save = true;
-    request.title = tr("System report");
+    request.title = tr("Systembericht");
     request.defaultSuffix = QStringLiteral("txt");
     request.defaultName = QStringLiteral("Systemreport.txt");
     const auto path = platform::prompt().chooseFile(request);
     if (!path)
         return;
     if (!report::writeSystemReport(*path, reportInput()))
-        platform::tell(0, QStringLiteral("Error"), platform::Icon::Error);
+        platform::tell(0, tr("Fehler"), platform::Icon::Error);
 }
 
 void CSystemFormView::onSystemReset()

@@ -1,6 +1,7 @@
 #include "dosing/start/QorDoser2StartFormView.h"
 
 #include "model/QorDevice.h"
+#include "platform/Language.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -77,9 +78,8 @@ void CQorDoser2StartFormView::ShowValues()
     m_firmwareStatus->setText(d->shippedFirmware == 0 || d->firmware >= d->shippedFirmware
                                   ? tr("Firmware ist aktuell")
                                   : tr("Neue Firmware verfügbar!"));
-    m_productionDate->setText(d->productionDate.isValid()
-                                  ? QLocale().toString(d->productionDate, QLocale::ShortFormat)
-                                  : QString());
+    m_productionDate->setText(d->productionDate.isValid() ? platform::shortDate(d->productionDate)
+                                                          : QString());
     m_busAddress->setText(connection() != nullptr ? QString::number(connection()->busAddress) : QString());
 }
 

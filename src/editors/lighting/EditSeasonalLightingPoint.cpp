@@ -1,6 +1,7 @@
 #include "editors/lighting/EditSeasonalLightingPoint.h"
 
 #include "model/DeviceCalendar.h"
+#include "platform/Language.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,8 +58,8 @@ CEditSeasonalLightingPoint::CEditSeasonalLightingPoint(QWidget* parent, std::uin
     m_day->setRange(0, 99);
     m_month = new QComboBox;
     m_month->setObjectName(QStringLiteral("month"));
-    m_month->addItems({tr("Januar"), tr("Febuar"), tr("März"), tr("April"), tr("Mai"), tr("Juni"), tr("Juli"),
-                       tr("August"), tr("September"), tr("Oktober"), tr("November"), tr("Dezember")});
+    for (int month = 1; month <= 12; ++month)
+        m_month->addItem(platform::monthName(month));
     dateRow->addWidget(new QLabel(tr("Tag")));
     dateRow->addWidget(m_day);
     dateRow->addWidget(new QLabel(tr("Monat")));

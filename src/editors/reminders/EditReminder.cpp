@@ -1,6 +1,7 @@
 #include "editors/reminders/EditReminder.h"
 
 #include "model/DeviceCalendar.h"
+#include "platform/Language.h"
 #include "widgets/CEditEx.h"
 
 #include <QCheckBox>
@@ -32,7 +33,8 @@ CEditReminder::CEditReminder(QWidget* parent, CReminderPara& reminder, std::uint
     m_due = new QDateEdit;
     m_due->setObjectName(QStringLiteral("dueDate"));
     m_due->setEnabled(false);
-    m_due->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    m_due->setLocale(platform::languageLocale());
+    m_due->setDisplayFormat(platform::dateFormat());
     m_text = new widgets::CEditEx;
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setMaxLength(kTextLength);

@@ -1,5 +1,7 @@
 #include "editors/water/CurrentPumpGroupParaSet.h"
 
+#include "platform/Language.h"
+
 #include <algorithm>
 
 #include "link/util/MyString.h"
@@ -22,7 +24,7 @@ struct Texts
 
 QString timeText(int minute)
 {
-    return QLocale().toString(widgets::timeFromMinuteOfDay(minute), QLocale::ShortFormat);
+    return platform::languageLocale().toString(widgets::timeFromMinuteOfDay(minute), QLocale::ShortFormat);
 }
 
 QString numbered(const QString& text, int n)

@@ -405,9 +405,9 @@ void CEditCurrentPumpGroupParaSet::buildControls(bool showDelete)
     m_presetView->setMinimumWidth(280);
     presetLayout->addWidget(m_presetView, 1);
     auto* service = new QHBoxLayout;
-    m_defaults = new QPushButton(tr("Defaults"));
-    m_overwrite = new QCheckBox(tr("Overwrite"));
-    m_save = new QPushButton(tr("Save"));
+    m_defaults = new QPushButton(tr("Standardwerte"));
+    m_overwrite = new QCheckBox(tr("Überschreiben"));
+    m_save = new QPushButton(tr("Speichern"));
     service->addWidget(m_defaults);
     service->addWidget(m_overwrite);
     service->addWidget(m_save);
@@ -701,7 +701,7 @@ void CEditCurrentPumpGroupParaSet::ResetToBuiltInPresets()
 
 void CEditCurrentPumpGroupParaSet::SavePresetsAs()
 {
-    QFileDialog dialog(this, tr("Save"), CPumpPresetList::shippedPath(), tr("pump presets (*.json)"));
+    QFileDialog dialog(this, tr("Speichern"), CPumpPresetList::shippedPath(), tr("Pumpenvorgaben (*.json)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
     dialog.setOption(QFileDialog::ReadOnly, false);

@@ -3,6 +3,7 @@
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
 #include "platform/Clock.h"
+#include "platform/Language.h"
 #include "shell/Update.h"
 #include "widgets/chart/CChartPrint.h"
 
@@ -61,6 +62,8 @@ CAcclimationFormView::CAcclimationFormView(QWidget* parent) : CQorDeviceFormView
         auto* e = new QDateEdit;
         e->setObjectName(QLatin1String(name));
         e->setCalendarPopup(true);
+        e->setLocale(platform::languageLocale());
+        e->setDisplayFormat(platform::dateFormat());
         e->setMinimumDate(QDate(2000, 1, 1));
         return e;
     };

@@ -176,7 +176,6 @@ QWidget* CVantorix4IlluminationFormView::buildProgramBox()
     m_chart = new widgets::CChartPrint;
     m_chart->setObjectName(QStringLiteral("chart"));
     m_chart->setMinimumHeight(220);
-    m_chart->referenceSize = 1100;
     v->addWidget(m_chart, 2);
 
     const QString hint = m_features.hintEndsDimmable

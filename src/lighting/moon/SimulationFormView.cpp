@@ -3,6 +3,7 @@
 #include "lighting/moon/MoonPicture.h"
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
+#include "platform/Language.h"
 #include "shell/ClampingSpinBox.h"
 #include "widgets/CEditEx.h"
 #include "widgets/CTextProgressCtrl.h"
@@ -129,6 +130,8 @@ void CSimulationFormView::buildControls()
     m_fullMoonDate = new QDateEdit(model::DeviceDayToDate(s::kFullMoonDay));
     m_fullMoonDate->setObjectName(QStringLiteral("fullMoonDate"));
     m_fullMoonDate->setCalendarPopup(true);
+    m_fullMoonDate->setLocale(platform::languageLocale());
+    m_fullMoonDate->setDisplayFormat(platform::dateFormat());
     m_phaseDays = widgets::numberEdit("phaseDays", 80);
     m_phaseDays->setText(QLocale().toString(29.531, 'f', 3));
     m_zenith = widgets::hourMinuteEdit("zenith");

@@ -50,7 +50,7 @@ CMultichannelSetupFormView::CMultichannelSetupFormView(QWidget* parent) : CQorDe
     m_channelList = new widgets::CGridListCtrlEx;
     m_channelList->setObjectName(QStringLiteral("channels"));
     m_channelList->setCheckBoxes(true);
-    m_channelList->addColumn({tr("Channel"), widgets::ColumnWidth::percent(100)});
+    m_channelList->addColumn({tr("Kanal"), widgets::ColumnWidth::percent(100)});
     m_channelList->setMinimumWidth(230);
     left->addWidget(m_channelList, 1);
     page->addLayout(left);
@@ -80,7 +80,7 @@ CMultichannelSetupFormView::CMultichannelSetupFormView(QWidget* parent) : CQorDe
     auto* modeBox = new QGroupBox(tr("Modus"));
     auto* modes = new QVBoxLayout(modeBox);
     m_modes = new QButtonGroup(this);
-    auto* basic = new QRadioButton(tr("Basis: Eine Kurve mit mit durchschnittlichen Helligkeitswerten "
+    auto* basic = new QRadioButton(tr("Basis: Eine Kurve mit durchschnittlichen Helligkeitswerten "
                                       "(Punkte nur horizontal verschiebbar)"));
     auto* individual =
         new QRadioButton(tr("Erweitert: Individuelle Kurven für alle Kanäle (Punkte frei verschiebbar)"));

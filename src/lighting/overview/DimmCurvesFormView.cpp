@@ -45,7 +45,6 @@ CDimmCurvesFormView::CDimmCurvesFormView(QWidget* parent) : CQorDeviceFormView(p
     m_chart = new widgets::CChartPrint;
     m_chart->setObjectName(QStringLiteral("chart"));
     m_chart->setMinimumHeight(280);
-    m_chart->referenceSize = 1100;
     page->addWidget(m_chart, 2);
     auto* test = new QHBoxLayout;
     m_testBox = new QCheckBox(tr("Lichtszenarien testen"));

@@ -1,5 +1,6 @@
 #include "lighting/planning/IlluminationColorPrint.h"
 
+#include "platform/Language.h"
 #include "widgets/TimeValues.h"
 
 #include <QLocale>
@@ -32,7 +33,7 @@ double CIlluminationColorPrint::intensityOf(const CLWPLightMix& mix)
 
 QString CIlluminationColorPrint::cursorText(int minute)
 {
-    return QLocale().toString(widgets::timeFromMinuteOfDay(minute), QLocale::ShortFormat);
+    return platform::languageLocale().toString(widgets::timeFromMinuteOfDay(minute), QLocale::ShortFormat);
 }
 
 void CIlluminationColorPrint::DrawChart(QPainter& painter)

@@ -7,6 +7,7 @@
 #include "model/DeviceCalendar.h"
 #include "model/IlluminationPara.h"
 #include "model/QorDevice.h"
+#include "platform/Language.h"
 #include "shell/ClampingSpinBox.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
@@ -57,12 +58,10 @@ constexpr QRgb kDurationColour = qRgb(100, 250, 50);
 
 QStringList monthNames()
 {
-    return {CSeasonalLightingFormView::tr("Januar"),    CSeasonalLightingFormView::tr("Febuar"),
-            CSeasonalLightingFormView::tr("März"),      CSeasonalLightingFormView::tr("April"),
-            CSeasonalLightingFormView::tr("Mai"),       CSeasonalLightingFormView::tr("Juni"),
-            CSeasonalLightingFormView::tr("Juli"),      CSeasonalLightingFormView::tr("August"),
-            CSeasonalLightingFormView::tr("September"), CSeasonalLightingFormView::tr("Oktober"),
-            CSeasonalLightingFormView::tr("November"),  CSeasonalLightingFormView::tr("Dezember")};
+    QStringList names;
+    for (int month = 1; month <= 12; ++month)
+        names.append(platform::monthName(month));
+    return names;
 }
 
 QComboBox* monthList(const char* name, int index)
@@ -117,11 +116,11 @@ QHBoxLayout* dateRow(QWidget* day, QWidget* month)
     return row;
 }
 
-// "21. Juni": the day of the year in the words of the user's language.
+// "21. Juni": the day of the year in the words of the program's language.
 QString dateText(int dayOfYear)
 {
     const auto [day, month] = CEditSeasonalLightingPoint::DayAndMonth(dayOfYear);
-    return QStringLiteral("%1. %2").arg(day, 2, 10, QLatin1Char('0')).arg(QLocale().monthName(month + 1));
+    return platform::dayAndMonth(day, month + 1);
 }
 
 QString percentText(int value)
@@ -208,10 +207,10 @@ void CSeasonalLightingFormView::buildControls()
     note->setWordWrap(true);
     simulateForm->addRow(note);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(fill, 1);
-    bottom->addWidget(simulate, 1);
-    page->addLayout(bottom);
+    // One above the other: side by side their long labels are wider than the
+    // window as it opens.
+    page->addWidget(fill);
+    page->addWidget(simulate);
 
     connect(m_add, &QToolButton::clicked, this, &CSeasonalLightingFormView::OnAddPoint);
     connect(m_edit, &QToolButton::clicked, this, &CSeasonalLightingFormView::OnEditPoint);

@@ -5,6 +5,7 @@
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
+#include "platform/Language.h"
 #include "platform/Prompt.h"
 #include "platform/Windows1252.h"
 #include "widgets/CEditEx.h"
@@ -77,6 +78,8 @@ CMeasurementFormView::CMeasurementFormView(const MeasurementTableNumbers& number
     m_lastDate = new QDateEdit;
     m_lastDate->setObjectName(QStringLiteral("lastDate"));
     m_lastDate->setEnabled(false);
+    m_lastDate->setLocale(platform::languageLocale());
+    m_lastDate->setDisplayFormat(platform::dateFormat());
     m_lastTime = new QTimeEdit;
     m_lastTime->setObjectName(QStringLiteral("lastTime"));
     m_lastTime->setDisplayFormat(QStringLiteral("HH:mm"));

@@ -5,6 +5,7 @@
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
+#include "platform/Language.h"
 #include "platform/Prompt.h"
 #include "settings/network/TFTPClient.h"
 #include "settings/network/WebserverFiles.h"
@@ -91,6 +92,8 @@ CEditDNVFileRow::CEditDNVFileRow(QWidget* parent, int sensorKind, const QDate& d
     m_date = new QDateEdit;
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setCalendarPopup(true);
+    m_date->setLocale(platform::languageLocale());
+    m_date->setDisplayFormat(platform::dateFormat());
     // The device's calendar starts on 1 January 2000.
     m_date->setMinimumDate(QDate(2000, 1, 1));
     m_date->setDate(date.isValid() && date >= QDate(2000, 1, 1) ? date : QDate(2000, 1, 1));
@@ -241,8 +244,8 @@ void CEditFileDynamicNominalValue::FillGrid()
     const int d = decimals();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const CFileRow& row = m_rows[i];
-        const int at = m_grid->appendRow(measurement::FormatLocaleDate(model::DeviceDayToDate(row.day)),
-                                         static_cast<int>(i));
+        const int at =
+            m_grid->appendRow(platform::shortDate(model::DeviceDayToDate(row.day)), static_cast<int>(i));
         m_grid->setCell(at, 1, measurement::FormatLocaleTime(rowTime(row)));
         QString value = plainNumber(row.value / std::pow(10.0, d), d);
         if (!unit().isEmpty())
@@ -314,7 +317,11 @@ void CEditFileDynamicNominalValue::onCellEdited(int gridRow)
         return;
     // The edited row is checked and put in its place at once; text that does
     // not make a row brings back what the row held.
-    const std::optional<QDate> date = measurement::ParseLocaleDate(m_grid->cellText(gridRow, 0));
+    // The grid shows the date as the program's language writes it; a date in
+    // the form of the files is taken too.
+    const QString dateText = m_grid->cellText(gridRow, 0).trimmed();
+    const QDate shown = platform::languageLocale().toDate(dateText, platform::dateFormat());
+    const std::optional<QDate> date = shown.isValid() ? shown : measurement::ParseLocaleDate(dateText);
     const std::optional<QTime> time = measurement::ParseLocaleTime(m_grid->cellText(gridRow, 1));
     const std::optional<double> value = measurement::ParseValue(m_grid->cellText(gridRow, 2));
     std::optional<CFileRow> row;

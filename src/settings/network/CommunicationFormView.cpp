@@ -346,7 +346,7 @@ void CCommunicationFormView::buildControls()
     m_currentLan = new widgets::CIpAddressEdit;
     m_currentLan->setEnabled(false);
     statusForm->addRow(tr("Akt. LAN-Adresse"), m_currentLan);
-    const QStringList texts = {tr("Ready"), tr("als Client verbunden"), tr("als Access Point verbunden"),
+    const QStringList texts = {tr("Bereit"), tr("als Client verbunden"), tr("als Access Point verbunden"),
                                tr("mit myQor verbunden"), tr("Dateisystem OK")};
     auto* checks = new QGridLayout;
     for (std::size_t i = 0; i < m_status.size(); ++i) {

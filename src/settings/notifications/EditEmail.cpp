@@ -1,6 +1,7 @@
 #include "settings/notifications/EditEmail.h"
 
 #include "model/QorDevice.h"
+#include "platform/Language.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -129,7 +130,7 @@ void CEditEmail::showTimeControls()
     m_time->setVisible(atTime || interval);
     if (atTime) {
         m_timeLabel->setText(tr("Versandzeit"));
-        m_time->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+        m_time->setDisplayFormat(platform::languageLocale().timeFormat(QLocale::ShortFormat));
     } else if (interval) {
         m_timeLabel->setText(tr("Versandintervall"));
         m_time->setDisplayFormat(QStringLiteral("H:mm"));

@@ -1,5 +1,6 @@
 #include "settings/notifications/EditEmailVantorix.h"
 
+#include "platform/Language.h"
 #include "widgets/CEditEx.h"
 
 #include <QComboBox>
@@ -157,7 +158,7 @@ void CEditEmailVantorix::showTimeControls()
         m_time->setDisplayFormat(QStringLiteral("H:mm"));
     } else {
         m_timeLabel->setText(tr("Sendezeit"));
-        m_time->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+        m_time->setDisplayFormat(platform::languageLocale().timeFormat(QLocale::ShortFormat));
     }
 }
 

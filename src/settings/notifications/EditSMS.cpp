@@ -1,5 +1,6 @@
 #include "settings/notifications/EditSMS.h"
 
+#include "platform/Language.h"
 #include "widgets/CEditEx.h"
 
 #include <QCheckBox>
@@ -182,7 +183,7 @@ void CEditSMS::UpdateModeControls()
         m_time->setDisplayFormat(QStringLiteral("H:mm"));
     } else if (mode == CSMS::kAtTime || mode < 0) {
         m_timeLabel->setText(tr("Sendezeit"));
-        m_time->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+        m_time->setDisplayFormat(platform::languageLocale().timeFormat(QLocale::ShortFormat));
     } else {
         timeShown = false;
     }

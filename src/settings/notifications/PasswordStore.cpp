@@ -2,6 +2,7 @@
 
 #include "platform/Wait.h"
 
+#include <QCoreApplication>
 #include <qt6keychain/keychain.h>
 
 namespace notifications {
@@ -17,7 +18,8 @@ bool runJob(QKeychain::Job& job, QString& error, bool missingIsFine = false)
     job.setAutoDelete(false);
     job.start();
     if (!platform::waitUntil([&done] { return done; }, kJobTimeout)) {
-        error = QStringLiteral("The secret service did not answer.");
+        error = QCoreApplication::translate("CKeychainPasswordStore",
+                                            "Der Passwortspeicher des Systems antwortet nicht.");
         return false;
     }
     if (job.error() == QKeychain::EntryNotFound && missingIsFine)

@@ -1,5 +1,7 @@
 #include "widgets/chart/ChartScale.h"
 
+#include "platform/Language.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -218,7 +220,7 @@ QString FormatAxisLabel(double value, AxisLabel mode, int decimals)
         int month = 0;
         while (month < 12 && day >= lengths[static_cast<std::size_t>(month)])
             day -= lengths[static_cast<std::size_t>(month++)];
-        QString name = QLocale().monthName(month + 1, QLocale::ShortFormat);
+        QString name = platform::languageLocale().monthName(month + 1, QLocale::ShortFormat);
         if (name.endsWith(QLatin1Char('.')))
             name.chop(1);
         return QStringLiteral("%1. %2").arg(day + 1, 2, 10, QLatin1Char('0')).arg(name);

@@ -2,6 +2,7 @@
 
 #include "model/QorDevice.h"
 #include "platform/Clock.h"
+#include "platform/Language.h"
 #include "widgets/form/FormBinding.h"
 
 #include <QDateEdit>
@@ -15,6 +16,8 @@ CClockRow::CClockRow(QWidget* parent) : QWidget(parent)
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_date = new QDateEdit;
     m_date->setCalendarPopup(true);
+    m_date->setLocale(platform::languageLocale());
+    m_date->setDisplayFormat(platform::dateFormat());
     m_date->setMinimumDate(QDate(2000, 1, 1));
     m_pcTime = new QPushButton(tr("PC- Zeit"));
     auto* row = new QHBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "model/Family.h"
 #include "model/QorDevice.h"
+#include "platform/Language.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ void CIdentitySection::fill(const CQorDevice& d)
     m_serial->setText(QString::number(d.serialNumber));
     m_model->setText(model::modelName(d.family(), d.typeCode));
     m_firmware->setText(QString::number(d.firmware / 100.0, 'f', 2));
-    m_firmwareDate->setText(QLocale().toString(d.productionDate, QLocale::ShortFormat));
+    m_firmwareDate->setText(platform::shortDate(d.productionDate));
     m_firmwareStatus->setText(d.firmware >= d.shippedFirmware ? tr("Firmware ist aktuell")
                                                               : tr("Neue Firmware verfügbar!"));
 }

@@ -127,7 +127,7 @@ TEST(TimersPage, TwoTimesOnMondayAndFridayAreWrittenSortedAndAnOverlapWritesNoth
     addTime(s, 22 * 60, 2 * 60);
     addTime(s, 8 * 60, 10 * 60);
     EXPECT_EQ(s.page->timesList()->rowCount(), 2);
-    EXPECT_EQ(s.page->timesList()->cellText(0, 1), QLocale().toString(QTime(8, 0), QLocale::ShortFormat));
+    EXPECT_EQ(s.page->timesList()->cellText(0, 1), "08:00"); // the time as the program's language writes it
     EXPECT_EQ(s.save(), (QStringList{"W 304 4096", "W 309 17", "W 307 0", "W 310 480", "W 311 600",
                                      "W 312 1320", "W 313 120"}));
     EXPECT_FALSE(s.page->isModified());
