@@ -593,8 +593,10 @@ BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, in
 BlockSpec sensorLiveBlock(int perBank, int banks, const SensorSet& s)
 {
     BlockSpec b = blk("sensor live values", 10000, perBank, banks, 8);
+    // The input's operating hours (10002) count minutes in 32 bits, as the lamps' do.
     b.fields = {drifting(10000, s.reading, 2, -32768, 32767), drifting(10005, s.second, 1, -32768, 32767),
-                drifting(10006, s.third, 1, -32768, 32767), field(10007, {}, 0, K::Live, -32768, 32767)};
+                drifting(10006, s.third, 1, -32768, 32767), field(10007, {}, 0, K::Live, -32768, 32767),
+                field(10002, {}, 0, K::Setting, 0, 0xFFFFFFFFLL)};
     return b;
 }
 
