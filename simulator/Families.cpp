@@ -487,7 +487,8 @@ BlockSpec feeders()
 BlockSpec feederStatus()
 {
     BlockSpec b = blk("feed pause live block", 10450, 1, 4, 4, 740);
-    b.fields = {field(10450, {300, 15, 100, 0}, 0, K::Setting, 0, 10000), field(10451, {0, 1, 0, 4})};
+    // The status flags (10451) follow each feeder's level and alarm threshold.
+    b.fields = {field(10450, {300, 15, 100, 0}, 0, K::Setting, 0, 10000), field(10451, {}, 0, K::Live)};
     return b;
 }
 
@@ -889,6 +890,7 @@ DeviceProfile vantorix4()
                 {18204, {QStringLiteral("Kalkreaktor")}, 16},
                 {18344, {QStringLiteral("Flocken"), QStringLiteral("Granulat")}, 4}};
     p.feederStatusBase = 10450;
+    p.feederBase = 890;
     p.maintenanceBase = 218;
     p.maintenanceDuration = 244;
     p.maintenanceLiveBase = 10270;
