@@ -708,6 +708,32 @@ TEST(SensorValues, ATemperatureInFahrenheitOnThePagesAndTheOverview)
     }
 }
 
+// A sea-water input whose readings are shown in kg/l keeps its settings in
+// mS, the unit they are held in, with that unit's one decimal; its reading
+// carries the four decimals of kg/l in the overview.
+TEST(SensorValues, ASeaWaterInputInKilogramsPerLitre)
+{
+    for (const LocaleCase& l : kLocales) {
+        SCOPED_TRACE(l.name);
+        test::ScopedLocale locale(l.locale);
+        SensorPage s;
+        // The third input (base 40) shows its third unit.
+        ASSERT_TRUE(s.open(kVantorix4, 2, {"--set", "67=2"}));
+        EXPECT_EQ(s.row(112), "kg/l");
+        EXPECT_EQ(s.row(15), fixed(53, 1, " mS"));
+        EXPECT_EQ(s.page->display()->unit(), "kg/l");
+        CSensorOverviewFormView* overview = openOverview(s, kVantorix4);
+        ASSERT_NE(overview, nullptr);
+        widgets::CGridListCtrlEx& list = *overview->list();
+        EXPECT_EQ(list.cellText(2, 2), fixed(53, 1, " mS"));
+        ASSERT_TRUE(s.harness.runUntil([&] { return list.cellText(2, 1).endsWith(" kg/l"); }, 30));
+        const QString reading = list.cellText(2, 1).chopped(5);
+        bool ok = false;
+        EXPECT_EQ(reading, fixed(QLocale().toDouble(reading, &ok), 4));
+        EXPECT_TRUE(ok) << reading.toStdString();
+    }
+}
+
 // The conductivity inputs: the manual temperature is kept in °C with one
 // decimal, also after an entry; the density offset's range is written with the
 // same decimal point as its value.
