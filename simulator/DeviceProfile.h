@@ -217,6 +217,9 @@ struct DeviceProfile
     int commandWord = 0;
     int levelStateBase = 0;
     int feederStatusBase = 0; // a feed command takes one portion from the feeder's level
+    // The feeders' settings block (control word, capacity, alarm threshold):
+    // with it, each feeder's status flags follow its level and threshold.
+    int feederBase = 0;
     // A maintenance command runs program p for its longest duration: the
     // program's set (one program a bank), its duration slot, and the live block
     // of remaining minutes and active state.

@@ -488,7 +488,8 @@ BlockSpec feeders()
 BlockSpec feederStatus()
 {
     BlockSpec b = blk("feed pause live block", 10450, 1, 4, 4, 740);
-    b.fields = {field(10450, {300, 15, 100, 0}, 0, K::Setting, 0, 10000), field(10451, {0, 1, 0, 4})};
+    // The status flags (10451) follow each feeder's level and alarm threshold.
+    b.fields = {field(10450, {300, 15, 100, 0}, 0, K::Setting, 0, 10000), field(10451, {}, 0, K::Live)};
     return b;
 }
 
@@ -594,8 +595,10 @@ BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, in
 BlockSpec sensorLiveBlock(int perBank, int banks, const SensorSet& s)
 {
     BlockSpec b = blk("sensor live values", 10000, perBank, banks, 8);
+    // The input's operating hours (10002) count minutes in 32 bits, as the lamps' do.
     b.fields = {drifting(10000, s.reading, 2, -32768, 32767), drifting(10005, s.second, 1, -32768, 32767),
-                drifting(10006, s.third, 1, -32768, 32767), field(10007, {}, 0, K::Live, -32768, 32767)};
+                drifting(10006, s.third, 1, -32768, 32767), field(10007, {}, 0, K::Live, -32768, 32767),
+                field(10002, {}, 0, K::Setting, 0, 0xFFFFFFFFLL)};
     return b;
 }
 
@@ -888,6 +891,7 @@ DeviceProfile vantorix4()
                 {18204, {QStringLiteral("Kalkreaktor")}, 16},
                 {18344, {QStringLiteral("Flocken"), QStringLiteral("Granulat")}, 4}};
     p.feederStatusBase = 10450;
+    p.feederBase = 890;
     p.maintenanceBase = 218;
     p.maintenanceDuration = 244;
     p.maintenanceLiveBase = 10270;

@@ -331,6 +331,11 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
         if (handled)
             return answer;
     }
+    if (&table == &m_table) {
+        if (const auto flags = feederFlags(static_cast<int>(request.parameter)))
+            return protocol::valueAnswer(request.senderByte, request.deviceByte, request.parameter, *flags,
+                                         0);
+    }
     Parameter* p = table.find(static_cast<int>(request.parameter));
     if (!p)
         return std::nullopt; // an unknown parameter is not answered
@@ -444,6 +449,46 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
     if (p.kind == ParameterKind::Command && number == m_profile.commandWord && m_profile.commandWord != 0)
         runCommand(static_cast<quint32>(value));
     return std::nullopt;
+}
+
+std::optional<int> CSimulatedDevice::elementParameter(int base, int element, int slot) const
+{
+    for (const BlockSpec& b : m_profile.blocks) {
+        if (b.base != base || b.perBank <= 0 || element < 0 || element >= b.perBank * b.banks)
+            continue;
+        return base + (element % b.perBank) * b.stride + (element / b.perBank) * 1000 + slot;
+    }
+    return std::nullopt;
+}
+
+// The feeder watches its level: at or below the alarm threshold it alarms,
+// up to twice the threshold it warns, and an empty container is what its
+// light barrier sees (bits 0, 1 and 2 of the status flags).
+std::optional<qint64> CSimulatedDevice::feederFlags(int number) const
+{
+    if (m_profile.feederStatusBase == 0 || m_profile.feederBase == 0)
+        return std::nullopt;
+    for (int feeder = 0;; ++feeder) {
+        const auto flags = elementParameter(m_profile.feederStatusBase, feeder, 1);
+        if (!flags)
+            return std::nullopt;
+        if (*flags != number)
+            continue;
+        const auto levelAt = elementParameter(m_profile.feederStatusBase, feeder, 0);
+        const auto thresholdAt = elementParameter(m_profile.feederBase, feeder, 2);
+        const Parameter* level = levelAt ? m_table.find(*levelAt) : nullptr;
+        const Parameter* threshold = thresholdAt ? m_table.find(*thresholdAt) : nullptr;
+        if (level == nullptr || threshold == nullptr)
+            return std::nullopt;
+        qint64 bits = 0;
+        if (level->value <= threshold->value)
+            bits |= 0x01;
+        else if (level->value <= 2 * threshold->value)
+            bits |= 0x02;
+        if (level->value == 0)
+            bits |= 0x04;
+        return bits;
+    }
 }
 
 // Group 0 is the level controls: action 1 starts a water change of the

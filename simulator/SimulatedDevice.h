@@ -76,6 +76,10 @@ private:
     qint64 selectedAccessory() const; // -1: none
     void factoryReset();
     void runCommand(quint32 word);
+    // A parameter of element `element` of the block that starts at `base`; nothing when there is none.
+    [[nodiscard]] std::optional<int> elementParameter(int base, int element, int slot) const;
+    // The status flags of the feeder whose flags parameter `number` is, when it is one.
+    [[nodiscard]] std::optional<qint64> feederFlags(int number) const;
     void advanceWaterChange(int number, Parameter& state);
     void finishWlanScan();
     std::optional<qint64> webFileValue(int number) const;

@@ -22,6 +22,7 @@
 #include "shell/TipOfTheDay.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QThread>
 
@@ -161,6 +162,10 @@ int RunNerevo(int argc, char** argv)
     CNerevoApplication qt(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Qor"));
     QCoreApplication::setApplicationName(QStringLiteral("Nerevo"));
+    // Numbers are shown as they are typed: the user's decimal point, no group separators.
+    QLocale numbers;
+    numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
+    QLocale::setDefault(numbers);
     try {
         return RunNerevoLoop(CNerevoApplication::arguments().mid(1));
     } catch (const std::exception& e) {

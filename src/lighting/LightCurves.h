@@ -7,6 +7,7 @@
 
 #include "model/ChannelColour.h"
 #include "widgets/chart/CChartPrint.h"
+#include "widgets/ColourRef.h"
 
 #include <QColor>
 
@@ -14,13 +15,12 @@ namespace lighting {
 
 [[nodiscard]] inline QColor toColor(model::Colorref c)
 {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
+    return widgets::fromColorRef(c);
 }
 
 [[nodiscard]] inline model::Colorref fromColor(const QColor& c)
 {
-    return model::rgb(c.red(), c.green(), c.blue());
+    return widgets::toColorRef(c);
 }
 
 // A white or nearly white channel (daylight) would vanish on the white plot;

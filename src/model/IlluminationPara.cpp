@@ -311,6 +311,11 @@ BusCode CIlluminationPara::WriteDisplayFlag(bool shown)
     return code;
 }
 
+bool CIlluminationPara::IsAddressable() const
+{
+    return device != nullptr && layoutFor(device->family()) != nullptr && channelBase(*device, index);
+}
+
 bool CIlluminationPara::Read(bool force, std::uint8_t parts)
 {
     if (!device)

@@ -37,6 +37,9 @@ public:
 
     bool Read(bool force, std::uint8_t parts);
     bool Write(std::uint8_t parts);
+    // The device has told where this channel's parameters lie: without that,
+    // Read and Write fail before anything is asked, and no one has told the user.
+    [[nodiscard]] bool IsAddressable() const;
     // The code of the last exchange Write made (Refused: the device did not take it).
     devlink::BusCode lastWriteCode = devlink::BusCode::Ok;
     [[nodiscard]] QString GetDisplayName(std::uint16_t parts) const;

@@ -3,6 +3,7 @@
 #include "link/util/MyString.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
+#include "model/SensorText.h"
 
 #include <cmath>
 
@@ -262,7 +263,8 @@ bool CSensor::WriteFlagWord()
 QString CSensor::FormatValue() const
 {
     const double values[] = {liveValue1, liveValue2, liveValue3};
-    const int which = shownValue < 3 ? static_cast<int>(shownValue) : 0;
+    // A unit the kind does not have shows the first one.
+    const int which = SensorShownUnit(*this);
     const int decimals = kindRecord ? kindRecord->decimals[which] : 0;
     return devlink::FormatNumber(values[which], decimals, false);
 }

@@ -20,6 +20,7 @@
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
 #include "widgets/ApplicationLook.h"
+#include "widgets/ColourRef.h"
 #include "widgets/Pictures.h"
 #include "widgets/Ribbon.h"
 
@@ -117,7 +118,7 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
     OnApplicationLook(static_cast<int>(m_app.settings.applicationLook));
     m_ribbon->setComboIndex(action(Command::DisplayStyle), m_app.settings.measurementDisplayStyle);
     m_ribbon->setColour(action(Command::DisplayColour),
-                        QColor(QRgb(m_app.settings.measurementDisplayColor & 0xFFFFFF)));
+                        widgets::fromColorRef(m_app.settings.measurementDisplayColor));
     connect(m_pageArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         // The area also reports no active page while another window has the focus.
         if (auto* frame = qobject_cast<CChildFrame*>(w); frame != nullptr && frame->view() != nullptr)
@@ -699,7 +700,8 @@ void CMainFrame::OnMeasurementDisplayTextColor(const QColor& colour)
 {
     if (!colour.isValid())
         return;
-    m_app.settings.measurementDisplayColor = colour.rgb() & 0xFFFFFF;
+    // Stored as a COLORREF, red in the low byte.
+    m_app.settings.measurementDisplayColor = widgets::toColorRef(colour);
     for (CQorDeviceFormView* v : m_app.GetAllViews())
         v->ApplyDisplayStyle();
 }

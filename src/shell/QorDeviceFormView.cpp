@@ -19,6 +19,7 @@
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
 #include "widgets/chart/ChartScale.h"
+#include "widgets/ColourRef.h"
 #include "widgets/display/CIsiLcdDisplay.h"
 
 #include <QApplication>
@@ -364,8 +365,8 @@ void CQorDeviceFormView::ApplyDisplaySettings(widgets::CIsiLcdDisplay& display)
 {
     const CAppSettings& settings = CNerevoApp::instance().settings;
     display.setStyle(widgets::CIsiLcdDisplay::styleFromSetting(settings.measurementDisplayStyle));
-    // The setting holds the colour as red, green and blue from the high byte down.
-    display.setOnColour(QColor(QRgb(settings.measurementDisplayColor & 0xFFFFFF)));
+    // The setting holds the colour as a COLORREF, red in the low byte.
+    display.setOnColour(widgets::fromColorRef(settings.measurementDisplayColor));
     display.setOffColour(QColor());
     display.setGlowColour(QColor());
 }

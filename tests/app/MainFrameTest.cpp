@@ -7,6 +7,7 @@
 #include "app/LightDemonstration.h"
 #include "app/PageTable.h"
 #include "app/TemperatureCalibration.h"
+#include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "editors/ChangePW.h"
 #include "editors/CTouchSetup.h"
@@ -17,6 +18,7 @@
 #include "model/QorDevice.h"
 #include "platform/Folders.h"
 #include "platform/Prompt.h"
+#include "platform/Settings.h"
 #include "shell/AboutDlg.h"
 #include "shell/ChildFrame.h"
 #include "shell/ChooseDeviceDlg.h"
@@ -35,6 +37,7 @@
 #include "shell/QorDeviceFormView.h"
 #include "shell/SetLanguage.h"
 #include "shell/TipOfTheDay.h"
+#include "widgets/display/CIsiLcdDisplay.h"
 #include "widgets/Ribbon.h"
 
 #include <gtest/gtest.h>
@@ -700,4 +703,40 @@ TEST(MainFrame, ALightsPagesFitTheWindowAsItOpensUnderTheRibbon)
                     page->verticalScrollBar()->isVisible())
             << key;
     }
+}
+
+// The measurement display colour is a COLORREF, red in the low byte: the
+// default 0xFFE089 is red 0x89, green 0xE0, blue 0xFF on the ribbon's colour
+// button and on a sensor page's display, and a colour picked on the button is
+// stored the same way (red is 0x0000FF).
+TEST(MainFrame, TheDisplayColourIsAColorrefBothWays)
+{
+    test::Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    QAction* colour = p.frame->action(CMainFrame::Command::DisplayColour);
+    widgets::Ribbon* ribbon = p.frame->ribbon();
+    const QColor standard(0x89, 0xE0, 0xFF);
+    EXPECT_EQ(ribbon->colour(colour), standard);
+    p.add(QStringLiteral("Aquarium"), sim);
+    CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
+    ASSERT_NE(doc, nullptr);
+    auto* page =
+        qobject_cast<CVantorix4SensorFormView*>(doc->OpenPage(281, 1, QStringLiteral("Temperatur 1")));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(p.runUntil([page] { return page->isLoaded(); }));
+    EXPECT_EQ(page->display()->onColour(), standard);
+
+    auto* button = qobject_cast<QToolButton*>(ribbon->elementWidget(colour));
+    ASSERT_NE(button, nullptr);
+    auto* red = button->menu()->findChild<QToolButton*>(QStringLiteral("#ff0000"));
+    ASSERT_NE(red, nullptr);
+    QTest::mouseClick(red, Qt::LeftButton);
+    EXPECT_EQ(p.app.settings.measurementDisplayColor, 0x0000FFu);
+    EXPECT_EQ(page->display()->onColour(), QColor(Qt::red));
+    EXPECT_EQ(ribbon->colour(colour), QColor(Qt::red));
+    p.app.settings.save();
+    EXPECT_EQ(
+        platform::setting(QStringLiteral("Settings"), QStringLiteral("MeasurementDisplayColor")).toInt(),
+        0x0000FF);
 }

@@ -105,6 +105,57 @@ TEST(FeedPausePage, FeedsByHandRefillsAndShowsTheLevel)
     EXPECT_TRUE(f.harness.simulator().writesSinceMark().isEmpty());
 }
 
+// The fill level's colour and the status symbol show the device's status
+// flags: alarm red, warning yellow, otherwise green; the symbol is red when
+// the light barrier sees an empty container. The simulated feeders alarm at
+// or below their threshold, warn up to twice it, and are empty at 0.
+TEST(FeedPausePage, TheLevelColourFollowsTheFeedersAlarmThreshold)
+{
+    FeedPage f;
+    ASSERT_TRUE(f.open());
+    widgets::CGridListCtrlEx* feeders = f.page->feederList();
+    ASSERT_EQ(feeders->rowCount(), 4);
+    const QColor red(211, 5, 71);
+    const QColor yellow(211, 211, 71);
+    const QColor green(84, 216, 160);
+    const auto colour = [feeders](int row) {
+        return feeders->model()->index(row, 3).data(Qt::BackgroundRole).value<QColor>();
+    };
+    ASSERT_TRUE(f.harness.runUntil([feeders] { return !feeders->cellText(3, 3).isEmpty(); }, 30));
+    struct Row
+    {
+        QString level;
+        QString threshold;
+        QColor colour;
+        int symbol; // 0 green, 1 red
+    };
+    const Row rows[] = {{"300 (75.0%)", "40", green, 0},
+                        {"15 (7.5%)", "20", red, 0},
+                        {"100 (100.0%)", "10", green, 0},
+                        {"0 (0.0%)", "10", red, 1}};
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(feeders->cellText(r, 3), rows[r].level);
+        EXPECT_EQ(feeders->cellText(r, 2), rows[r].threshold);
+        EXPECT_EQ(colour(r), rows[r].colour);
+        EXPECT_EQ(feeders->stateImage(r), rows[r].symbol);
+    }
+
+    // The second feeder refilled to 30 portions is above its threshold of 20 but warns.
+    for (const auto& [amount, expected] : {std::pair{30, yellow}, std::pair{200, green}}) {
+        SCOPED_TRACE(amount);
+        feeders->selectRow(1);
+        test::onNextModal<CRefillContainer>([amount = amount](CRefillContainer* dlg) {
+            dlg->amountEdit()->setText(QString::number(amount));
+            QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(f.page->refillButton(), Qt::LeftButton);
+        ASSERT_TRUE(f.harness.runUntil([&] { return colour(1) == expected; }, 30))
+            << feeders->cellText(1, 3).toStdString();
+        EXPECT_EQ(feeders->stateImage(1), 0);
+    }
+}
+
 TEST(FeedPausePage, LinkingAFeederSetsItsBitsAndLimitsHold)
 {
     FeedPage f;

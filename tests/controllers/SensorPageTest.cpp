@@ -1,5 +1,6 @@
 #include "controllers/PageHarness.h"
 #include "support/DialogDriver.h"
+#include "support/ScopedLocale.h"
 
 #include "controllers/sensors/SensorFormView.h"
 #include "controllers/sensors/SensorOverviewFormView.h"
@@ -580,4 +581,229 @@ TEST(SensorPage, KhSecondCalibrationValueBecomesZero)
     s.type(11, number(3));
     EXPECT_EQ(s.row(11), QString(QLocale().toString(0.0, 'f', 1) + " °dKH"));
     EXPECT_TRUE(s.save().contains("W 11 0"));
+}
+
+namespace {
+
+struct LocaleCase
+{
+    const char* name;
+    QLocale locale;
+};
+const LocaleCase kLocales[] = {{"German", test::ScopedLocale::german()},
+                               {"English", test::ScopedLocale::english()}};
+
+// `v` with `decimals` and the user's decimal point, no group separators.
+QString fixed(double v, int decimals)
+{
+    QLocale plain;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(v, 'f', decimals);
+}
+
+// The same followed by `unit` (with its blank).
+QString fixed(double v, int decimals, const char* unit)
+{
+    return fixed(v, decimals) + QString::fromUtf8(unit);
+}
+
+// The overview of the controller the page belongs to, opened beside it.
+CSensorOverviewFormView* openOverview(SensorPage& s, const Family& f)
+{
+    const int key = f.family == model::Family::Vantorix3 ? 29 : 282;
+    s.harness.registerPage(f.family, key, [] { return new CSensorOverviewFormView; });
+    auto* overview =
+        qobject_cast<CSensorOverviewFormView*>(s.harness.document()->OpenPage(key, 0, "Sensorübersicht"));
+    if (overview != nullptr)
+        s.harness.idle(3);
+    return overview;
+}
+
+} // namespace
+
+// A pH input whose option byte names a second unit (the simulated controllers'
+// first input), which the kind does not have: it shows its first unit, and
+// its set point, switching points and reading carry the kind's two decimals
+// and "pH" on its page and in the overview alike.
+TEST(SensorValues, APhInputReadsTheSameOnItsPageAndInTheOverview)
+{
+    struct Case
+    {
+        Family family;
+        double setPoint; // the simulated input's, B+15 / 100
+    };
+    for (const LocaleCase& l : kLocales) {
+        for (const Case& c : {Case{kVantorix4, 8.20}, Case{kVantorix3, 8.10}}) {
+            SCOPED_TRACE(std::string(l.name) + " " + c.family.device);
+            test::ScopedLocale locale(l.locale);
+            SensorPage s;
+            // Hysteresis 0.30 pH, alarm at 1.00 pH off the set point.
+            ASSERT_TRUE(s.open(c.family, 0, {"--set", "16=30", "--set", "24=100"}));
+            const double S = c.setPoint;
+            const QString setPoint = fixed(S, 2, " pH");
+            EXPECT_EQ(s.row(15), setPoint);
+            EXPECT_EQ(s.row(16), fixed(0.3, 2, " pH"));
+            EXPECT_EQ(s.row(24), fixed(1.0, 2, " pH"));
+            EXPECT_EQ(s.row(112), "pH");
+            if (widgets::CGridListCtrlEx* points = s.page->switchingList()) {
+                // Raise: S - H/2 to S; lower: S to S + H/2; alarm: S - D - H/2 to S + D + H/2.
+                ASSERT_EQ(points->rowCount(), 3);
+                EXPECT_EQ(points->cellText(0, 1), fixed(S - 0.15, 2, " pH"));
+                EXPECT_EQ(points->cellText(0, 2), setPoint);
+                EXPECT_EQ(points->cellText(1, 2), fixed(S + 0.15, 2, " pH"));
+                EXPECT_EQ(points->cellText(2, 1), fixed(S - 1.15, 2, " pH"));
+                EXPECT_EQ(points->cellText(2, 2), fixed(S + 1.15, 2, " pH"));
+            }
+
+            // The reading is the input's first value, on the display and in the overview.
+            CSensor& sensor = s.harness.document()->device()->sensors[0];
+            ASSERT_TRUE(s.harness.runUntil([&] { return sensor.liveValue1 > 7; }));
+            s.harness.idle(2);
+            EXPECT_EQ(s.page->display()->unit(), "pH");
+            EXPECT_DOUBLE_EQ(s.page->display()->GetValue(), sensor.liveValue1);
+            CSensorOverviewFormView* overview = openOverview(s, c.family);
+            ASSERT_NE(overview, nullptr);
+            widgets::CGridListCtrlEx& list = *overview->list();
+            EXPECT_EQ(list.cellText(0, 2), setPoint);
+            ASSERT_TRUE(s.harness.runUntil([&] { return list.cellText(0, 1).endsWith(" pH"); }, 30))
+                << list.cellText(0, 1).toStdString();
+            // The reading drifts from one refresh to the next: its form is what counts.
+            const QString reading = list.cellText(0, 1).chopped(3);
+            bool ok = false;
+            const double shown = QLocale().toDouble(reading, &ok);
+            ASSERT_TRUE(ok) << reading.toStdString();
+            EXPECT_EQ(reading, fixed(shown, 2));
+            EXPECT_NEAR(shown, sensor.liveValue1, 0.1);
+        }
+    }
+}
+
+// A water temperature shown in °F: the Vantorix 4's page and the overview
+// show the set point with the kind's one decimal; the Vantorix 3's own page
+// shows every °F value with one decimal more, as that page always has. The
+// hysteresis keeps the kind's two decimals (0.20 °C is 0.36 °F).
+TEST(SensorValues, ATemperatureInFahrenheitOnThePagesAndTheOverview)
+{
+    struct Case
+    {
+        Family family;
+        int hysteresis;   // B+16 of the second input
+        double setPoint;  // the simulated input's, in °C
+        int pageDecimals; // of a level on the input's own page
+    };
+    for (const LocaleCase& l : kLocales) {
+        for (const Case& c : {Case{kVantorix4, 36, 25.5, 1}, Case{kVantorix3, 34, 25.0, 2}}) {
+            SCOPED_TRACE(std::string(l.name) + " " + c.family.device);
+            test::ScopedLocale locale(l.locale);
+            SensorPage s;
+            ASSERT_TRUE(s.open(c.family, 1, {"--set", QStringLiteral("%1=20").arg(c.hysteresis)}));
+            const double fahrenheit = c.setPoint * 1.8 + 32;
+            EXPECT_EQ(s.row(112), "°F");
+            EXPECT_EQ(s.row(15), fixed(fahrenheit, c.pageDecimals, " °F"));
+            EXPECT_EQ(s.row(16), fixed(0.36, 2 + c.pageDecimals - 1, " °F"));
+            CSensorOverviewFormView* overview = openOverview(s, c.family);
+            ASSERT_NE(overview, nullptr);
+            EXPECT_EQ(overview->list()->cellText(1, 2), fixed(fahrenheit, 1, " °F"));
+        }
+    }
+}
+
+// A sea-water input whose readings are shown in kg/l keeps its settings in
+// mS, the unit they are held in, with that unit's one decimal; its reading
+// carries the four decimals of kg/l in the overview.
+TEST(SensorValues, ASeaWaterInputInKilogramsPerLitre)
+{
+    for (const LocaleCase& l : kLocales) {
+        SCOPED_TRACE(l.name);
+        test::ScopedLocale locale(l.locale);
+        SensorPage s;
+        // The third input (base 40) shows its third unit.
+        ASSERT_TRUE(s.open(kVantorix4, 2, {"--set", "67=2"}));
+        EXPECT_EQ(s.row(112), "kg/l");
+        EXPECT_EQ(s.row(15), fixed(53, 1, " mS"));
+        EXPECT_EQ(s.page->display()->unit(), "kg/l");
+        CSensorOverviewFormView* overview = openOverview(s, kVantorix4);
+        ASSERT_NE(overview, nullptr);
+        widgets::CGridListCtrlEx& list = *overview->list();
+        EXPECT_EQ(list.cellText(2, 2), fixed(53, 1, " mS"));
+        ASSERT_TRUE(s.harness.runUntil([&] { return list.cellText(2, 1).endsWith(" kg/l"); }, 30));
+        const QString reading = list.cellText(2, 1).chopped(5);
+        bool ok = false;
+        EXPECT_EQ(reading, fixed(QLocale().toDouble(reading, &ok), 4));
+        EXPECT_TRUE(ok) << reading.toStdString();
+    }
+}
+
+// The conductivity inputs: the manual temperature is kept in °C with one
+// decimal, also after an entry; the density offset's range is written with the
+// same decimal point as its value.
+TEST(SensorValues, ConductivityRowsUseOneDecimalPoint)
+{
+    for (const LocaleCase& l : kLocales) {
+        SCOPED_TRACE(l.name);
+        test::ScopedLocale locale(l.locale);
+        {
+            // The third input measures sea water: its base is 40.
+            SensorPage s;
+            ASSERT_TRUE(s.open(kVantorix4, 2, {"--set", "66=250", "--set", "72=20"}));
+            EXPECT_EQ(s.row(26), fixed(25, 1, " °C"));
+            const widgets::PropertyId density = s.grid().find(32);
+            ASSERT_GE(density, 0);
+            EXPECT_EQ(s.grid().name(density),
+                      QString("Wert (" + fixed(-0.005, 3) + "...+" + fixed(0.005, 3) + ")"));
+            EXPECT_EQ(s.row(32), fixed(0.002, 3, " kg/l"));
+            s.type(32, fixed(0.01, 2));
+            EXPECT_EQ(s.row(32), fixed(0.005, 3, " kg/l"));
+            EXPECT_TRUE(s.save().contains("W 72 50"));
+        }
+        {
+            // A fresh-water input has no decimals of its own; its manual temperature keeps one.
+            SensorPage s;
+            ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=4", "--set", "27=0", "--set", "26=250"}));
+            EXPECT_EQ(s.row(26), fixed(25, 1, " °C"));
+            s.type(26, "30");
+            EXPECT_EQ(s.row(26), fixed(30, 1, " °C"));
+            EXPECT_TRUE(s.save().contains("W 26 300"));
+        }
+    }
+}
+
+// "Sensor aktiv" is bit 0 of the flag word, on every controller; bit 1 (the
+// measurement memory records the input) does not tick it.
+TEST(SensorValues, SensorActiveIsBitZeroOfTheFlagWord)
+{
+    for (const Family& f : {kVantorix4, kVantorix3, kVazu}) {
+        for (const int word : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(f.device) + " " + std::to_string(word));
+            SensorPage s;
+            ASSERT_TRUE(s.open(f, 0, {"--set", QStringLiteral("21=%1").arg(word)}));
+            EXPECT_EQ(s.page->activeBox()->isChecked(), (word & 1) != 0);
+        }
+    }
+}
+
+// The operating-hours dialog opens with the hours as a plain number: 1235 h
+// is "1235" (no group separator), and what is typed goes out in minutes.
+TEST(SensorValues, TheOperatingHoursDialogShowsThePlainNumber)
+{
+    for (const LocaleCase& l : kLocales) {
+        SCOPED_TRACE(l.name);
+        test::ScopedLocale locale(l.locale);
+        SensorPage s;
+        ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "10002=74100"}));
+        EXPECT_EQ(s.page->hoursEdit()->text(), "1235");
+        QString shown;
+        test::onNextModal<CSetOHM>([&shown](CSetOHM* d) {
+            shown = d->HoursEdit()->text();
+            d->HoursEdit()->selectAll();
+            QTest::keyClicks(d->HoursEdit(), fixed(1234.5, 1));
+            QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        s.harness.simulator().mark();
+        QTest::mouseClick(s.page->setHoursButton(), Qt::LeftButton);
+        EXPECT_EQ(shown, "1235");
+        EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10002 74070"});
+        EXPECT_TRUE(s.harness.prompt().messages().empty()) << "the device took it";
+        EXPECT_EQ(s.page->hoursEdit()->text(), fixed(1234.5, 1));
+    }
 }

@@ -7,6 +7,8 @@
 #include "platform/Prompt.h"
 #include "support/DialogDriver.h"
 
+#include "support/ScopedLocale.h"
+
 #include <gtest/gtest.h>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -38,7 +40,9 @@ TEST(SetOHM, ShowsTwoDecimalsAndRefusesHoursTheCounterCannotHold)
     CSetOHM d(nullptr, hours);
     d.show();
     test::saveScreenshot(&d, QStringLiteral("set-ohm"));
-    EXPECT_EQ(d.HoursEdit()->text(), QLocale().toString(1234.57, 'g', 15));
+    QLocale plain;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    EXPECT_EQ(d.HoursEdit()->text(), plain.toString(1234.57, 'g', 15));
     for (const QString& bad : {QStringLiteral("-1"), QLocale().toString(CSetOHM::kMaximumHours + 1, 'f', 0),
                                QStringLiteral("abc")}) {
         retype(d.HoursEdit(), bad);
@@ -51,6 +55,27 @@ TEST(SetOHM, ShowsTwoDecimalsAndRefusesHoursTheCounterCannotHold)
     ok(d);
     EXPECT_FALSE(d.isVisible());
     EXPECT_DOUBLE_EQ(hours, 1234.57);
+}
+
+// The hours are exchanged as a double of up to 15 significant digits: the
+// user's decimal point and no group separator, whatever the regional settings.
+TEST(SetOHM, ShowsThePlainNumberInEveryLocale)
+{
+    struct Case
+    {
+        QLocale locale;
+        double hours;
+        const char* shown;
+    };
+    for (const Case& c : {Case{test::ScopedLocale::german(), 1235, "1235"},
+                          Case{test::ScopedLocale::german(), 1234.5678, "1234,57"},
+                          Case{test::ScopedLocale::english(), 1235, "1235"},
+                          Case{test::ScopedLocale::english(), 1234.5678, "1234.57"}}) {
+        test::ScopedLocale locale(c.locale);
+        double hours = c.hours;
+        CSetOHM d(nullptr, hours);
+        EXPECT_EQ(d.HoursEdit()->text(), QString::fromLatin1(c.shown)) << c.hours;
+    }
 }
 
 TEST(ChangeMeasurementRange, OffersOnlyTheInputsRangesAndNeedsAClick)

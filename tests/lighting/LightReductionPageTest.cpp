@@ -7,6 +7,7 @@
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
 #include "shell/QorDeviceDoc.h"
+#include "support/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -56,9 +57,13 @@ struct ReductionPage
     }
 };
 
+// A value as the page exchanges it: up to 15 significant digits, the user's
+// decimal point, no trailing zeros and no group separators.
 QString degrees(double v)
 {
-    return QLocale().toString(v, 'f', 1);
+    QLocale plain;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(v, 'g', 15);
 }
 
 } // namespace
@@ -139,8 +144,8 @@ TEST(LightReductionPage, TheVazuHasNoSensorChoiceAndItsOwnNumbers)
     for (QLabel* label : s.page->findChildren<QLabel*>())
         labelled = labelled || label->text() == GetSensorKindUnit(first->sensorKind, 1);
     EXPECT_TRUE(labelled);
-    EXPECT_EQ(s.box("switchOff")->text(), QLocale().toString(3.0 * 1.8, 'f', 2));
-    ReductionPage::type(s.box("switchOff"), QLocale().toString(8.5, 'f', 2));
+    EXPECT_EQ(s.box("switchOff")->text(), degrees(5.4));
+    ReductionPage::type(s.box("switchOff"), degrees(8.5));
     EXPECT_EQ(s.save(), QStringList{"W 742 47"});
 }
 
@@ -169,4 +174,42 @@ TEST(LightReductionPage, TheVantorix3ReadsNothingBeforeItsModelIsKnown)
     d->modelRow = model;
     ASSERT_TRUE(s.harness.runUntil([page] { return page->isLoaded(); }));
     EXPECT_EQ(s.box("minimumExcess")->tenths(), 25);
+}
+
+// The three values show as the doubles they are, with up to 15 significant
+// digits: 25, 60 and 40 tenths are 2.5, 6 and 4 in °C and 4.5, 10.8 and 7.2
+// in °F (differences: x 1.8), in the user's decimal point; 9 typed in °F is 5 °C.
+TEST(LightReductionPage, ValuesShowAsPlainNumbersInEitherUnit)
+{
+    struct Case
+    {
+        const char* name;
+        QLocale locale;
+        int unit; // the option byte of the deciding (second) input
+    };
+    for (const Case& c :
+         {Case{"German", test::ScopedLocale::german(), 0}, Case{"German", test::ScopedLocale::german(), 1},
+          Case{"English", test::ScopedLocale::english(), 0},
+          Case{"English", test::ScopedLocale::english(), 1}}) {
+        SCOPED_TRACE(std::string(c.name) + (c.unit == 1 ? " °F" : " °C"));
+        test::ScopedLocale locale(c.locale);
+        ReductionPage s;
+        ASSERT_TRUE((s.open<CVantorix4TempDepLightRedFormView>("vantorix4", model::Family::Vantorix4, 270,
+                                                               {"--set", "940=25", "--set", "941=60", "--set",
+                                                                "942=1", "--set", "943=40", "--set",
+                                                                QStringLiteral("47=%1").arg(c.unit)})));
+        const bool f = c.unit == 1;
+        EXPECT_EQ(s.box("minimumExcess")->text(), f ? degrees(4.5) : degrees(2.5));
+        EXPECT_EQ(s.box("maximumExcess")->text(), f ? degrees(10.8) : degrees(6));
+        EXPECT_EQ(s.box("switchOff")->text(), f ? degrees(7.2) : degrees(4));
+        int labels = 0;
+        for (QLabel* label : s.page->findChildren<QLabel*>())
+            labels += label->text() == (f ? "°F" : "°C") ? 1 : 0;
+        EXPECT_EQ(labels, 3);
+        if (f) {
+            ReductionPage::type(s.box("minimumExcess"), "9");
+            EXPECT_EQ(s.box("minimumExcess")->text(), degrees(9));
+            EXPECT_EQ(s.save(), QStringList{"W 940 50"});
+        }
+    }
 }

@@ -36,6 +36,23 @@ TEST(Utilities, FormatNumber)
     QLocale::setDefault(previous);
 }
 
+// A typed number shown again: up to 15 significant digits, no trailing zeros,
+// the locale's decimal point and never a group separator.
+TEST(Utilities, FormatSignificant)
+{
+    const QLocale previous;
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English)}) {
+        QLocale::setDefault(locale);
+        const QString point = locale.decimalPoint();
+        EXPECT_EQ(FormatSignificant(2.5 * 1.8), "4" + point + "5");
+        EXPECT_EQ(FormatSignificant(6 * 1.8), "10" + point + "8");
+        EXPECT_EQ(FormatSignificant(5 * 1.8), "9");
+        EXPECT_EQ(FormatSignificant(1235), "1235");
+        EXPECT_EQ(FormatSignificant(-0.0), "0");
+    }
+    QLocale::setDefault(previous);
+}
+
 TEST(Utilities, TrailingNumbers)
 {
     struct Set

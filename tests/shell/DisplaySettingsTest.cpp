@@ -10,7 +10,8 @@ TEST(DisplaySettings, DisplaysTakeTheProgramsStyleAndColour)
 {
     auto app = std::make_unique<CNerevoApp>();
     app->settings.measurementDisplayStyle = 2;
-    app->settings.measurementDisplayColor = 0xFF8000; // as the colour button stores it
+    // A COLORREF, red in the low byte: orange, as the colour button stores it.
+    app->settings.measurementDisplayColor = 0x0080FF;
     widgets::CIsiLcdDisplay display;
     display.setOffColour(Qt::red);
     CQorDeviceFormView::ApplyDisplaySettings(display);

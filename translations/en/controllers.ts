@@ -1086,18 +1086,6 @@ Are you sure you want to switch to digital communication now? If so, click &quot
         <translation>Do you really want to reset this operating hours counter?</translation>
     </message>
     <message>
-        <source>Betriebsstundenzähler setzen</source>
-        <translation>Set operating hours counter</translation>
-    </message>
-    <message>
-        <source>Jetzt &amp;setzen</source>
-        <translation>&amp;Set now</translation>
-    </message>
-    <message>
-        <source>Betriebsstunden</source>
-        <translation>Operating hours</translation>
-    </message>
-    <message>
         <source>Diese Version kann Steckdosenleisten und Dosierpumpenstationen noch nicht programmieren.</source>
         <translation>This version cannot program power strips and dosing pump stations yet.</translation>
     </message>

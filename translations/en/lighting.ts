@@ -50,6 +50,10 @@
         <source>Es kam zu Kommunikationsproblemen. Verbindung jetzt trennen?</source>
         <translation>There were communication problems. Disconnect now?</translation>
     </message>
+    <message>
+        <source>Die Beleuchtungskanäle sind nicht lesbar: die Steuerung hat ihre Lage nicht gemeldet.</source>
+        <translation>The illumination channels cannot be read: the controller has not reported where they are kept.</translation>
+    </message>
 </context>
 <context>
     <name>CKelvraDemo</name>
@@ -837,6 +841,10 @@
         <source>Basis: Eine Kurve mit durchschnittlichen Helligkeitswerten (Punkte nur horizontal verschiebbar)</source>
         <translation>Basic: one curve with average brightness values (points can only be moved horizontally)</translation>
     </message>
+    <message>
+        <source>Die Beleuchtungskanäle sind nicht lesbar: die Steuerung hat ihre Lage nicht gemeldet.</source>
+        <translation>The illumination channels cannot be read: the controller has not reported where they are kept.</translation>
+    </message>
 </context>
 <context>
     <name>CSeasonalLightingFormView</name>
@@ -1529,6 +1537,10 @@
         <source>Die Betriebsstunden dieses Kanals sind nicht lesbar: die Steuerung hat ihre Lage nicht gemeldet.</source>
         <translation>The operating hours of this channel cannot be read: the controller has not reported where they are kept.</translation>
     </message>
+    <message>
+        <source>Dieser Beleuchtungskanal ist nicht lesbar: die Steuerung hat seine Lage nicht gemeldet.</source>
+        <translation>This illumination channel cannot be read: the controller has not reported where it is kept.</translation>
+    </message>
 </context>
 <context>
     <name>CVariableIlluminationFormView</name>
@@ -1571,6 +1583,10 @@
     <message>
         <source>Sonntag</source>
         <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Die variable Beleuchtung ist nicht lesbar: die Steuerung hat ihre Lage nicht gemeldet.</source>
+        <translation>The variable illumination cannot be read: the controller has not reported where it is kept.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "controllers/display/VantorixTouchFormView.h"
 
 #include "controllers/display/TransferPictureDlg.h"
+#include "link/util/MyString.h"
 #include "model/Descriptions.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
@@ -422,8 +423,9 @@ void CVantorixTouchFormView::fillRangeList()
         const int row = m_ranges->appendRow(sensorName(s), s);
         const QString unit = GetSensorKindUnit(kind, 0);
         const ChartRange& r = m_chart[static_cast<std::size_t>(s)];
-        m_ranges->setCell(row, 1, QString::number(r.lower, 'f', 2) + QLatin1Char(' ') + unit);
-        m_ranges->setCell(row, 2, QString::number(r.upper, 'f', 2) + QLatin1Char(' ') + unit);
+        // Two decimals with the user's decimal point, as every value of the program.
+        m_ranges->setCell(row, 1, devlink::FormatNumber(r.lower, 2, false) + QLatin1Char(' ') + unit);
+        m_ranges->setCell(row, 2, devlink::FormatNumber(r.upper, 2, false) + QLatin1Char(' ') + unit);
     }
 }
 

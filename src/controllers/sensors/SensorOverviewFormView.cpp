@@ -1,8 +1,7 @@
 #include "controllers/sensors/SensorOverviewFormView.h"
 
-#include "link/util/MyString.h"
 #include "model/QorDevice.h"
-#include "model/SensorKind.h"
+#include "model/SensorText.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CGridListCtrlEx.h"
 
@@ -79,16 +78,8 @@ void CSensorOverviewFormView::FillRows()
 {
     m_list->removeAllRows();
     for (const CSensor* s : configured()) {
-        const int k = s->sensorKind;
-        const bool temperature = k == 1 || k == 8;
-        const int unit = temperature && s->shownValue <= 1 ? static_cast<int>(s->shownValue) : 0;
-        const double value = temperature && unit == 1 ? s->nominalValue * 1.8 + 32 : s->nominalValue;
-        const int decimals =
-            s->kindRecord != nullptr ? s->kindRecord->decimals[static_cast<std::size_t>(unit)] : 0;
         const int row = m_list->appendRow(s->defaultName);
-        m_list->setCell(row, 2,
-                        devlink::FormatNumber(value, decimals, false) + QLatin1Char(' ') +
-                            GetSensorKindUnit(k, unit));
+        m_list->setCell(row, 2, FormatSensorLevel(s->sensorKind, SensorShownUnit(*s), s->nominalValue));
     }
     ShowLiveValues();
 }
@@ -105,8 +96,7 @@ void CSensorOverviewFormView::ShowLiveValues()
     for (const CSensor* s : configured()) {
         if (row >= m_list->rowCount())
             break;
-        const int unit = s->shownValue < 3 ? static_cast<int>(s->shownValue) : 0;
-        m_list->setCell(row, 1, s->FormatValue() + QLatin1Char(' ') + GetSensorKindUnit(s->sensorKind, unit));
+        m_list->setCell(row, 1, FormatSensorReading(*s));
         ++row;
     }
 }

@@ -14,6 +14,7 @@
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
+#include "model/SensorText.h"
 #include "platform/Prompt.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
@@ -393,13 +394,32 @@ bool CVantorix4SensorFormView::connected() const
 
 bool CVantorix4SensorFormView::fahrenheit() const
 {
-    const int k = kindId();
-    return (k == 1 || k == 8) && m_settings.unitIndex == 1;
+    return SensorShowsFahrenheit(kindId(), m_settings.unitIndex);
 }
 
 int CVantorix4SensorFormView::displayDecimals() const
 {
-    return kind().decimals[static_cast<std::size_t>(std::clamp(m_settings.unitIndex, 0, 2))];
+    return SensorUnitDecimals(kindId(), m_settings.unitIndex);
+}
+
+SensorTextStyle CVantorix4SensorFormView::textStyle() const
+{
+    return {.fahrenheitExtraDecimals = m_traits.fahrenheitExtraDecimal ? 1 : 0};
+}
+
+QString CVantorix4SensorFormView::levelText(double value) const
+{
+    return FormatSensorLevel(kindId(), m_settings.unitIndex, value, textStyle());
+}
+
+QString CVantorix4SensorFormView::differenceText(double value) const
+{
+    return FormatSensorDifference(kindId(), m_settings.unitIndex, value, textStyle());
+}
+
+QString CVantorix4SensorFormView::hysteresisText(double value) const
+{
+    return FormatSensorHysteresis(kindId(), m_settings.unitIndex, value, textStyle());
 }
 
 bool CVantorix4SensorFormView::isVirtualInput() const
@@ -428,7 +448,8 @@ BusCode CVantorix4SensorFormView::readSettings()
 
     // Everything is read into a copy; the page takes it only when all was read.
     SensorSettings n = m_settings;
-    n.unitIndex = static_cast<int>(s->shownValue);
+    // A unit the kind does not have (a pH input set to its second) shows the first.
+    n.unitIndex = SensorShownUnit(*s);
     n.sensorActive = (s->flagBits & 1U) != 0;
     n.dynamicActive = (s->flagBits & 4U) != 0;
     n.dynamicChannel = static_cast<int>((s->flagBits >> 3) & 7U) + 1;
@@ -503,8 +524,6 @@ BusCode CVantorix4SensorFormView::readSettings()
         n.raw2 = static_cast<int>(v);
     if (code != BusCode::Ok)
         return code;
-    if (s->sensorKind != 5 && s->sensorKind != 9)
-        n.unitIndex = s->shownValue != 0 ? 1 : 0;
     if (!read(Parameter::device(static_cast<std::uint16_t>(*live + kOperatingMinutes)), v))
         return code;
     n.operatingHours = sensors::hoursFromMinutes(v);
@@ -627,17 +646,8 @@ void CVantorix4SensorFormView::showHours()
 
 QString CVantorix4SensorFormView::FormatSensorValue(double value, int decimals, bool difference) const
 {
-    const int k = kindId();
-    QString unit = GetSensorKindUnit(k, 0);
-    if (k == 1 || k == 8) {
-        unit = GetSensorKindUnit(k, m_settings.unitIndex);
-        if (m_settings.unitIndex == 1) {
-            value = value * 1.8 + (difference ? 0 : 32);
-            if (m_traits.fahrenheitExtraDecimal)
-                ++decimals;
-        }
-    }
-    return devlink::FormatNumber(value, decimals, false) + QLatin1Char(' ') + unit;
+    return FormatSensorSetting(kindId(), m_settings.unitIndex, value, decimals,
+                               difference ? SensorQuantity::Difference : SensorQuantity::Level, textStyle());
 }
 
 void CVantorix4SensorFormView::ShowSwitchingPoints()
@@ -648,7 +658,6 @@ void CVantorix4SensorFormView::ShowSwitchingPoints()
     const CSensor* s = sensor();
     if (s == nullptr || s->sensorKind == 0)
         return;
-    const int decimals = displayDecimals();
     for (const sensors::SwitchingPoint& p :
          sensors::switchingPoints(s->sensorKind, s->nominalValue, m_settings)) {
         QString label;
@@ -673,8 +682,8 @@ void CVantorix4SensorFormView::ShowSwitchingPoints()
             break;
         }
         const int row = m_points->appendRow(label);
-        m_points->setCell(row, 1, FormatSensorValue(p.lower, decimals, false));
-        m_points->setCell(row, 2, FormatSensorValue(p.upper, decimals, false));
+        m_points->setCell(row, 1, levelText(p.lower));
+        m_points->setCell(row, 2, levelText(p.upper));
     }
 }
 
@@ -711,7 +720,7 @@ void CVantorix4SensorFormView::ShowLiveValue()
     if (s == nullptr)
         return;
     const double values[] = {s->liveValue1, s->liveValue2, s->liveValue3};
-    m_display->SetValue(values[std::clamp(m_settings.unitIndex, 0, 2)]);
+    m_display->SetValue(values[SensorShownUnit(kindId(), static_cast<std::uint32_t>(m_settings.unitIndex))]);
     if (!m_traits.programDisplayLook)
         ConfigureLiveDisplay();
     const widgets::PropertyId current = m_grid->find(sensors::DynamicValue);
@@ -719,7 +728,7 @@ void CVantorix4SensorFormView::ShowLiveValue()
         if (kindId() == 5 && m_settings.unitIndex != 0)
             m_grid->setValue(current, devlink::FormatNumber(s->liveValue4, displayDecimals(), false));
         else
-            m_grid->setValue(current, FormatSensorValue(s->liveValue4, displayDecimals(), false));
+            m_grid->setValue(current, levelText(s->liveValue4));
     }
 }
 

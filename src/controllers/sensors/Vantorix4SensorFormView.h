@@ -13,6 +13,7 @@
 
 #include "controllers/sensors/SensorPageTraits.h"
 #include "controllers/sensors/SensorSettings.h"
+#include "model/SensorText.h"
 #include "platform/Prompt.h"
 #include "shell/QorDeviceFormView.h"
 #include "widgets/CMyPropertyGridCtrl.h"
@@ -95,7 +96,13 @@ private:
     [[nodiscard]] std::optional<std::uint16_t> liveBase() const;
     [[nodiscard]] devlink::BusCode writeAt(int offset, double value, bool silent = false);
     [[nodiscard]] bool fahrenheit() const;
+    // The decimals of the unit the readings are shown in.
     [[nodiscard]] int displayDecimals() const;
+    [[nodiscard]] SensorTextStyle textStyle() const;
+    // A level, a difference or the hysteresis as every page writes it.
+    [[nodiscard]] QString levelText(double value) const;
+    [[nodiscard]] QString differenceText(double value) const;
+    [[nodiscard]] QString hysteresisText(double value) const;
     [[nodiscard]] bool isVirtualInput() const;
     [[nodiscard]] bool connected() const;
     void register_(bool on);

@@ -8,6 +8,7 @@
 #include "link/util/MyString.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
+#include "model/SensorText.h"
 #include "widgets/NumberText.h"
 
 #include <algorithm>
@@ -28,6 +29,12 @@ bool named(const char* key, const char* name)
 QString entry(const QStringList& list, int position)
 {
     return position >= 0 && position < list.size() ? list.at(position) : QString();
+}
+
+// The density offset of a sea-water conductivity input, in kg/l with three decimals.
+QString densityText(double value)
+{
+    return devlink::FormatNumber(value, 3, false) + QStringLiteral(" kg/l");
 }
 
 } // namespace
@@ -62,7 +69,6 @@ void CVantorix4SensorFormView::BuildPropertyGrid()
     const SensorKind& k = kind();
     const int kindNumber = s->sensorKind;
     const int dec0 = k.decimals[0];
-    const int shown = displayDecimals();
     const bool expert = expertMode();
     const bool service = serviceMode();
     const QStringList yesNoOptions = {tr("Ja"), tr("Nein")};
@@ -84,21 +90,18 @@ void CVantorix4SensorFormView::BuildPropertyGrid()
     };
 
     const PropertyId control = m_grid->addGroup(tr("Regelung"));
-    m_grid->addProperty(tr("Sollwert"), FormatSensorValue(s->nominalValue, shown, false), SetPoint, control);
+    m_grid->addProperty(tr("Sollwert"), levelText(s->nominalValue), SetPoint, control);
     if (named(k.key2, "CoolingDiff"))
-        m_grid->addProperty(tr("Kühldifferenz"), FormatSensorValue(m_settings.second, shown, true), Second,
-                            control);
-    m_grid->addProperty(tr("Hysterese"), FormatSensorValue(m_settings.hysteresis, k.hysteresisDecimals, true),
-                        Hysteresis, control);
+        m_grid->addProperty(tr("Kühldifferenz"), differenceText(m_settings.second), Second, control);
+    m_grid->addProperty(tr("Hysterese"), hysteresisText(m_settings.hysteresis), Hysteresis, control);
     if (named(k.key4, "OneToTenMax"))
-        m_grid->addProperty(tr("1-10V max. bei Abweichung um"),
-                            FormatSensorValue(m_settings.fourth, shown, true), Fourth, control);
+        m_grid->addProperty(tr("1-10V max. bei Abweichung um"), differenceText(m_settings.fourth), Fourth,
+                            control);
 
     if (k.hasNightChange()) {
         const PropertyId night = m_grid->addGroup(tr("Nächtliche Änderung"));
         yesNo(tr("Aktiv"), m_settings.nightActive, NightActive, night);
-        m_grid->addProperty(tr("Änderung um"), FormatSensorValue(m_settings.nightAmount, shown, true),
-                            NightAmount, night);
+        m_grid->addProperty(tr("Änderung um"), differenceText(m_settings.nightAmount), NightAmount, night);
         clock(tr("Startzeit"), m_settings.nightStart * 60, NightStart, night);
         clock(tr("Endzeit"), m_settings.nightEnd * 60, NightEnd, night);
     }
@@ -106,8 +109,7 @@ void CVantorix4SensorFormView::BuildPropertyGrid()
     const PropertyId alarm = m_grid->addGroup(tr("Alarm"));
     list(tr("Alarm"), m_alarmModes, m_settings.alarmMode, AlarmMode, alarm);
     yesNo(tr("Regler abschalten"), m_settings.offOnAlarm, OffOnAlarm, alarm);
-    m_grid->addProperty(tr("Max. Abweichung +/-"), FormatSensorValue(m_settings.maxDeviation, shown, true),
-                        Deviation, alarm);
+    m_grid->addProperty(tr("Max. Abweichung +/-"), differenceText(m_settings.maxDeviation), Deviation, alarm);
 
     if (named(k.key1, "SCIntensity")) {
         const PropertyId summer = m_grid->addGroup(tr("Sommerschaltung"));
@@ -119,26 +121,29 @@ void CVantorix4SensorFormView::BuildPropertyGrid()
         const PropertyId compensation = m_grid->addGroup(tr("Temperaturkompensation"));
         const double manual =
             m_traits.secondValueByKind && kindNumber == 4 ? m_settings.second / 10 : m_settings.second;
-        m_grid->addProperty(tr("Man. Temperatur"),
-                            devlink::FormatNumber(manual, 1, false) + QStringLiteral(" °C"), Second,
-                            compensation);
+        // The device keeps the manual temperature in °C, whatever unit the temperature inputs show.
+        m_grid->addProperty(tr("Man. Temperatur"), FormatTemperature(manual, false, 1, SensorQuantity::Level),
+                            Second, compensation);
         if (m_settings.first < 0 || m_settings.first >= m_temperatureSources.size())
             m_settings.first = 0;
         list(tr("Sensor"), m_temperatureSources, m_settings.first, First, compensation);
     }
     if (named(k.key3, "SaliSource") && named(k.key4, "ManuSali")) {
         const PropertyId salinity = m_grid->addGroup(tr("Kompensation Salinität"));
-        m_grid->addProperty(tr("Man. Salinität"), devlink::FormatNumber(m_settings.fourth, shown, false),
-                            Fourth, salinity);
+        m_grid->addProperty(tr("Man. Salinität"),
+                            devlink::FormatNumber(m_settings.fourth, displayDecimals(), false), Fourth,
+                            salinity);
         if (m_settings.third < 0 || m_settings.third >= m_salinitySources.size())
             m_settings.third = 0;
         list(tr("Sensor"), m_salinitySources, m_settings.third, Third, salinity);
     }
     if (named(k.key4, "DensityOffset")) {
         const PropertyId density = m_grid->addGroup(tr("Dichte-Offset"));
-        m_grid->addProperty(tr("Wert") + QStringLiteral(" (-0,005...+0,005)"),
-                            devlink::FormatNumber(m_settings.fourth, 3, false) + QStringLiteral(" kg/l"),
-                            Fourth, density);
+        // The range is written with the same decimal point as the value beside it.
+        const QString range = QStringLiteral(" (%1...+%2)")
+                                  .arg(devlink::FormatNumber(k.setting4.minimum, 3, false),
+                                       devlink::FormatNumber(k.setting4.maximum, 3, false));
+        m_grid->addProperty(tr("Wert") + range, densityText(m_settings.fourth), Fourth, density);
     }
 
     if (expert) {
@@ -155,9 +160,8 @@ void CVantorix4SensorFormView::BuildPropertyGrid()
         const PropertyId group = m_grid->addGroup(tr("Kalibrierdaten"), CalibrationGroup);
         const bool adcRows = m_traits.calibrationOutsideExpert ? expert : true;
         const bool adcEditable = service && m_traits.writesCalibration;
-        const PropertyId v1 =
-            m_grid->addProperty(tr("Wert") + QStringLiteral(" 1"),
-                                FormatSensorValue(m_settings.calibration1, shown, false), Cal1, group);
+        const PropertyId v1 = m_grid->addProperty(tr("Wert") + QStringLiteral(" 1"),
+                                                  levelText(m_settings.calibration1), Cal1, group);
         m_grid->setAllowEdit(v1, m_traits.calibrationEditable &&
                                      k.calibration1.minimum != k.calibration1.maximum);
         if (adcRows) {
@@ -165,9 +169,8 @@ void CVantorix4SensorFormView::BuildPropertyGrid()
                 tr("ADC 1"), devlink::FormatNumber(m_settings.raw1, 0, false), Raw1, group);
             m_grid->setAllowEdit(a1, adcEditable);
         }
-        const PropertyId v2 =
-            m_grid->addProperty(tr("Wert") + QStringLiteral(" 2"),
-                                FormatSensorValue(m_settings.calibration2, shown, false), Cal2, group);
+        const PropertyId v2 = m_grid->addProperty(tr("Wert") + QStringLiteral(" 2"),
+                                                  levelText(m_settings.calibration2), Cal2, group);
         m_grid->setAllowEdit(v2, m_traits.calibrationEditable &&
                                      k.calibration2.minimum != k.calibration2.maximum);
         if (adcRows) {
@@ -182,8 +185,8 @@ void CVantorix4SensorFormView::BuildPropertyGrid()
         yesNo(tr("Aktiv"), m_settings.dynamicActive, DynamicActive, dynamic);
         m_grid->addProperty(tr("Kanal"), devlink::FormatNumber(m_settings.dynamicChannel, 0, false),
                             DynamicChannel, dynamic);
-        const PropertyId current = m_grid->addProperty(
-            tr("Aktueller Wert"), FormatSensorValue(0, shown, false), DynamicValue, dynamic);
+        const PropertyId current =
+            m_grid->addProperty(tr("Aktueller Wert"), levelText(0), DynamicValue, dynamic);
         m_grid->setAllowEdit(current, false);
     }
     if (expert) {
@@ -333,7 +336,7 @@ void CVantorix4SensorFormView::changeNumber(widgets::PropertyId id, int data, do
         double& stored = data == Cal1 ? m_settings.calibration1 : m_settings.calibration2;
         if (typed)
             stored = bounded(x, data == Cal1 ? k.calibration1 : k.calibration2);
-        m_grid->setValue(id, FormatSensorValue(stored, dec0, false));
+        m_grid->setValue(id, levelText(stored));
         mark(m_steps.calibration);
         break;
     }
@@ -350,25 +353,25 @@ void CVantorix4SensorFormView::changeNumber(widgets::PropertyId id, int data, do
     case SetPoint:
         if (typed)
             s->nominalValue = bounded(f ? (x - 32) / 1.8 : x, k.nominal);
-        m_grid->setValue(id, FormatSensorValue(s->nominalValue, dec0, false));
+        m_grid->setValue(id, levelText(s->nominalValue));
         mark(m_steps.setPoint);
         break;
     case Hysteresis:
         if (typed)
             m_settings.hysteresis = bounded(f ? x / 1.8 : x, k.hysteresis);
-        m_grid->setValue(id, FormatSensorValue(m_settings.hysteresis, k.hysteresisDecimals, true));
+        m_grid->setValue(id, hysteresisText(m_settings.hysteresis));
         mark(m_steps.hysteresis);
         break;
     case NightAmount:
         if (typed)
             m_settings.nightAmount = bounded(f ? x / 1.8 : x, k.nightChange);
-        m_grid->setValue(id, FormatSensorValue(m_settings.nightAmount, dec0, true));
+        m_grid->setValue(id, differenceText(m_settings.nightAmount));
         mark(m_steps.nightAmount);
         break;
     case Deviation:
         if (typed)
             m_settings.maxDeviation = bounded(f ? x / 1.8 : x, k.maximumDeviation);
-        m_grid->setValue(id, FormatSensorValue(m_settings.maxDeviation, dec0, true));
+        m_grid->setValue(id, differenceText(m_settings.maxDeviation));
         mark(m_steps.deviation);
         break;
     case First: // the intensity of the summer switching
@@ -383,7 +386,7 @@ void CVantorix4SensorFormView::changeNumber(widgets::PropertyId id, int data, do
         if (kindNumber == 1 || kindNumber == 8) {
             if (typed)
                 m_settings.second = bounded(f ? x / 1.8 : x, k.setting2);
-            m_grid->setValue(id, FormatSensorValue(m_settings.second, dec0, true));
+            m_grid->setValue(id, differenceText(m_settings.second));
         } else {
             const bool tenths = m_traits.secondValueByKind && kindNumber == 4;
             if (typed) {
@@ -391,7 +394,8 @@ void CVantorix4SensorFormView::changeNumber(widgets::PropertyId id, int data, do
                 m_settings.second = tenths ? v * 10 : v;
             }
             const double shown = tenths ? m_settings.second / 10 : m_settings.second;
-            m_grid->setValue(id, devlink::FormatNumber(shown, dec0, false) + QStringLiteral(" °C"));
+            // As the row was built: one decimal, in °C.
+            m_grid->setValue(id, FormatTemperature(shown, false, 1, SensorQuantity::Level));
         }
         mark(m_steps.second);
         break;
@@ -399,12 +403,11 @@ void CVantorix4SensorFormView::changeNumber(widgets::PropertyId id, int data, do
         if (typed)
             m_settings.fourth = bounded(f ? x / 1.8 : x, k.setting4);
         if (kindNumber == 5)
-            m_grid->setValue(id,
-                             devlink::FormatNumber(m_settings.fourth, 3, false) + QStringLiteral(" kg/l"));
+            m_grid->setValue(id, densityText(m_settings.fourth));
         else if (kindNumber == 9)
             m_grid->setValue(id, devlink::FormatNumber(m_settings.fourth, displayDecimals(), false));
         else
-            m_grid->setValue(id, FormatSensorValue(m_settings.fourth, dec0, true));
+            m_grid->setValue(id, differenceText(m_settings.fourth));
         mark(m_steps.fourth);
         break;
     case DynamicChannel: {

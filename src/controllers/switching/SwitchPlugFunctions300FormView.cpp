@@ -2,6 +2,7 @@
 
 #include "controllers/switching/DescriptionList.h"
 #include "controllers/switching/SwitchStateImages.h"
+#include "editors/sensors/SetOHM.h"
 #include "editors/switching/EditSPF.h"
 #include "editors/switching/OutputFunctionNames.h"
 #include "editors/switching/SwitchFunctionWord.h"
@@ -9,11 +10,9 @@
 #include "platform/Prompt.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
-#include "widgets/EditorDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -499,21 +498,12 @@ void CSwitchPlugFunctions300FormView::setHours()
     const auto offset = d->elementOffset(Block::SwitchOutputStates, n);
     if (!offset)
         return;
-    CEditorDialog dialog(this, tr("Betriebsstundenzähler setzen"));
-    dialog.buttons()->button(QDialogButtonBox::Ok)->setText(tr("Jetzt &setzen"));
-    auto* hours = new QDoubleSpinBox(&dialog);
-    hours->setObjectName(QStringLiteral("hours"));
-    hours->setDecimals(2);
-    // The counter holds minutes; negative hours make no sense.
-    hours->setRange(0, 999999);
-    hours->setSuffix(QStringLiteral(" h"));
-    hours->setValue(RoundToDecimals(m_hours[static_cast<std::size_t>(n)] / 60.0, 2));
-    auto* form = new QFormLayout;
-    form->addRow(tr("Betriebsstunden"), hours);
-    dialog.contentLayout()->addLayout(form);
+    // The counter holds minutes; the dialog shows the hours to two decimals.
+    double hours = m_hours[static_cast<std::size_t>(n)] / 60.0;
+    CSetOHM dialog(this, hours);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const double minutes = hours->value() * 60.0;
+    const double minutes = hours * 60.0;
     if (d->write(form::generic(kHoursGeneric, *offset), minutes) == devlink::BusCode::Ok)
         m_hours[static_cast<std::size_t>(n)] = minutes;
     ShowOutputStates();

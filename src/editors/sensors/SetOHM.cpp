@@ -1,5 +1,6 @@
 #include "editors/sensors/SetOHM.h"
 
+#include "link/util/MyString.h"
 #include "platform/Prompt.h"
 
 #include <QDialogButtonBox>
@@ -18,7 +19,8 @@ CSetOHM::CSetOHM(QWidget* parent, double& hours)
     contentLayout()->addWidget(new QLabel(tr("Bitte neuen Wert eingeben:"), this));
     auto* row = new QHBoxLayout;
     m_edit = new QLineEdit(this);
-    m_edit->setText(QLocale().toString(std::round(hours * 100) / 100, 'g', 15));
+    // The hours as a typed number: two decimals at most, no group separators ("1235", "1234.57").
+    m_edit->setText(devlink::FormatSignificant(std::round(hours * 100) / 100));
     m_edit->setObjectName(QStringLiteral("hours"));
     row->addWidget(m_edit);
     row->addWidget(new QLabel(tr("h"), this));
@@ -34,7 +36,7 @@ bool CSetOHM::validate()
     if (!ok || !std::isfinite(v) || v < 0 || v > kMaximumHours) {
         platform::Message m;
         m.text = tr("Bitte geben Sie eine Zahl zwischen 0 und %1 ein.")
-                     .arg(QLocale().toString(kMaximumHours, 'f', 0));
+                     .arg(devlink::FormatNumber(kMaximumHours, 0, false));
         m.icon = platform::Icon::Warning;
         platform::prompt().ask(m);
         return false;

@@ -488,10 +488,20 @@ bool CVantorix4IlluminationFormView::seasonalOpen() const
 CIlluminationPara* CVantorix4IlluminationFormView::record() const
 {
     CQorDevice* d = device();
-    if (!d || m_c < 0 || m_c >= static_cast<int>(d->channels.size()) ||
-        m_c >= d->capacity.illuminationChannels)
+    // Every channel the device holds is read, also beyond the count it
+    // reported: the Vazu lists all of them.
+    if (!d || m_c < 0 || m_c >= static_cast<int>(d->channels.size()))
         return nullptr;
     return &d->channels[static_cast<std::size_t>(m_c)];
+}
+
+bool CVantorix4IlluminationFormView::unreadable(const QString& why)
+{
+    if (!m_toldUnreadable) {
+        m_toldUnreadable = true;
+        platform::tell(0, why, platform::Icon::Warning);
+    }
+    return false;
 }
 
 std::optional<std::uint32_t> CVantorix4IlluminationFormView::counterParameter() const
@@ -523,24 +533,21 @@ bool CVantorix4IlluminationFormView::UpdateFromDevice(bool full)
         return true;
     widgets::WaitCursor wait;
     CUpdate guard(m_updating);
-    CIlluminationPara* rec = record();
-    if (!rec || (m_features.needsModelEntry && !device()->modelRow))
+    if (device() == nullptr || (m_features.needsModelEntry && !device()->modelRow))
         return false;
+    // A page that cannot be read asks nothing and says why, once.
+    CIlluminationPara* rec = record();
+    if (rec == nullptr || !rec->IsAddressable())
+        return unreadable(tr("Dieser Beleuchtungskanal ist nicht lesbar: die Steuerung hat seine Lage nicht "
+                             "gemeldet."));
     m_loaded = false;
     CQorDevice& d = *device();
     // Without the lamp-data block's layout the counter cannot be found, and
-    // the page cannot be read completely: it asks nothing and says why once.
+    // the page cannot be read completely.
     const auto number = counterParameter();
-    if (m_features.hours != OperatingHours::None && !number) {
-        if (!m_toldNoCounter) {
-            m_toldNoCounter = true;
-            platform::tell(0,
-                           tr("Die Betriebsstunden dieses Kanals sind nicht lesbar: die Steuerung hat ihre "
-                              "Lage nicht gemeldet."),
-                           platform::Icon::Warning);
-        }
-        return false;
-    }
+    if (m_features.hours != OperatingHours::None && !number)
+        return unreadable(tr("Die Betriebsstunden dieses Kanals sind nicht lesbar: die Steuerung hat ihre "
+                             "Lage nicht gemeldet."));
     if (!rec->Read(full, CIlluminationPara::All)) {
         linkTrouble();
         return false;

@@ -108,6 +108,8 @@ private:
     [[nodiscard]] bool seasonalOpen() const;
     [[nodiscard]] std::optional<std::uint32_t> counterParameter() const;
     [[nodiscard]] CIlluminationPara* record() const;
+    // Tells the user once why the page stays unread; false.
+    bool unreadable(const QString& why);
     void onDimmableClicked();
     void onCopyClicked();
     void onShift();
@@ -132,8 +134,8 @@ private:
     int m_unit = 0;
     bool m_lightSource = false;
     bool m_spectrumPicked = false;
-    bool m_toldNoCounter = false;
-    bool m_colourChosen = false; // the colour was chosen here and is not saved yet
+    bool m_toldUnreadable = false; // the user was told why the page cannot be read
+    bool m_colourChosen = false;   // the colour was chosen here and is not saved yet
     bool m_dragMoved = false;
     int m_dragPoint = -1;
 

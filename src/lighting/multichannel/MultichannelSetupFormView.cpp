@@ -185,7 +185,19 @@ bool CMultichannelSetupFormView::UpdateFromDevice(bool full)
     const int n = std::min<int>(d->capacity.illuminationChannels, static_cast<int>(d->channels.size()));
     // The device's records are read; the page takes a copy once all of them are.
     for (int i = 0; i < n; ++i) {
-        if (!d->channels[static_cast<std::size_t>(i)].Read(full, CIlluminationPara::Settings))
+        CIlluminationPara& channel = d->channels[static_cast<std::size_t>(i)];
+        // A channel whose place the device did not report is not asked for; the user learns why, once.
+        if (!channel.IsAddressable()) {
+            if (!m_toldUnreadable) {
+                m_toldUnreadable = true;
+                platform::tell(0,
+                               tr("Die Beleuchtungskanäle sind nicht lesbar: die Steuerung hat ihre Lage "
+                                  "nicht gemeldet."),
+                               platform::Icon::Warning);
+            }
+            return false;
+        }
+        if (!channel.Read(full, CIlluminationPara::Settings))
             return false;
     }
     for (int i = 0; i < n; ++i) {

@@ -118,7 +118,19 @@ bool CDimmCurvesFormView::UpdateFromDevice(bool full)
     m_loaded = false;
     // The curves are the device's records as saved; the read fills what is missing.
     for (int i = 0; i < channelCount(); ++i) {
-        if (!d->channels[static_cast<std::size_t>(i)].Read(full, CIlluminationPara::All))
+        CIlluminationPara& channel = d->channels[static_cast<std::size_t>(i)];
+        // A channel whose place the device did not report is not asked for; the user learns why, once.
+        if (!channel.IsAddressable()) {
+            if (!m_toldUnreadable) {
+                m_toldUnreadable = true;
+                platform::tell(0,
+                               tr("Die Beleuchtungskanäle sind nicht lesbar: die Steuerung hat ihre Lage "
+                                  "nicht gemeldet."),
+                               platform::Icon::Warning);
+            }
+            return false;
+        }
+        if (!channel.Read(full, CIlluminationPara::All))
             return false;
     }
     m_loaded = true;

@@ -3,6 +3,7 @@
 #include "lighting/reduction/TenthsSpinBox.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
+#include "model/SensorText.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -174,10 +175,10 @@ void CTempDepLightRedFormView::showUnits()
     bool fahrenheit = false;
     if (index >= 0) {
         const CSensor& s = device()->sensors[static_cast<std::size_t>(index)];
-        // The unit setting names the shown value: 0 °C, 1 °F; others count as 0.
-        const int unit = s.shownValue == 1 ? 1 : 0;
+        // The unit the sensor's own pages show: 0 °C, 1 °F; others count as 0.
+        const int unit = SensorShownUnit(s);
         text = GetSensorKindUnit(s.sensorKind, unit);
-        fahrenheit = unit == 1;
+        fahrenheit = SensorShowsFahrenheit(s.sensorKind, unit);
     }
     for (QLabel* label : m_units)
         label->setText(text);

@@ -1,5 +1,9 @@
 #include "lighting/reduction/TenthsSpinBox.h"
 
+#include "link/util/MyString.h"
+
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -56,4 +60,17 @@ QAbstractSpinBox::StepEnabled CTenthsSpinBox::stepEnabled() const
     if (tenths() > m_stepLow)
         e |= StepDownEnabled;
     return e;
+}
+
+QString CTenthsSpinBox::textFromValue(double value) const
+{
+    return devlink::FormatSignificant(value);
+}
+
+double CTenthsSpinBox::valueFromText(const QString& text) const
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    const double v = locale().toDouble(t, &ok);
+    return ok ? v : QLocale::c().toDouble(t);
 }

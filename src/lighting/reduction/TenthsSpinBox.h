@@ -20,6 +20,10 @@ public:
     [[nodiscard]] bool fahrenheit() const { return m_fahrenheit; }
 
     void stepBy(int steps) override;
+    // The value as a typed number is shown again: up to 15 significant
+    // digits, no trailing zeros ("4.5", "10.8", "9").
+    [[nodiscard]] QString textFromValue(double value) const override;
+    [[nodiscard]] double valueFromText(const QString& text) const override;
 
 protected:
     StepEnabled stepEnabled() const override;

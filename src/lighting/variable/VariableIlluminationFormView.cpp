@@ -1,6 +1,7 @@
 #include "lighting/variable/VariableIlluminationFormView.h"
 
 #include "model/QorDevice.h"
+#include "platform/Prompt.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/WaitCursor.h"
@@ -115,8 +116,17 @@ bool CVariableIlluminationFormView::UpdateFromDevice(bool full)
     for (int v = 0; v < count; ++v) {
         std::uint16_t lowNumber = 0;
         std::uint16_t highNumber = 0;
-        if (!numbers(v, lowNumber, highNumber))
+        // A program whose place the device did not report is not asked for; the user learns why, once.
+        if (!numbers(v, lowNumber, highNumber)) {
+            if (!m_toldUnreadable) {
+                m_toldUnreadable = true;
+                platform::tell(0,
+                               tr("Die variable Beleuchtung ist nicht lesbar: die Steuerung hat ihre Lage "
+                                  "nicht gemeldet."),
+                               platform::Icon::Warning);
+            }
             return false;
+        }
         const auto low = d->readValue(Parameter::device(lowNumber));
         if (!low)
             return false;

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace devlink {
@@ -45,6 +46,16 @@ QString FormatNumber(double value, int decimals, bool strip)
         text.replace(QLatin1Char('.'), point);
     }
     return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString FormatSignificant(double value, int digits)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'g', std::clamp(digits, 1, 17));
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 double StringToDouble(const QString& text)

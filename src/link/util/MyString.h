@@ -30,6 +30,11 @@ public:
 // left alone at the end) go.
 [[nodiscard]] QString FormatNumber(double value, int decimals, bool strip);
 
+// `value` with up to `digits` significant digits and no trailing zeros, as a
+// number typed into an edit is shown again ("4.5", "10.8", "9", "1235"): the
+// locale's decimal point, no group separators.
+[[nodiscard]] QString FormatSignificant(double value, int digits = 15);
+
 // The number at the start of the text after blanks, up to the first
 // character that cannot belong to it; 0 when there is none.
 [[nodiscard]] double StringToDouble(const QString& text);

@@ -9,6 +9,7 @@
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/chart/CChartPrint.h"
+#include "widgets/ColourRef.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -32,18 +33,6 @@ constexpr int kHeightStep = 10;
 // The gap between two charts.
 constexpr int kChartGap = 50;
 constexpr int kChartsPerPrintedPage = 3;
-
-QColor fromColorRef(std::uint32_t c)
-{
-    return {static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-            static_cast<int>((c >> 16) & 0xFF)};
-}
-
-std::uint32_t toColorRef(const QColor& c)
-{
-    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-           (static_cast<std::uint32_t>(c.blue()) << 16);
-}
 
 // The number behind the word "version" in a file's first line; 1.0 (a
 // measurement table file) when the line has none.
@@ -253,7 +242,8 @@ QColor CMeasDataFormView::chartColour(int k) const
 {
     if (!CNerevoApp::exists())
         return Qt::black;
-    return fromColorRef(CNerevoApp::instance().settings.chartColours.at(static_cast<std::size_t>(k)));
+    return widgets::fromColorRef(
+        CNerevoApp::instance().settings.chartColours.at(static_cast<std::size_t>(k)));
 }
 
 void CMeasDataFormView::BuildCharts()
@@ -342,7 +332,8 @@ void CMeasDataFormView::onCellClicked(int row, int column)
     const QColor chosen = QColorDialog::getColor(chartColour(row), this, tr("Farbe"));
     if (!chosen.isValid())
         return;
-    CNerevoApp::instance().settings.chartColours.at(static_cast<std::size_t>(row)) = toColorRef(chosen);
+    CNerevoApp::instance().settings.chartColours.at(static_cast<std::size_t>(row)) =
+        widgets::toColorRef(chosen);
     // The list is filled again: keep which charts the user has hidden.
     std::vector<bool> shown;
     shown.reserve(m_charted);

@@ -1,5 +1,6 @@
 #include "widgets/display/CIsiLcdDisplay.h"
 
+#include "widgets/ColourRef.h"
 #include "widgets/display/DotMatrixFont.h"
 
 #include "link/util/MyString.h"
@@ -63,8 +64,7 @@ LcdStyle CIsiLcdDisplay::styleFromSetting(int setting)
 
 QColor CIsiLcdDisplay::fromColorRef(std::uint32_t colour)
 {
-    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-            static_cast<int>((colour >> 16) & 0xFF)};
+    return widgets::fromColorRef(colour);
 }
 
 void CIsiLcdDisplay::setStyle(LcdStyle style)

@@ -3,11 +3,12 @@
 #include "controllers/switching/SwitchPlugFunctions300FormView.h"
 #include "controllers/switching/SwitchStateImages.h"
 #include "controllers/switching/VantorixMiniSwitchPlugFunctionsFormView.h"
+#include "editors/sensors/SetOHM.h"
 #include "editors/switching/EditSPF.h"
 #include "widgets/EditorDialog.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -214,18 +215,17 @@ TEST(SocketPage, OperatingHoursAreSetInMinutesAndResetOnlyOnYes)
     ASSERT_TRUE(s.harness.runUntil([&] { return list->cellText(1, 6) == oneDecimal(2, "h"); }));
     EXPECT_FALSE(s.page->hoursSetButton()->isEnabled()) << "without a selected output";
 
-    // S2's counter: 120 minutes shown as 2.00 hours; 2.5 hours go out as 150 minutes.
+    // S2's counter: 120 minutes open the operating-hours dialog at 2 hours;
+    // 2.5 hours go out as 150 minutes.
     SocketPage::clickCell(list, 1, 1);
     ASSERT_TRUE(s.page->hoursSetButton()->isEnabled());
     bool shown = false;
-    test::onNextModal<CEditorDialog>([&shown](CEditorDialog* dialog) {
-        auto* hours = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("hours"));
-        ASSERT_NE(hours, nullptr);
-        EXPECT_DOUBLE_EQ(hours->value(), 2.0);
-        EXPECT_EQ(hours->decimals(), 2);
-        hours->setValue(2.5);
+    test::onNextModal<CSetOHM>([&shown](CSetOHM* dialog) {
+        EXPECT_EQ(dialog->HoursEdit()->text(), "2");
+        dialog->HoursEdit()->selectAll();
+        QTest::keyClicks(dialog->HoursEdit(), QLocale().toString(2.5));
         shown = true;
-        dialog->accept();
+        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     s.harness.simulator().mark();
     QTest::mouseClick(s.page->hoursSetButton(), Qt::LeftButton);
