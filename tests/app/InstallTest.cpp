@@ -1,3 +1,4 @@
+#include "support/ChildProcess.h"
 #include "support/Simulator.h"
 #include "support/XServer.h"
 
@@ -32,7 +33,7 @@ struct Outcome
 
 Outcome run(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
 {
-    QProcess p;
+    test::ChildProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, arguments);
     Outcome r;
@@ -155,7 +156,7 @@ TEST(NerevoInstall, RunsFromAReadOnlyPrefixAsAnOrdinaryUser)
         QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFileDevice::ExeOther);
     }
 
-    QProcess drive;
+    test::ChildProcess drive;
     drive.setProcessEnvironment(env);
     drive.setProcessChannelMode(QProcess::SeparateChannels);
     drive.setReadChannel(QProcess::StandardOutput);

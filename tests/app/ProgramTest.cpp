@@ -1,3 +1,4 @@
+#include "support/ChildProcess.h"
 #include "support/Simulator.h"
 #include "support/XServer.h"
 
@@ -37,7 +38,7 @@ TEST(NerevoProgram, ConnectsTheNamedConnectionDisconnectsReconnectsAndEndsThroug
     platform::setSetting(QStringLiteral("Tip"), QStringLiteral("StartUp"), 1);
     test::XServer x;
     ASSERT_TRUE(x.ready());
-    QProcess run;
+    test::ChildProcess run;
     run.setProcessEnvironment(x.environment());
     run.setProcessChannelMode(QProcess::SeparateChannels);
     run.setReadChannel(QProcess::StandardOutput);

@@ -3,6 +3,7 @@
 // and the flash programmer run on it against the simulated chip behind the
 // driver's simulated USB device.
 #include "FirmwareRig.h"
+#include "support/ChildProcess.h"
 
 #include "burnlink/BootRomSim.h"
 #include "firmware/BurnlinkUpdate.h"
@@ -81,7 +82,7 @@ protected:
     test::Simulator sim;
     devlink::CConnection connection;
     CQorDevice* device = nullptr;
-    QProcess serlane;
+    test::ChildProcess serlane;
 
     void SetUp() override
     {
