@@ -78,9 +78,10 @@ class UsbWizard : public ::testing::Test
 protected:
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt usePrompt{prompt};
-    CNerevoApp app;
+    // The device (the application's) goes before its link record and the simulator it talks to.
     test::Simulator sim;
     devlink::CConnection connection;
+    CNerevoApp app;
     CQorDevice* device = nullptr;
     test::ChildProcess serlane;
 
@@ -222,7 +223,6 @@ TEST(UsbWizardCommit, ChangedSettingsThatCannotBeCommittedKeepTheDeviceInItsFirm
     supplyProgrammerFiles();
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt usePrompt(prompt);
-    CNerevoApp app;
     test::Simulator sim;
     // 10455: the Vantorix 4's commit of changed settings.
     ASSERT_TRUE(sim.start(QStringLiteral("vantorix4"),
@@ -230,6 +230,7 @@ TEST(UsbWizardCommit, ChangedSettingsThatCannotBeCommittedKeepTheDeviceInItsFirm
         << sim.error().toStdString();
     devlink::CConnection connection = test::Simulator::serialConnection(kDeviceCom);
     connection.deviceFamily = static_cast<std::uint8_t>(model::Family::Vantorix4);
+    CNerevoApp app;
     CQorDevice* device = app.CreateDevice(model::Family::Vantorix4);
     ASSERT_TRUE(device->Connect(&connection));
     device->settingsChanged = true;
@@ -312,13 +313,13 @@ TEST(UsbWizardVazu, UpToFirmware102TheDownloadModeIsEnteredByHand)
         supplyProgrammerFiles();
         platform::ScriptedPrompt prompt;
         platform::ScopedPrompt usePrompt(prompt);
-        CNerevoApp app;
         test::Simulator sim;
         ASSERT_TRUE(
             sim.start(QStringLiteral("vazu"), {QStringLiteral("--firmware"), QString::number(version)}, 22))
             << sim.error().toStdString();
         devlink::CConnection connection = test::Simulator::serialConnection(22);
         connection.deviceFamily = static_cast<std::uint8_t>(model::Family::Vazu);
+        CNerevoApp app;
         CQorDevice* device = app.CreateDevice(model::Family::Vazu);
         ASSERT_TRUE(device->Connect(&connection));
         CBurnlinkUpdate wizard;
