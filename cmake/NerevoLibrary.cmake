@@ -28,7 +28,8 @@ function(nerevo_test name)
     target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch.h)
   endif()
   # The test main sets the offscreen platform and finds the programs beside itself.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Each test carries its program's name as a label (ctest -L test_serlane).
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
   # Tests start the simulator and the programs from build/bin.
   foreach(program qorsim nerevo burnlink serlane mailsender)
     if(TARGET ${program})

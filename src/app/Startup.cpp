@@ -111,8 +111,9 @@ int RunNerevoLoop(const QStringList& arguments)
 
     CMainFrame frame(app);
     dialogs.setParent(&frame);
-    CCommunicationMonitor monitor(&frame);
-    app.setMonitor(&monitor);
+    // The window owns the monitor: it goes after the window has closed the
+    // documents, whose links report to it until they are disconnected.
+    app.setMonitor(new CCommunicationMonitor(&frame));
 
     const CStartupCommandLine line =
         CStartupCommandLine::Parse(arguments, app.settings.serviceToken, app.connections());

@@ -39,13 +39,18 @@ CNerevoApp::CNerevoApp()
 CNerevoApp::~CNerevoApp()
 {
     platform::TransferLoop::setQuitQuery({});
-    // Documents first: they disconnect their devices.
+    // A main window takes its pages with it, so it goes first.
+    Q_ASSERT(m_host == nullptr);
+    // Documents first: their pages let go of what they hold, and they disconnect
+    // their devices. Then the pages go, then the documents, and only then the
+    // devices that every page and document reaches.
     for (auto& d : m_documents) {
         if (!d->isClosed())
             d->OnCloseDocument();
     }
-    m_documents.clear();
     delete m_ownArea;
+    m_ownArea = nullptr;
+    m_documents.clear();
     m_devices.clear();
     m_connections.reset();
     g_app = nullptr;

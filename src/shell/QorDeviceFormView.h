@@ -84,7 +84,9 @@ public:
     // A chart's mouse button was released over it.
     void OnChartChanged(widgets::CChartPrint* chart) override { Q_UNUSED(chart) }
     // Ends a manual, test or calibration mode the page entered; called when the
-    // page or its document closes.
+    // page or its document closes. A page also lets go here of what it holds of
+    // the device (live-value registrations): its destructor may run after the
+    // device is gone, and touches neither the device nor the document.
     virtual void EndModes() {}
     // Drops edits that live in the device's shared objects (No to the save question).
     virtual void DiscardChanges() {}

@@ -1,5 +1,7 @@
 #include "app/DriveNerevo.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDeadlineTimer>
 
 #include <csignal>
@@ -21,7 +23,7 @@ QByteArray nextLine(QProcess& drive, const QDeadlineTimer& deadline)
 DriveResult driveNerevo(const QProcessEnvironment& env, const QString& program, Simulator& sim, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    QProcess drive;
+    ChildProcess drive;
     drive.setProcessEnvironment(env);
     drive.setProcessChannelMode(QProcess::SeparateChannels);
     drive.setReadChannel(QProcess::StandardOutput);

@@ -1,4 +1,5 @@
 #include "app/DriveNerevo.h"
+#include "support/ChildProcess.h"
 #include "support/Simulator.h"
 #include "support/XServer.h"
 
@@ -33,7 +34,7 @@ struct Outcome
 
 Outcome run(const QString& program, const QStringList& arguments, int timeoutMs = 120000)
 {
-    QProcess p;
+    test::ChildProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, arguments);
     Outcome r;

@@ -1,4 +1,5 @@
 #include "BootRomSim.h"
+#include "support/ChildProcess.h"
 
 #include "burnlink/Messages.h"
 #include "support/TestEnvironment.h"
@@ -147,7 +148,7 @@ QString writeImage(const QString& path, const QByteArray& bytes, std::uint32_t a
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
     f.close();
-    QProcess p;
+    ChildProcess p;
     p.start(QStringLiteral("srec_cat"), {bin, QStringLiteral("-binary"), QStringLiteral("-offset"),
                                          QStringLiteral("0x%1").arg(address, 0, 16), QStringLiteral("-o"),
                                          path, format, QStringLiteral("-obs=16")});

@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
+#include "support/ChildProcess.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -45,7 +46,7 @@ public:
 private:
     void readOutput();
 
-    QProcess m_process;
+    ChildProcess m_process;
     QString m_dir;
     bool m_started = false;
     bool m_faultStruck = false;

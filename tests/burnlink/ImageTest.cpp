@@ -3,6 +3,7 @@
 #include "burnlink/ChipFile.h"
 #include "burnlink/HexDecoder.h"
 #include "EngineRig.h"
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -148,7 +149,7 @@ TEST(Image, CopyWritesFilesThatSrecCatReads)
         const QString copy = rig.file(intel ? QStringLiteral("copy.hex") : QStringLiteral("copy.mhx"));
         ASSERT_EQ(rig.engine->OnCopy(copy, intel), 0);
         const QString out = copy + QStringLiteral(".bin");
-        QProcess p;
+        test::ChildProcess p;
         p.start(QStringLiteral("srec_cat"),
                 {copy, intel ? QStringLiteral("-intel") : QStringLiteral("-motorola"),
                  QStringLiteral("-crop"), QStringLiteral("0"), QStringLiteral("0x20000"),

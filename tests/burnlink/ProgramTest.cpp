@@ -1,6 +1,7 @@
 // The burnlink program itself, started unattended with its four arguments as
 // Nerevo starts it, against the simulated chip.
 #include "BootRomSim.h"
+#include "support/ChildProcess.h"
 
 #include "support/TestEnvironment.h"
 
@@ -77,7 +78,7 @@ public:
     int com;
     BootRomSim sim;
     QString folder;
-    QProcess process;
+    test::ChildProcess process;
     bool answered = false;
 };
 

@@ -62,8 +62,18 @@ PageHarness::PageHarness() : m_app(std::make_unique<CNerevoApp>())
 
 PageHarness::~PageHarness()
 {
+    // As the program ends: the documents close while their trees are there,
+    // the window takes the pages with it, and only then do the application
+    // and its devices go, so that no page outlives the device it shows.
+    for (CQorDeviceDoc* doc : m_app->GetAllDocuments())
+        doc->OnCloseDocument();
+    if (m_window) {
+        for (int i = 0; i < m_app->connections().GetCount(); ++i)
+            m_app->connections().GetAt(i)->navigationTree = nullptr;
+        m_app->setHost(nullptr);
+        m_window.reset();
+    }
     m_app.reset();
-    m_window.reset();
 }
 
 void PageHarness::showNavigation(QSize pageArea)

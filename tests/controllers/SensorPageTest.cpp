@@ -221,6 +221,42 @@ TEST(SensorOverview, ListsTheInputsAndOpensTheirPages)
     overview->OnListClick(9); // below the last row: nothing
 }
 
+// The document of a lost device closes: whichever page is in front lets go of
+// the inputs it holds, while the device is still there. The pages themselves
+// go later, with their window.
+TEST(SensorOverview, AClosingDocumentLetsGoOfTheInputsItsPagesHold)
+{
+    for (const bool overviewInFront : {true, false}) {
+        SCOPED_TRACE(overviewInFront ? "overview" : "sensor page");
+        SensorPage s;
+        ASSERT_TRUE(s.open(kVantorix4, 1));
+        s.harness.registerPage(model::Family::Vantorix4, 282, [] { return new CSensorOverviewFormView; });
+        CQorDeviceDoc* doc = s.harness.document();
+        CQorDevice& d = *doc->device();
+        ASSERT_NE(doc->OpenPage(282, 0, "Sensorübersicht"), nullptr);
+        s.harness.idle(3);
+        if (!overviewInFront) {
+            doc->OpenPage(281, 1, "Sensor");
+            s.harness.idle(3);
+        }
+        const auto held = [&d] {
+            int n = 0;
+            for (const CSensor& sensor : d.sensors) {
+                const auto& live = d.liveRefreshList();
+                n += sensor.useCount + static_cast<int>(std::count(live.begin(), live.end(), &sensor));
+            }
+            return n;
+        };
+        // The overview holds its five inputs, the sensor page its one.
+        ASSERT_EQ(held(), overviewInFront ? 10 : 2);
+
+        s.harness.app().queueDocumentClose(doc);
+        s.harness.idle(3);
+        ASSERT_TRUE(s.harness.app().GetAllDocuments().isEmpty());
+        EXPECT_EQ(held(), 0);
+    }
+}
+
 // Each kind shows its own groups and units, and holds its set point within its range.
 TEST(SensorPage, EveryKindShowsItsOwnRowsUnitsAndLimits)
 {

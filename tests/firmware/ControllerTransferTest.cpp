@@ -210,8 +210,8 @@ TEST_F(ControllerTransfer, EveryBrokenStepEndsInAClearFailure)
         const bool v4 = QLatin1String(c.device) == QLatin1String("vantorix4");
         const QStringList args = {QStringLiteral("--boot-token"), v4 ? kToken4 : kToken3,
                                   QStringLiteral("--boot-fault"), QLatin1String(c.fault)};
+        devlink::CConnection link; // outlives the device whose link it describes
         CQorDevice fresh;
-        devlink::CConnection link;
         ASSERT_TRUE(sim.start(QLatin1String(c.device), args)) << sim.error().toStdString();
         link = sim.tcpConnection();
         ASSERT_TRUE(fresh.Connect(&link));

@@ -128,12 +128,12 @@ TEST_F(QsbTransfer, EveryBrokenStepEndsInAClearFailure)
         SCOPED_TRACE(fault);
         sim.stop();
         prompt.clear();
-        CQorDevice controller;
         ASSERT_TRUE(
             sim.start(QStringLiteral("vantorix4"),
                       {QStringLiteral("--set"), QStringLiteral("10820=1"), QStringLiteral("--boot-fault"),
                        QStringLiteral("drop=") + QLatin1String(fault)}));
         devlink::CConnection link = sim.tcpConnection();
+        CQorDevice controller; // goes before the link record it holds
         ASSERT_TRUE(controller.Connect(&link));
         firmware::CQsbTransfer transfer(controller, progress);
         EXPECT_FALSE(transfer.run(file.path(), false));

@@ -3,6 +3,7 @@
 // and the flash programmer run on it against the simulated chip behind the
 // driver's simulated USB device.
 #include "FirmwareRig.h"
+#include "support/ChildProcess.h"
 
 #include "burnlink/BootRomSim.h"
 #include "firmware/BurnlinkUpdate.h"
@@ -77,11 +78,12 @@ class UsbWizard : public ::testing::Test
 protected:
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt usePrompt{prompt};
-    CNerevoApp app;
+    // The device (the application's) goes before its link record and the simulator it talks to.
     test::Simulator sim;
     devlink::CConnection connection;
+    CNerevoApp app;
     CQorDevice* device = nullptr;
-    QProcess serlane;
+    test::ChildProcess serlane;
 
     void SetUp() override
     {
@@ -221,7 +223,6 @@ TEST(UsbWizardCommit, ChangedSettingsThatCannotBeCommittedKeepTheDeviceInItsFirm
     supplyProgrammerFiles();
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt usePrompt(prompt);
-    CNerevoApp app;
     test::Simulator sim;
     // 10455: the Vantorix 4's commit of changed settings.
     ASSERT_TRUE(sim.start(QStringLiteral("vantorix4"),
@@ -229,6 +230,7 @@ TEST(UsbWizardCommit, ChangedSettingsThatCannotBeCommittedKeepTheDeviceInItsFirm
         << sim.error().toStdString();
     devlink::CConnection connection = test::Simulator::serialConnection(kDeviceCom);
     connection.deviceFamily = static_cast<std::uint8_t>(model::Family::Vantorix4);
+    CNerevoApp app;
     CQorDevice* device = app.CreateDevice(model::Family::Vantorix4);
     ASSERT_TRUE(device->Connect(&connection));
     device->settingsChanged = true;
@@ -311,13 +313,13 @@ TEST(UsbWizardVazu, UpToFirmware102TheDownloadModeIsEnteredByHand)
         supplyProgrammerFiles();
         platform::ScriptedPrompt prompt;
         platform::ScopedPrompt usePrompt(prompt);
-        CNerevoApp app;
         test::Simulator sim;
         ASSERT_TRUE(
             sim.start(QStringLiteral("vazu"), {QStringLiteral("--firmware"), QString::number(version)}, 22))
             << sim.error().toStdString();
         devlink::CConnection connection = test::Simulator::serialConnection(22);
         connection.deviceFamily = static_cast<std::uint8_t>(model::Family::Vazu);
+        CNerevoApp app;
         CQorDevice* device = app.CreateDevice(model::Family::Vazu);
         ASSERT_TRUE(device->Connect(&connection));
         CBurnlinkUpdate wizard;

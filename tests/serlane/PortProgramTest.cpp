@@ -1,4 +1,5 @@
 // The program over its published pseudo-terminal, with socat on the other end.
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ protected:
     // Sends `data` through socat and returns what came back once as many bytes arrived.
     static QByteArray echo(const QByteArray& data)
     {
-        QProcess socat;
+        test::ChildProcess socat;
         socat.start(QStringLiteral("socat"), {QStringLiteral("-"), port() + QStringLiteral(",raw,echo=0")});
         EXPECT_TRUE(socat.waitForStarted());
         socat.write(data);
@@ -77,7 +78,7 @@ protected:
         return back;
     }
 
-    QProcess m_serlane;
+    test::ChildProcess m_serlane;
     QString m_trace;
 };
 
@@ -111,7 +112,7 @@ TEST_F(PortProgramTest, TwoHundredThousandBytesComeBackInTransfersOfAtMost1024)
 
 TEST_F(PortProgramTest, UnplugRemovesThePortAndReplugBringsItBack)
 {
-    QProcess socat;
+    test::ChildProcess socat;
     socat.start(QStringLiteral("socat"), {QStringLiteral("-"), port() + QStringLiteral(",raw,echo=0")});
     ASSERT_TRUE(socat.waitForStarted());
     socat.write(QByteArray(50000, 'x'));

@@ -2,6 +2,7 @@
 // poll's check composes the mail and the sender program delivers it over
 // STARTTLS with a verified certificate and a login to a mail server on loopback.
 #include "settings/MemoryPasswordStore.h"
+#include "support/ChildProcess.h"
 #include "support/Simulator.h"
 #include "support/TestEnvironment.h"
 
@@ -35,7 +36,7 @@ public:
         QDir(folder).mkpath(QStringLiteral("mails"));
         cert = QDir(folder).filePath(QStringLiteral("cert.pem"));
         const QString key = QDir(folder).filePath(QStringLiteral("key.pem"));
-        QProcess openssl;
+        test::ChildProcess openssl;
         openssl.start(QStringLiteral("/usr/bin/openssl"),
                       {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                        "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost", "-keyout",
@@ -80,7 +81,7 @@ public:
 
 private:
     QString m_folder;
-    QProcess m_process;
+    test::ChildProcess m_process;
 };
 
 } // namespace

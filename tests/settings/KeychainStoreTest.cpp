@@ -1,6 +1,7 @@
 // The mail account's password in the desktop's secret service: a keyring
 // daemon on a session bus of its own, reached through the real store.
 
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 #include "settings/notifications/EmailSettings.h"
@@ -51,7 +52,7 @@ public:
     QString address;
 
 private:
-    QProcess m_process;
+    test::ChildProcess m_process;
 };
 
 TEST(KeychainStore, KeepsReadsBackAndRemovesThePasswordInTheSecretService)

@@ -1,6 +1,8 @@
 #pragma once
 // Starts qorsim for a test and talks to it over its socket, its pseudo-terminal
 // and its search port.
+#include "support/ChildProcess.h"
+
 #include <memory>
 #include <QByteArray>
 #include <QProcess>
@@ -24,7 +26,7 @@ public:
     int stop();
 
 private:
-    QProcess m_process;
+    test::ChildProcess m_process;
     QString m_readyLine;
 };
 

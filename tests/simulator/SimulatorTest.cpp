@@ -1,6 +1,7 @@
 // qorsim as the tests of the device link see it: literal frames in, literal
 // answers out, over a socket and over the published pseudo-terminal.
 #include "SimulatorProcess.h"
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <fcntl.h>
@@ -276,7 +277,7 @@ TEST(Simulator, EveryDeviceStartsAsTheDemonstrationsAquarium)
 
 TEST(Simulator, HelpNamesTheFaultKinds)
 {
-    QProcess process;
+    test::ChildProcess process;
     process.start(test::TestEnvironment::program(QStringLiteral("qorsim")), {QStringLiteral("--help")});
     ASSERT_TRUE(process.waitForFinished(10000));
     const QString help = QString::fromLatin1(process.readAllStandardOutput());

@@ -1,5 +1,6 @@
 #include "support/Simulator.h"
 
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <csignal>
@@ -40,7 +41,7 @@ bool Simulator::start(const QString& device, const QStringList& extra, int com)
                                             .arg(QCoreApplication::applicationPid())
                                             .arg(++counter));
     QFile::remove(m_traceFile);
-    m_process = std::make_unique<QProcess>();
+    m_process = std::make_unique<ChildProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList args{QStringLiteral("--device"), device,     QStringLiteral("--tcp"), QStringLiteral("0"),
                      QStringLiteral("--trace"),  m_traceFile};

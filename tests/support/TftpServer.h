@@ -2,6 +2,8 @@
 
 // The system's TFTP server on a loopback port of its own, serving a folder.
 
+#include "support/ChildProcess.h"
+
 #include <QHostAddress>
 #include <QProcess>
 #include <QString>
@@ -40,7 +42,7 @@ public:
 
 private:
     QUdpSocket m_socket;
-    QProcess m_process;
+    ChildProcess m_process;
 };
 
 } // namespace test

@@ -3,6 +3,8 @@
 // An X server of the caller's own (Xvfb, 1280 x 800), on a display number it
 // chose itself, for tests and benchmarks that run a real program window.
 
+#include "support/ChildProcess.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -25,7 +27,7 @@ public:
     [[nodiscard]] QProcessEnvironment environment() const;
 
 private:
-    QProcess m_process;
+    ChildProcess m_process;
     QString m_display;
 };
 

@@ -38,11 +38,6 @@ CSensorOverviewFormView::CSensorOverviewFormView(QWidget* parent) : CQorDeviceFo
     connect(m_list, &widgets::CGridListCtrlEx::cellClicked, this, [this](int row, int) { OnListClick(row); });
 }
 
-CSensorOverviewFormView::~CSensorOverviewFormView()
-{
-    hold(false);
-}
-
 void CSensorOverviewFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
                                               const QString& title)
 {

@@ -20,7 +20,6 @@ class CSensorOverviewFormView : public CQorDeviceFormView
     Q_OBJECT
 public:
     explicit CSensorOverviewFormView(QWidget* parent = nullptr);
-    ~CSensorOverviewFormView() override;
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     bool UpdateFromDevice(bool full) override;
@@ -28,6 +27,8 @@ public:
     bool OnViewActivated() override;
     CQorDeviceDoc* GetConnectedDoc() override;
     bool QuerySaveChanges() override;
+    // The page or its document closes: the inputs it holds are let go while the device is there.
+    void EndModes() override { hold(false); }
 
     void FillRows();
     void ShowLiveValues();

@@ -119,11 +119,6 @@ CVantorix4SensorFormView::CVantorix4SensorFormView(const SensorPageTraits& trait
     bindSteps();
 }
 
-CVantorix4SensorFormView::~CVantorix4SensorFormView()
-{
-    register_(false);
-}
-
 void CVantorix4SensorFormView::buildControls()
 {
     auto* page = new QVBoxLayout(formWidget());

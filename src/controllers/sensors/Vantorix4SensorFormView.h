@@ -38,7 +38,6 @@ class CVantorix4SensorFormView : public CQorDeviceFormView
     Q_OBJECT
 public:
     explicit CVantorix4SensorFormView(QWidget* parent = nullptr);
-    ~CVantorix4SensorFormView() override;
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     bool UpdateFromDevice(bool full) override;
@@ -46,6 +45,8 @@ public:
     void ShowValues() override;
     CQorDeviceDoc* GetConnectedDoc() override;
     bool QuerySaveChanges() override;
+    // The page or its document closes: its input is let go while the device is there.
+    void EndModes() override { register_(false); }
     void Refresh() override;
     void ApplyDisplayStyle() override;
     void DiscardChanges() override;

@@ -61,11 +61,6 @@ CSMSDiagnosis::CSMSDiagnosis(QWidget* parent, CQorDevice* device) : QDialog(pare
     connect(m_timer, &QTimer::timeout, this, &CSMSDiagnosis::OnTimer);
 }
 
-CSMSDiagnosis::~CSMSDiagnosis()
-{
-    finish();
-}
-
 devlink::BusCode CSMSDiagnosis::start()
 {
     if (m_device == nullptr || m_device->bus() == nullptr)

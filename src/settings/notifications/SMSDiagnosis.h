@@ -24,11 +24,14 @@ class CSMSDiagnosis : public QDialog
     Q_OBJECT
 public:
     CSMSDiagnosis(QWidget* parent, CQorDevice* device);
-    ~CSMSDiagnosis() override;
 
     // Writes the pass-through command and takes the link; the failure's code
     // (nothing else changed) when the module did not take the command.
     devlink::BusCode start();
+    // Sends ESC and gives the link back, once. Closing the dialog does it; the
+    // caller does it again after the dialog's loop, whatever ended that, so
+    // that nothing is left to a destructor that may run without the device.
+    void finish();
     // What went to the modem and what came from it, as the logs show them.
     [[nodiscard]] QPlainTextEdit* sentLog() const { return m_sent; }
     [[nodiscard]] QPlainTextEdit* receivedLog() const { return m_received; }
@@ -44,7 +47,6 @@ protected:
 
 private:
     bool SendChar(char byte);
-    void finish();
 
     CQorDevice* m_device;
     QPlainTextEdit* m_sent = nullptr;

@@ -718,6 +718,7 @@ void CSMSModuleFormView::OnDiagnosis()
     }
     m_terminalOpen = true;
     terminal.exec();
+    terminal.finish();
     m_terminalOpen = false;
 }
 

@@ -1,0 +1,25 @@
+# nerevo_sanitizer_options()
+# In a sanitizer build, gives every program of the project the sanitizers'
+# settings (cmake/SanitizerOptions.cpp). Called once all targets exist.
+function(nerevo_sanitizer_options)
+  if(NOT NEREVO_SANITIZE AND NOT NEREVO_TSAN)
+    return()
+  endif()
+  set(options ${CMAKE_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        target_sources(${target} PRIVATE ${options})
+        set_source_files_properties(
+          ${options} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_DEFINITIONS
+          NEREVO_THREAD_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/cmake/thread-sanitizer.supp")
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
