@@ -6,6 +6,7 @@
 // tools/check-tidy) are asked only to take their arguments (NEREVO_DRY_RUN),
 // so that this test does not start a full run inside one.
 
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 #include "support/XServer.h"
 
@@ -31,6 +32,7 @@ const QString kDemo = QStringLiteral("./run --demo");
 const QString kRun = QStringLiteral("./run");
 const QString kTests = QStringLiteral("./run-tests");
 const QString kSanitize = QStringLiteral("./run-tests --sanitize");
+const QString kThread = QStringLiteral("./run-tests --thread");
 const QString kTidy = QStringLiteral("tools/check-tidy [BASE]");
 const QString kBench = QStringLiteral("./run-bench");
 const QString kInstall = QStringLiteral("cmake --install build --prefix /usr/local");
@@ -40,7 +42,7 @@ const QString kPortName =
     QStringLiteral("mkdir -p ~/.config/Qor && printf 'PortName=COM100\\n' > ~/.config/Qor/Serlane.conf");
 const QString kSerlane = QStringLiteral("serlane --vendor VID --product PID");
 const QString kSimulated = QStringLiteral("serlane --simulate echo");
-const QStringList kCommands = {kDemo,    kRun,     kTests,   kSanitize, kTidy,    kBench,
+const QStringList kCommands = {kDemo,    kRun,     kTests,   kSanitize, kThread,  kTidy,     kBench,
                                kInstall, kPackage, kDialout, kPortName, kSerlane, kSimulated};
 
 // Set for every command this test runs.
@@ -215,7 +217,7 @@ Outcome shell(const QString& command, const QString& folder, const QProcessEnvir
 // Waits until a window whose name matches `pattern` is shown on the X server.
 bool windowShown(const test::XServer& x, const QString& pattern, int timeoutMs)
 {
-    QProcess p;
+    test::ChildProcess p;
     p.setProcessEnvironment(x.environment());
     p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
                                         QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
@@ -298,11 +300,12 @@ TEST_F(Readme, TheBuildScriptsTakeTheirArguments)
     } cases[] = {
         {kTests, 0, "would build and test the default preset"},
         {kSanitize, 0, "would build and test the sanitize preset"},
+        {kThread, 0, "would build and test the thread preset"},
         {kBench, 0, "soak for 20 minutes"},
         {QString(kTidy).replace(QStringLiteral("[BASE]"), QStringLiteral("HEAD")), 0,
          "would check the files changed against HEAD"},
         {QStringLiteral("tools/check-tidy"), 0, "would check every source file"},
-        {QStringLiteral("./run-tests --sanitise"), 2, "usage: ./run-tests [--sanitize]"},
+        {QStringLiteral("./run-tests --sanitise"), 2, "usage: ./run-tests [--sanitize | --thread]"},
         {QStringLiteral("./run-bench --soak-minutes"), 2, "usage: ./run-bench"},
         {QStringLiteral("tools/check-tidy no-such-commit"), 2, "usage: tools/check-tidy [BASE]"},
     };
@@ -407,7 +410,7 @@ TEST_F(Readme, SerlanePublishesTheDeviceUnderThePortNameTheReadmeSets)
         << serlane.seen().toStdString();
     const QString port = QDir(user.runtime()).filePath(QStringLiteral("qor-ports/COM100"));
     EXPECT_TRUE(QFileInfo::exists(port));
-    QProcess socat;
+    test::ChildProcess socat;
     socat.start(QStringLiteral("socat"), {QStringLiteral("-"), port + QStringLiteral(",raw,echo=0")});
     ASSERT_TRUE(socat.waitForStarted());
     const QByteArray data("sent through COM100 and back");
