@@ -24,6 +24,7 @@
 namespace widgets {
 
 class GridModel;
+class InPlaceEdits;
 
 class CGridListCtrlEx : public QTableView
 {
@@ -91,6 +92,8 @@ Q_SIGNALS:
     void rowSelected(int row);
 
 protected:
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -99,6 +102,7 @@ private:
     void scheduleColumnWidths();
 
     GridModel* m_model;
+    InPlaceEdits* m_edits;
     std::vector<ColumnWidth> m_widths;
     QString m_emptyText;
     bool m_filling = false;

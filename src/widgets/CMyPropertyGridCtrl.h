@@ -23,6 +23,8 @@
 
 namespace widgets {
 
+class InPlaceEdits;
+
 using PropertyId = int;
 inline constexpr PropertyId kTopLevel = -1;
 
@@ -72,6 +74,10 @@ public:
 Q_SIGNALS:
     void propertyChanged(widgets::PropertyId id);
 
+protected:
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
     friend class PropertyGridDelegate;
     struct Row;
@@ -91,6 +97,7 @@ private:
         QString inputMask; // Qt's form of the edit mask
     };
     std::vector<Row> m_rows;
+    InPlaceEdits* m_edits;
 };
 
 } // namespace widgets
