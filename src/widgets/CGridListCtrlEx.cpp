@@ -54,6 +54,9 @@ CGridListCtrlEx::CGridListCtrlEx(QWidget* parent)
     setItemDelegate(new GridCellDelegate(*m_model, *m_edits, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control as from any other; the arrow keys move
+    // between the cells, and Tab in a cell's editor goes on to the next cell.
+    setTabKeyNavigation(false);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setShowGrid(false);
