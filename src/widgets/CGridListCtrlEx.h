@@ -83,7 +83,8 @@ public:
     [[nodiscard]] GridModel& gridModel() { return *m_model; }
 
 Q_SIGNALS:
-    // The user finished an edit that changed the cell's value.
+    // The user finished an edit that changed the cell's value; told once the
+    // cell's editor has closed, so the page may fill the grid anew.
     void cellEdited(int row, int column);
     void checkToggled(int row, bool checked);
     void cellClicked(int row, int column);

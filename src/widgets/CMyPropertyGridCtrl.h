@@ -8,7 +8,8 @@
 // row whose editing is switched off only shows its value. Each row carries a
 // data number that the page dispatches on. The page rebuilds the grid from its
 // settings whenever they change (removeAll, then add); propertyChanged reports
-// the user's changes only, after the row shows the new text:
+// the user's changes only, after the row shows the new text and its editor
+// has closed:
 //
 //   const auto control = grid.addGroup(tr("Regelung"));
 //   const auto setPoint = grid.addProperty(tr("Sollwert"), "25,0 °C", 15, control);
