@@ -5,11 +5,18 @@
 #include "shell/QorDeviceFormView.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 
 CChildFrame::CChildFrame(CQorDeviceFormView* view, QWidget* parent) : QMdiSubWindow(parent), m_view(view)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
+    // The main window's command closes the page in front from anywhere in
+    // the window; the frame's own shortcut would make those keys ambiguous.
+    if (QMenu* menu = systemMenu()) {
+        for (QAction* a : menu->actions())
+            a->setShortcuts({});
+    }
 }
 
 void CChildFrame::closeNow()

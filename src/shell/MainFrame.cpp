@@ -274,6 +274,15 @@ void CMainFrame::makeActions()
     demo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     addAction(demo);
     connect(demo, &QAction::triggered, this, &CMainFrame::OnKelvraDemo);
+    // The page in front closes as its tab's close button closes it: with the
+    // save question and through the close queue, wherever the focus is.
+    QAction* closePage = add(Command::ClosePage, tr("Seite schließen"), QStringLiteral("window-close"));
+    closePage->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    addAction(closePage);
+    connect(closePage, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* front = m_pageArea->currentSubWindow())
+            front->close();
+    });
 
     for (widgets::ApplicationLook look : widgets::allLooks()) {
         auto* a = new QAction(widgets::lookName(look), this);

@@ -74,6 +74,7 @@ public:
         DeviceAddress,
         CommunicationMonitor,
         LightDemonstration,
+        ClosePage,
     };
 
     explicit CMainFrame(CNerevoApp& app, QWidget* parent = nullptr);

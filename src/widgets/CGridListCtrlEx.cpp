@@ -2,6 +2,7 @@
 
 #include "widgets/GridCellDelegate.h"
 #include "widgets/GridModel.h"
+#include "widgets/InPlaceEdits.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -46,13 +47,16 @@ std::vector<int> shares(int amount, const std::vector<int>& limits)
 } // namespace
 
 CGridListCtrlEx::CGridListCtrlEx(QWidget* parent)
-    : QTableView(parent), m_model(new GridModel(this)),
+    : QTableView(parent), m_model(new GridModel(this)), m_edits(new InPlaceEdits(*this)),
       m_emptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."))
 {
     setModel(m_model);
-    setItemDelegate(new GridCellDelegate(*m_model, this));
+    setItemDelegate(new GridCellDelegate(*m_model, *m_edits, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control as from any other; the arrow keys move
+    // between the cells, and Tab in a cell's editor goes on to the next cell.
+    setTabKeyNavigation(false);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setShowGrid(false);
@@ -76,7 +80,10 @@ CGridListCtrlEx::CGridListCtrlEx(QWidget* parent)
         if (!m_applyingWidths)
             m_userWidths = true;
     });
-    connect(m_model, &GridModel::cellEdited, this, &CGridListCtrlEx::cellEdited);
+    // The page hears of an edit once its editor is closed, so that it may fill the grid anew.
+    connect(m_model, &GridModel::cellEdited, this, [this](int row, int column) {
+        m_edits->notify([this, row, column] { Q_EMIT cellEdited(row, column); });
+    });
     connect(m_model, &GridModel::checkToggled, this, &CGridListCtrlEx::checkToggled);
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { Q_EMIT cellClicked(index.row(), index.column()); });
@@ -263,6 +270,18 @@ void CGridListCtrlEx::setEmptyText(const QString& text)
 {
     m_emptyText = text;
     viewport()->update();
+}
+
+void CGridListCtrlEx::commitData(QWidget* editor)
+{
+    m_edits->commit(editor, [this, editor] { QTableView::commitData(editor); });
+}
+
+void CGridListCtrlEx::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    m_edits->close(editor, hint, [this, editor](QAbstractItemDelegate::EndEditHint h) {
+        QTableView::closeEditor(editor, h);
+    });
 }
 
 void CGridListCtrlEx::paintEvent(QPaintEvent* event)

@@ -24,6 +24,7 @@
 namespace widgets {
 
 class GridModel;
+class InPlaceEdits;
 
 class CGridListCtrlEx : public QTableView
 {
@@ -82,7 +83,8 @@ public:
     [[nodiscard]] GridModel& gridModel() { return *m_model; }
 
 Q_SIGNALS:
-    // The user finished an edit that changed the cell's value.
+    // The user finished an edit that changed the cell's value; told once the
+    // cell's editor has closed, so the page may fill the grid anew.
     void cellEdited(int row, int column);
     void checkToggled(int row, bool checked);
     void cellClicked(int row, int column);
@@ -91,6 +93,8 @@ Q_SIGNALS:
     void rowSelected(int row);
 
 protected:
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -99,6 +103,7 @@ private:
     void scheduleColumnWidths();
 
     GridModel* m_model;
+    InPlaceEdits* m_edits;
     std::vector<ColumnWidth> m_widths;
     QString m_emptyText;
     bool m_filling = false;

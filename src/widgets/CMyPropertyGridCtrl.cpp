@@ -1,5 +1,8 @@
 #include "widgets/CMyPropertyGridCtrl.h"
 
+#include "widgets/CellChoiceBox.h"
+#include "widgets/InPlaceEdits.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -51,29 +54,20 @@ QString inputMaskFrom(const QString& mask, const QString& blanks)
 class PropertyGridDelegate final : public QStyledItemDelegate
 {
 public:
-    explicit PropertyGridDelegate(CMyPropertyGridCtrl& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+    PropertyGridDelegate(CMyPropertyGridCtrl& grid, InPlaceEdits& edits)
+        : QStyledItemDelegate(&grid), m_grid(grid), m_edits(edits)
+    {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
     {
-        const auto* row = m_grid.row(index.data(kIdRole).toInt());
-        if (row == nullptr || row->group || !row->allowEdit || index.column() != 1)
-            return nullptr;
-        if (!row->options.isEmpty()) {
-            auto* combo = new QComboBox(parent);
-            combo->addItems(row->options);
-            QObject::connect(combo, &QComboBox::activated, combo, [this, combo] {
-                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): createEditor is const
-                auto* self = const_cast<PropertyGridDelegate*>(this);
-                Q_EMIT self->commitData(combo);
-                Q_EMIT self->closeEditor(combo);
-            });
-            return combo;
-        }
-        auto* edit = new QLineEdit(parent);
-        if (!row->inputMask.isEmpty())
-            edit->setInputMask(row->inputMask);
-        return edit;
+        return m_edits.opened(makeEditor(parent, index));
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        m_edits.released(editor);
+        QStyledItemDelegate::destroyEditor(editor, index);
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -101,10 +95,28 @@ public:
     }
 
 private:
+    QWidget* makeEditor(QWidget* parent, const QModelIndex& index) const
+    {
+        const auto* row = m_grid.row(index.data(kIdRole).toInt());
+        if (row == nullptr || row->group || !row->allowEdit || index.column() != 1)
+            return nullptr;
+        if (!row->options.isEmpty()) {
+            auto* combo = new CellChoiceBox(*this, parent);
+            combo->addItems(row->options);
+            return combo;
+        }
+        auto* edit = new QLineEdit(parent);
+        if (!row->inputMask.isEmpty())
+            edit->setInputMask(row->inputMask);
+        return edit;
+    }
+
     CMyPropertyGridCtrl& m_grid;
+    InPlaceEdits& m_edits;
 };
 
-CMyPropertyGridCtrl::CMyPropertyGridCtrl(QWidget* parent) : QTreeWidget(parent)
+CMyPropertyGridCtrl::CMyPropertyGridCtrl(QWidget* parent)
+    : QTreeWidget(parent), m_edits(new InPlaceEdits(*this))
 {
     setColumnCount(2);
     setHeaderHidden(true);
@@ -114,7 +126,7 @@ CMyPropertyGridCtrl::CMyPropertyGridCtrl(QWidget* parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    setItemDelegate(new PropertyGridDelegate(*this));
+    setItemDelegate(new PropertyGridDelegate(*this, *m_edits));
     header()->setStretchLastSection(true);
     header()->setSectionResizeMode(0, QHeaderView::Interactive);
     setColumnWidth(0, 140);
@@ -311,7 +323,20 @@ void CMyPropertyGridCtrl::commit(PropertyId id, const QString& text)
     if (i == nullptr || i->text(1) == text)
         return;
     i->setText(1, text);
-    Q_EMIT propertyChanged(id);
+    // The page hears of it once the editor is closed: it rebuilds the grid.
+    m_edits->notify([this, id] { Q_EMIT propertyChanged(id); });
+}
+
+void CMyPropertyGridCtrl::commitData(QWidget* editor)
+{
+    m_edits->commit(editor, [this, editor] { QTreeWidget::commitData(editor); });
+}
+
+void CMyPropertyGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    m_edits->close(editor, hint, [this, editor](QAbstractItemDelegate::EndEditHint h) {
+        QTreeWidget::closeEditor(editor, h);
+    });
 }
 
 } // namespace widgets

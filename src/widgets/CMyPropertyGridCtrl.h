@@ -8,7 +8,8 @@
 // row whose editing is switched off only shows its value. Each row carries a
 // data number that the page dispatches on. The page rebuilds the grid from its
 // settings whenever they change (removeAll, then add); propertyChanged reports
-// the user's changes only, after the row shows the new text:
+// the user's changes only, after the row shows the new text and its editor
+// has closed:
 //
 //   const auto control = grid.addGroup(tr("Regelung"));
 //   const auto setPoint = grid.addProperty(tr("Sollwert"), "25,0 °C", 15, control);
@@ -22,6 +23,8 @@
 #include <QTreeWidget>
 
 namespace widgets {
+
+class InPlaceEdits;
 
 using PropertyId = int;
 inline constexpr PropertyId kTopLevel = -1;
@@ -72,6 +75,10 @@ public:
 Q_SIGNALS:
     void propertyChanged(widgets::PropertyId id);
 
+protected:
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
     friend class PropertyGridDelegate;
     struct Row;
@@ -91,6 +98,7 @@ private:
         QString inputMask; // Qt's form of the edit mask
     };
     std::vector<Row> m_rows;
+    InPlaceEdits* m_edits;
 };
 
 } // namespace widgets

@@ -1,5 +1,7 @@
 #include "widgets/EditorDialog.h"
 
+#include "widgets/TabOrder.h"
+
 #include <QAbstractSpinBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -33,6 +35,23 @@ CEditorDialog::CEditorDialog(QWidget* parent, const QString& title) : QDialog(pa
     outer->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &CEditorDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &CEditorDialog::reject);
+}
+
+void CEditorDialog::showEvent(QShowEvent* event)
+{
+    const std::vector<QWidget*> controls = widgets::orderTabsByLayout(this);
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // Unless the editor chose a control, the focus would go to the default
+    // button; the editor opens on its first control instead.
+    if (QWidget* focus = focusWidget(); focus != nullptr && !m_buttons->isAncestorOf(focus))
+        return;
+    const auto first = std::find_if(controls.begin(), controls.end(),
+                                    [this](QWidget* w) { return w->isVisibleTo(this) && w->isEnabled(); });
+    if (first != controls.end())
+        (*first)->setFocus(Qt::TabFocusReason);
 }
 
 QSize CEditorDialog::sizeHint() const

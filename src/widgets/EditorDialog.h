@@ -44,6 +44,9 @@ public Q_SLOTS:
     void accept() override;
 
 protected:
+    // Tab follows the layout, whatever order the editor made its controls in,
+    // and the editor opens on its first control unless it chose another.
+    void showEvent(QShowEvent* event) override;
     // False keeps the dialog open; the editor has told the user why.
     virtual bool validate() { return true; }
     // Writes the edited copy back to the caller.
@@ -62,4 +65,5 @@ private:
     QVBoxLayout* m_content = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
     std::vector<Hold> m_holds;
+    bool m_shown = false;
 };

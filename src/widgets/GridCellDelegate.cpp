@@ -1,13 +1,14 @@
 #include "widgets/GridCellDelegate.h"
 
+#include "widgets/CellChoiceBox.h"
 #include "widgets/GridModel.h"
+#include "widgets/InPlaceEdits.h"
 #include "widgets/TimeValues.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTimeEdit>
-#include <QTimer>
 
 namespace widgets {
 
@@ -25,12 +26,23 @@ int valueFor(const TimeEditor& e, QTime time)
 
 } // namespace
 
-GridCellDelegate::GridCellDelegate(GridModel& model, QObject* parent)
-    : QStyledItemDelegate(parent), m_model(model)
+GridCellDelegate::GridCellDelegate(GridModel& model, InPlaceEdits& edits, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model), m_edits(edits)
 {}
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex& index) const
+{
+    return m_edits.opened(makeEditor(parent, index));
+}
+
+void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    m_edits.released(editor);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+QWidget* GridCellDelegate::makeEditor(QWidget* parent, const QModelIndex& index) const
 {
     const CellEditor& kind = m_model.column(index.column()).editor;
     if (const auto* text = std::get_if<TextEditor>(&kind)) {
@@ -45,20 +57,9 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     if (std::holds_alternative<NumberEditor>(kind))
         return new QLineEdit(parent);
     if (const auto* choice = std::get_if<ChoiceEditor>(&kind)) {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new CellChoiceBox(*this, parent);
         for (const ChoiceItem& item : choice->items)
             combo->addItem(item.text, item.data);
-        // The list opens with the edit, and picking an entry ends it.
-        QTimer::singleShot(0, combo, [combo] {
-            if (combo->isVisible())
-                combo->showPopup();
-        });
-        connect(combo, &QComboBox::activated, this, [this, combo] {
-            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): createEditor is const
-            auto* self = const_cast<GridCellDelegate*>(this);
-            Q_EMIT self->commitData(combo);
-            Q_EMIT self->closeEditor(combo);
-        });
         return combo;
     }
     if (const auto* time = std::get_if<TimeEditor>(&kind)) {

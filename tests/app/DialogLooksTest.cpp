@@ -2,12 +2,14 @@
 // and dosing rooms in German and in English, shows it, and checks that no text
 // is cut off: every label and button is at least as wide as its text asks,
 // every control lies inside its parent, and the dialog fits a 1280 x 800
-// screen. With NEREVO_SCREENSHOTS naming a folder, a picture of each is saved.
+// screen; Tab goes round its controls in layout order. With NEREVO_SCREENSHOTS
+// naming a folder, a picture of each is saved.
 
 #include "app/PageTable.h"
 #include "controllers/PageHarness.h"
 #include "support/DialogDriver.h"
 #include "support/DialogFit.h"
+#include "support/TabWalk.h"
 
 #include "accessories/VWCConfig.h"
 #include "controllers/display/TransferPictureDlg.h"
@@ -342,6 +344,8 @@ TEST_P(DialogLooks, EachDialogShowsItsTextsWhole)
             QApplication::processEvents();
             test::expectTextsFit(dialog);
             test::saveScreenshot(dialog, name);
+            // The static address opens on the part of it the user fills in.
+            test::expectTabOrderFollowsLayout(dialog, std::string(row.name) != "static-ip");
             looked = true;
         };
         if (s.exec) {

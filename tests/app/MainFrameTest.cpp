@@ -31,6 +31,7 @@
 #include "shell/LanguageCatalogue.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigationBarManager.h"
+#include "shell/NavTreeCtrl.h"
 #include "shell/NerevoApp.h"
 #include "shell/NRVStartDialog.h"
 #include "shell/QorDeviceDoc.h"
@@ -42,6 +43,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,6 +278,52 @@ TEST(MainFrame, QuittingWithAModifiedPageAsksCancelKeepsRunningYesWritesAndEnds)
     EXPECT_EQ(first.writesSinceMark(), QStringList{QStringLiteral("W 913 339")});
     EXPECT_TRUE(second.writesSinceMark().isEmpty());
     EXPECT_TRUE(p.app.GetAllDocuments().isEmpty());
+}
+
+// Ctrl+F4 and Ctrl+W close the page in front as its tab's close button does,
+// from the navigation tree as from a field of the page.
+TEST(MainFrame, CtrlF4AndCtrlWCloseThePageInFrontAndAskAboutItsChanges)
+{
+    test::Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    p.add(QStringLiteral("Aquarium"), sim);
+    CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
+    ASSERT_NE(doc, nullptr);
+    QApplication::setActiveWindow(p.frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.frame.get()));
+    const auto press = [&p](Qt::Key key) {
+        QTest::keyClick(p.frame->windowHandle(), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    const QString start = QStringLiteral("Aquarium - Allgemein");
+    const QString other = QStringLiteral("Aquarium - Variable Beleuchtung");
+
+    for (const Qt::Key key : {Qt::Key_F4, Qt::Key_W}) {
+        SCOPED_TRACE(key == Qt::Key_F4 ? "Ctrl+F4" : "Ctrl+W");
+        ASSERT_NE(doc->OpenPage(283, 0, QStringLiteral("Variable Beleuchtung")), nullptr);
+        ASSERT_EQ(p.pageTitles(), (QStringList{start, other}));
+        p.frame->navigationBar()->treeOf(QStringLiteral("Aquarium"))->setFocus();
+        press(key);
+        EXPECT_TRUE(p.runUntil([&] { return p.pageTitles() == QStringList{start}; }, 20));
+        EXPECT_TRUE(p.prompt.asked().empty()) << "an unchanged page closes without a question";
+    }
+
+    // A changed page asks; Cancel keeps it, No closes it without writing.
+    editLatitude(doc, QLocale().toString(33.9));
+    sim.mark();
+    p.prompt.answer(platform::Answer::Cancel);
+    press(Qt::Key_W);
+    p.runUntil([] { return false; }, 5);
+    EXPECT_EQ(p.prompt.askedIds(), std::vector<int>{670});
+    EXPECT_EQ(p.pageTitles(), QStringList{start});
+    p.prompt.clear();
+    p.prompt.answer(platform::Answer::No);
+    press(Qt::Key_F4);
+    EXPECT_TRUE(p.runUntil([&] { return p.app.GetAllDocuments().isEmpty(); }, 20));
+    EXPECT_EQ(p.prompt.askedIds(), std::vector<int>{670});
+    EXPECT_TRUE(p.pageTitles().isEmpty());
+    EXPECT_TRUE(sim.writesSinceMark().isEmpty());
 }
 
 TEST(MainFrame, ALostDeviceIsToldOnceItsTabsCloseAndItReconnects)

@@ -112,18 +112,28 @@ struct SensorPage
         QApplication::processEvents();
     }
 
-    // The user picks an option of a list row with the arrow keys.
+    // The user picks an option of a list row: its list opens with the edit,
+    // the arrow keys step to the option and Enter takes it.
     void choose(int data, const QString& text)
     {
-        for (int tries = 0; tries < 12 && grid().value(grid().find(data)) != text; ++tries) {
-            auto* combo = qobject_cast<QComboBox*>(openEditor(data));
-            ASSERT_NE(combo, nullptr) << data;
-            const int target = combo->findText(text);
-            ASSERT_GE(target, 0) << text.toStdString();
-            QTest::keyClick(combo, target > combo->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
-            QApplication::processEvents();
-        }
+        auto* combo = qobject_cast<QComboBox*>(openEditor(data));
+        ASSERT_NE(combo, nullptr) << data;
+        QApplication::processEvents(); // the list opens
+        const int target = combo->findText(text);
+        ASSERT_GE(target, 0) << text.toStdString();
+        const int from = combo->currentIndex();
+        for (int at = from; at != target; at += target > from ? 1 : -1)
+            press(target > from ? Qt::Key_Down : Qt::Key_Up);
+        press(Qt::Key_Return);
         ASSERT_EQ(grid().value(grid().find(data)), text);
+    }
+
+    static void press(Qt::Key key)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+        QApplication::processEvents();
     }
 
     QString row(int data) const { return grid().value(grid().find(data)); }

@@ -7,6 +7,7 @@
 #include "controllers/PageHarness.h"
 #include "support/DialogDriver.h"
 #include "support/DialogFit.h"
+#include "support/TabWalk.h"
 
 #include "editors/ChangeNumberOfDosingUnitInfo.h"
 #include "editors/ChangePW.h"
@@ -53,6 +54,7 @@
 #include <QLayout>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -501,6 +503,30 @@ TEST_P(EditorLooks, ShowsEveryTextWholeOnAScreen)
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible());
 }
+
+class EditorTabOrder : public testing::TestWithParam<std::size_t>
+{};
+
+TEST_P(EditorTabOrder, TabGoesRoundTheControlsInLayoutOrder)
+{
+    const Row& row = rows()[GetParam()];
+    Built built;
+    row.build(built);
+    ASSERT_NE(built.dialog, nullptr);
+    QDialog& dialog = *built.dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.layout()->activate();
+    test::expectTabOrderFollowsLayout(&dialog);
+    dialog.reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorTabOrder, testing::Range<std::size_t>(0, rows().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name = rows()[info.param].name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorLooks,
                          testing::Combine(testing::Range<std::size_t>(0, rows().size()),

@@ -12,7 +12,19 @@
 #include <QSpinBox>
 #include <QTest>
 
-namespace {} // namespace
+namespace {
+
+// A key as the user presses it: to the widget with the focus, which is the
+// open list's while it is open.
+void press(Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+    QApplication::processEvents();
+}
+
+} // namespace
 
 TEST(VariableIlluminationPage, EachDayFollowsItsChannel)
 {
@@ -47,6 +59,53 @@ TEST(VariableIlluminationPage, EachDayFollowsItsChannel)
     EXPECT_EQ(writes.at(0), QStringLiteral("W 848 %1").arg(0x1111));
     EXPECT_EQ(writes.at(1), QStringLiteral("W 849 %1").arg(0x0F11));
     EXPECT_EQ(CVariableIlluminationFormView::word({0, 0, 0, 0, 0, 0, 15}), 0x0F000000u);
+}
+
+TEST(VariableIlluminationPage, TheArrowKeysStepToTheChannelThatIsWritten)
+{
+    test::OnePage<CVariableIlluminationFormView> s;
+    ASSERT_TRUE(s.open(
+        "vantorix4", model::Family::Vantorix4, 283,
+        {"--set", QStringLiteral("848=%1").arg(0x1111), "--set", QStringLiteral("849=%1").arg(0x0211)}));
+    widgets::CGridListCtrlEx* grid = s.page->grid();
+    ASSERT_GE(grid->rowCount(), 1);
+    QApplication::setActiveWindow(grid->window());
+    const auto open = [grid](int column) {
+        const QPoint at = grid->visualRect(grid->model()->index(0, column)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents(); // the list opens with the edit
+    };
+
+    // Tuesday: a step, then Escape keeps channel 2.
+    open(2);
+    press(Qt::Key_Down);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(grid->cellText(0, 2), "2");
+    // Monday: two steps from channel 2 to channel 4, then Enter.
+    open(1);
+    press(Qt::Key_Down);
+    EXPECT_EQ(grid->cellText(0, 1), "2") << "a step is no choice";
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid->cellText(0, 1), "4");
+    // Wednesday the same with the list closed: the box itself steps.
+    open(3);
+    press(Qt::Key_F4);
+    auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([box] { return !box->view()->isVisible(); }));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(box->currentText(), "4");
+    EXPECT_EQ(grid->cellText(0, 3), "2") << "a step is no choice";
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid->cellText(0, 3), "4");
+
+    const QStringList writes = s.save();
+    ASSERT_GE(writes.size(), 2);
+    EXPECT_EQ(writes.at(0), QStringLiteral("W 848 %1").arg(0x1313));
+    EXPECT_EQ(writes.at(1), QStringLiteral("W 849 %1").arg(0x0211));
 }
 
 TEST(SpecialLampPage, TheLampDecidesItsGroups)

@@ -1,5 +1,6 @@
 // Every test program starts here: the user's folders and the port directory
 // point into a fresh temporary folder, so no test sees or changes a real profile.
+#include "support/ItemViewWarnings.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    test::failOnForeignEditors();
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,10 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 using namespace widgets;
 
@@ -112,22 +116,204 @@ TEST_F(GridTest, NumberEditorClampsAndRefusesTextThatIsNoNumber)
     EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("8 min"));
 }
 
-TEST_F(GridTest, ChoiceEditorStoresTheItemsData)
+// A drop-down cell, worked with the keyboard as a user does.
+class ChoiceCellTest : public ::testing::Test
 {
-    QSignalSpy edited(&grid, &CGridListCtrlEx::cellEdited);
-    auto* combo = qobject_cast<QComboBox*>(openEditor(0, 2));
-    ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->currentText(), QStringLiteral("---"));
-    QApplication::processEvents(); // the list opens
-    ASSERT_TRUE(combo->view()->isVisible());
-    QTest::keyClick(combo->view(), Qt::Key_Down);
-    QTest::keyClick(combo->view(), Qt::Key_Down);
-    pressEnter(combo->view());
-    ASSERT_EQ(edited.count(), 1);
-    EXPECT_EQ(edited.at(0).at(0).toInt(), 0);
-    EXPECT_EQ(edited.at(0).at(1).toInt(), 2);
-    EXPECT_EQ(grid.cellValue(0, 2).toInt(), 2);
-    EXPECT_EQ(grid.cellText(0, 2), QStringLiteral("2"));
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        other = new QLineEdit(&window);
+        grid = new CGridListCtrlEx(&window);
+        layout->addWidget(other);
+        layout->addWidget(grid);
+        grid->addColumn({QStringLiteral("Futterpause"), ColumnWidth::pixels(150)});
+        grid->addColumn(
+            {QStringLiteral("Zeitschaltuhr"), ColumnWidth::percent(30),
+             ChoiceEditor{{{QStringLiteral("---"), 0}, {QStringLiteral("1"), 1}, {QStringLiteral("2"), 2}}}});
+        grid->addColumn({QStringLiteral("Start"), ColumnWidth::pixels(90), TimeEditor{}});
+        for (int i = 0; i < 2; ++i) {
+            values.push_back(0);
+            grid->appendRow(QStringLiteral("Futterpause %1").arg(i + 1), i);
+            grid->setCellValue(i, 1, 0);
+            grid->setCellValue(i, 2, 8 * 60);
+        }
+        window.resize(600, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Opens the cell's editor with a double click; its list opens with it.
+    QComboBox* openChoice(int row)
+    {
+        const QPoint at = grid->visualRect(grid->model()->index(row, 1)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        return qobject_cast<QComboBox*>(editor());
+    }
+
+    // A key as the user presses it: to the widget with the focus, which is
+    // the open list's while it is open.
+    void press(Qt::Key key)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+        QApplication::processEvents();
+    }
+
+    // The open in-place editor: a visible direct child of the viewport.
+    QWidget* editor() const
+    {
+        for (QWidget* child : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                return child;
+        }
+        return nullptr;
+    }
+
+    // Fills the grid anew from the values, as pages do after an edit.
+    void refill()
+    {
+        grid->removeAllRows();
+        for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+            grid->appendRow(QStringLiteral("Futterpause %1").arg(i + 1), i);
+            grid->setCellValue(i, 1, values[static_cast<std::size_t>(i)]);
+            grid->setCellValue(i, 2, 8 * 60);
+        }
+    }
+
+    QWidget window;
+    QLineEdit* other = nullptr;
+    CGridListCtrlEx* grid = nullptr;
+    std::vector<int> values;
+};
+
+TEST_F(ChoiceCellTest, StepsWithTheArrowsAndEndsOnlyWithEnterTabEscapeOrLeaving)
+{
+    enum class Do
+    {
+        Down,
+        Enter,
+        Tab,
+        Escape,
+        CloseList,
+        Leave
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Do> steps;
+        int value;         // the cell's value afterwards
+        bool edited;       // the grid reported an edit
+        const char* shown; // the box's entry while it is still open, or null when the edit ended
+    } cases[] = {
+        {"list: two steps, then Enter", {Do::Down, Do::Down, Do::Enter}, 2, true, nullptr},
+        {"list: Escape", {Do::Down, Do::Escape}, 0, false, nullptr},
+        {"list: Tab takes the entry and moves on", {Do::Down, Do::Tab}, 1, true, nullptr},
+        {"box: steps keep the edit open", {Do::CloseList, Do::Down, Do::Down}, 0, false, "2"},
+        {"box: two steps, then Enter", {Do::CloseList, Do::Down, Do::Down, Do::Enter}, 2, true, nullptr},
+        {"box: Escape", {Do::CloseList, Do::Down, Do::Escape}, 0, false, nullptr},
+        {"box: Tab", {Do::CloseList, Do::Down, Do::Tab}, 1, true, nullptr},
+        {"box: leaving it", {Do::CloseList, Do::Down, Do::Down, Do::Leave}, 2, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setCellValue(0, 1, 0);
+        QSignalSpy edited(grid, &CGridListCtrlEx::cellEdited);
+        QComboBox* box = openChoice(0);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->view()->isVisible()) << "the list opens with the edit";
+        for (Do step : c.steps) {
+            switch (step) {
+            case Do::Down:
+                press(Qt::Key_Down);
+                break;
+            case Do::Enter:
+                press(Qt::Key_Return);
+                break;
+            case Do::Tab:
+                press(Qt::Key_Tab);
+                break;
+            case Do::Escape:
+                press(Qt::Key_Escape);
+                break;
+            case Do::CloseList:
+                press(Qt::Key_F4);
+                // The list may flash the entry before it goes.
+                ASSERT_TRUE(QTest::qWaitFor([box] { return !box->view()->isVisible(); }));
+                break;
+            case Do::Leave:
+                QTest::mouseClick(other, Qt::LeftButton);
+                QApplication::processEvents();
+                break;
+            }
+        }
+        EXPECT_EQ(grid->cellValue(0, 1).toInt(), c.value);
+        EXPECT_EQ(edited.count(), c.edited ? 1 : 0);
+        if (c.edited && !edited.isEmpty()) {
+            EXPECT_EQ(edited.at(0).at(0).toInt(), 0);
+            EXPECT_EQ(edited.at(0).at(1).toInt(), 1);
+        }
+        if (c.shown != nullptr) {
+            ASSERT_EQ(editor(), box) << "a step does not end the edit";
+            EXPECT_EQ(box->currentText(), QLatin1String(c.shown));
+            press(Qt::Key_Escape);
+        } else if (std::find(c.steps.begin(), c.steps.end(), Do::Tab) != c.steps.end()) {
+            // Tab moved on to the start time of the same row.
+            ASSERT_NE(qobject_cast<QTimeEdit*>(editor()), nullptr);
+            EXPECT_EQ(grid->currentIndex().column(), 2);
+            press(Qt::Key_Escape);
+        } else {
+            EXPECT_EQ(editor(), nullptr);
+        }
+        EXPECT_EQ(editor(), nullptr);
+    }
+}
+
+TEST_F(ChoiceCellTest, APageThatFillsItsGridAnewLosesNoEdit)
+{
+    QObject::connect(grid, &CGridListCtrlEx::cellEdited, grid, [this](int row, int column) {
+        if (column == 1)
+            values[static_cast<std::size_t>(row)] = grid->cellValue(row, column).toInt();
+        refill();
+    });
+    QSignalSpy edited(grid, &CGridListCtrlEx::cellEdited);
+
+    ASSERT_NE(openChoice(0), nullptr);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(values[0], 2);
+    EXPECT_EQ(grid->cellText(0, 1), QStringLiteral("2"));
+    EXPECT_EQ(edited.count(), 1);
+    EXPECT_EQ(editor(), nullptr);
+
+    // Tab stores the entry; the grid is filled anew and the next cell is edited.
+    ASSERT_NE(openChoice(1), nullptr);
+    press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(values[1], 1);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("1"));
+    ASSERT_NE(qobject_cast<QTimeEdit*>(editor()), nullptr);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    EXPECT_EQ(grid->currentIndex().column(), 2);
+    press(Qt::Key_Escape);
+
+    // A refresh that fills the grid while its list is open takes the list
+    // away: what the user then presses picks nothing in it.
+    edited.clear();
+    QComboBox* box = openChoice(0);
+    ASSERT_NE(box, nullptr);
+    refill();
+    QApplication::processEvents();
+    EXPECT_FALSE(box->view()->isVisible());
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(edited.count(), 0);
+    EXPECT_EQ(values[0], 2);
 }
 
 TEST_F(GridTest, TimeEditorStoresTheMinuteOfDay)

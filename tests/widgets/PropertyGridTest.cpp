@@ -33,7 +33,8 @@ struct PropertyGridTest : ::testing::Test
         grid.addProperty(QStringLiteral("Anzeige"), QStringLiteral("°C"), 112);
         grid.setLeftColumnWidth(140);
         grid.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        QApplication::setActiveWindow(&grid);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
     }
 
     QWidget* editor()
@@ -49,6 +50,15 @@ struct PropertyGridTest : ::testing::Test
     {
         grid.editProperty(id);
         return editor();
+    }
+
+    // A key to the widget with the focus: the open list's, or the editor's.
+    static void press(Qt::Key key)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+        QApplication::processEvents();
     }
 
     CMyPropertyGridCtrl grid;
@@ -105,11 +115,38 @@ TEST_F(PropertyGridTest, OptionRowsOfferTheirListOnly)
     ASSERT_NE(combo, nullptr);
     EXPECT_FALSE(combo->isEditable());
     EXPECT_EQ(combo->count(), 2);
-    QTest::keyClick(combo, Qt::Key_Up);
     QApplication::processEvents();
+    ASSERT_TRUE(combo->view()->isVisible()) << "the list opens with the edit";
+    // Closed, the box steps through its entries without ending the edit.
+    press(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }));
+    press(Qt::Key_Up);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Ja"));
+    press(Qt::Key_Return);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(grid.value(active), QStringLiteral("Ja"));
     EXPECT_EQ(grid.optionIndex(active), 0);
+}
+
+// The sensor pages rebuild the grid from their settings on every change.
+TEST_F(PropertyGridTest, APageMayRebuildTheGridOnAChange)
+{
+    QString kept;
+    QObject::connect(&grid, &CMyPropertyGridCtrl::propertyChanged, &grid, [&](PropertyId id) {
+        kept = grid.value(id);
+        grid.removeAll();
+        const PropertyId night = grid.addGroup(QStringLiteral("Nächtliche Änderung"));
+        active = grid.addProperty(QStringLiteral("Aktiv"), kept, 17, night);
+        grid.setOptions(active, {QStringLiteral("Ja"), QStringLiteral("Nein")});
+    });
+    ASSERT_NE(openEditor(active), nullptr);
+    QApplication::processEvents();
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    EXPECT_EQ(kept, QStringLiteral("Ja"));
+    EXPECT_EQ(grid.value(active), QStringLiteral("Ja"));
+    EXPECT_EQ(editor(), nullptr);
 }
 
 TEST_F(PropertyGridTest, MaskedRowsTakeDigitsIntoTheTemplate)

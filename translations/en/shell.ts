@@ -628,6 +628,10 @@ Please choose another name.</translation>
         <source>Kelvra Demo</source>
         <translation>Kelvra demo</translation>
     </message>
+    <message>
+        <source>Seite schließen</source>
+        <translation>Close page</translation>
+    </message>
 </context>
 <context>
     <name>CNRVStartDialog</name>

@@ -58,6 +58,8 @@ CEditEmail::CEditEmail(QWidget* parent, CEmail* entry, const CQorDevice* device)
     auto* row = new QHBoxLayout(attachment);
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("text"));
+    // Tab moves on to the next field, as in every other field of the dialog.
+    m_text->setTabChangesFocus(true);
     m_text->setMinimumSize(360, 180);
     m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     row->addWidget(m_text, 1);

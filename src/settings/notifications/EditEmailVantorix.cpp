@@ -72,6 +72,8 @@ CEditEmailVantorix::CEditEmailVantorix(QWidget* parent, CEmailVantorix* entry)
     auto* messageLayout = new QVBoxLayout(message);
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("text"));
+    // Tab moves on to the next field, as in every other field of the dialog.
+    m_text->setTabChangesFocus(true);
     m_text->setMinimumSize(460, 160);
     m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     messageLayout->addWidget(m_text);
