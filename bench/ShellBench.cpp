@@ -1,6 +1,8 @@
 // Nerevo's start and its load: how soon the main window appears, what the
-// program costs while it shows a connected start page, and the longest time
-// its window goes without being able to paint while the device hangs.
+// program costs while it shows a connected start page (processor, memory and
+// the requests it sends, with a device paced at its bus's speed and with one
+// that answers at once), and the longest time its window goes without being
+// able to paint while the device hangs.
 //
 // The first two run the real program under an X server of its own; the last
 // runs the main window in this process against a simulator that stops
@@ -43,6 +45,7 @@ namespace {
 constexpr double kStartLimitMs = 500;
 constexpr double kCpuLimitPercent = 3;
 constexpr double kMemoryLimitMb = 120;
+constexpr double kRequestsLimit = 25;
 constexpr double kPaintGapLimitMs = 100;
 
 void saveConnection(const test::Simulator& sim)
@@ -225,23 +228,35 @@ int main(int argc, char** argv)
                 start, starts.back(), kStartLimitMs, start > kStartLimitMs ? " OVER" : "");
 
     // The device answers at the pace of its 38400-baud bus, as it does behind
-    // its network module; an unpaced simulator answers in microseconds, and
-    // the page's clock refresh then polls it hundreds of times a second.
+    // its network module; one of our own on the network answers at once. The
+    // idle program costs the same little with either: the pages refresh at the
+    // pace of the idle work, not at the pace of the device.
     test::Simulator sim(QStringLiteral("vantorix4"),
                         {QStringLiteral("--baud-pace"), QStringLiteral("38400")});
-    if (!sim.ready()) {
-        std::printf("qorsim did not start: %s\n", qPrintable(sim.error()));
-        return 1;
+    test::Simulator unpaced(QStringLiteral("vantorix4"));
+    for (const test::Simulator* s : {&sim, &unpaced}) {
+        if (!s->ready()) {
+            std::printf("qorsim did not start: %s\n", qPrintable(s->error()));
+            return 1;
+        }
     }
-    const Load load = connectedLoad(x, sim);
-    const bool loadOver =
-        !load.connected || load.cpuPercent > kCpuLimitPercent || load.memoryMb > kMemoryLimitMb;
-    over |= loadOver;
-    std::printf("connected, showing the start page (device paced at 38400 baud): %.2f %% of a core (limit "
-                "%.0f %%), %.0f MB resident (limit "
-                "%.0f MB), %.0f requests a second%s%s\n",
-                load.cpuPercent, kCpuLimitPercent, load.memoryMb, kMemoryLimitMb, load.requestsPerSecond,
-                load.connected ? "" : " NOT CONNECTED", loadOver ? " OVER" : "");
+    const struct
+    {
+        const test::Simulator& device;
+        const char* how;
+    } devices[] = {{sim, "device paced at 38400 baud"}, {unpaced, "unpaced device over TCP"}};
+    for (const auto& [device, how] : devices) {
+        const Load load = connectedLoad(x, device);
+        const bool loadOver = !load.connected || load.cpuPercent > kCpuLimitPercent ||
+                              load.memoryMb > kMemoryLimitMb || load.requestsPerSecond > kRequestsLimit;
+        over |= loadOver;
+        std::printf("connected, showing the start page (%s): %.2f %% of a core (limit %.0f %%), %.0f MB "
+                    "resident (limit %.0f MB), %.1f requests a second (limit %.0f)%s%s\n",
+                    how, load.cpuPercent, kCpuLimitPercent, load.memoryMb, kMemoryLimitMb,
+                    load.requestsPerSecond, kRequestsLimit, load.connected ? "" : " NOT CONNECTED",
+                    loadOver ? " OVER" : "");
+        std::fflush(stdout);
+    }
 
     const double gap = longestPaintGapMs(sim);
     over |= gap > kPaintGapLimitMs;

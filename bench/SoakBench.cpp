@@ -13,6 +13,9 @@
 // a refresh, or a page that keeps something each time it is shown, passes the
 // limit, while the allocator's own noise stays well under it.
 //
+// It also prints the requests a second that each device got while the pages
+// took their turns: the idle work's pace, whatever the pages show.
+//
 // Prints each figure with its limit and exits 1 when one is over.
 #include "BenchSupport.h"
 
@@ -257,6 +260,13 @@ int main(int argc, char** argv)
     });
     rotate.start(10000);
 
+    // The requests each device gets while the pages take their turns.
+    std::vector<qsizetype> requestsBefore;
+    for (const auto& sim : sims)
+        requestsBefore.push_back(sim->trace().size());
+    QElapsedTimer running;
+    running.start();
+
     const int warmUp = minutes >= 10 ? 2 : std::max(1, minutes / 5);
     runFor(static_cast<qint64>(warmUp) * 60000);
     std::vector<double> samples{bench::residentMb()};
@@ -265,6 +275,7 @@ int main(int argc, char** argv)
         samples.push_back(bench::residentMb());
     }
     rotate.stop();
+    const double runSeconds = static_cast<double>(running.elapsed()) / 1000.0;
 
     // The least-squares slope of the samples, per hour.
     const auto n = static_cast<double>(samples.size());
@@ -284,8 +295,12 @@ int main(int argc, char** argv)
     const double peak = *std::max_element(samples.begin(), samples.end());
 
     long requests = 0;
-    for (const auto& sim : sims)
-        requests += static_cast<long>(sim->trace().size());
+    std::vector<double> perSecond;
+    for (std::size_t i = 0; i < sims.size(); ++i) {
+        const auto all = sims[i]->trace().size();
+        requests += static_cast<long>(all);
+        perSecond.push_back(static_cast<double>(all - requestsBefore[i]) / runSeconds);
+    }
     const bool stillOpen = frame.pageArea()->subWindowList().size() == open;
     const bool over = growth >= kGrowthLimitMb || open < kPages || !stillOpen;
 
@@ -298,6 +313,11 @@ int main(int argc, char** argv)
         "MB), %.2f MB an hour, peak %.1f MB, %ld requests%s%s\n",
         minutes, open, growth, kGrowthLimitMb, slopePerMinute * 60.0, peak, requests,
         open < kPages || !stillOpen ? " PAGES MISSING" : "", over ? " OVER" : "");
+    std::printf("requests a second while the pages took their turns:");
+    for (std::size_t i = 0; i < sims.size(); ++i)
+        std::printf("%s %s (%s) %.1f", i == 0 ? "" : ",", kDevices[i].name, kDevices[i].simulated,
+                    perSecond[i]);
+    std::printf("\n");
     frame.close();
     return over ? 1 : 0;
 }

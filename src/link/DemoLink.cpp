@@ -17,6 +17,7 @@ namespace {
 constexpr int kDemoPort = 11;
 constexpr std::uint32_t kDemoBaud = 38400;
 constexpr std::uint32_t kReadTimeoutMs = 5;
+constexpr std::int64_t kReadChunk = 16;
 constexpr int kChannels = 8;
 constexpr std::uint8_t kSet = 2;
 constexpr std::uint8_t kFade = 10; // + channel
@@ -210,14 +211,18 @@ void RunDemoStep()
         return;
     for (char c : TransmitRing().takeAll())
         (void)port->Port().write(QByteArray(1, c));
-    char buffer[16];
+    // What the lights sent since the last step, 16 bytes at a time. The step
+    // does not wait for more: a wait lets the event loop run inside the
+    // dialog's timer, and the main window's timer, which fires with it, would
+    // find a wait running and leave out the idle work every time - the pages
+    // would not refresh or save again. Bytes still on their way are taken by
+    // the next step.
     for (;;) {
-        std::uint32_t timeLeft = kReadTimeoutMs;
-        const std::size_t n = port->Read(buffer, sizeof buffer, 0, false, timeLeft);
-        if (n == 0)
+        const QByteArray bytes = port->Port().read(kReadChunk);
+        if (bytes.isEmpty())
             break;
-        for (std::size_t i = 0; i < n; ++i)
-            decoder().feed(buffer[i]);
+        for (const char c : bytes)
+            decoder().feed(c);
     }
 }
 

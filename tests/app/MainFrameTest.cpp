@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -627,6 +628,35 @@ TEST(MainFrame, TheLightDemonstrationOpensFromItsShortcutAndComesBackAfterClosin
     devlink::RunDemoStep();
     lights.pump();
     EXPECT_TRUE(lights.received().contains(QByteArray::fromHex("C0000091100109FFFF02021400FF6403EDBEC0")));
+    p.frame.reset();
+    devlink::CloseDemoLink();
+}
+
+TEST(MainFrame, ThePagesGoOnRefreshingWhileTheLightDemonstrationRuns)
+{
+    devlink::CloseDemoLink();
+    test::Simulator sim(QStringLiteral("vantorix4"));
+    ASSERT_TRUE(sim.ready());
+    Program p;
+    InstallLightDemonstration(p.app);
+    p.add(QStringLiteral("Aquarium"), sim);
+    ASSERT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+    test::PtyPeer lights{11};
+    p.frame->updateCommands();
+    p.frame->action(CMainFrame::Command::LightDemonstration)->trigger();
+    auto* dialog = p.frame->findChild<CKelvraDemo*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QCheckBox*>(QStringLiteral("colourChange"))->click();
+
+    // The program's own timers run: the main window's idle work and the
+    // demonstration's steps, each of which looks for an answer of the lights.
+    p.frame->startTimer();
+    sim.mark();
+    const auto clockReads = [&] { return sim.traceSinceMark().count(QStringLiteral("R 905")); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clockReads() >= 5; }, 20000))
+        << "the start page read the clock " << clockReads() << " times";
+    lights.pump();
+    EXPECT_FALSE(lights.received().isEmpty()) << "the colour change reached the lights";
     p.frame.reset();
     devlink::CloseDemoLink();
 }
