@@ -65,9 +65,11 @@ struct Upload
     int run(const QStringList& paths, const std::function<void(CTransferPictureDlg&)>& during = {})
     {
         CTransferPictureDlg dialog(harness.page(), paths, *harness.document()->device());
+        // Called whenever the dialog's event loop or the upload's delivery of
+        // pending events runs, not after some time.
         QTimer poke;
         if (during) {
-            poke.setInterval(5);
+            poke.setInterval(0);
             QObject::connect(&poke, &QTimer::timeout, &dialog, [&] { during(dialog); });
             poke.start();
         }
