@@ -400,6 +400,7 @@ TEST(SensorPage, Vantorix3RangeQuestionSwapsTheConductivityRange)
         s.harness.prompt().answer(platform::Answer::Yes);
         s.harness.simulator().mark();
         QTest::mouseClick(s.page->rangeButton(), Qt::LeftButton);
+        ASSERT_FALSE(s.harness.prompt().askedIds().empty());
         EXPECT_EQ(s.harness.prompt().askedIds().front(), c.question);
         EXPECT_EQ(s.harness.simulator().traceSinceMark(),
                   (QStringList{"R 61", QStringLiteral("W 61 %1").arg(c.kind == 4 ? 5 : 4)}));

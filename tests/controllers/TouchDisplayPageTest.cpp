@@ -116,7 +116,7 @@ TEST(TouchDisplayPage, SelectsTheModuleThenReadsAndWritesItsSettings)
     // A temperature's range is 0 to 40 degrees: 25 and 75 percent.
     EXPECT_EQ(ranges->cellText(1, 1), "10.00 °C");
     EXPECT_EQ(ranges->cellText(1, 2), "30.00 °C");
-    s.harness.runUntil([&s] { return !s.page->storedEdit()->text().isEmpty(); });
+    ASSERT_TRUE(s.harness.runUntil([&s] { return !s.page->storedEdit()->text().isEmpty(); }));
     EXPECT_EQ(s.page->storedEdit()->text(), "1234");
     test::saveScreenshot(s.page->formWidget(), QStringLiteral("touch-display-page"));
 

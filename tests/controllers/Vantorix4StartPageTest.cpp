@@ -100,7 +100,8 @@ struct StartPage
     QStringList clockRefresh()
     {
         harness.simulator().mark();
-        harness.runUntil([this] { return harness.simulator().traceSinceMark().contains("R 10090"); });
+        if (!harness.runUntil([this] { return harness.simulator().traceSinceMark().contains("R 10090"); }))
+            ADD_FAILURE() << "the clock was not read again";
         const QStringList reads = harness.simulator().traceSinceMark();
         return reads.mid(0, reads.indexOf("R 10090") + 1);
     }

@@ -51,7 +51,8 @@ struct MultichannelPage
     {
         auto* view = qobject_cast<CVantorix4IlluminationFormView*>(
             harness.document()->OpenPage(272, c, QStringLiteral("Beleuchtung %1").arg(c + 1)));
-        harness.runUntil([view] { return view && view->isLoaded(); });
+        if (!harness.runUntil([view] { return view && view->isLoaded(); }))
+            ADD_FAILURE() << "the page did not load";
         return view;
     }
 
