@@ -189,7 +189,7 @@ TEST(DeviceWrite, SensorSettingsGoToTheSensorsSlots)
     s.shownValue = 2;
     s.flagBits = 0x3F;
     EXPECT_TRUE(s.WriteOptionByte());
-    EXPECT_TRUE(s.WriteFlagWord());
+    EXPECT_EQ(s.WriteFlagWord(), devlink::BusCode::Ok);
     EXPECT_TRACE(l.sim.traceSinceMark(), (QStringList{write(47, 130), write(41, 0x0F03)}));
 }
 
