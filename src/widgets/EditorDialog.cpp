@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 CEditorDialog::CEditorDialog(QWidget* parent, const QString& title) : QDialog(parent)
 {
@@ -33,6 +34,46 @@ CEditorDialog::CEditorDialog(QWidget* parent, const QString& title) : QDialog(pa
     outer->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &CEditorDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &CEditorDialog::reject);
+}
+
+void CEditorDialog::showEvent(QShowEvent* event)
+{
+    if (!m_focusArranged) {
+        m_focusArranged = true;
+        arrangeFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+void CEditorDialog::arrangeFocus()
+{
+    // The buttons were made before the editor's own controls, so they came
+    // first in the focus chain: they go after the last control.
+    QList<QWidget*> buttons;
+    QWidget* lastControl = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this && w != nullptr; w = w->nextInFocusChain()) {
+        if (m_buttons->isAncestorOf(w)) {
+            if ((w->focusPolicy() & Qt::TabFocus) != 0)
+                buttons.append(w);
+        } else if (isAncestorOf(w)) {
+            lastControl = w;
+        }
+    }
+    if (lastControl != nullptr) {
+        for (QWidget* b : std::as_const(buttons)) {
+            QWidget::setTabOrder(lastControl, b);
+            lastControl = b;
+        }
+    }
+    if (focusWidget() != nullptr && !m_buttons->isAncestorOf(focusWidget()))
+        return;
+    for (QWidget* w = nextInFocusChain(); w != this && w != nullptr; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && !m_buttons->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) != 0 &&
+            w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 QSize CEditorDialog::sizeHint() const

@@ -13,6 +13,10 @@
 //
 // Limits that apply on focus loss are declared with holdWithin(), so they also
 // apply on OK and Enter.
+//
+// The editor opens with the focus in its first control (unless the editor put
+// it elsewhere), and Tab goes through the controls before the buttons, so that
+// what the user types at once goes into the first field.
 
 #include <QDialog>
 
@@ -45,6 +49,7 @@ public Q_SLOTS:
     void accept() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // False keeps the dialog open; the editor has told the user why.
     virtual bool validate() { return true; }
     // Writes the edited copy back to the caller.
@@ -59,8 +64,10 @@ private:
         int decimals;
     };
     void hold(const Hold& h);
+    void arrangeFocus();
 
     QVBoxLayout* m_content = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
     std::vector<Hold> m_holds;
+    bool m_focusArranged = false;
 };
