@@ -1409,7 +1409,8 @@ DeviceProfile raror(bool third)
     if (!third)
         p.singles += {setting(582, 0x0001, 0, 0x0F03, 135), setting(583, 0x01, 0, 255, 135), command(10004)};
     // The LAN and WLAN settings: the WLAN module as a client of a WPA2 network
-    // by DHCP, and the networks its search finds.
+    // by DHCP, and the networks its search finds (the first one a WPA network,
+    // so that a test that takes the WPA2 one has to pick it).
     p.singles += {setting(851, 1, 0, 1),  setting(897, 1, 0, 1), setting(854, 0, 0, 1), setting(898, 3, 0, 3),
                   setting(899, 3, 0, 4),  setting(957, 3, 0, 3), setting(958, 4, 0, 4), setting(852, 3, 0, 4),
                   setting(853, 0, 0, 11), setting(956, 0, 0, 1), command(10007),        setting(10008, 0)};
@@ -1427,8 +1428,8 @@ DeviceProfile raror(bool third)
                   QByteArrayLiteral("Scan result\r\n"
                                     "No,SSID,Channel,Security,Signal\r\n"
                                     "--,----,--,--------,--\r\n"
-                                    "1,Home,6,WPA2PSK/TKIPAES,-48\r\n"
-                                    "2,Nachbar,11,WPAPSK/TKIP,-71\r\n"
+                                    "1,Nachbar,11,WPAPSK/TKIP,-71\r\n"
+                                    "2,Home,6,WPA2PSK/TKIPAES,-48\r\n"
                                     "3,Cafe Ost,1,NONE,-80\r\n")};
     // Pump slots: word A, value 1, value 2, mode byte, word B.
     const int a = 10, v1 = third ? 39 : 31, v2 = third ? 40 : 32, mode = third ? 43 : 35, b = third ? 44 : 36;

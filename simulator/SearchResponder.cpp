@@ -2,8 +2,8 @@
 
 #include <QNetworkDatagram>
 
-CSearchResponder::CSearchResponder(QByteArray reply, QObject* parent)
-    : QObject(parent), m_reply(std::move(reply))
+CSearchResponder::CSearchResponder(QByteArray reply, std::function<void()> answered, QObject* parent)
+    : QObject(parent), m_reply(std::move(reply)), m_answered(std::move(answered))
 {
     connect(&m_socket, &QUdpSocket::readyRead, this, &CSearchResponder::onReadyRead);
 }
@@ -28,8 +28,11 @@ void CSearchResponder::onReadyRead()
 {
     while (m_socket.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket.receiveDatagram(256);
-        if (isSearch(datagram.data()))
-            m_socket.writeDatagram(m_reply, datagram.senderAddress(),
-                                   static_cast<quint16>(datagram.senderPort()));
+        if (!isSearch(datagram.data()))
+            continue;
+        m_socket.writeDatagram(m_reply, datagram.senderAddress(),
+                               static_cast<quint16>(datagram.senderPort()));
+        if (m_answered)
+            m_answered();
     }
 }

@@ -15,7 +15,8 @@ public:
     void read(quint32 parameter, int address = -1);
     void write(quint32 parameter, qint64 value, int address = -1);
     void block(quint32 parameter, const QByteArray& data, int address = -1);
-    // A boot loader's event: SYNC, LINKTEST, TOKEN <text>, ERASE, REC <hex>, QSB <hex>.
+    // A boot loader's event: SYNC, LINKTEST, TOKEN <text>, ERASE, REC <hex>, QSB <hex>;
+    // SEARCH once the module search has been answered.
     void text(const QByteArray& line) { this->line(line); }
 
 private:

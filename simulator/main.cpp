@@ -246,7 +246,8 @@ int main(int argc, char** argv)
     }
     std::unique_ptr<CSearchResponder> search;
     if (options.searchPort >= 0) {
-        search = std::make_unique<CSearchResponder>(searchReply(profile, tcp ? tcp->serverPort() : 0));
+        search = std::make_unique<CSearchResponder>(searchReply(profile, tcp ? tcp->serverPort() : 0),
+                                                    [&device] { device.trace().text("SEARCH"); });
         if (!search->listen(static_cast<quint16>(options.searchPort)))
             return fail(QStringLiteral("cannot listen on UDP port ") + QString::number(options.searchPort));
         ready += QStringLiteral(" search %1").arg(search->port());

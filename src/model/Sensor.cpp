@@ -244,20 +244,21 @@ devlink::BusCode CSensor::WriteDisplayFlag(bool shown)
     return code;
 }
 
-bool CSensor::WriteFlagWord()
+devlink::BusCode CSensor::WriteFlagWord()
 {
     if (!device)
-        return false;
+        return devlink::BusCode::NoLink;
     const double word = packFlagWord(flagBits);
     const Family f = device->family();
     if (isController(f)) {
         const auto s = device->elementOffset(model::Block::Sensors, index);
-        return s && device->write(Parameter::device(static_cast<std::uint16_t>(*s + kFlagWord)), word) ==
-                        devlink::BusCode::Ok;
+        if (!s)
+            return devlink::BusCode::NotAvailable;
+        return device->write(Parameter::device(static_cast<std::uint16_t>(*s + kFlagWord)), word);
     }
     if (f == Family::Raror2 && index == 0 && device->firmware >= kRarorSensorSince)
-        return device->write(Parameter::device(kRarorFlagWord), word) == devlink::BusCode::Ok;
-    return true;
+        return device->write(Parameter::device(kRarorFlagWord), word);
+    return devlink::BusCode::Ok;
 }
 
 QString CSensor::FormatValue() const

@@ -24,7 +24,9 @@ public:
     // NotAvailable when the element has no parameter; otherwise the code of the exchange.
     [[nodiscard]] model::Read<bool> ReadDisplayFlag() const;
     devlink::BusCode WriteDisplayFlag(bool shown);
-    bool WriteFlagWord();
+    // Writes the flag bits; the code of the exchange (NoLink without a device,
+    // NotAvailable where the sensor has no flag word, Ok where it needs none).
+    [[nodiscard]] devlink::BusCode WriteFlagWord();
     // The live value that the shown value selects, with that value's decimals.
     [[nodiscard]] QString FormatValue() const;
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 CEditorDialog::CEditorDialog(QWidget* parent, const QString& title) : QDialog(parent)
 {
@@ -118,6 +119,11 @@ void CEditorDialog::hold(const Hold& h)
 
 void CEditorDialog::accept()
 {
+    // A spin box or time field takes typed text as its value when it loses
+    // the focus or takes Enter. OK by its shortcut (Alt+O) leaves the focus
+    // where it is, so the typed text is taken here, as leaving the field would.
+    for (QAbstractSpinBox* spin : findChildren<QAbstractSpinBox*>())
+        spin->interpretText();
     for (const Hold& h : m_holds)
         hold(h);
     if (!validate())

@@ -3,15 +3,20 @@
 // Base of the dialogs that edit one item of their caller.
 //
 // An editor works on a copy of the caller's values and hands them back only
-// when the user confirms: OK (or Enter) first holds every limited field within
-// its limits, then asks validate(); a false answer keeps the dialog open with
-// what the user typed (validate() tells the user why). Only then does store()
-// write the copy back through the caller's pointers or references, and the
-// dialog closes with Accepted. Cancel, Escape and the window's close button
-// store nothing.
+// when the user confirms: OK (or Enter) first takes what is typed into every
+// spin box and time field, as leaving the field would, then holds every
+// limited field within its limits, then asks validate(); a false answer keeps
+// the dialog open with what the user typed (validate() tells the user why).
+// Only then does store() write the copy back through the caller's pointers or
+// references, and the dialog closes with Accepted. Cancel, Escape and the
+// window's close button store nothing.
 //
 // Limits that apply on focus loss are declared with holdWithin(), so they also
 // apply on OK and Enter.
+//
+// The editor opens with the focus in its first control (unless the editor put
+// it elsewhere), and Tab goes through the controls before the buttons, so that
+// what the user types at once goes into the first field.
 
 #include <QDialog>
 

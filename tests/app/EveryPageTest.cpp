@@ -177,6 +177,7 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
     }
     EXPECT_EQ(harness.document()->views().size(), pages) << "one page for each item";
     // Going back to the first tab selects its item again, found by key and sub-index.
+    ASSERT_FALSE(harness.app().pageArea()->subWindowList().empty());
     harness.app().pageArea()->setActiveSubWindow(harness.app().pageArea()->subWindowList().first());
     harness.idle(2);
     EXPECT_EQ(CNavTreeCtrl::itemKey(tree->currentItem()), device.startPage);

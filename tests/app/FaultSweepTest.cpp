@@ -7,9 +7,12 @@
 // closing must write nothing. Then a picked request of that read is refused,
 // and separately the link is cut at another: nothing crashes, the page is not
 // loaded, it writes nothing even when it is told to save, and the user is
-// told. Where a page can be edited through one of its own controls, a picked
-// write of its save is refused, and separately the link is cut at another:
-// the page stays modified and the user is told.
+// told. Where a page can be edited through one of its own controls, or through
+// a row of one of its lists (the editor that a double click or "Bearbeiten"
+// opens, or the cell's own editor), a picked write of its save is refused, and
+// separately the link is cut at another: the page stays modified and the user
+// is told. The pages whose save is not swept are listed in the output, with
+// the reason.
 //
 // A fresh simulator is started for each fault, the same steps lead to the
 // page, and the fault is added to the running device as the item is clicked
@@ -29,6 +32,7 @@
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
 #include "shell/UnavailableFormView.h"
+#include "widgets/CGridListCtrlEx.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractSpinBox>
@@ -36,14 +40,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -169,11 +178,21 @@ public:
         m_harness.setTimeout(kTimeoutMs);
         // One try a request: a refused or cut request fails at once, as six would, only later.
         m_harness.setTries(1);
-        // A page may open a dialog by itself when it is first shown; it is closed unchanged.
+        // A page may open a dialog by itself when it is first shown; it is closed
+        // unchanged. The editor of a row edit is worked instead, once.
         m_closer.setInterval(0);
-        QObject::connect(&m_closer, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
+        QObject::connect(&m_closer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            if (m_editor) {
+                const auto edit = std::exchange(m_editor, nullptr);
+                ++m_editorsSeen;
+                edit(dialog);
+                if (!dialog->isVisible())
+                    return;
+            }
+            dialog->reject();
         });
         m_closer.start();
         QStringList args;
@@ -233,6 +252,11 @@ public:
         m_harness.idle(3);
     }
 
+    // The next dialog that opens is handed to `edit` (which accepts or leaves
+    // it; one left open is closed unchanged), the ones after it are closed.
+    void editNextDialog(std::function<void(QDialog*)> edit) { m_editor = std::move(edit); }
+    [[nodiscard]] int editorsSeen() const { return m_editorsSeen; }
+
     // Closes the page's tab as the user would.
     void close()
     {
@@ -267,6 +291,8 @@ private:
 
     test::PageHarness m_harness;
     QTimer m_closer;
+    std::function<void(QDialog*)> m_editor;
+    int m_editorsSeen = 0;
     QPointer<CQorDeviceDoc> m_document;
     QPointer<CQorDeviceFormView> m_page;
     bool m_opened = false;
@@ -302,6 +328,147 @@ using test::work;
 // A page is edited generically with the first of its controls (at most this
 // many tried) whose edit marks the page modified.
 constexpr int kTries = 12;
+
+// The lists of a page that hold rows, in the order the page made them.
+QList<widgets::CGridListCtrlEx*> rowLists(CQorDeviceFormView& page)
+{
+    QList<widgets::CGridListCtrlEx*> lists;
+    if (page.formWidget() == nullptr)
+        return lists;
+    for (auto* list : page.formWidget()->findChildren<widgets::CGridListCtrlEx*>()) {
+        if (list->isVisible() && list->isEnabled() && list->rowCount() > 0)
+            lists.append(list);
+    }
+    return lists;
+}
+
+// The enabled "Bearbeiten" button of a page, or null.
+QAbstractButton* editButton(CQorDeviceFormView& page)
+{
+    if (page.formWidget() == nullptr)
+        return nullptr;
+    for (auto* b : page.formWidget()->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->isEnabled() &&
+            b->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Bearbeiten")))
+            return b;
+    }
+    return nullptr;
+}
+
+// One try at editing a page: one of its own controls, or the first row of one
+// of its lists, by a double click on a cell or by "Bearbeiten", with one
+// control of the editor that opens worked (-1: none) before OK.
+struct Attempt
+{
+    int control = -1;
+    int list = -1;
+    int column = -1; // -1: the row is selected and "Bearbeiten" clicked; -2: its box ticked
+    int editorControl = -1;
+};
+
+constexpr int kEditButton = -1;
+constexpr int kRowBox = -2;
+
+std::string describe(const Attempt& a)
+{
+    if (a.control >= 0)
+        return "control " + std::to_string(a.control);
+    return "list " + std::to_string(a.list) + ", " +
+           (a.column >= 0             ? "cell " + std::to_string(a.column)
+            : a.column == kEditButton ? std::string("Bearbeiten")
+                                      : std::string("the row's box")) +
+           ", editor control " + std::to_string(a.editorControl);
+}
+
+// The tries, in order: each list's cells and its "Bearbeiten", each with the
+// editor's controls in turn and at last none; then the page's own controls
+// (a list comes first: a control may switch the page into a mode, manual
+// operation for one, in which its rows cannot be edited).
+std::vector<Attempt> attemptsFor(CQorDeviceFormView& page)
+{
+    std::vector<Attempt> all;
+    const QList<widgets::CGridListCtrlEx*> lists = rowLists(page);
+    for (int l = 0; l < std::min<int>(2, static_cast<int>(lists.size())); ++l) {
+        const QAbstractItemModel* model = lists.at(l)->model();
+        if ((model->flags(model->index(0, 0)) & Qt::ItemIsUserCheckable) != 0)
+            all.push_back({-1, l, kRowBox, -1});
+        const int columns = std::min(4, model->columnCount());
+        for (int c = kEditButton; c < columns; ++c) {
+            for (int e = 0; e < 6; ++e)
+                all.push_back({-1, l, c, e});
+            all.push_back({-1, l, c, -1});
+        }
+    }
+    const int controls = std::min<int>(kTries, static_cast<int>(editableControls(page.formWidget()).size()));
+    for (int i = 0; i < controls; ++i)
+        all.push_back({i, -1, -1, -1});
+    return all;
+}
+
+enum class Made
+{
+    Not,     // the page has no such control, list or button: nothing was done
+    Clicked, // the try was made; no editor opened
+    Editor,  // an editor opened and was worked
+};
+
+// Makes the try as a user would.
+Made attempt(Session& run, const Attempt& a)
+{
+    CQorDeviceFormView* page = run.page();
+    if (page == nullptr)
+        return Made::Not;
+    if (a.control >= 0) {
+        const QList<QWidget*> controls = editableControls(page->formWidget());
+        if (a.control >= controls.size())
+            return Made::Not;
+        work(controls.at(a.control));
+        return Made::Clicked;
+    }
+    const QList<widgets::CGridListCtrlEx*> lists = rowLists(*page);
+    if (a.list >= lists.size())
+        return Made::Not;
+    widgets::CGridListCtrlEx* list = lists.at(a.list);
+    if (a.column == kRowBox) {
+        // The user ticks (or clears) the first row's box with the space bar.
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Space);
+        return Made::Clicked;
+    }
+    QAbstractButton* edit = editButton(*page);
+    if (a.column == kEditButton && edit == nullptr)
+        return Made::Not;
+    const int before = run.editorsSeen();
+    run.editNextDialog([a](QDialog* editor) {
+        const QList<QWidget*> controls = editableControls(editor);
+        if (a.editorControl >= controls.size())
+            return;
+        if (a.editorControl >= 0)
+            work(controls.at(a.editorControl));
+        editor->accept();
+    });
+    const QRect cell = list->visualRect(list->model()->index(0, std::max(a.column, 0)));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    if (a.column >= 0)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    else if ((edit = editButton(*page)) != nullptr)
+        QTest::mouseClick(edit, Qt::LeftButton);
+    run.editNextDialog({});
+    if (run.editorsSeen() > before)
+        return Made::Editor;
+    // No dialog: the cell's own editor, if it opened one, takes one edit and Enter.
+    QWidget* inCell = QApplication::focusWidget();
+    if (a.column >= 0 && a.editorControl == 0 && inCell != nullptr &&
+        list->viewport()->isAncestorOf(inCell)) {
+        const QPointer<QWidget> editor(inCell);
+        work(inCell);
+        if (editor)
+            QTest::keyClick(editor, Qt::Key_Return);
+        return Made::Editor;
+    }
+    return Made::Clicked;
+}
 
 // Whether the run met the fault: from `runFrom` on its trace has as many
 // requests of the parameter as the healthy one from `from` up to the faulted request.
@@ -467,10 +634,12 @@ struct Healthy
     int clickAt = 0;   // where the click on the page's item came (the start page: 0)
     int readFrom = 0;  // the page's read: requests readFrom to loadedAt - 1
     int loadedAt = 0;
-    std::set<int> polled;   // parameters that the clock and status polls read as well
-    std::set<int> settings; // parameters of the page's own full read
-    int used = -1;          // the control whose edit the save writes; -1 when none does
-    int saveFrom = 0;       // the save: requests saveFrom to the end of the trace
+    std::set<int> polled;       // parameters that the clock and status polls read as well
+    std::set<int> settings;     // parameters of the page's own full read
+    std::vector<Attempt> tries; // the edits made, the last one marked the page modified
+    bool edited = false;        // the save writes an edit
+    std::string unswept;        // why the save is not swept
+    int saveFrom = 0;           // the save: requests saveFrom to the end of the trace
 };
 
 // Opens the page, lets it idle, edits it through its controls until it is
@@ -516,20 +685,44 @@ std::optional<Healthy> healthyRun(const Device& device, const Item& item)
             h.settings.insert(parameterOf(line));
     }
     h.trace = simulator.trace();
-    const QList<QWidget*> controls = editableControls(*run.page());
-    simulator.mark();
-    int used = -1;
-    for (int i = 0; i < std::min<int>(kTries, controls.size()) && used < 0; ++i) {
-        work(controls.at(i));
+    // The tries, until one marks the page modified. A try that writes at once
+    // (a test or manual mode) is no edit to save; it is made again in the
+    // faulted runs all the same.
+    bool writesAtOnce = false;
+    bool editor = false;
+    std::set<std::pair<int, int>> noEditor; // list and column whose click opens no editor
+    for (const Attempt& a : attemptsFor(*run.page())) {
+        if (a.control < 0 && noEditor.contains({a.list, a.column}))
+            continue;
+        simulator.mark();
+        const Made made = attempt(run, a);
+        if (made == Made::Not)
+            continue;
+        h.tries.push_back(a);
+        if (made == Made::Editor)
+            editor = true;
+        else if (a.control < 0)
+            noEditor.insert({a.list, a.column});
         run.harness().idle(2);
         if (run.gone() || run.page() == nullptr)
             break;
-        if (run.page()->isModified())
-            used = i;
+        if (!simulator.writesSinceMark().isEmpty()) {
+            writesAtOnce = true;
+            continue;
+        }
+        if (run.page()->isModified()) {
+            h.edited = true;
+            break;
+        }
     }
-    // A control that writes at once (a test or manual mode) is no edit to save.
-    if (used < 0 || !simulator.writesSinceMark().isEmpty())
+    if (!h.edited) {
+        h.unswept = writesAtOnce      ? "what its controls change is written at once"
+                    : h.tries.empty() ? "it has no control, list row or editor that a user edits"
+                    : editor          ? "no control of the editors its rows open marks it modified"
+                                      : "no control marks it modified";
+        h.unswept += " (" + std::to_string(h.tries.size()) + " tries)";
         return h;
+    }
     simulator.mark();
     run.save();
     if (run.page() == nullptr) {
@@ -537,7 +730,6 @@ std::optional<Healthy> healthyRun(const Device& device, const Item& item)
         return std::nullopt;
     }
     EXPECT_FALSE(run.page()->isModified()) << "a healthy save" << describe(run.harness());
-    h.used = used;
     h.trace = simulator.trace();
     h.saveFrom = static_cast<int>(h.trace.size() - simulator.traceSinceMark().size());
     return h;
@@ -597,8 +789,11 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
             EXPECT_EQ(lines(run.harness().simulator().writesSinceMark()), "");
             EXPECT_FALSE(run.harness().prompt().messages().empty()) << "the failure is told";
         }
-        if (healthy->used < 0)
+        if (!healthy->edited) {
+            std::cout << "[ unswept  ] save of " << device.simulated << " " << where(item) << ": "
+                      << healthy->unswept << std::endl;
             continue;
+        }
         std::vector<int> writes;
         for (int i = healthy->saveFrom; i < trace.size(); ++i) {
             if (isWrite(trace.at(i)))
@@ -615,12 +810,13 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
             ASSERT_NE(run.page(), nullptr);
             run.harness().idle(kPollSteps);
             run.page()->UpdateFromDevice(true);
-            const QList<QWidget*> controls = editableControls(*run.page());
-            ASSERT_GT(controls.size(), healthy->used);
-            for (int i = 0; i <= healthy->used; ++i) {
-                work(controls.at(i));
+            for (const Attempt& a : healthy->tries) {
+                ASSERT_NE(attempt(run, a), Made::Not) << describe(a);
                 run.harness().idle(2);
+                ASSERT_FALSE(run.gone());
             }
+            ASSERT_TRUE(run.page()->isModified())
+                << "edited as in the healthy run: " << describe(healthy->tries.back());
             run.harness().prompt().clear();
             // The fault counts from the save on.
             ASSERT_TRUE(run.harness().simulator().addFault(fault))

@@ -150,6 +150,7 @@ TEST(MainFrame, DisconnectClosesTheDocumentOnceItsTabHasGone)
     EXPECT_EQ(p.pageTitles(), QStringList{QStringLiteral("Aquarium - Allgemein")});
     EXPECT_EQ(p.frame->windowTitle(), QStringLiteral("Aquarium - Nerevo"));
     EXPECT_FALSE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());
+    ASSERT_FALSE(doc->views().empty());
     QPointer<CQorDeviceFormView> page = doc->views().first();
 
     // "Trennen" from the application menu.
@@ -212,6 +213,7 @@ TEST(MainFrame, PageDownAndUpScrollThePageAndNeverReachItsControls)
     ASSERT_NE(doc, nullptr);
     p.frame->resize(900, 420);
     QCoreApplication::processEvents();
+    ASSERT_FALSE(doc->views().empty());
     CQorDeviceFormView* page = doc->views().first();
     QScrollBar* scroll = page->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 0) << "the page must be taller than its window";
@@ -231,6 +233,7 @@ TEST(MainFrame, PageDownAndUpScrollThePageAndNeverReachItsControls)
 // The user types a latitude on the start page and leaves the field.
 void editLatitude(CQorDeviceDoc* doc, const QString& text)
 {
+    ASSERT_FALSE(doc->views().empty());
     auto* page = qobject_cast<CVantorix4StartFormView*>(doc->views().first());
     ASSERT_NE(page, nullptr);
     QLineEdit* latitude = page->latitudeEdit();
@@ -260,7 +263,7 @@ TEST(MainFrame, QuittingWithAModifiedPageAsksCancelKeepsRunningYesWritesAndEnds)
 
     p.prompt.answer(platform::Answer::Cancel);
     p.frame->action(CMainFrame::Command::Exit)->trigger();
-    p.runUntil([&] { return !p.prompt.asked().empty(); }, 20);
+    ASSERT_TRUE(p.runUntil([&] { return !p.prompt.asked().empty(); }, 20));
     p.runUntil([] { return false; }, 5);
     ASSERT_EQ(p.prompt.askedIds(), std::vector<int>{670});
     EXPECT_TRUE(p.frame->isVisible());
@@ -449,6 +452,7 @@ TEST(MainFrame, FactorySettingsResetTheDeviceAndCloseItsPagesWithoutTheirEdits)
     EXPECT_EQ(sim.writesSinceMark(), QStringList{QStringLiteral("W 3 0")});
     // Only the warning, with its line breaks; no save question for the dropped edit.
     ASSERT_EQ(p.prompt.askedIds(), std::vector<int>{163});
+    ASSERT_FALSE(p.prompt.messages().empty());
     EXPECT_TRUE(p.prompt.messages().front().text.contains(QStringLiteral("herzustellen. \nAlle")));
     EXPECT_TRUE(p.pageTitles().isEmpty());
 }
@@ -481,7 +485,8 @@ TEST(MainFrame, TheDeviceAddressIsKeptOnlyWhereTheDeviceAnswers)
         EXPECT_EQ(p.told(QStringLiteral("abgelehnt")), refused ? 1 : 0);
         // The page goes on talking to the device where it now is.
         sim.mark();
-        p.runUntil([&] { return sim.traceSinceMark().size() >= 3; }, 50);
+        EXPECT_TRUE(p.runUntil([&] { return sim.traceSinceMark().size() >= 3; }, 50))
+            << "the page talks to the device";
         EXPECT_EQ(p.told(QStringLiteral("Kommunikationsfehler")), 0);
         EXPECT_EQ(p.app.GetAllDocuments().size(), 1);
     }
@@ -583,6 +588,7 @@ TEST(MainFrame, TheExpansionBoxCalibrationWritesBothCountsInServiceMode)
     sim.mark();
     p.prompt.answer(platform::Answer::No);
     calibration->trigger();
+    ASSERT_FALSE(p.prompt.askedIds().empty());
     EXPECT_EQ(p.prompt.askedIds().back(), 805);
 
     p.prompt.answer(platform::Answer::Yes);

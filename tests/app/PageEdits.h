@@ -6,36 +6,58 @@
 
 #include "shell/QorDeviceFormView.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QList>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 
 namespace test {
 
-// The controls of a page that a user edits with one key or click, in the
-// order the page made them.
-inline QList<QWidget*> editableControls(CQorDeviceFormView& page)
+inline bool insideAList(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(p) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// The controls of a page or dialog that a user edits with one key or click, in
+// the order they were made (not those inside a list): numbers, lists and
+// boxes, then the radio buttons and the text fields.
+inline QList<QWidget*> editableControls(QWidget* within)
 {
     QList<QWidget*> controls;
-    if (page.formWidget() == nullptr)
+    QList<QWidget*> later;
+    if (within == nullptr)
         return controls;
-    for (QWidget* w : page.formWidget()->findChildren<QWidget*>()) {
-        if (!w->isVisible() || !w->isEnabled())
+    for (QWidget* w : within->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || insideAList(w))
             continue;
         const auto* spin = qobject_cast<QAbstractSpinBox*>(w);
         const auto* combo = qobject_cast<QComboBox*>(w);
+        const auto* edit = qobject_cast<QLineEdit*>(w);
         if ((spin != nullptr && !spin->isReadOnly()) || (combo != nullptr && combo->count() > 1) ||
             qobject_cast<QCheckBox*>(w) != nullptr)
             controls.append(w);
+        else if (qobject_cast<QRadioButton*>(w) != nullptr ||
+                 (edit != nullptr && !edit->isReadOnly() &&
+                  qobject_cast<QAbstractSpinBox*>(w->parentWidget()) == nullptr &&
+                  qobject_cast<QComboBox*>(w->parentWidget()) == nullptr))
+            later.append(w);
     }
-    return controls;
+    return controls + later;
 }
 
-// One edit as a user makes it: a click on a box, the next entry of a list, one
-// step up of a number (down at its top), confirmed with Enter.
+// One edit as a user makes it: a click on a box or a radio button, the next
+// entry of a list, one step up of a number (down at its top), another last
+// digit of a text (or one more), confirmed with Enter.
 inline void work(QWidget* control)
 {
     control->setFocus();
@@ -48,9 +70,25 @@ inline void work(QWidget* control)
         if (spin->text() == before)
             QTest::keyClick(spin, Qt::Key_Down);
         QTest::keyClick(spin, Qt::Key_Return);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        const QString text = edit->text();
+        QTest::keyClick(edit, Qt::Key_End);
+        if (!text.isEmpty() && text.back().isDigit()) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(
+                edit, QString(QChar(text.back() == QLatin1Char('9') ? '8' : text.back().unicode() + 1)));
+        } else {
+            QTest::keyClicks(edit, QStringLiteral("1"));
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
     } else {
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, control->height() / 2));
     }
+}
+
+inline QList<QWidget*> editableControls(CQorDeviceFormView& page)
+{
+    return editableControls(page.formWidget());
 }
 
 // What a control shows: a list's entry, a number's text, a box's state.
@@ -60,8 +98,10 @@ inline QString shownValue(QWidget* control)
         return combo->currentText();
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
         return spin->text();
-    if (auto* box = qobject_cast<QCheckBox*>(control))
+    if (auto* box = qobject_cast<QAbstractButton*>(control); box != nullptr && box->isCheckable())
         return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear");
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
     return {};
 }
 

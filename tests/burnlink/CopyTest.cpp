@@ -121,6 +121,7 @@ TEST(Copy, TheFileHoldsEveryWindowInBothFormats)
         }
         EXPECT_EQ(data, flash) << (intel ? "Intel HEX" : "S-records");
     }
+    ASSERT_FALSE(c.rig.prompt.script.messages().empty());
     EXPECT_EQ(c.rig.prompt.script.messages().back().text,
               QStringLiteral("CRC error detected in 0x200\nretry?"));
 }

@@ -65,9 +65,11 @@ struct Upload
     int run(const QStringList& paths, const std::function<void(CTransferPictureDlg&)>& during = {})
     {
         CTransferPictureDlg dialog(harness.page(), paths, *harness.document()->device());
+        // Called whenever the dialog's event loop or the upload's delivery of
+        // pending events runs, not after some time.
         QTimer poke;
         if (during) {
-            poke.setInterval(5);
+            poke.setInterval(0);
             QObject::connect(&poke, &QTimer::timeout, &dialog, [&] { during(dialog); });
             poke.start();
         }
@@ -131,6 +133,7 @@ TEST(PictureTransfer, ARefusedWriteStopsTheSeriesAndIsToldOnce)
         EXPECT_EQ(writes.count("W 62000 0"), 1) << c.refused << ": the second picture is not started";
         EXPECT_EQ(writes.filter("B 63000").size(), c.blocks) << c.refused;
         EXPECT_EQ(writes.contains("W 62002 7"), c.idSent) << c.refused;
+        ASSERT_FALSE(writes.empty());
         EXPECT_EQ(writes.last() == "W 62001 0", c.ended) << c.refused;
         ASSERT_EQ(u.harness.prompt().messages().size(), 1u) << c.refused;
         EXPECT_EQ(u.harness.prompt().messages().front().text, "Das Gerät hat die Änderung abgelehnt.");
@@ -175,6 +178,7 @@ TEST(PictureTransfer, CancelStopsThePictureAndEndsTheTransfer)
               0);
     const QStringList writes = u.harness.simulator().writesSinceMark();
     EXPECT_FALSE(writes.contains("W 62002 7"));
+    ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes.last(), "W 62001 0");
     EXPECT_LT(writes.filter("B 63000").size(), 4080);
 }

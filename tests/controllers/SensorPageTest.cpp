@@ -223,12 +223,32 @@ TEST(SensorOverview, ListsTheInputsAndOpensTheirPages)
     overview =
         qobject_cast<CSensorOverviewFormView*>(s.harness.document()->OpenPage(282, 0, "Sensorübersicht"));
     ASSERT_NE(overview, nullptr);
-    overview->OnListClick(2);
-    auto* opened = qobject_cast<CVantorix4SensorFormView*>(
-        static_cast<CChildFrame*>(s.harness.app().pageArea()->currentSubWindow())->view());
+    s.harness.idle(3);
+    const auto currentView = [&s] {
+        auto* frame = static_cast<CChildFrame*>(s.harness.app().pageArea()->currentSubWindow());
+        return frame != nullptr ? frame->view() : nullptr;
+    };
+    widgets::CGridListCtrlEx& rows = *overview->list();
+    ASSERT_EQ(rows.rowCount(), 5);
+    const QString third = rows.cellText(2, 0);
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+                      rows.visualRect(rows.model()->index(2, 0)).center());
+    auto* opened = qobject_cast<CVantorix4SensorFormView*>(currentView());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->subIndex(), 2);
-    overview->OnListClick(9); // below the last row: nothing
+    EXPECT_EQ(d.sensors[2].defaultName, third);
+
+    // A click below the last row, and a row the list does not have, open nothing.
+    s.harness.app().pageArea()->setActiveSubWindow(overview->frame());
+    ASSERT_EQ(currentView(), overview);
+    const auto frames = s.harness.app().pageArea()->subWindowList().size();
+    const QRect last = rows.visualRect(rows.model()->index(4, 0));
+    ASSERT_LT(last.bottom() + 10, rows.viewport()->height()) << "room below the rows";
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 10));
+    overview->OnListClick(9);
+    s.harness.idle(3);
+    EXPECT_EQ(currentView(), overview);
+    EXPECT_EQ(s.harness.app().pageArea()->subWindowList().size(), frames);
 }
 
 // The document of a lost device closes: whichever page is in front lets go of
@@ -427,6 +447,7 @@ TEST(SensorPage, Vantorix3RangeQuestionSwapsTheConductivityRange)
         s.harness.prompt().answer(platform::Answer::Yes);
         s.harness.simulator().mark();
         QTest::mouseClick(s.page->rangeButton(), Qt::LeftButton);
+        ASSERT_FALSE(s.harness.prompt().askedIds().empty());
         EXPECT_EQ(s.harness.prompt().askedIds().front(), c.question);
         EXPECT_EQ(s.harness.simulator().traceSinceMark(),
                   (QStringList{"R 61", QStringLiteral("W 61 %1").arg(c.kind == 4 ? 5 : 4)}));
@@ -477,36 +498,40 @@ TEST(SensorPage, Vantorix3RepairWritesTheSecondInputsCountsTwice)
 
 // The flag word and the option byte do not stop the later groups, but a refusal
 // of either leaves the page modified, is told once and is sent again next time.
+// The flag word carries "Sensor aktiv" in bit 0 and the dynamic set point's
+// channel - 1 in bits 9 to 11; the option byte the unit in bits 0 to 6 and a
+// flag in bit 7 that goes back as it was read.
 TEST(SensorPage, ARefusedFlagWordOrOptionByteIsNotSaved)
 {
     struct Case
     {
         int refused;
         bool unit; // change the display unit, else the "Sensor aktiv" box
+        const char* resent;
     };
-    for (const Case c : {Case{21, false}, Case{27, true}}) {
+    for (const Case c : {Case{21, false, "W 21 513"}, Case{27, true, "W 27 129"}}) {
         SCOPED_TRACE(c.refused);
         SensorPage s;
-        ASSERT_TRUE(s.open(
-            kVantorix4, 0,
-            {"--set", "25=1", "--set", "27=0", "--fault", QStringLiteral("refuse=%1").arg(c.refused)}));
+        ASSERT_TRUE(s.open(kVantorix4, 0,
+                           {"--set", "25=1", "--set", "21=512", "--set", "27=128", "--fault",
+                            QStringLiteral("refuse=%1").arg(c.refused)}));
         s.type(16, number(0.5));
-        if (c.unit)
+        if (c.unit) {
+            ASSERT_EQ(s.row(112), "°C");
             s.choose(112, "°F");
-        else
+        } else {
+            ASSERT_FALSE(s.page->activeBox()->isChecked());
             QTest::mouseClick(s.page->activeBox(), Qt::LeftButton, {},
                               QPoint(6, s.page->activeBox()->height() / 2));
+        }
         const QStringList first = s.save();
-        const QString prefix = QStringLiteral("W %1 ").arg(c.refused);
-        const auto refused =
-            std::find_if(first.begin(), first.end(), [&](const QString& w) { return w.startsWith(prefix); });
-        ASSERT_NE(refused, first.end()) << first.join(", ").toStdString();
+        EXPECT_TRUE(first.contains(c.resent)) << first.join(", ").toStdString();
         EXPECT_TRUE(first.contains("W 16 50")) << "the later groups still go out";
         EXPECT_TRUE(s.page->isModified());
         const auto messages = s.harness.prompt().messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, "Das Gerät hat die Änderung abgelehnt.");
-        EXPECT_EQ(s.save(), QStringList{*refused}) << "only what the device did not take";
+        EXPECT_EQ(s.save(), QStringList{c.resent}) << "only what the device did not take";
     }
 }
 

@@ -116,7 +116,7 @@ TEST(TouchDisplayPage, SelectsTheModuleThenReadsAndWritesItsSettings)
     // A temperature's range is 0 to 40 degrees: 25 and 75 percent.
     EXPECT_EQ(ranges->cellText(1, 1), "10.00 °C");
     EXPECT_EQ(ranges->cellText(1, 2), "30.00 °C");
-    s.harness.runUntil([&s] { return !s.page->storedEdit()->text().isEmpty(); });
+    ASSERT_TRUE(s.harness.runUntil([&s] { return !s.page->storedEdit()->text().isEmpty(); }));
     EXPECT_EQ(s.page->storedEdit()->text(), "1234");
     test::saveScreenshot(s.page->formWidget(), QStringLiteral("touch-display-page"));
 
@@ -206,10 +206,19 @@ TEST(TouchDisplayPage, TheChosenPicturesGoToTheTransfer)
     QString offered;
     test::onNextModal<QFileDialog>([&](QFileDialog* chooser) {
         offered = chooser->nameFilters().join(QLatin1Char(';'));
-        chooser->selectFile(path);
         // A transfer that is cancelled before it starts sends nothing.
         test::onNextModal<CTransferPictureDlg>([](CTransferPictureDlg* transfer) { transfer->reject(); });
-        static_cast<QDialog*>(chooser)->accept();
+        // The user types the picture's path as the file name and presses Enter.
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (chooser->isVisible()) {
+            ADD_FAILURE() << "the chooser did not take " << path.toStdString();
+            chooser->reject();
+        }
     });
     s.harness.prompt().answer(platform::Answer::Yes);
     s.harness.simulator().mark();

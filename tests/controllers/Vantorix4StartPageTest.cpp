@@ -101,7 +101,8 @@ struct StartPage
     QStringList clockRefresh()
     {
         harness.simulator().mark();
-        harness.runUntil([this] { return harness.simulator().traceSinceMark().contains("R 10090"); });
+        if (!harness.runUntil([this] { return harness.simulator().traceSinceMark().contains("R 10090"); }))
+            ADD_FAILURE() << "the clock was not read again";
         QStringList reads = harness.simulator().traceSinceMark();
         reads = reads.mid(0, reads.indexOf("R 10090") + 1);
         reads.removeIf([](const QString& r) { return r != "R 905" && r != "R 906" && r != "R 10090"; });

@@ -152,6 +152,27 @@ TEST(VazuStartPage, ReadsTheSettingsAndWritesWhatWasChangedInItsOrder)
     EXPECT_FALSE(s.page->isModified());
 }
 
+// A channel's display flag that the device refuses does not stop the others
+// or the mask, but the save fails: the user is told once, the page stays
+// modified, and the next save sends the refused flag again.
+TEST(VazuStartPage, ARefusedDisplayFlagIsToldAndSentAgain)
+{
+    VazuStartPage s;
+    ASSERT_TRUE(s.open({"--set", "60=0x32", "--fault", "refuse=60"}));
+    ASSERT_TRUE(s.page->displayList()->isChecked(0));
+    s.tick("Beleuchtung 1");
+    s.harness.prompt().clear();
+    const QStringList first = s.save();
+    ASSERT_EQ(first.size(), 2) << first.join(", ").toStdString();
+    EXPECT_EQ(first.at(0), QStringLiteral("W 60 %1").arg(0x30));
+    EXPECT_TRUE(first.at(1).startsWith("W 855 ")) << "the mask still goes out";
+    EXPECT_TRUE(s.page->isModified());
+    const auto told = s.harness.prompt().messages();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.front().text, QStringLiteral("Das Gerät hat die Einstellung nicht übernommen."));
+    EXPECT_EQ(s.save().value(0), QStringLiteral("W 60 %1").arg(0x30)) << "the refused flag again";
+}
+
 TEST(VazuStartPage, FirmwareGatesTheClockSettingsAndTheFeedPause)
 {
     struct Case

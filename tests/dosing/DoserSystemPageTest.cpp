@@ -72,9 +72,12 @@ TEST(DoserSystemPage, SearchPickAWpa2NetworkAndAFortyCharacterKeyGoesOutInTwoPar
     test::onNextModal<CQorDoser2LanProperties>([&](CQorDoser2LanProperties* lan) {
         test::onNextModal<CSearchWLan>([&](CSearchWLan* search) {
             searched = true;
-            EXPECT_EQ(search->list()->itemText(0), QStringLiteral("Home( WPA2PSK/ TKIPAES)"));
+            // The WPA2 network is the second of the list; the first is preselected.
+            EXPECT_EQ(search->list()->itemText(1), QStringLiteral("Home( WPA2PSK/ TKIPAES)"));
             search->list()->setFocus();
             QTest::keyClick(search->list(), Qt::Key_Home);
+            QTest::keyClick(search->list(), Qt::Key_Down);
+            EXPECT_EQ(search->list()->currentIndex(), 1);
             click(search->buttons()->button(QDialogButtonBox::Ok));
         });
         click(lan->searchButton());
@@ -97,18 +100,17 @@ TEST(DoserSystemPage, SearchPickAWpa2NetworkAndAFortyCharacterKeyGoesOutInTwoPar
 TEST(DoserSystemPage, EarlyFirmwareOpensTheNetworkSettingsByItselfOnce)
 {
     for (const int firmware : {102, 103}) {
+        SCOPED_TRACE(firmware);
         DoserSystemPage s;
-        int opened = 0;
-        auto closeIt = [&opened](CQorDoser2LanProperties* lan) {
-            ++opened;
-            lan->reject();
-        };
-        if (firmware == 102)
-            test::onNextModal<CQorDoser2LanProperties>(closeIt);
+        // Every network dialog that opens is closed and counted, a second one too.
+        test::EveryModal<CQorDoser2LanProperties> closer([](CQorDoser2LanProperties* lan) { lan->reject(); });
         ASSERT_TRUE(s.open({"--firmware", QString::number(firmware)}));
-        s.harness.runUntil([&opened] { return opened > 0; }, firmware == 102 ? 200 : 5);
-        s.harness.idle(3);
-        EXPECT_EQ(opened, firmware == 102 ? 1 : 0) << firmware;
+        if (firmware == 102) {
+            EXPECT_TRUE(s.harness.runUntil([&closer] { return closer.count() > 0; }));
+        }
+        // The page's later ticks open it no more.
+        s.harness.idle(10);
+        EXPECT_EQ(closer.count(), firmware == 102 ? 1 : 0);
     }
 }
 

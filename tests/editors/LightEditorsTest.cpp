@@ -161,6 +161,63 @@ TEST(SwitchingPointEditor, ADurationIsHeldWithinItsLimits)
     EXPECT_EQ(t.second, 300);
 }
 
+// The editor opens with the focus in its first field and Tab goes on to the
+// next one: what the user types at once is the start and then the amount.
+TEST(SwitchingPointEditor, WhatIsTypedAtOnceGoesIntoTheFieldsInTheirOrder)
+{
+    CSwitchtime t{300, 20};
+    CEditSwitchingPoint editor(nullptr, &t, 3, false);
+    test::onNextModal<CEditSwitchingPoint>([](CEditSwitchingPoint* d) {
+        EXPECT_EQ(QApplication::focusWidget(), d->startEdit()) << "the first field has the focus";
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0815"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(d->valueEdit()->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == d->valueEdit())
+            << "Tab goes to the amount, not to a button";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(editor.run(), EditResult::Ok);
+    EXPECT_EQ(t.start, 8 * 60 + 15);
+    EXPECT_EQ(t.second, 45);
+}
+
+// What the user typed counts also when OK is pressed by its shortcut, which
+// leaves the focus in the field typed into last: the time, or the amount.
+TEST(SwitchingPointEditor, TypedTimeAndValueCountWhenOkIsPressedByItsShortcut)
+{
+    for (const bool timeLast : {true, false}) {
+        SCOPED_TRACE(timeLast ? "the time typed last" : "the amount typed last");
+        CSwitchtime t{300, 20};
+        CEditSwitchingPoint editor(nullptr, &t, 3, false);
+        test::onNextModal<CEditSwitchingPoint>([timeLast](CEditSwitchingPoint* d) {
+            // The hours selected, "0815" runs on into the minutes.
+            const auto typeTime = [d] {
+                d->startEdit()->setFocus();
+                d->startEdit()->setSelectedSection(QDateTimeEdit::HourSection);
+                QTest::keyClicks(d->startEdit(), QStringLiteral("0815"));
+            };
+            const auto typeAmount = [d] {
+                d->valueEdit()->setFocus();
+                d->valueEdit()->selectAll();
+                QTest::keyClicks(d->valueEdit(), QStringLiteral("250"));
+            };
+            if (timeLast) {
+                typeAmount();
+                typeTime();
+            } else {
+                typeTime();
+                typeAmount();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        });
+        EXPECT_EQ(editor.run(), EditResult::Ok);
+        EXPECT_EQ(t.start, 8 * 60 + 15);
+        EXPECT_EQ(t.second, 250);
+    }
+}
+
 TEST(ShiftDialog, GivesSignedMinutesAndNothingOnCancel)
 {
     struct Case

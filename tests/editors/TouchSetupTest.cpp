@@ -74,6 +74,7 @@ TEST(TouchSetup, ARefusedWriteIsToldOnceAndEndsTheDialog)
         dialog.OnCalibrateKeys();
         EXPECT_EQ(dialog.result(), CCTouchSetup::kFailed);
         EXPECT_EQ(t.harness.prompt().askedIds(), (std::vector<int>{598, 0})) << "no 25 s of touching keys";
+        ASSERT_FALSE(t.harness.prompt().messages().empty());
         EXPECT_EQ(t.harness.prompt().messages().back().text, refused);
     }
     // The choice of calibration, by its radio buttons.

@@ -107,6 +107,7 @@ TEST_F(ControllerTransfer, AVantorix3OnSerialTakesEveryRecordAfterTheToken)
     EXPECT_EQ(progress.titles, (QStringList{QStringLiteral("Prüfe Firmwaredatei ..."),
                                             QStringLiteral("Übertrage Firmwaredatei ...")}));
     // Three records of 9 data bytes and the end record: 27 on both sides at the end.
+    ASSERT_FALSE(progress.texts.empty());
     EXPECT_EQ(progress.texts.last(), QStringLiteral("10000 - 27/27"))
         << progress.texts.join(QLatin1Char('|')).toStdString();
 }
@@ -126,6 +127,7 @@ TEST_F(ControllerTransfer, ADamagedLastLineIsFoundBeforeTheDeviceIsTouched)
 
     EXPECT_FALSE(sim.trace().join(QLatin1Char('|')).contains(QStringLiteral("65001")));
     ASSERT_EQ(prompt.askedIds(), std::vector<int>{137});
+    ASSERT_FALSE(messageTexts().empty());
     EXPECT_TRUE(messageTexts().first().startsWith(
         QStringLiteral("Fehler beim Übertragen der Firmware!: File Checksum\n")));
 }
@@ -158,6 +160,7 @@ TEST_F(ControllerTransfer, RefusesBeforeTheRequestWhenTheFileOrTheTokenWillNotDo
         EXPECT_FALSE(transfer.run(f.file.path(), false)) << c.what;
         EXPECT_EQ(prompt.askedIds(), std::vector<int>{c.message}) << c.what;
         if (!c.text.isEmpty()) {
+            ASSERT_FALSE(messageTexts().empty());
             EXPECT_TRUE(messageTexts().first().endsWith(c.text)) << c.what;
         }
         EXPECT_TRUE(device.isConnected()) << c.what;

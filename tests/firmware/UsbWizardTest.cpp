@@ -196,6 +196,7 @@ TEST_F(UsbWizard, AProgramErrorIsShownAndThereIsNoNext)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompt.asked().empty(); }, 120000));
     ASSERT_EQ(prompt.askedIds(), std::vector<int>{600});
+    ASSERT_FALSE(prompt.messages().empty());
     EXPECT_TRUE(prompt.messages().front().text.contains(QStringLiteral("Program error")))
         << prompt.messages().front().text.toStdString();
     EXPECT_FALSE(wizard.step4()->isComplete());

@@ -66,6 +66,7 @@ TEST(AcclimationPage, PercentsAreHeldAndTheChartShowsTrueDates)
 
     // 1 January 2000 is day 36526 after 30 December 1899, which the date labels count from.
     EXPECT_EQ(CAcclimationFormView::chartDay(0), 36526);
+    ASSERT_FALSE(s.page->chart()->runs.empty());
     const auto& run = s.page->chart()->runs.front();
     ASSERT_EQ(run.size(), 4);
     const QDate startDate = s.control<QDateEdit>("start")->date();

@@ -38,8 +38,10 @@ TEST(DimmCurvesPage, TheLightTestRunsAtTheChosenTimeAndEndsOnClose)
     EXPECT_EQ(writes.first(), "W 10097 3");
     EXPECT_EQ(writes.last(), "W 10095 360");
     EXPECT_EQ(s.page->findChild<QLineEdit*>("testTimeText")->text(), "06:00");
+    ASSERT_FALSE(s.page->chart()->runs.empty());
     const auto& line = s.page->chart()->runs.back();
     EXPECT_EQ(line.colour, QColor(255, 0, 0));
+    ASSERT_FALSE(line.points.empty());
     EXPECT_EQ(line.points.front().x, 360);
 
     // The test is kept alive on every tick while the device stays in it.
@@ -65,6 +67,7 @@ TEST(DimmCurvesPage, TheTicksDecideTheCurvesAndStayOnReactivation)
     EXPECT_FALSE(list->isChecked(8));
     // Eight shown channels with programs of four points.
     EXPECT_EQ(s.page->chart()->runs.size(), 8u);
+    ASSERT_FALSE(s.page->chart()->runs.empty());
     EXPECT_EQ(s.page->chart()->runs.front().size(), 5) << "the first point closes the day";
 
     const QRect box = list->visualRect(list->model()->index(0, 0));
@@ -85,6 +88,7 @@ TEST(DimmCurvesPage, AnOnPeriodOverMidnightIsTwoBlocks)
     ASSERT_TRUE(
         s.open("vantorix4", model::Family::Vantorix4, 309,
                {"--set", QStringLiteral("4002=%1").arg(2 << 4), "--set", "4006=1320", "--set", "4008=120"}));
+    ASSERT_FALSE(s.page->chart()->runs.empty());
     const auto& run = s.page->chart()->runs.front();
     ASSERT_EQ(run.size(), 8);
     EXPECT_EQ(run.points[0].x, 1320);

@@ -108,7 +108,7 @@ TEST(KelvraEnergyPage, KV6ShowsTheMeasuredValuesClampsAndWritesOnlyTheChangedMod
     EXPECT_EQ(s.harness.simulator().trace().mid(0, 200).filter(QRegularExpression("^R 50[0-3]$")),
               (QStringList{"R 500", "R 501", "R 502", "R 503"}));
     // The light's temperature drifts from 41.5 °C by a few tenths a reading.
-    s.harness.runUntil([&] { return !s.control<QLineEdit>("temperature")->text().isEmpty(); });
+    ASSERT_TRUE(s.harness.runUntil([&] { return !s.control<QLineEdit>("temperature")->text().isEmpty(); }));
     const double shown = QLocale().toDouble(s.control<QLineEdit>("temperature")->text());
     EXPECT_NEAR(shown, 41.5, 1.0);
     EXPECT_EQ(s.control<QLineEdit>("temperature")->text(), QLocale().toString(shown, 'f', 1));
@@ -242,7 +242,7 @@ TEST(KelvraEnergyPage, KV7FullBrightnessTestEndsWhenThePageCloses)
     EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty()) << "no test, nothing written";
 
     s.click(s.control<QCheckBox>("test"));
-    s.harness.runUntil([&] { return s.kv7()->testRunning(); }, 30);
+    ASSERT_TRUE(s.harness.runUntil([&] { return s.kv7()->testRunning(); }, 30));
     const QStringList writes = s.harness.simulator().writesSinceMark();
     ASSERT_EQ(writes.size(), 2);
     EXPECT_EQ(writes[0], "W 10097 6");
@@ -277,8 +277,9 @@ TEST(KelvraEnergyPage, KV7ACutLinkLeavesNothingWritten)
         QPointer<CQorDeviceDoc> document = s.harness.document();
         QPointer<CQorDeviceFormView> page = s.harness.page();
         ASSERT_FALSE(page.isNull());
-        s.harness.runUntil([&] { return !s.harness.prompt().askedIds().empty(); }, 20);
-        EXPECT_EQ(s.harness.prompt().askedIds().front(), 381) << "the device tells the cut";
+        ASSERT_TRUE(s.harness.runUntil([&] { return !s.harness.prompt().askedIds().empty(); }, 20))
+            << "the device tells the cut";
+        EXPECT_EQ(s.harness.prompt().askedIds().front(), 381);
         EXPECT_EQ(page->isLoaded(), c.loaded);
         s.harness.simulator().mark();
         page->RequestWrite();

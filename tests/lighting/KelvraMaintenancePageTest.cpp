@@ -127,7 +127,8 @@ TEST(KelvraMaintenancePage, KV7DurationsProgramSwitchAndRemainingTime)
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 10406 131329", "W 10406 131073"}));
     EXPECT_FALSE(s.page->isModified());
 
-    s.harness.runUntil([&] { return !s.control<QLineEdit>("remaining1")->text().isEmpty(); }, 20);
+    ASSERT_TRUE(
+        s.harness.runUntil([&] { return !s.control<QLineEdit>("remaining1")->text().isEmpty(); }, 20));
     EXPECT_EQ(s.control<QLineEdit>("remaining1")->text(), "12");
 }
 

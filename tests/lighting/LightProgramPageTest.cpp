@@ -376,6 +376,7 @@ TEST(LightProgramPage, HalvaroSwitchingPairsAreEditedAsPairs)
     EXPECT_TRUE(writes.contains("W 61 480")) << writes.join(", ").toStdString();
     EXPECT_TRUE(writes.contains("W 63 540"));
     EXPECT_TRUE(writes.contains("W 67 690"));
+    ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes.last(), QStringLiteral("W 60 %1").arg(4 << 4)) << "two pairs, not dimmable";
     const QString options = writes.filter(QRegularExpression("^W 58 ")).value(0);
     ASSERT_FALSE(options.isEmpty());
@@ -397,6 +398,7 @@ TEST(LightProgramPage, Vantorix3GatesTheSeasonalBoxAndListsWholePairs)
                            {"--firmware", c.firmware, "--set", QStringLiteral("204=%1").arg(3 << 4)}));
         EXPECT_EQ(s.control<QCheckBox>("seasonal")->isEnabled(), c.seasonal);
         EXPECT_EQ(s.page->pointList()->rowCount(), 1);
+        ASSERT_FALSE(s.page->chart()->runs.empty());
         EXPECT_EQ(s.page->chart()->runs.front().size(), 4);
     }
 }

@@ -97,6 +97,7 @@ TEST(LightscenesPage, NamesAndTheTimeOutAreHeldAndWritten)
 
     const QStringList writes = s.save();
     EXPECT_TRUE(writes.contains("B 18259 " + hex("Abendrot mit vie"))) << writes.join(", ").toStdString();
+    ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes.last(), "W 4922 720");
     EXPECT_FALSE(writes.join(' ').contains("B 4858")) << "the scenes' bytes did not change";
 }

@@ -51,7 +51,8 @@ struct MultichannelPage
     {
         auto* view = qobject_cast<CVantorix4IlluminationFormView*>(
             harness.document()->OpenPage(272, c, QStringLiteral("Beleuchtung %1").arg(c + 1)));
-        harness.runUntil([view] { return view && view->isLoaded(); });
+        if (!harness.runUntil([view] { return view && view->isLoaded(); }))
+            ADD_FAILURE() << "the page did not load";
         return view;
     }
 
@@ -165,6 +166,30 @@ TEST(MultichannelPage, ATickedChannelJoinsWithTheMembersTimes)
     ASSERT_EQ(s.page->memberCount(), 3) << "the check box is at the row's left";
     EXPECT_EQ(s.member(2).times, s.member(0).times);
     EXPECT_TRUE(s.page->isModified());
+}
+
+// The device refuses the third channel's mode word as it joins: the user is
+// told once, and the page keeps its changes to save again.
+TEST(MultichannelPage, ARefusedChannelIsToldAndStaysToSave)
+{
+    MultichannelPage s;
+    ASSERT_TRUE(s.open(kTwoMembers + QStringList{"--fault", "refuse=4110"}));
+    widgets::CGridListCtrlEx* list = s.page->channelList();
+    const QRect box = list->visualRect(list->model()->index(2, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(box.left() + 10, box.center().y()));
+    ASSERT_EQ(s.page->memberCount(), 3);
+    s.harness.prompt().clear();
+    s.harness.simulator().mark();
+    s.harness.document()->OnSettingsSaveChanges();
+    s.harness.idle();
+    const QStringList writes = s.harness.simulator().writesSinceMark();
+    ASSERT_FALSE(writes.isEmpty());
+    EXPECT_TRUE(writes.last().startsWith("W 4110 ")) << writes.join(", ").toStdString();
+    EXPECT_TRUE(s.page->isModified());
+    const auto told = s.harness.prompt().messages();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.front().text, QStringLiteral("Das Gerät hat die Änderung abgelehnt."));
 }
 
 TEST(MultichannelPage, TheEditorKeepsALevelForTextThatIsNoNumber)

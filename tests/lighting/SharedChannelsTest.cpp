@@ -71,7 +71,8 @@ struct SharedChannels
     Page* openPage(int key, int sub)
     {
         auto* view = qobject_cast<Page*>(harness.document()->OpenPage(key, sub, QStringLiteral("Seite")));
-        harness.runUntil([view] { return view && view->isLoaded(); });
+        if (!harness.runUntil([view] { return view && view->isLoaded(); }))
+            ADD_FAILURE() << "the page did not load";
         if (view)
             view->resize(1000, 760);
         QApplication::processEvents();

@@ -166,6 +166,7 @@ TEST(ThunderstormPage, ARefusedWriteAsksAndStaysModified)
     StormPage::type(s.control<QSpinBox>("darkening"), "50");
     EXPECT_EQ(s.save(), QStringList{"W 833 12"});
     EXPECT_TRUE(s.page->isModified());
+    ASSERT_FALSE(s.harness.prompt().askedIds().empty());
     EXPECT_EQ(s.harness.prompt().askedIds().back(), 619);
 }
 

@@ -108,6 +108,27 @@ TEST(VariableIlluminationPage, TheArrowKeysStepToTheChannelThatIsWritten)
     EXPECT_EQ(writes.at(1), QStringLiteral("W 849 %1").arg(0x0211));
 }
 
+// The device refuses the second word of the first assignment: the save stops
+// there, the user is told once, and the page keeps its changes to save again.
+TEST(VariableIlluminationPage, ARefusedAssignmentIsToldAndStaysToSave)
+{
+    test::OnePage<CVariableIlluminationFormView> s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 283, {"--fault", "refuse=849"}));
+    widgets::CGridListCtrlEx* grid = s.page->grid();
+    ASSERT_GE(grid->rowCount(), 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(0, 1)).center());
+    ASSERT_TRUE(s.page->isModified());
+    s.harness.prompt().clear();
+    const QStringList writes = s.save();
+    ASSERT_EQ(writes.size(), 2) << writes.join(", ").toStdString();
+    EXPECT_TRUE(writes.at(1).startsWith("W 849 ")) << "nothing after the refused word";
+    EXPECT_TRUE(s.page->isModified());
+    const auto told = s.harness.prompt().messages();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.front().text, QStringLiteral("Das Gerät hat die Änderung abgelehnt."));
+}
+
 TEST(SpecialLampPage, TheLampDecidesItsGroups)
 {
     test::OnePage<CSpecialLampFormView> s;

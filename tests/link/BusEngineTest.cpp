@@ -30,7 +30,9 @@ constexpr const char* kValueMinusOne = "01 70 51 C2 02 40 40 3F 3F 03 87 04";
 constexpr const char* kReadZero = "01 51 70 C2 02 40 05 03 CE 04 FF FF";
 constexpr const char* kPoll = "01 51 70 C2 04 FF FF";
 
-CConnection serialConnection(int port, int timeoutMs = 200)
+// The time-out as shipped: an answered exchange never waits for it, and a
+// test of silence lets it pass on its own clock.
+CConnection serialConnection(int port, int timeoutMs = 3000)
 {
     CConnection c;
     c.comPort = port;
@@ -52,6 +54,31 @@ QByteArray simpleDevice(const QByteArray& frame)
     return hex(kAck);
 }
 
+// Time that stands still unless the test moves it. A device that answers does
+// so in no time; one that takes longer, or never answers, moves the clock in
+// its responder, so a time-out passes when the test says and a response time
+// is exactly what the device took. Waits sleep in the event loop until the
+// peer's bytes arrive, as with the real clock. So that a wait for an answer
+// that never comes fails instead of hanging, the clock runs on by itself once
+// a minute of real time has passed.
+class StillClock final : public platform::IClock
+{
+public:
+    [[nodiscard]] platform::TimePoint now() const override
+    {
+        const auto real = std::chrono::steady_clock::now() - m_started;
+        return m_now + (real > kGuard ? real - kGuard : std::chrono::steady_clock::duration::zero());
+    }
+    [[nodiscard]] QDateTime localNow() const override { return QDateTime::currentDateTime(); }
+    void sleepFor(platform::Millis d) override { m_now += d; }
+    void advance(platform::Millis d) { m_now += d; }
+
+private:
+    static constexpr std::chrono::seconds kGuard{60};
+    std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
+    platform::TimePoint m_now = m_started;
+};
+
 class Monitor : public IResponseTimeMonitor
 {
 public:
@@ -63,6 +90,8 @@ public:
 
 TEST(BusEngineSerial, ReadsParameterZeroWithExactlyTheRequestFrame)
 {
+    StillClock clock;
+    platform::ScopedClock scope(clock);
     test::PtyPeer peer(4);
     peer.respond(simpleDevice);
     Monitor monitor;
@@ -79,7 +108,41 @@ TEST(BusEngineSerial, ReadsParameterZeroWithExactlyTheRequestFrame)
     EXPECT_EQ(bus.LastUnsignedValue(), 255);
     EXPECT_EQ(bus.LastRawData(), hex("FF"));
     ASSERT_EQ(monitor.times.size(), 3u);
-    EXPECT_GE(monitor.times.back(), 5);
+}
+
+// Each try reports the milliseconds from its start to its answer, raised to 5
+// when smaller, and 0 when it failed.
+TEST(BusEngineSerial, EveryTryReportsItsResponseTime)
+{
+    StillClock clock;
+    platform::ScopedClock scope(clock);
+    test::PtyPeer peer(4);
+    const CConnection connection = serialConnection(4);
+    // The type read in no time, the serial number in 3 ms, parameter 0 in 1234 ms.
+    peer.respond([&clock](const QByteArray& f) {
+        if (f == hex("01 51 70 C2 02 46 05 03 D4 04 FF FF"))
+            clock.advance(3ms);
+        if (f == hex(kReadZero))
+            clock.advance(1234ms);
+        return simpleDevice(f);
+    });
+    Monitor monitor;
+    CSWMBus bus(connection, &monitor);
+    std::uint8_t type = 0;
+    std::uint32_t serial = 0;
+    ASSERT_TRUE(bus.Open(type, serial));
+    ASSERT_EQ(bus.ReadValue(0, false), BusCode::Ok);
+    EXPECT_EQ(monitor.times, (std::vector<std::uint16_t>{5, 5, 1234}));
+
+    // A device that stays silent past the time-out: six failed tries.
+    peer.respond([&](const QByteArray& f) {
+        if (f == hex(kReadZero))
+            clock.advance(platform::Millis(connection.timeoutMs + 1));
+        return QByteArray();
+    });
+    monitor.times.clear();
+    EXPECT_EQ(bus.ReadValue(0, false), BusCode::Busy);
+    EXPECT_EQ(monitor.times, std::vector<std::uint16_t>(6, 0));
 }
 
 TEST(BusEngineSerial, WriteSendsFrameAndPollAndReadsTheAcknowledgement)
@@ -129,15 +192,23 @@ TEST(BusEngineSerial, FaultsGiveTheirCodesAndNeverAValue)
         {"answer for another parameter", hex("01 70 51 C2 02 41 40 3F 3F 03 88 04"), BusCode::ShortAnswer},
     };
     for (const Case& c : cases) {
+        StillClock clock;
+        platform::ScopedClock scope(clock);
         test::PtyPeer peer(4);
-        CSWMBus bus(serialConnection(4, 40));
+        const CConnection connection = serialConnection(4);
+        CSWMBus bus(connection);
         peer.respond(simpleDevice);
         std::uint8_t type = 0;
         std::uint32_t serial = 0;
         ASSERT_TRUE(bus.Open(type, serial)) << c.what;
         ASSERT_EQ(bus.ReadValue(0, false), BusCode::Ok);
         const qsizetype before = peer.frames().size();
-        peer.respond([&](const QByteArray&) { return c.answer; });
+        // Silence lets the try's time-out pass.
+        peer.respond([&](const QByteArray&) {
+            if (c.answer.isEmpty())
+                clock.advance(platform::Millis(connection.timeoutMs + 1));
+            return c.answer;
+        });
         EXPECT_EQ(bus.ReadValue(0, false), c.code) << c.what;
         // Six tries, then the previous answer is gone.
         EXPECT_EQ(peer.frames().size() - before, 6) << c.what;
@@ -148,13 +219,20 @@ TEST(BusEngineSerial, FaultsGiveTheirCodesAndNeverAValue)
 
 TEST(BusEngineSerial, AStaleAcknowledgementDoesNotConfirmTheNextWrite)
 {
+    StillClock clock;
+    platform::ScopedClock scope(clock);
     test::PtyPeer peer(4);
     peer.respond(simpleDevice);
-    CSWMBus bus(serialConnection(4, 40));
+    const CConnection connection = serialConnection(4);
+    CSWMBus bus(connection);
     std::uint8_t type = 0;
     std::uint32_t serial = 0;
     ASSERT_TRUE(bus.Open(type, serial));
-    peer.respond([](const QByteArray&) { return QByteArray(); });
+    // The device says nothing to the write: its acknowledgement wait runs out.
+    peer.respond([&](const QByteArray&) {
+        clock.advance(platform::Millis(connection.timeoutMs + 1));
+        return QByteArray();
+    });
     // A late acknowledgement of an earlier write lies in the line.
     peer.send(hex(kAck));
     EXPECT_EQ(bus.WriteValue(0, 1), BusCode::Busy);
@@ -213,10 +291,17 @@ TEST(BusEngineSerial, HangUpGivesNoLink)
 
 TEST(BusEngineSerial, OpenChecksTheFamilyAndFindsThePortByItself)
 {
+    StillClock clock;
+    platform::ScopedClock scope(clock);
     test::PtyPeer silent(3);
     test::PtyPeer device(5);
     device.respond(simpleDevice);
-    CConnection c = serialConnection(0, 30);
+    CConnection c = serialConnection(0);
+    // The silent port lets every try's time-out pass.
+    silent.respond([&](const QByteArray&) {
+        clock.advance(platform::Millis(c.timeoutMs + 1));
+        return QByteArray();
+    });
     c.deviceFamily = 8;
     {
         CSWMBus bus(c);
@@ -322,7 +407,7 @@ TEST(BusEngineSerial, SecretAnswersNeverReachTheDebugEcho)
     for (const Case& c : cases) {
         test::PtyPeer peer(4);
         peer.respond(simpleDevice);
-        CSWMBus bus(serialConnection(4, 40));
+        CSWMBus bus(serialConnection(4));
         std::uint8_t type = 0;
         std::uint32_t serial = 0;
         ASSERT_TRUE(bus.Open(type, serial)) << c.what;
@@ -346,7 +431,7 @@ TEST(BusEngineTcp, ReadsOverTcpWithTheSameFrames)
     c.interfaceKind = 1;
     c.ipAddress = QStringLiteral("127.0.0.1");
     c.tcpPort = peer.port();
-    c.timeoutMs = 500;
+    c.timeoutMs = 3000;
     CSWMBus bus(c);
     std::uint8_t type = 0;
     std::uint32_t serial = 0;
@@ -393,11 +478,14 @@ TEST(BusEngineTcp, AStaleAnswerOnTheSocketIsDrained)
     c.interfaceKind = 1;
     c.ipAddress = QStringLiteral("127.0.0.1");
     c.tcpPort = peer.port();
-    c.timeoutMs = 40;
+    c.timeoutMs = 3000;
     CSWMBus bus(c);
     std::uint8_t type = 0;
     std::uint32_t serial = 0;
     ASSERT_TRUE(bus.Open(type, serial));
+    // The acknowledgement wait runs out on a clock of its own.
+    platform::ManualClock clock;
+    platform::ScopedClock scope(clock);
     peer.respond([](const QByteArray&) { return QByteArray(); });
     peer.send(hex(kAck));
     EXPECT_EQ(bus.WriteValue(0, 1), BusCode::Busy);

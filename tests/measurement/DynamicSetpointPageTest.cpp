@@ -264,6 +264,7 @@ TEST(DynamicSetpointPage, AFileIsEditedImportedSavedAndUploadedAndTheChannelWrit
     ASSERT_TRUE(editorSeen);
     // Over TCP/IP the web server files dialog sends the file at once and says so.
     EXPECT_EQ(m.harness.prompt().askedIds(), (std::vector<int>{732, 731, 569}));
+    ASSERT_FALSE(m.harness.prompt().messages().empty());
     EXPECT_EQ(m.harness.prompt().messages().back().text,
               QStringLiteral("1 Dateien erfolgreich hochgeladen."));
 
@@ -406,6 +407,7 @@ TEST(DynamicSetpointPage, TheEditorPlacesEditedRowsAndStaysOpenWhenTheFileCannot
         editCell(grid, 0, 1, QStringLiteral("spaet"));
         EXPECT_EQ(editor->rows()[0].minute, 300);
         EXPECT_EQ(grid->cellText(0, 1), measurement::FormatLocaleTime(QTime(5, 0)));
+        ASSERT_FALSE(m.harness.prompt().messages().empty());
         EXPECT_EQ(m.harness.prompt().messages().back().text,
                   QStringLiteral("Ungültige Eingabe in der Tabelle: die Zeile bleibt unverändert."));
         // An edited set-point is saved as typed, beyond the kind's limits too.

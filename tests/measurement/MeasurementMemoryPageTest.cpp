@@ -297,6 +297,28 @@ TEST(MeasurementMemoryPage, PeriodAndRecordedSensorsAreWrittenOnSave)
     EXPECT_FALSE(m.page->isModified());
 }
 
+// The device refuses the first sensor's flag word: the user is told once, and
+// the page keeps the tick to save again.
+TEST(MeasurementMemoryPage, ARefusedSensorIsToldAndStaysToSave)
+{
+    MemoryPage m;
+    ASSERT_TRUE(m.open(QStringLiteral("vantorix4"), model::Family::Vantorix4, 310, {"--fault", "refuse=21"}));
+    widgets::CGridListCtrlEx* list = m.page->sensorList();
+    ASSERT_GE(list->rowCount(), 1);
+    const QRect box = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+    ASSERT_TRUE(m.page->isModified());
+    m.harness.prompt().clear();
+    m.harness.simulator().mark();
+    m.harness.document()->OnSettingsSaveChanges();
+    m.harness.idle();
+    EXPECT_EQ(m.harness.simulator().writesSinceMark(), QStringList{"W 21 2"}) << "nothing after the refusal";
+    EXPECT_TRUE(m.page->isModified());
+    const auto told = m.harness.prompt().messages();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.front().text, QStringLiteral("Das Gerät hat die Einstellung nicht übernommen."));
+}
+
 TEST(MeasurementMemoryPage, ClearingTheMemoryAsksFirst)
 {
     MemoryPage m;

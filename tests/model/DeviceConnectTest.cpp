@@ -54,6 +54,7 @@ TEST(DeviceConnect, ThePinNeverShowsInTheBusEcho)
     QLoggingCategory::setFilterRules(QStringLiteral("nerevo.bus.debug=false"));
 
     EXPECT_EQ(pin, devlink::BusCode::Ok);
+    ASSERT_FALSE(sim.writesSinceMark().empty());
     EXPECT_EQ(sim.writesSinceMark().last(), QStringLiteral("W 4 4321"));
     EXPECT_FALSE(log.isEmpty());
     EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QStringLiteral("= 3e")))

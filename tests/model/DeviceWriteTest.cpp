@@ -9,6 +9,7 @@
 #include "model/VantorixMini.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "platform/Progress.h"
 #include "platform/Prompt.h"
 
 #include <QDir>
@@ -62,23 +63,56 @@ struct Linked
     bool ok = false;
 };
 
-// Time that runs twenty times faster than the wall clock: the search listens
-// for its full five seconds, and the simulator still has a real quarter of a
-// second to answer.
-class FastClock final : public platform::IClock
+// The wall clock, except while the network module search listens (it shows
+// message 440 as its progress): then its five seconds pass at no cost, and the
+// first of them not before the simulator has answered the search, however
+// long it takes to. So the answer is always in before the search looks.
+class SearchClock final : public platform::IClock, public platform::IProgress
 {
 public:
-    [[nodiscard]] platform::TimePoint now() const override { return m_now; }
-    [[nodiscard]] QDateTime localNow() const override { return QDateTime::currentDateTime(); }
+    explicit SearchClock(const Simulator& sim) : m_sim(sim) {}
+
+    [[nodiscard]] platform::TimePoint now() const override { return m_real.now() + m_skipped; }
+    [[nodiscard]] QDateTime localNow() const override { return m_real.localNow(); }
     void sleepFor(platform::Millis d) override
     {
-        m_now += d;
-        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(d) / 20);
+        if (!m_searching) {
+            m_real.sleepFor(d);
+            return;
+        }
+        if (!m_answered)
+            m_answered = waitForTheAnswer();
+        m_skipped += d;
     }
-    [[nodiscard]] bool isVirtual() const override { return true; }
+    [[nodiscard]] bool isVirtual() const override { return m_searching; }
+
+    void begin(int id, const QString&, int) override { m_searching = id == 440; }
+    void setPosition(int) override {}
+    void end() override { m_searching = false; }
+
+    [[nodiscard]] bool answered() const { return m_answered; }
 
 private:
-    platform::TimePoint m_now = std::chrono::steady_clock::now();
+    // The answer datagram waits in the search's socket without any event
+    // being delivered; the simulator notes in its trace that it was sent.
+    bool waitForTheAnswer() const
+    {
+        using namespace std::chrono_literals;
+        // Only so that a simulator that never answers fails the test instead of hanging it.
+        const auto giveUp = std::chrono::steady_clock::now() + 60s;
+        while (!m_sim.trace().contains(QStringLiteral("SEARCH"))) {
+            if (std::chrono::steady_clock::now() > giveUp)
+                return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
+
+    const Simulator& m_sim;
+    platform::SystemClock m_real;
+    platform::Millis m_skipped{0};
+    bool m_searching = false;
+    bool m_answered = false;
 };
 
 } // namespace
@@ -91,23 +125,25 @@ TEST(DeviceWrite, AConnectionWithoutAddressIsReachedThroughTheModuleSearch)
     ASSERT_TRUE(sim.ready()) << sim.error().toStdString();
     ASSERT_GT(sim.searchPort(), 0);
     devlink::SetModuleSearchTarget(QHostAddress::LocalHost, static_cast<std::uint16_t>(sim.searchPort()));
-    FastClock clock;
+    SearchClock clock(sim);
     platform::ScopedClock scopedClock(clock);
+    platform::ScopedProgress scopedProgress(clock);
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt scopedPrompt(prompt);
 
-    devlink::CConnection connection = sim.tcpConnection(20000);
+    devlink::CConnection connection = sim.tcpConnection();
     connection.ipAddress = QStringLiteral("0.0.0.0");
     CVantorix4 device;
     connection.device = &device;
     const bool ok = device.Connect(&connection);
     devlink::SetModuleSearchTarget(QHostAddress(), 0);
 
+    ASSERT_TRUE(clock.answered()) << "the simulator answered the search";
     ASSERT_TRUE(ok) << lines(sim.trace());
     // One module answered: it is taken without asking.
     EXPECT_TRUE(prompt.asked().empty());
     EXPECT_EQ(device.typeCode, 23);
-    EXPECT_TRACE(sim.trace().mid(0, 2), reads({2, 6}));
+    EXPECT_TRACE(sim.trace().mid(0, 3), QStringList{QStringLiteral("SEARCH")} + reads({2, 6}));
     // The record keeps asking the network next time.
     EXPECT_EQ(connection.ipAddress, QStringLiteral("0.0.0.0"));
 }
@@ -153,7 +189,7 @@ TEST(DeviceWrite, SensorSettingsGoToTheSensorsSlots)
     s.shownValue = 2;
     s.flagBits = 0x3F;
     EXPECT_TRUE(s.WriteOptionByte());
-    EXPECT_TRUE(s.WriteFlagWord());
+    EXPECT_EQ(s.WriteFlagWord(), devlink::BusCode::Ok);
     EXPECT_TRACE(l.sim.traceSinceMark(), (QStringList{write(47, 130), write(41, 0x0F03)}));
 }
 

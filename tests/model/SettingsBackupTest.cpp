@@ -114,6 +114,7 @@ TEST(SettingsBackup, BackUpChangeRestoreBringsTheValuesBack)
     EXPECT_TRACE(r.sim.traceSinceMark(), kBackupReads);
     EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{184, 243}));
     EXPECT_EQ(r.progress.ids, std::vector<int>{371});
+    ASSERT_FALSE(r.progress.texts.empty());
     EXPECT_EQ(r.progress.texts.first(), QStringLiteral("CODE_SOFTWAREVERSION"));
     const QStringList file = readFile(saved);
     ASSERT_EQ(file.size(), 8);
@@ -500,6 +501,7 @@ TEST(SettingsBackup, TheSmsModuleAtItsStationAddressIsSavedUnderItsOwnNumbers)
     EXPECT_TRACE(r.sim.traceSinceMark(),
                  (QStringList{QStringLiteral("R 0"), QStringLiteral("R 0"), QStringLiteral("R 2"),
                               QStringLiteral("R 86"), QStringLiteral("R 89")}));
+    ASSERT_FALSE(r.prompt.asked().empty());
     const auto& request = std::get<platform::FileRequest>(r.prompt.asked().back());
     EXPECT_EQ(request.defaultName, QStringLiteral("SMS-Modul"));
     EXPECT_EQ(readFile(saved), (QStringList{QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 301"),

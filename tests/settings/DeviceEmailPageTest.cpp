@@ -258,6 +258,7 @@ TEST(DeviceEmailPage, TheVantorix4TellsTheControllerOnlyAboutAccountChanges)
     const QStringList expected = {"B 10684", "B 4600", "W 4776", "B 4603", "W 4779",
                                   "B 4606",  "W 4782", "B 4609", "W 4785", "W 10456"};
     EXPECT_EQ(slotsWritten(written), expected);
+    ASSERT_FALSE(written.empty());
     EXPECT_EQ(written.last(), QStringLiteral("W 10456 0"));
 
     ASSERT_TRUE(p.reread());

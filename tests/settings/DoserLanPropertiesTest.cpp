@@ -122,8 +122,10 @@ TEST(DoserLanProperties, APickedWpa2NetworkAndAFortyCharacterKeyAreWrittenInTwoP
     test::onNextModal<CSearchWLan>([&](CSearchWLan* search) {
         listed = search->networks();
         test::saveScreenshot(search, QStringLiteral("search-wlan"));
-        EXPECT_EQ(search->list()->itemText(0), QStringLiteral("Home( WPA2PSK/ TKIPAES)"));
-        pick(search->list(), 0);
+        EXPECT_EQ(search->list()->currentIndex(), 0);
+        EXPECT_EQ(search->list()->itemText(1), QStringLiteral("Home( WPA2PSK/ TKIPAES)"));
+        pick(search->list(), 1);
+        EXPECT_EQ(search->list()->currentIndex(), 1);
         click(search->buttons()->button(QDialogButtonBox::Ok));
     });
     d.harness.simulator().mark();
@@ -134,7 +136,7 @@ TEST(DoserLanProperties, APickedWpa2NetworkAndAFortyCharacterKeyAreWrittenInTwoP
                                   QStringLiteral("R 10532")};
     EXPECT_EQ(d.harness.simulator().traceSinceMark(), expected);
     ASSERT_EQ(listed.size(), 3U);
-    EXPECT_EQ(listed[1], (WlanNetwork{"Nachbar", "WPAPSK", "TKIP"}));
+    EXPECT_EQ(listed[0], (WlanNetwork{"Nachbar", "WPAPSK", "TKIP"}));
     EXPECT_EQ(listed[2], (WlanNetwork{"Cafe Ost", "NONE", ""}));
 
     EXPECT_EQ(d.dialog->networkName()->text(), QStringLiteral("Home"));

@@ -160,6 +160,7 @@ TEST(EmailCheck, AlarmEntriesFirePerDeviceAndEntry)
     settings.entries[1].Rearm();
     check(a);
     EXPECT_EQ(of(a).size(), 5);
+    ASSERT_FALSE(of(a).empty());
     EXPECT_EQ(of(a).back(), QStringLiteral("zwei:Alarm aktiv!"));
 }
 

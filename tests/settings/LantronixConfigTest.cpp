@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -121,6 +122,38 @@ TEST(InvalidMACAddress, ShowsTheStepsAndThePicture)
     notice.show();
     test::saveScreenshot(&notice, QStringLiteral("invalid-mac-address"));
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Ungültige MAC-Adresse"));
+
+    // The warning, then the steps in this order.
+    const QStringList expected = {
+        QStringLiteral("Achtung: Ihr Vantorix hat eine ungültige MAC-Adresse, daher kann keine Verbindung zu "
+                       "myQor aufgebaut werden, myQor wird nicht aktiviert."),
+        QStringLiteral("Mit folgenden Schritten kann die MAC-Adresse von Ihnen korrigiert werden:"),
+        QStringLiteral("1. Verbindung zu Nerevo trennen"),
+        QStringLiteral("2. Vantorix spannungsfrei machen"),
+        QStringLiteral("3. Oberen Deckel von Vantorix abnehmen"),
+        QStringLiteral(
+            "4. MAC-Adresse von Prozessor notieren (abhängig von Modell auf Main- oder Front-Board)"),
+        QStringLiteral("5. Vantorix wieder zusammenbauen"),
+        QStringLiteral("6. Vantorix wieder an Spannung anschließen"),
+        QStringLiteral("7. Vantorix mit Nerevo verbinden"),
+        QStringLiteral("8. In System -> LAN-Einstellungen die MAC-Adresse korrigieren"),
+    };
+    QStringList shown;
+    int pictures = 0;
+    for (const QLabel* label : notice.findChildren<QLabel*>()) {
+        if (!label->isVisible())
+            continue;
+        if (!label->pixmap().isNull())
+            ++pictures;
+        else if (!label->text().isEmpty())
+            shown.append(label->text());
+    }
+    ASSERT_GE(shown.size(), expected.size() + 1) << shown.join(" | ").toStdString();
+    EXPECT_EQ(shown.mid(0, expected.size()), expected);
+    EXPECT_TRUE(shown.at(expected.size()).contains(QStringLiteral("nur ein Beispiel")))
+        << "the note below the picture";
+    EXPECT_EQ(pictures, 2) << "the warning sign and the board";
+
     notice.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(notice.result(), QDialog::Accepted);
 }

@@ -497,6 +497,7 @@ TEST(SmsModulePage, ThirtyMessagesLeaveNoRoomAndTheTestGoesOnlyForWrittenOnes)
     s.harness.simulator().mark();
     s.click(s.page->entryList()->testButton());
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 10805 3", "W 62057 4"}));
+    ASSERT_FALSE(s.harness.prompt().messages().empty());
     EXPECT_TRUE(s.harness.prompt().messages().back().text.contains(QStringLiteral("+491004")));
 
     // An edited message has no place on the module until it is saved.

@@ -196,6 +196,7 @@ TEST(WebserverFiles, AFailedFileIsRetriedIgnoredOrEndsTheUpload)
             w.harness.prompt().answer(a);
         EXPECT_EQ(dialog.exec(), QDialog::Accepted);
         EXPECT_EQ(w.harness.prompt().askedIds(), c.asked);
+        ASSERT_FALSE(w.harness.prompt().messages().empty());
         EXPECT_EQ(w.harness.prompt().messages().back().text,
                   QStringLiteral("%1 Dateien erfolgreich hochgeladen.").arg(c.uploaded));
         EXPECT_FALSE(w.harness.simulator().traceSinceMark().contains(QStringLiteral("R 10483")));

@@ -251,6 +251,7 @@ TEST_F(PromptTest, LoginAcceptsOnlyTheExpectedPin)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_FALSE(login.isVisible());
     EXPECT_EQ(login.result(), QDialog::Rejected);
+    ASSERT_FALSE(prompt.askedIds().empty());
     EXPECT_EQ(prompt.askedIds().back(), 115);
 }
 

@@ -15,7 +15,10 @@
 
 namespace test {
 
-// Runs `action` once a modal dialog of class T is the active modal widget.
+// Runs `action` once a modal dialog of class T is the active modal widget and
+// the active window, so that what the action types reaches the dialog as the
+// user's keys would: a control commits its text when the focus leaves it, and
+// the focus moves only within the active window.
 template <typename T>
 void onNextModal(std::function<void(T*)> action)
 {
@@ -23,7 +26,7 @@ void onNextModal(std::function<void(T*)> action)
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
+        if (dialog == nullptr || !dialog->isVisible() || !dialog->isActiveWindow())
             return;
         timer->stop();
         timer->deleteLater();
@@ -31,6 +34,39 @@ void onNextModal(std::function<void(T*)> action)
     });
     timer->start();
 }
+
+// Acts on every modal dialog of class T that becomes the active window while
+// it lives, and counts them. A dialog that opens more often than a test
+// expects is still closed (by the action) and counted, so that the test fails
+// on the count instead of waiting in the dialog for ever.
+template <typename T>
+class EveryModal
+{
+public:
+    explicit EveryModal(std::function<void(T*)> action) : m_action(std::move(action))
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible() || !dialog->isActiveWindow() || dialog == m_last)
+                return;
+            m_last = dialog;
+            ++m_count;
+            m_action(dialog);
+        });
+        m_timer.start();
+    }
+    EveryModal(const EveryModal&) = delete;
+    EveryModal& operator=(const EveryModal&) = delete;
+
+    [[nodiscard]] int count() const { return m_count; }
+
+private:
+    std::function<void(T*)> m_action;
+    QTimer m_timer;
+    QPointer<T> m_last;
+    int m_count = 0;
+};
 
 // Saves the widget as <NEREVO_SCREENSHOTS>/<name>.png; does nothing when unset.
 void saveScreenshot(QWidget* widget, const QString& name);

@@ -55,6 +55,7 @@ TEST(DurationEdit, HoldsSecondsWithinItsRange)
     // 7:30:00; the step past 8:00:00 is refused.
     EXPECT_EQ(edit.seconds(), 7 * 3600 + 1800);
     EXPECT_EQ(changed.count(), 6);
+    ASSERT_FALSE(changed.empty());
     EXPECT_EQ(changed.last().at(0).toInt(), 7 * 3600 + 1800);
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/ProgressRange.h"
 #include "widgets/ProgressWindow.h"
 
+#include "platform/Clock.h"
 #include "platform/Progress.h"
 
 #include "platform/Wait.h"
@@ -139,9 +140,16 @@ TEST(ProgressDialog, CancelWorksWhileTheOperationWaits)
     EXPECT_TRUE(dialog.cancelButton()->isVisible());
     test::saveScreenshot(&dialog, QStringLiteral("progress-dialog"));
 
-    // The user clicks elsewhere and then Cancel while a device wait runs.
-    QTimer::singleShot(10, [&] { QTest::mouseClick(other, Qt::LeftButton); });
-    QTimer::singleShot(20, [&] { QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton); });
+    // The user clicks elsewhere and then Cancel while a device wait runs: both
+    // clicks come from the wait's event loop, one after the other. The wait's
+    // time passes on a clock of its own, so that a Cancel that never gets
+    // through fails at once.
+    platform::ManualClock clock;
+    platform::ScopedClock scope(clock);
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(other, Qt::LeftButton);
+        QTimer::singleShot(0, [&] { QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton); });
+    });
     EXPECT_TRUE(platform::waitUntil([&] { return cancelled; }, 5000ms));
     EXPECT_FALSE(otherClicked);
     EXPECT_TRUE(dialog.isCancelled());
@@ -158,7 +166,9 @@ TEST(ProgressWindow, ShowsAStepOfCodeWithoutWidgetsAndItsCancel)
         ASSERT_NE(window.dialog(), nullptr);
         EXPECT_EQ(window.dialog()->statusText(), QStringLiteral("Netzwerkmodule werden gesucht ..."));
         EXPECT_EQ(window.dialog()->value(), 2);
-        QTimer::singleShot(10, [&] { QTest::mouseClick(window.dialog()->cancelButton(), Qt::LeftButton); });
+        platform::ManualClock clock;
+        platform::ScopedClock scope(clock);
+        QTimer::singleShot(0, [&] { QTest::mouseClick(window.dialog()->cancelButton(), Qt::LeftButton); });
         EXPECT_TRUE(platform::waitUntil([&] { return platform::progress().cancelled(); }, 5000ms));
     }
     EXPECT_EQ(window.dialog(), nullptr);

@@ -74,6 +74,7 @@ TEST_F(PropertyGridTest, HoldsGroupsAndRowsInOrder)
         top << grid.name(id);
     EXPECT_EQ(top, (QStringList{QStringLiteral("Regelung"), QStringLiteral("Nächtliche Änderung"),
                                 QStringLiteral("Sensor-ID"), QStringLiteral("Anzeige")}));
+    ASSERT_FALSE(grid.topLevel().empty());
     EXPECT_TRUE(grid.isGroup(grid.topLevel().front()));
     EXPECT_EQ(grid.children(grid.topLevel().front()).size(), 2);
     EXPECT_EQ(grid.find(15), setPoint);

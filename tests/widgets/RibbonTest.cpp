@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+#include <functional>
+
 using namespace widgets;
 
 namespace {
@@ -193,13 +196,64 @@ TEST_F(RibbonTest, CheckBoxesListsAndColoursReportThroughTheirActions)
     test::saveScreenshot(&*ribbon, QStringLiteral("ribbon-view"));
 }
 
+// The looks are named after their colours: blue, black, silver and aqua, and
+// the colours of the two desktop themes. Each ribbon is drawn in its look's
+// colour (pinned here, so that a change is seen), its hue and lightness are
+// what the name says, and the tab texts stand out from it.
 TEST_F(RibbonTest, EveryLookHasItsColours)
 {
-    ASSERT_EQ(ribbon->lookButton()->menu()->actions().size(), 6);
-    for (ApplicationLook look : allLooks()) {
-        ribbon->setLook(look);
-        EXPECT_EQ(ribbon->palette().color(QPalette::Window), lookColours(look).ribbon);
-        test::saveScreenshot(&*ribbon, QStringLiteral("ribbon-look-%1").arg(lookId(look)));
+    struct Case
+    {
+        ApplicationLook look;
+        QColor ribbon;
+        QColor text;
+        std::function<bool(const QColor&)> named; // what the look's name promises
+    };
+    // A tint: some colour (not a grey) of a hue in [low, high).
+    const auto hueWithin = [](int low, int high) {
+        return [low, high](const QColor& c) {
+            return c.hsvSaturationF() > 0.05 && c.hsvHue() >= low && c.hsvHue() < high;
+        };
+    };
+    const Case cases[] = {
+        {ApplicationLook::Blue, QColor(0xbf, 0xdb, 0xff), QColor(0x15, 0x42, 0x8b), hueWithin(205, 250)},
+        {ApplicationLook::Black, QColor(0x3b, 0x3b, 0x3b), QColor(0xf0, 0xf0, 0xf0),
+         [](const QColor& c) { return c.valueF() < 0.3; }},
+        {ApplicationLook::Silver, QColor(0xd8, 0xdb, 0xe0), QColor(0x30, 0x30, 0x30),
+         [](const QColor& c) { return c.hsvSaturationF() < 0.1 && c.valueF() > 0.8; }},
+        {ApplicationLook::Aqua, QColor(0xc4, 0xd9, 0xe6), QColor(0x1f, 0x40, 0x58), hueWithin(170, 205)},
+        // The desktop themes: a sand grey and a pale sky blue.
+        {ApplicationLook::WindowsXP, QColor(0xec, 0xe9, 0xd8), QColor(0x00, 0x00, 0x00), hueWithin(30, 70)},
+        {ApplicationLook::Windows7, QColor(0xdf, 0xe9, 0xf5), QColor(0x1e, 0x39, 0x5b), hueWithin(200, 240)},
+    };
+    // The contrast ratio of two colours by their relative luminance.
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+
+    ASSERT_EQ(ribbon->lookButton()->menu()->actions().size(), std::size(cases));
+    ASSERT_EQ(allLooks().size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(lookName(c.look).toStdString());
+        ribbon->setLook(c.look);
+        QApplication::processEvents();
+        EXPECT_TRUE(c.named(c.ribbon)) << c.ribbon.name().toStdString();
+        EXPECT_GE(contrast(c.ribbon, c.text), 4.5);
+        EXPECT_EQ(ribbon->palette().color(QPalette::Window), c.ribbon);
+        EXPECT_EQ(ribbon->palette().color(QPalette::WindowText), c.text);
+        // Drawn: the strip above and beside the tabs shows the look's colour.
+        const QImage shown = ribbon->grab().toImage();
+        QTabBar* tabs = ribbon->tabBar();
+        const QPoint beside(tabs->mapTo(&*ribbon, tabs->tabRect(tabs->count() - 1).topRight()).x() + 20, 2);
+        EXPECT_EQ(shown.pixelColor(beside * shown.devicePixelRatio()).name(), c.ribbon.name());
+        test::saveScreenshot(&*ribbon, QStringLiteral("ribbon-look-%1").arg(lookId(c.look)));
     }
 }
 

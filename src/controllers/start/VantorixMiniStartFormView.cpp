@@ -387,14 +387,20 @@ BusCode CVantorixMiniStartFormView::writeElements()
 {
     CQorDevice* d = device();
     // A channel's or sensor's flag is its own bit of the device's word; a
-    // failed one does not stop the others or the mask, and is tried again on
-    // the next save.
+    // failed one does not stop the others or the mask, is tried again on the
+    // next save, and fails the save: the page stays modified and says so.
+    BusCode failed = BusCode::Ok;
+    const auto wrote = [&failed](BusCode code) {
+        if (code != BusCode::Ok && failed == BusCode::Ok)
+            failed = code;
+        return code == BusCode::Ok;
+    };
     for (int row = 0; row < m_channelRows; ++row) {
         const bool shown = m_elements->isChecked(row);
         const auto i = static_cast<std::size_t>(row);
         if (i < m_read.channels.size() && m_read.channels[i] == shown)
             continue;
-        if (d->channels[m_elements->rowData(row).toInt()].WriteDisplayFlag(shown) == BusCode::Ok &&
+        if (wrote(d->channels[m_elements->rowData(row).toInt()].WriteDisplayFlag(shown)) &&
             i < m_read.channels.size())
             m_read.channels[i] = shown;
     }
@@ -403,7 +409,7 @@ BusCode CVantorixMiniStartFormView::writeElements()
         const auto i = static_cast<std::size_t>(row - m_channelRows);
         if (i < m_read.sensors.size() && m_read.sensors[i] == shown)
             continue;
-        if (d->sensors[m_elements->rowData(row).toInt()].WriteDisplayFlag(shown) == BusCode::Ok &&
+        if (wrote(d->sensors[m_elements->rowData(row).toInt()].WriteDisplayFlag(shown)) &&
             i < m_read.sensors.size())
             m_read.sensors[i] = shown;
     }
@@ -420,7 +426,7 @@ BusCode CVantorixMiniStartFormView::writeElements()
     const BusCode code = d->write(Parameter::device(number::displayMask), mask & 0xFFFF);
     if (code == BusCode::Ok)
         m_read.mask = static_cast<std::uint16_t>(mask & 0xFFFF);
-    return code;
+    return code != BusCode::Ok ? code : failed;
 }
 
 bool CVantorixMiniStartFormView::UpdateFromDevice(bool full)

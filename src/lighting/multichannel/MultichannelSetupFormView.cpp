@@ -539,10 +539,13 @@ bool CMultichannelSetupFormView::WriteToDevice()
                 c.times = mine.times;
                 c.values = mine.values;
             }
-            if (!c.Write(CIlluminationPara::Settings))
+            if (!c.Write(CIlluminationPara::Settings) ||
+                (c.multichannel && !c.Write(CIlluminationPara::Points))) {
+                // A failed exchange the device has told; a write it did not take is
+                // told here. The page keeps its changes to save again.
+                TellRefused(c.lastWriteCode);
                 return false;
-            if (c.multichannel && !c.Write(CIlluminationPara::Points))
-                return false;
+            }
             d->channels[static_cast<std::size_t>(i)].Assign(c);
             m_channels[static_cast<std::size_t>(i)] = c;
         }

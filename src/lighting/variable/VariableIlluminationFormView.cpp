@@ -163,9 +163,14 @@ bool CVariableIlluminationFormView::WriteToDevice()
         if (!numbers(m_grid->rowData(row).toInt(), lowNumber, highNumber))
             return false;
         const std::uint32_t w = word(channels);
-        if (d->write(Parameter::device(lowNumber), w & 0xFFFF) != BusCode::Ok ||
-            d->write(Parameter::device(highNumber), w >> 16) != BusCode::Ok)
+        BusCode code = d->write(Parameter::device(lowNumber), w & 0xFFFF);
+        if (code == BusCode::Ok)
+            code = d->write(Parameter::device(highNumber), w >> 16);
+        if (code != BusCode::Ok) {
+            // A bus error the device has told; a refusal is told here. The page stays modified.
+            TellRefused(code);
             return false;
+        }
     }
     SetModified(false);
     ShowValues();

@@ -179,10 +179,11 @@ BusCode CMeasurementMemoryFormView::writeSensors()
         const std::uint8_t before = sensor.flagBits;
         sensor.flagBits = m_sensors->isChecked(row) ? static_cast<std::uint8_t>(before | kRecordedBit)
                                                     : static_cast<std::uint8_t>(before & ~kRecordedBit);
-        if (!sensor.WriteFlagWord()) {
-            // What the device did not take does not stay in its sensor.
+        if (const BusCode code = sensor.WriteFlagWord(); code != BusCode::Ok) {
+            // What the device did not take does not stay in its sensor. Its code
+            // goes on, so that a refusal, which the device does not report, is told.
             sensor.flagBits = before;
-            return BusCode::ShortAnswer;
+            return code;
         }
     }
     return BusCode::Ok;

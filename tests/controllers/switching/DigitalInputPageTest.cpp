@@ -3,6 +3,7 @@
 #include "controllers/switching/DigitalInputFormView.h"
 #include "editors/switching/EditDigitalInput.h"
 #include "editors/switching/OutputFunctionNames.h"
+#include "model/QorDevice.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,9 +31,12 @@ TEST(DigitalInputPage, AFeedPauseIsWrittenInTheDevicesNibbleOrder)
     ASSERT_EQ(s.page->inputList()->rowCount(), 4);
     // Input 2 lies in the second bank. The device's 0x21 (instance 2 of kind 1) is "Wartung 3".
     EXPECT_EQ(s.page->inputList()->cellText(1, 1), "Wartung 3");
-    s.harness.runUntil([&s] { return s.page->inputList()->isChecked(2); });
+    // The states word 5 has inputs 1 and 3 on.
+    ASSERT_TRUE(s.harness.runUntil([&s] { return s.page->inputList()->isChecked(2); }))
+        << "input 3 is shown on";
     EXPECT_TRUE(s.page->inputList()->isChecked(0));
     EXPECT_FALSE(s.page->inputList()->isChecked(1));
+    EXPECT_FALSE(s.page->inputList()->isChecked(3));
 
     bool edited = false;
     test::onNextModal<CEditDigitalInput>([&edited](CEditDigitalInput* editor) {
@@ -62,5 +66,10 @@ TEST(DigitalInputPage, AFunctionTheListLacksSurvivesEditingTheDescription)
     });
     QTest::mouseClick(s.page->editButton(), Qt::LeftButton);
     EXPECT_EQ(s.page->entry(0).code, 0x1C);
+    EXPECT_EQ(s.page->entry(0).description, QStringLiteral("Notaus"));
+    EXPECT_EQ(s.page->inputList()->cellText(0, 2), QStringLiteral("Notaus"));
     EXPECT_EQ(s.save(), QStringList{"W 856 193"});
+    // The description is Nerevo's own: it is kept for the input once the save went through.
+    EXPECT_EQ(s.harness.document()->device()->descriptions(model::DescriptionKind::DigitalInputs).value(0),
+              QStringLiteral("Notaus"));
 }

@@ -22,7 +22,7 @@ TEST(OneToTenPage, APumpWithItsVoltageRangeIsWrittenInMillivolts)
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 298));
     ASSERT_EQ(s.page->interfaceList()->rowCount(), 6);
     EXPECT_FALSE(s.page->programmingGroup()->isVisible()) << "outside expert mode";
-    s.harness.runUntil([&s] { return s.page->voltage(0) != 0; });
+    ASSERT_TRUE(s.harness.runUntil([&s] { return s.page->voltage(0) != 0; })) << "the live voltage is shown";
     EXPECT_DOUBLE_EQ(s.page->voltage(0), 8.5);
     InterfacePage::clickCell(s.page->interfaceList(), 0, 1);
     bool edited = false;

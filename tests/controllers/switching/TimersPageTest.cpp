@@ -148,31 +148,53 @@ TEST(TimersPage, TwoTimesOnMondayAndFridayAreWrittenSortedAndAnOverlapWritesNoth
     EXPECT_EQ(texts.value(0), QStringLiteral("Mondlicht"));
 }
 
+// Timer n of the simulated Vantorix 4 lies 22 parameters above timer 0: its
+// mode word at 304 + 22n, its first start and value at 310 + 22n and 311 + 22n.
+// The mode word is count x 2048 + switching mode x 128.
 TEST(TimersPage, EverySwitchingModeSurvivesASaveAndAFreshRead)
 {
+    const auto at = [](int parameter, int timer, int value) {
+        return QStringLiteral("W %1 %2").arg(parameter + 22 * timer).arg(value);
+    };
     for (int mode = 0; mode < 7; ++mode) {
+        SCOPED_TRACE(mode);
         TimerPage s;
         ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288, mode));
-        ASSERT_TRUE(s.page->modeButton(mode)->isVisible()) << mode;
+        ASSERT_TRUE(s.page->modeButton(mode)->isVisible());
         if (mode != 0)
             QTest::mouseClick(s.page->modeButton(mode), Qt::LeftButton);
+        QStringList expected;
         if (mode == 5) {
+            // Four waiting times of 60 s, as the editor opens.
             test::onNextModal<CEditCycle>([](CEditCycle* editor) { editor->accept(); });
             QTest::mouseClick(s.page->addButton(), Qt::LeftButton);
+            expected = {at(304, mode, 2 * 2048 + 5 * 128), at(310, mode, 60), at(311, mode, 60),
+                        at(312, mode, 60), at(313, mode, 60)};
         } else if (mode == 2) {
+            // Four dosings a day of 5 mL at 10 mL a minute: amount and flow rate in tenths.
             TimerPage::type(s.page->flowEdit(), "10");
             TimerPage::type(s.page->amountEdit(), "5");
             TimerPage::type(s.page->dosingsEdit(), "4");
+            expected = {at(304, mode, 4 * 2048 + 2 * 128), at(306, mode, 50), at(308, mode, 100)};
         } else {
+            // 08:00; the end 09:00, or the value 3 (seconds, mL, portions), or nothing.
             addTime(s, 8 * 60, 9 * 60, 3);
+            const int value = mode == 0 ? 9 * 60 : (mode == 4 ? 0 : 3);
+            expected = {at(304, mode, 2048 + mode * 128), at(310, mode, 8 * 60), at(311, mode, value)};
         }
-        s.save();
-        ASSERT_FALSE(s.page->isModified()) << mode;
+        EXPECT_EQ(s.save().join(", ").toStdString(), expected.join(", ").toStdString());
+        ASSERT_FALSE(s.page->isModified());
         s.page->OnSettingsUpdateView();
         s.harness.idle();
         EXPECT_EQ(static_cast<int>(s.page->timer().switchingMode()), mode);
-        EXPECT_TRUE(s.page->modeButton(mode)->isChecked()) << mode;
-        EXPECT_EQ(s.page->timer().count(), mode == 5 ? 2 : (mode == 2 ? 4 : 1)) << mode;
+        EXPECT_TRUE(s.page->modeButton(mode)->isChecked());
+        EXPECT_EQ(s.page->timer().count(), mode == 5 ? 2 : (mode == 2 ? 4 : 1));
+        if (mode != 2) {
+            ASSERT_FALSE(s.page->timer().switchTimes.empty());
+            EXPECT_EQ(s.page->timer().switchTimes.front().second,
+                      mode == 5 ? 60 : (mode == 0 ? 9 * 60 : (mode == 4 ? 0 : 3)))
+                << "read back";
+        }
     }
 }
 
