@@ -341,10 +341,17 @@ BusCode CFeedPauseFormView::writeAll()
                 if (code != BusCode::Ok)
                     return code;
             }
-            // With every record, without a message of its own; its failure does not stop the save.
-            if (m_deviceDescriptions)
-                (void)d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kPauseTexts + i)),
-                                   p.deviceDescription, {.silent = true});
+            // With every record, without the device's own message: a refusal is
+            // told here, and ends the save.
+            if (m_deviceDescriptions) {
+                const BusCode code =
+                    d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kPauseTexts + i)),
+                                 p.deviceDescription, {.silent = true});
+                if (code != BusCode::Ok) {
+                    TellRefused(code);
+                    return code;
+                }
+            }
         }
     }
     if (m_feeders && form().isFlagged(m_feedersChanged)) {
@@ -358,9 +365,15 @@ BusCode CFeedPauseFormView::writeAll()
                 if (code != BusCode::Ok)
                     return code;
             }
-            if (m_deviceDescriptions)
-                (void)d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kFeederTexts + i)),
-                                   f.deviceDescription, {.silent = true});
+            if (m_deviceDescriptions) {
+                const BusCode code =
+                    d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kFeederTexts + i)),
+                                 f.deviceDescription, {.silent = true});
+                if (code != BusCode::Ok) {
+                    TellRefused(code);
+                    return code;
+                }
+            }
         }
     }
     return BusCode::Ok;

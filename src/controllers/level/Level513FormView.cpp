@@ -246,11 +246,17 @@ BusCode CLevel513FormView::writeAll()
             if (code != BusCode::Ok)
                 return code;
         }
-        // The device's own description goes with the record, without a message
-        // of its own; its failure does not stop the save.
-        if (e.hasDeviceDescription)
-            (void)d->writeText(model::Parameter::device(static_cast<std::uint16_t>(deviceTextNumber(i))),
-                               e.deviceDescription, {.silent = true});
+        // The device's own description goes with the record, without the
+        // device's own message: a refusal is told here, and ends the save.
+        if (e.hasDeviceDescription) {
+            const BusCode code =
+                d->writeText(model::Parameter::device(static_cast<std::uint16_t>(deviceTextNumber(i))),
+                             e.deviceDescription, {.silent = true});
+            if (code != BusCode::Ok) {
+                TellRefused(code);
+                return code;
+            }
+        }
     }
     for (int i = 0; i < controlCount(); ++i) {
         d->SetLevelDescription(static_cast<std::uint8_t>(i),

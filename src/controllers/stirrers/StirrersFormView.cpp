@@ -210,11 +210,17 @@ BusCode CStirrersFormView::writeAll()
             if (code != BusCode::Ok)
                 return code;
         }
-        // The description goes with the record, changed or not, and without a
-        // message of its own: its failure does not stop the save.
-        if (m_deviceDescriptions)
-            (void)d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kDeviceTexts + e)),
-                               s.deviceDescription, {.silent = true});
+        // The description goes with the record, changed or not, and without the
+        // device's own message: a refusal is told here, and ends the save.
+        if (m_deviceDescriptions) {
+            const BusCode code =
+                d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kDeviceTexts + e)),
+                             s.deviceDescription, {.silent = true});
+            if (code != BusCode::Ok) {
+                TellRefused(code);
+                return code;
+            }
+        }
     }
     return BusCode::Ok;
 }
