@@ -445,6 +445,14 @@ void CQorDeviceFormView::TellRefused(devlink::BusCode code)
     tellRefused(code);
 }
 
+void CQorDeviceFormView::TellQuietFailure(devlink::BusCode code)
+{
+    if (code == devlink::BusCode::Refused)
+        TellRefused(code);
+    else if (code != devlink::BusCode::Ok && !LinkFailed())
+        AskToDropLink();
+}
+
 bool CQorDeviceFormView::HasConnectedDevice() const
 {
     CQorDevice* d = device();

@@ -168,6 +168,9 @@ public:
     // handler has returned. True on Yes.
     // A question that is already open is not asked a second time (false).
     bool AskToDropLink();
+    // A quiet write (one the device does not report, a description) failed:
+    // a refusal is told, another failure asks about the link.
+    void TellQuietFailure(devlink::BusCode code);
     [[nodiscard]] bool isAskingAboutLink() const { return m_askingAboutLink; }
     // The device has reported a failed exchange to the user: its document
     // closes on the next tick, and no page sends anything more.

@@ -341,14 +341,14 @@ BusCode CFeedPauseFormView::writeAll()
                 if (code != BusCode::Ok)
                     return code;
             }
-            // With every record, without the device's own message: a refusal is
+            // With every record, without the device's own message: its failure is
             // told here, and ends the save.
             if (m_deviceDescriptions) {
                 const BusCode code =
                     d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kPauseTexts + i)),
                                  p.deviceDescription, {.silent = true});
                 if (code != BusCode::Ok) {
-                    TellRefused(code);
+                    TellQuietFailure(code);
                     return code;
                 }
             }
@@ -370,7 +370,7 @@ BusCode CFeedPauseFormView::writeAll()
                     d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kFeederTexts + i)),
                                  f.deviceDescription, {.silent = true});
                 if (code != BusCode::Ok) {
-                    TellRefused(code);
+                    TellQuietFailure(code);
                     return code;
                 }
             }

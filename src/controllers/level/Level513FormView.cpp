@@ -247,13 +247,13 @@ BusCode CLevel513FormView::writeAll()
                 return code;
         }
         // The device's own description goes with the record, without the
-        // device's own message: a refusal is told here, and ends the save.
+        // device's own message: its failure is told here, and ends the save.
         if (e.hasDeviceDescription) {
             const BusCode code =
                 d->writeText(model::Parameter::device(static_cast<std::uint16_t>(deviceTextNumber(i))),
                              e.deviceDescription, {.silent = true});
             if (code != BusCode::Ok) {
-                TellRefused(code);
+                TellQuietFailure(code);
                 return code;
             }
         }

@@ -211,13 +211,13 @@ BusCode CStirrersFormView::writeAll()
                 return code;
         }
         // The description goes with the record, changed or not, and without the
-        // device's own message: a refusal is told here, and ends the save.
+        // device's own message: its failure is told here, and ends the save.
         if (m_deviceDescriptions) {
             const BusCode code =
                 d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kDeviceTexts + e)),
                              s.deviceDescription, {.silent = true});
             if (code != BusCode::Ok) {
-                TellRefused(code);
+                TellQuietFailure(code);
                 return code;
             }
         }
