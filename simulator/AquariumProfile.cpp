@@ -386,6 +386,16 @@ void shape(DeviceProfile& p)
         m.stored = 3 * 48 * static_cast<int>(m.sources.size());
         m.centres = {820, 255, 530};
         m.swings = {8, 2, 3};
+        // The 1-10 V interfaces drive lights 1 to 3 and the two current pumps at
+        // their present levels (tenths of a volt); the sixth is unused.
+        const QList<int> volts = {85, 72, 60, 65, 55, 0};
+        for (auto& [number, bytes] : p.byteBlocks) {
+            const int bank = (number - 10210) / 1000;
+            if (number < 10210 || number % 1000 != 210 || bank > 2)
+                continue;
+            for (int j = 0; j < bytes.size() && bank * bytes.size() + j < volts.size(); ++j)
+                bytes[j] = static_cast<char>(volts.at(bank * bytes.size() + j));
+        }
     }
     if (v3) {
         QList<int> readings;

@@ -163,6 +163,23 @@ TEST_P(Demo, EveryPageShowsARunningReefTank)
             ASSERT_NE(records, nullptr);
             ++listsSeen;
             EXPECT_EQ(column(records->recordList(), it->second.second), it->second.first);
+            // An output in use drives its light or pump: its live voltage lies
+            // between its U min and U max.
+            if (key == device.outputPage) {
+                const QStringList functions = column(records->recordList(), 1);
+                const auto driven = [&] {
+                    const QStringList volts = column(records->recordList(), 4);
+                    for (int row = 0; row < functions.size(); ++row) {
+                        const double v = volts.value(row).section(QLatin1Char(' '), 0, 0).toDouble();
+                        if (functions.at(row) != QLatin1String("Immer aus") && (v < 1.0 || v > 10.0))
+                            return false;
+                    }
+                    return true;
+                };
+                // The live voltages come in with the page's next refresh.
+                EXPECT_TRUE(harness.runUntil(driven))
+                    << column(records->recordList(), 4).join(QLatin1String(", ")).toStdString();
+            }
         }
     }
     EXPECT_EQ(sensorPages, device.sensors);
