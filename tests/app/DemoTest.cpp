@@ -12,6 +12,7 @@
 #include "controllers/switching/RecordListFormView.h"
 #include "measurement/charts/MeasDataFormView.h"
 #include "measurement/memory/MeasurementV2FormView.h"
+#include "shell/ChildFrame.h"
 #include "shell/NavTreeCtrl.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
@@ -237,16 +238,18 @@ TEST_P(Demo, TheMeasurementPageShowsItsCharts)
     QPushButton* charts = page->chartsButton();
     ASSERT_TRUE(charts->isEnabled());
     const auto clickCharts = [&] {
-        harness.app().pageArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(page->parentWidget()));
+        harness.app().pageArea()->setActiveSubWindow(page->frame());
         QTest::mouseClick(charts, Qt::LeftButton);
         harness.idle(2);
     };
 
-    // Nothing read out yet: the charts ask for a file; Cancel shows none.
+    // Nothing read out yet: the charts ask for a file; Cancel shows none and
+    // leaves the user on the page.
     harness.prompt().pickFile(std::nullopt);
     clickCharts();
     EXPECT_EQ(filesAsked(harness.prompt()), 1);
     EXPECT_TRUE(openCharts(harness.app()).isEmpty());
+    EXPECT_EQ(harness.app().pageArea()->currentSubWindow(), static_cast<QMdiSubWindow*>(page->frame()));
 
     // A read-out not shown at once: the charts still ask, and show the chosen file.
     QTemporaryDir folder;
