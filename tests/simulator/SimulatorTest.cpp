@@ -297,8 +297,8 @@ Listing list(const char* device, const QStringList& more = {})
 // the block's first element: element i adds its offset to each.
 struct ElementSpan
 {
-    const char* device;
-    int base, first, last;
+    const char* device = nullptr;
+    int base = 0, first = 0, last = 0;
     int since = 0; // the first firmware that has them
 };
 

@@ -205,11 +205,11 @@ TEST(ChartScale, TheFilledAreaFollowsTheLineAcrossGaps)
     const Case cases[] = {
         {"two narrow bars",
          {{10, 100}, {10, 20}, {10, 100}, {50, 100}, {50, 20}, {50, 100}},
-         QPolygon({{10, 100}, {10, 20}, {10, 100}, {50, 100}, {50, 20}, {50, 100}, {10, 100}})},
+         QPolygon(QList<QPoint>{{10, 100}, {10, 20}, {10, 100}, {50, 100}, {50, 20}, {50, 100}, {10, 100}})},
         {"neighbouring columns up to their tops",
          {{0, 50}, {1, 40}, {1, 60}, {2, 30}, {3, 70}},
-         QPolygon({{0, 50}, {1, 40}, {2, 30}, {3, 70}, {3, 100}, {0, 100}})},
-        {"one pixel", {{5, 30}, {5, 30}}, QPolygon({{5, 30}, {5, 100}})},
+         QPolygon(QList<QPoint>{{0, 50}, {1, 40}, {2, 30}, {3, 70}, {3, 100}, {0, 100}})},
+        {"one pixel", {{5, 30}, {5, 30}}, QPolygon(QList<QPoint>{{5, 30}, {5, 100}})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FillArea(c.piece, 100), c.area) << c.what;
