@@ -339,8 +339,6 @@ void vantorix4(Settings& s)
 void vantorix3(Settings& s)
 {
     controller(s, {756, 756, 3, 728, 728, 726, 727, 919, 950, 474, 474, 478, 479, 480, 936, 851});
-    // The sensor block holds 28 sensors (seven a bank).
-    s.set(10500, 28);
     // Timer 2 gives the feeder ten seconds of power at each time.
     s.set(s.at(474, 1, 474), 2 << 11 | 1 << 7);
     s.set(s.at(474, 1, 480), 10);
@@ -371,14 +369,6 @@ void shape(DeviceProfile& p)
     const bool v4 = p.name == QLatin1String("vantorix4");
     const bool v3 = p.name == QLatin1String("vantorix3");
     if (v4 || v3) {
-        for (BlockSpec& b : p.blocks) {
-            // Each sensor owns slots 10 to 34 of its element: 25 numbers, so
-            // that no sensor's calibration lies on its neighbour's settings.
-            if (b.role == QLatin1String("sensors")) {
-                b.perBank = v4 ? 8 : 7;
-                b.stride = 25;
-            }
-        }
         p.clock = v4 ? ClockSpec{905, 906, 961} : ClockSpec{821, 822, 1840};
         // Three days of pH, water temperature and conductivity, every half hour.
         MeasurementMemorySpec& m = p.measurements;

@@ -567,23 +567,33 @@ QList<SingleSpec> identity(const DeviceProfile& p, int pin)
             setting(10097, 0, 0, 15)};
 }
 
-// Sensor settings and readings of a controller. `kinds` lists the sensors in use.
+// Sensor settings and readings of a controller. `kinds` lists the sensors in use;
+// `calibration` gives the first sensor's calibration and alarm word.
 struct SensorSet
 {
-    QList<qint64> kinds, nominal, reading, second, third;
+    QList<qint64> kinds, nominal, reading, second, third, calibration;
 };
 
+// Each sensor owns slots 10 to 33 of its element (24 numbers; the Vantorix 4
+// adds its identifier at 34 and has 26): its calibration and alarm word at 10
+// to 14, below the block's base at 25, then its settings. `stride` must leave
+// room for them all, or a sensor's calibration would lie on its neighbour's
+// settings.
 BlockSpec sensorBlock(int perBank, int banks, int stride, const SensorSet& s, int identifierSince)
 {
     BlockSpec b = blk("sensors", 25, perBank, banks, stride);
-    b.firstSlot = 15;
-    b.fields = {field(25, s.kinds, 0, K::Setting, 0, 255), field(21, {}, 0, K::Setting, 0, 0x0F03),
-                field(27, {1, 1, 0, 0, 1}, 0, K::Setting, 0, 255),
-                field(32, {}, 0, K::Setting, -32768, 32767),
-                field(15, s.nominal, 0, K::Setting, -32768, 32767),
-                // Hysteresis, night change, deviation and the temperature offset are signed.
-                field(16, {}, 0, K::Setting, -32768, 32767), field(18, {}, 0, K::Setting, -32768, 32767),
-                field(24, {}, 0, K::Setting, -32768, 32767), field(31, {}, 0, K::Setting, -32768, 32767)};
+    b.firstSlot = 10;
+    for (int slot = 10; slot <= 14; ++slot) {
+        const qint64 first = s.calibration.value(slot - 10);
+        b.fields.append(field(slot, {first}));
+    }
+    b.fields +=
+        {field(25, s.kinds, 0, K::Setting, 0, 255), field(21, {}, 0, K::Setting, 0, 0x0F03),
+         field(27, {1, 1, 0, 0, 1}, 0, K::Setting, 0, 255), field(32, {}, 0, K::Setting, -32768, 32767),
+         field(15, s.nominal, 0, K::Setting, -32768, 32767),
+         // Hysteresis, night change, deviation and the temperature offset are signed.
+         field(16, {}, 0, K::Setting, -32768, 32767), field(18, {}, 0, K::Setting, -32768, 32767),
+         field(24, {}, 0, K::Setting, -32768, 32767), field(31, {}, 0, K::Setting, -32768, 32767)};
     if (identifierSince > 0) {
         FieldSpec id = field(34, {4101, 4102, 4103, 4104, 4105}, 0xFFFF, K::Fixed, 0, 0xFFFF);
         id.since = identifierSince;
@@ -617,11 +627,9 @@ const QStringList kChannelTexts = {QStringLiteral("Tageslicht"), QStringLiteral(
                                    QStringLiteral("Gr\u00fcn"),  QStringLiteral("UV"),
                                    QStringLiteral("Mondlicht"),  QStringLiteral("Sump")};
 
-// The first sensor's calibration and alarm word, below the sensor block's first slot.
-QList<SingleSpec> firstSensorCalibration()
-{
-    return {setting(10, 250), setting(11, 350), setting(12, 1000), setting(13, 2000), setting(14, 0)};
-}
+// The first sensor's calibration of the older controllers: two temperatures
+// (tenths of a degree) and their converter counts, no alarm.
+const QList<qint64> kFirstSensorCalibration = {250, 350, 1000, 2000, 0};
 
 // The descriptions a keeper gives the probes in the controller.
 const QStringList kSensorTexts = {QStringLiteral("pH Becken"), QStringLiteral("Becken"),
@@ -752,14 +760,25 @@ DeviceProfile vantorix4()
     p.singles += lightReduction(940, 941, 943, 942);
     p.singles += touchKeys(10181, 10180, 970, 971);
     p.singles += seasonalTable(1901);
-    p.singles += {setting(906, deviceDay()), setting(960, 1, 0, 0xFFFF), fixed(10626, 210),
-                  fixed(10089, 0x0003), live(10283, 0, 0, 0xFFFF), live(10281, 0, 0, 15),
-                  live(10616, 0, 0, 1), setting(10246, 0x0001, 0, 0xFFFF, 716), command(10406),
-                  setting(10479, 250, 0, 1000), setting(10419, 0), setting(10420, 0), block(10435),
-                  command(10455), command(10456), block(10391), block(10342),
-                  // The first sensor's calibration, below the sensor block's first slot.
-                  setting(10, 0), setting(11, 0), setting(12, 0), setting(13, 0), setting(14, 0),
-                  command(19010), block(19014)};
+    p.singles += {setting(906, deviceDay()),
+                  setting(960, 1, 0, 0xFFFF),
+                  fixed(10626, 210),
+                  fixed(10089, 0x0003),
+                  live(10283, 0, 0, 0xFFFF),
+                  live(10281, 0, 0, 15),
+                  live(10616, 0, 0, 1),
+                  setting(10246, 0x0001, 0, 0xFFFF, 716),
+                  command(10406),
+                  setting(10479, 250, 0, 1000),
+                  setting(10419, 0),
+                  setting(10420, 0),
+                  block(10435),
+                  command(10455),
+                  command(10456),
+                  block(10391),
+                  block(10342),
+                  command(19010),
+                  block(19014)};
     p.memory = {19010, 19012, 19014, 0x60000000u, 0x10000};
     // Capacity counts, in agreement with the blocks below.
     const QList<QPair<int, int>> counts = {
@@ -795,7 +814,7 @@ DeviceProfile vantorix4()
         blk("level inputs", 812, 4, 1, 1),
         blk("level live states", 10070, 4, 1, 1),
         blk("level live states, second block", 10074, 4, 1, 1),
-        sensorBlock(8, 4, 20, s, 707),
+        sensorBlock(8, 4, 26, s, 707),
         sensorLiveBlock(8, 4, s),
         blk("sensor live block, second", 10250, 8, 4, 2),
         blk("illumination channels", 4000, 8, 4, 54),
@@ -938,7 +957,6 @@ DeviceProfile vantorix3()
     p.calibration = {10406, 10491, 10493, 10494, 10490};
     p.singles = identity(p, 820);
     p.singles += generalSettings({818, 821, 823, 824, 826, 827, 828, 829, 830, 831, 832, 1840});
-    p.singles += firstSensorCalibration();
     // A touch display module's settings and its picture upload, for when one is on the bus.
     p.singles += touchDisplay();
     p.singles +=
@@ -1062,13 +1080,14 @@ DeviceProfile vantorix3()
     s.reading = {806, 249, 522, 296};
     s.second = {0, 768, 348, 0};
     s.third = {0, 0, 10236, 0};
+    s.calibration = kFirstSensorCalibration;
     p.blocks = {
         blk("timers", 474, 6, 4, 28),
         blk("level controls", 927, 2, 2, 4),
         blk("level inputs", 783, 2, 2, 2),
         blk("level live states", 10070, 2, 1, 2),
         blk("level live states, second block", 10074, 2, 1, 2),
-        sensorBlock(8, 4, 18, s, 0),
+        sensorBlock(8, 4, 24, s, 0),
         sensorLiveBlock(8, 4, s),
         blk("sensor live block, second", 10250, 8, 4, 2),
         blk("illumination channels", 202, 8, 4, 28),
@@ -1188,7 +1207,6 @@ DeviceProfile vazuFamily(bool halvaro)
     }
     p.singles +=
         {setting(822, deviceDay()), live(10283, 0, 0, 0xFFFF), command(10406), command(10455), block(10391)};
-    p.singles += firstSensorCalibration();
     // The one maintenance program: sockets, their states, 1-10 V interfaces and
     // their percentages, the longest duration; remaining minutes and state.
     p.singles +=
@@ -1227,7 +1245,8 @@ DeviceProfile vazuFamily(bool halvaro)
     s.reading = {253, 817};
     s.second = {774, 0};
     s.third = {};
-    BlockSpec sensors = sensorBlock(2, 1, 20, s, 0);
+    s.calibration = kFirstSensorCalibration;
+    BlockSpec sensors = sensorBlock(2, 1, 24, s, 0);
     BlockSpec sensorLive = sensorLiveBlock(2, 1, s);
     BlockSpec light = blk("illumination channels", 58, channels, 1, 28);
     light.fields = {field(58, {0xFF03, 0xFF03, 0xFF02, 0xFF00}, 0xFF00)};

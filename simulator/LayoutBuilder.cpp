@@ -62,7 +62,7 @@ void CLayoutBuilder::addSingles(CParameterTable& table) const
         p.motion = s.motion;
         p.step = s.step;
         p.data = s.data;
-        table.define(s.number, p);
+        table.define(s.number, p, QStringLiteral("single"));
     }
 }
 
@@ -72,7 +72,7 @@ void CLayoutBuilder::addBlock(CParameterTable& table, const BlockSpec& block) co
     Parameter descriptor;
     descriptor.kind = ParameterKind::Fixed;
     descriptor.value = descriptorValue(shape.perBank, shape.banks, shape.stride);
-    table.define(block.base + kDescriptorOffset, descriptor);
+    table.define(block.base + kDescriptorOffset, descriptor, block.role + QStringLiteral(" descriptor"));
     if (shape.perBank == 0)
         return;
 
@@ -112,7 +112,8 @@ void CLayoutBuilder::addBlock(CParameterTable& table, const BlockSpec& block) co
                 }
             }
             p.centre = p.value;
-            table.define(static_cast<quint16>(offset + slot), p);
+            table.define(static_cast<quint16>(offset + slot), p,
+                         QStringLiteral("%1 %2").arg(block.role).arg(i));
         }
     }
 }
@@ -158,14 +159,14 @@ void CLayoutBuilder::addTexts(CParameterTable& table) const
             Parameter p;
             p.kind = ParameterKind::Block;
             p.data = item.texts.value(n).toLatin1();
-            table.define(item.first + n, p);
+            table.define(item.first + n, p, QStringLiteral("text"));
         }
     }
     for (const auto& [number, bytes] : m_profile.byteBlocks) {
         Parameter p;
         p.kind = ParameterKind::Block;
         p.data = bytes;
-        table.define(number, p);
+        table.define(number, p, QStringLiteral("bytes"));
     }
 }
 
@@ -175,17 +176,17 @@ void CLayoutBuilder::addAccessoryBus(CParameterTable& table) const
     Parameter number;
     number.kind = ParameterKind::Fixed;
     number.value = count;
-    table.define(accessorybus::kCount, number);
+    table.define(accessorybus::kCount, number, QStringLiteral("accessory bus"));
     Parameter selector;
     selector.kind = ParameterKind::Selector;
     selector.maximum = qMax(count - 1, 0);
-    table.define(accessorybus::kSelect, selector);
+    table.define(accessorybus::kSelect, selector, QStringLiteral("accessory bus"));
     Parameter record;
     record.kind = ParameterKind::Accessory;
-    table.define(accessorybus::kRecord, record);
+    table.define(accessorybus::kRecord, record, QStringLiteral("accessory bus"));
     // The settings of the selected accessory.
     Parameter setting;
     setting.kind = ParameterKind::AccessorySetting;
     for (int n = 0; n < accessorybus::kSettings; ++n)
-        table.define(accessorybus::kFirstSetting + n, setting);
+        table.define(accessorybus::kFirstSetting + n, setting, QStringLiteral("accessory bus"));
 }

@@ -1,12 +1,13 @@
 #include "ParameterTable.h"
 
-void CParameterTable::define(int number, const Parameter& parameter)
+void CParameterTable::define(int number, const Parameter& parameter, const QString& owner)
 {
     if (m_parameters.contains(number)) {
-        m_clashes.append(QString::number(number));
+        m_clashes.append(QStringLiteral("%1 (%2 / %3)").arg(number).arg(m_owners.value(number), owner));
         return;
     }
     m_parameters.insert(number, parameter);
+    m_owners.insert(number, owner);
 }
 
 Parameter* CParameterTable::find(int number)

@@ -10,9 +10,10 @@
 class CParameterTable
 {
 public:
-    // Adds a parameter. A number that is already taken is a layout fault: the
-    // first definition stays and the clash is noted.
-    void define(int number, const Parameter& parameter);
+    // Adds a parameter on behalf of `owner` (a single, a text, or an element
+    // of a block: "sensors 3"). A number that is already taken is a layout
+    // fault: the first definition stays and the clash is noted with both owners.
+    void define(int number, const Parameter& parameter, const QString& owner = {});
     // Replaces or adds (the --set option and the builder's own overrides).
     void put(int number, const Parameter& parameter) { m_parameters.insert(number, parameter); }
 
@@ -23,8 +24,11 @@ public:
     const QMap<int, Parameter>& all() const { return m_parameters; }
 
     const QStringList& clashes() const { return m_clashes; }
+    // Who defined the number; empty for the --set values.
+    QString ownerOf(int number) const { return m_owners.value(number); }
 
 private:
     QMap<int, Parameter> m_parameters;
+    QMap<int, QString> m_owners;
     QStringList m_clashes;
 };

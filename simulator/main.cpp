@@ -108,21 +108,25 @@ int fail(const QString& message)
     return 1;
 }
 
-// One line a parameter: number, kind, value, limits and a block's data in
-// hex; then one line a block: base, elements a bank, banks, stride, role.
+// One line a parameter: number, kind, value, limits, a block's data in hex and the owner (a
+// single, a text, or "ROLE N", element N of a block); then one line a block:
+// base, elements per bank, banks, stride, first slot and role.
 void printTable(const DeviceProfile& profile, const CParameterTable& table)
 {
     static const char* const kinds[] = {"setting", "live",     "fixed",     "command",
                                         "block",   "selector", "accessory", "accessory-setting"};
     for (auto it = table.all().constBegin(); it != table.all().constEnd(); ++it) {
         const Parameter& p = it.value();
-        std::printf("%d %s %lld %lld %lld %s\n", it.key(), kinds[static_cast<int>(p.kind)],
+        const QString owner = table.ownerOf(it.key());
+        std::printf("%d %s %lld %lld %lld %s %s\n", it.key(), kinds[static_cast<int>(p.kind)],
                     static_cast<long long>(p.value), static_cast<long long>(p.minimum),
-                    static_cast<long long>(p.maximum), p.data.isEmpty() ? "-" : p.data.toHex().constData());
+                    static_cast<long long>(p.maximum), p.data.isEmpty() ? "-" : p.data.toHex().constData(),
+                    owner.isEmpty() ? "set" : qPrintable(owner));
     }
     for (const BlockSpec& b : profile.blocks) {
         if (profile.firmware >= b.since && profile.firmware <= b.until)
-            std::printf("block %d %d %d %d %s\n", b.base, b.perBank, b.banks, b.stride, qPrintable(b.role));
+            std::printf("block %d %d %d %d %d %s\n", b.base, b.perBank, b.banks, b.stride,
+                        b.firstSlot >= 0 ? b.firstSlot : b.base, qPrintable(b.role));
     }
 }
 

@@ -76,8 +76,7 @@
 #include "shell/SWMBusFormView.h"
 #include "shell/UnavailableFormView.h"
 
-#include <algorithm>
-#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -449,16 +448,6 @@ constexpr PageRow kPages[] = {
     {360, "CCommunicationFormView", makeCommunication},
 };
 
-// Pages that open in a document of their own, which this version does not
-// have: they stay unregistered, so that their commands stay disabled.
-constexpr int kPagesWithoutDocument[] = {100};
-
-bool hasDocument(int key)
-{
-    return std::find(std::begin(kPagesWithoutDocument), std::end(kPagesWithoutDocument), key) ==
-           std::end(kPagesWithoutDocument);
-}
-
 template <typename Doc>
 CPageRegistry::DocumentFactory document()
 {
@@ -475,8 +464,6 @@ CPageRegistry::DocumentFactory miniDocument(model::Family family)
 void RegisterPages(CPageRegistry& registry)
 {
     for (const PageRow& row : kPages) {
-        if (!hasDocument(row.key))
-            continue;
         const Make make = row.make;
         if (make != nullptr)
             registry.addPage(row.key, [make] { return make(); });

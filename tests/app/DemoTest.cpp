@@ -10,6 +10,9 @@
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "controllers/switching/RecordListFormView.h"
+#include "measurement/charts/MeasDataFormView.h"
+#include "measurement/memory/MeasurementV2FormView.h"
+#include "shell/ChildFrame.h"
 #include "shell/NavTreeCtrl.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
@@ -21,8 +24,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -30,6 +36,7 @@
 
 #include <map>
 #include <ostream>
+#include <variant>
 
 namespace {
 
@@ -73,7 +80,8 @@ struct DemoDevice
     const char* simulated;
     model::Family family;
     int sensorPage, socketPage, outputPage, inputPage;
-    int sensors; // sensor pages in the tree
+    int sensors;         // sensor pages in the tree
+    int measurementPage; // "Messdaten"
 };
 
 void PrintTo(const DemoDevice& d, std::ostream* out)
@@ -81,8 +89,8 @@ void PrintTo(const DemoDevice& d, std::ostream* out)
     *out << d.simulated;
 }
 
-const DemoDevice kDemo[] = {{"vantorix4", model::Family::Vantorix4, 281, 297, 298, 296, 5},
-                            {"vantorix3", model::Family::Vantorix3, 28, 47, 48, 46, 4}};
+const DemoDevice kDemo[] = {{"vantorix4", model::Family::Vantorix4, 281, 297, 298, 296, 5, 310},
+                            {"vantorix3", model::Family::Vantorix3, 28, 47, 48, 46, 4, 65}};
 
 QStringList column(widgets::CGridListCtrlEx* list, int column)
 {
@@ -199,6 +207,94 @@ TEST_P(Demo, EveryPageShowsARunningReefTank)
     EXPECT_TRUE(harness.prompt().messages().empty())
         << (harness.prompt().messages().empty() ? std::string()
                                                 : harness.prompt().messages().front().text.toStdString());
+}
+
+// The charts that are open, newest last.
+QList<CMeasDataFormView*> openCharts(CNerevoApp& app)
+{
+    QList<CMeasDataFormView*> charts;
+    for (CQorDeviceDoc* doc : app.GetAllDocuments()) {
+        for (CQorDeviceFormView* v : doc->views()) {
+            if (auto* c = qobject_cast<CMeasDataFormView*>(v); c != nullptr && !c->isClosing())
+                charts.append(c);
+        }
+    }
+    return charts;
+}
+
+int filesAsked(const platform::ScriptedPrompt& prompt)
+{
+    int n = 0;
+    for (const auto& asked : prompt.asked())
+        n += std::holds_alternative<platform::FileRequest>(asked) ? 1 : 0;
+    return n;
+}
+
+// "Diagramme anzeigen..." on the measurement memory page shows the charts of
+// the file last read out and shown; before there is one it asks for a file.
+TEST_P(Demo, TheMeasurementPageShowsItsCharts)
+{
+    const DemoDevice device = GetParam();
+    test::PageHarness harness;
+    RegisterPages(harness.app().pages());
+    harness.showNavigation();
+    ASSERT_TRUE(harness.open(QLatin1String(device.simulated), device.family, {QStringLiteral("--aquarium")}));
+    CNavTreeCtrl* tree = harness.tree();
+    QTreeWidgetItem* item = tree->FindItemByKey(device.measurementPage, 0);
+    ASSERT_NE(item, nullptr);
+    for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
+        p->setExpanded(true);
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    CMeasurementV2FormView* page = nullptr;
+    ASSERT_TRUE(harness.runUntil([&] {
+        auto* frame = harness.app().pageArea()->currentSubWindow();
+        page = frame != nullptr ? frame->findChild<CMeasurementV2FormView*>() : nullptr;
+        return page != nullptr && page->isLoaded() && page->readOutButton()->isEnabled();
+    }));
+    QPushButton* charts = page->chartsButton();
+    ASSERT_TRUE(charts->isEnabled());
+    const auto clickCharts = [&] {
+        harness.app().pageArea()->setActiveSubWindow(page->frame());
+        QTest::mouseClick(charts, Qt::LeftButton);
+        harness.idle(2);
+    };
+
+    // Nothing read out yet: the charts ask for a file; Cancel shows none and
+    // leaves the user on the page.
+    harness.prompt().pickFile(std::nullopt);
+    clickCharts();
+    EXPECT_EQ(filesAsked(harness.prompt()), 1);
+    EXPECT_TRUE(openCharts(harness.app()).isEmpty());
+    EXPECT_EQ(harness.app().pageArea()->currentSubWindow(), static_cast<QMdiSubWindow*>(page->frame()));
+
+    // A read-out not shown at once: the charts still ask, and show the chosen file.
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("drei-tage.txt"));
+    harness.prompt().pickFile(first);
+    harness.prompt().answer(platform::Answer::No); // not now
+    QTest::mouseClick(page->readOutButton(), Qt::LeftButton);
+    ASSERT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(openCharts(harness.app()).isEmpty());
+    harness.prompt().pickFile(first);
+    clickCharts();
+    EXPECT_EQ(filesAsked(harness.prompt()), 3);
+    ASSERT_EQ(openCharts(harness.app()).size(), 1);
+    // pH, water temperature and conductivity, three days of them.
+    EXPECT_EQ(openCharts(harness.app()).last()->chartedSources(), 3);
+
+    // A read-out shown at once is what the button shows from then on, without asking.
+    const QString second = folder.filePath(QStringLiteral("heute.txt"));
+    harness.prompt().pickFile(second);
+    harness.prompt().answer(platform::Answer::Yes);
+    QTest::mouseClick(page->readOutButton(), Qt::LeftButton);
+    harness.idle(2);
+    ASSERT_EQ(openCharts(harness.app()).size(), 2);
+    clickCharts();
+    EXPECT_EQ(filesAsked(harness.prompt()), 4);
+    ASSERT_EQ(openCharts(harness.app()).size(), 3);
+    EXPECT_EQ(openCharts(harness.app()).last()->chartedSources(), 3);
+    EXPECT_TRUE(harness.prompt().messages().size() == 2) << "only the two questions after the read-outs";
 }
 
 INSTANTIATE_TEST_SUITE_P(Aquarium, Demo, testing::ValuesIn(kDemo),

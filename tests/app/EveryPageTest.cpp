@@ -240,7 +240,7 @@ TEST(PageTable, ExpertModeRefillsTheTreeAndKeepsThePageSelected)
     EXPECT_EQ(tree->FindItemByKey(36, 0), nullptr);
 }
 
-TEST(PageTable, EveryDocumentHasItsStartPageAndTheMeasurementDataWaitForTheirs)
+TEST(PageTable, EveryDocumentHasItsStartPageAndTheChartsOfAFileTheirs)
 {
     CPageRegistry registry;
     RegisterPages(registry);
@@ -254,9 +254,8 @@ TEST(PageTable, EveryDocumentHasItsStartPageAndTheMeasurementDataWaitForTheirs)
         EXPECT_NE(registry.makeDocument(family), nullptr);
     }
     EXPECT_EQ(registry.startPage(model::Family::Station), 0);
-    // The measurement data open in a document this version does not have, so
-    // the command that opens them stays disabled.
-    EXPECT_FALSE(registry.hasPage(100));
+    // The charts of a measurement file open in a document of their own.
+    EXPECT_TRUE(registry.hasPage(100));
     EXPECT_FALSE(registry.hasPage(62));
 }
 

@@ -437,10 +437,10 @@ TEST(SensorPage, Vantorix3RangeQuestionSwapsTheConductivityRange)
     for (const Case c : {Case{4, 447, false}, Case{5, 448, false}, Case{4, 447, true}}) {
         SCOPED_TRACE(c.kind * 10 + (c.refused ? 1 : 0));
         SensorPage s;
-        QStringList args{"--set", QStringLiteral("61=%1").arg(c.kind)}; // the third input's base is 36
+        QStringList args{"--set", QStringLiteral("73=%1").arg(c.kind)}; // the third input's base is 48
         if (c.refused)
             args << "--fault"
-                 << "refuse=61";
+                 << "refuse=73";
         ASSERT_TRUE(s.open(kVantorix3, 2, args));
         ASSERT_TRUE(s.page->rangeButton()->isVisible());
         QPointer<CQorDeviceDoc> doc = s.harness.document();
@@ -450,7 +450,7 @@ TEST(SensorPage, Vantorix3RangeQuestionSwapsTheConductivityRange)
         ASSERT_FALSE(s.harness.prompt().askedIds().empty());
         EXPECT_EQ(s.harness.prompt().askedIds().front(), c.question);
         EXPECT_EQ(s.harness.simulator().traceSinceMark(),
-                  (QStringList{"R 61", QStringLiteral("W 61 %1").arg(c.kind == 4 ? 5 : 4)}));
+                  (QStringList{"R 73", QStringLiteral("W 73 %1").arg(c.kind == 4 ? 5 : 4)}));
         EXPECT_EQ(s.harness.prompt().messages().size(), c.refused ? 2u : 1u);
         s.harness.idle(3);
         EXPECT_EQ(doc.isNull() || doc->isClosed(), !c.refused);
@@ -482,7 +482,7 @@ TEST(SensorPage, VazuHoldsTheManualTemperatureOfAFreshWaterProbeInTenths)
 TEST(SensorPage, Vantorix3RepairWritesTheSecondInputsCountsTwice)
 {
     SensorPage s;
-    ASSERT_TRUE(s.open(kVantorix3, 1, {"--set", "43=1"})); // the second input is a temperature probe
+    ASSERT_TRUE(s.open(kVantorix3, 1, {"--set", "49=1"})); // the second input is a temperature probe
     s.harness.app().settings.expertMode = true;
     s.page->Refresh();
     ASSERT_TRUE(s.page->repairButton()->isVisible());
@@ -490,9 +490,9 @@ TEST(SensorPage, Vantorix3RepairWritesTheSecondInputsCountsTwice)
     QTest::mouseClick(s.page->repairButton(), Qt::LeftButton);
     EXPECT_TRUE(s.page->isModified());
     const QStringList writes = s.save();
-    // The input's base is 18: counts at 30 and 31, their copies, then 20.0 and 30.0 °C.
+    // The input's base is 24: counts at 36 and 37, their copies, then 20.0 and 30.0 °C at 34 and 35.
     EXPECT_EQ(writes.mid(0, 6),
-              (QStringList{"W 30 320", "W 31 480", "W 982 320", "W 983 480", "W 28 200", "W 29 300"}))
+              (QStringList{"W 36 320", "W 37 480", "W 982 320", "W 983 480", "W 34 200", "W 35 300"}))
         << writes.join(", ").toStdString();
 }
 
@@ -629,7 +629,7 @@ TEST(SensorPage, AFailedSilentWriteIsToldByThePage)
     SensorPage s;
     s.harness.setTimeout(200);
     // An oxygen probe with a sea-water probe beside it; the link goes at the source's write.
-    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=9", "--set", "45=5", "--fault", "drop-at=31@2"}));
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=9", "--set", "51=5", "--fault", "drop-at=31@2"}));
     s.choose(31, "Salinität 1");
     EXPECT_EQ(s.save().value(1), "W 31 1") << "after the unit";
     EXPECT_TRUE(s.page->isModified());

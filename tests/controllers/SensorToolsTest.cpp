@@ -86,7 +86,7 @@ struct Tools
 TEST(SensorCalibration, APhProbeIsMeasuredAtBothPointsAndStored)
 {
     Tools t;
-    ASSERT_TRUE(t.open(1, {"--set", "45=2", "--set", "30=400", "--set", "31=700"}));
+    ASSERT_TRUE(t.open(1, {"--set", "51=2", "--set", "36=400", "--set", "37=700"}));
     t.harness.prompt().answer(platform::Answer::Ok);
     t.harness.prompt().answer(platform::Answer::Ok);
     t.harness.prompt().answer(platform::Answer::Yes);
@@ -107,13 +107,13 @@ TEST(SensorCalibration, APhProbeIsMeasuredAtBothPointsAndStored)
                                                   .toStdString());
     // The device's new counts are read back afterwards.
     const QStringList trace = t.harness.simulator().traceSinceMark();
-    EXPECT_EQ(trace.mid(trace.size() - 2), (QStringList{"R 32", "R 33"}));
+    EXPECT_EQ(trace.mid(trace.size() - 2), (QStringList{"R 38", "R 39"}));
 }
 
 TEST(SensorCalibration, CancelAtTheFirstPromptStopsTheDevice)
 {
     Tools t;
-    ASSERT_TRUE(t.open(1, {"--set", "45=2"}));
+    ASSERT_TRUE(t.open(1, {"--set", "51=2"}));
     t.harness.prompt().answer(platform::Answer::Cancel);
     t.harness.simulator().mark();
     t.withDialog<CCalibrationWizard>(
@@ -125,7 +125,7 @@ TEST(SensorCalibration, CancelAtTheFirstPromptStopsTheDevice)
 TEST(SensorCalibration, EnterAndCancelBeforeTheStartSendOnlyTheStop)
 {
     Tools t;
-    ASSERT_TRUE(t.open(1, {"--set", "45=2"}));
+    ASSERT_TRUE(t.open(1, {"--set", "51=2"}));
     t.harness.simulator().mark();
     t.withDialog<CCalibrationWizard>(t.page->calibrateButton(), [](CCalibrationWizard& w) {
         QTest::keyClick(&w, Qt::Key_Return);
@@ -138,7 +138,7 @@ TEST(SensorCalibration, EnterAndCancelBeforeTheStartSendOnlyTheStop)
 TEST(SensorCalibration, ALinkLostMidwayNeverReportsStored)
 {
     Tools t;
-    ASSERT_TRUE(t.open(1, {"--set", "45=2"}));
+    ASSERT_TRUE(t.open(1, {"--set", "51=2"}));
     t.harness.setTimeout(300);
     t.harness.simulator().mark();
     bool stored = true;
@@ -199,7 +199,7 @@ TEST(SensorAdjustment, ARefusedOffsetKeepsTheDialogOpen)
 TEST(SensorCalibration, ARefusedStartIsToldOnce)
 {
     Tools t;
-    ASSERT_TRUE(t.open(1, {"--set", "45=2", "--fault", "refuse=10406"}));
+    ASSERT_TRUE(t.open(1, {"--set", "51=2", "--fault", "refuse=10406"}));
     t.harness.simulator().mark();
     t.withDialog<CCalibrationWizard>(
         t.page->calibrateButton(),
@@ -214,7 +214,7 @@ TEST(SensorCalibration, ARefusedStartIsToldOnce)
 TEST(SensorCalibration, AnOxygenZeroCalibrationStoresTheFirstPoint)
 {
     Tools t;
-    ASSERT_TRUE(t.open(1, {"--set", "45=9"}));
+    ASSERT_TRUE(t.open(1, {"--set", "51=9"}));
     t.harness.prompt().answer(platform::Answer::Ok);
     t.harness.prompt().answer(platform::Answer::Yes);
     CCalibrationRecord record;

@@ -406,6 +406,31 @@ TEST(SeasonalLightingPage, PreviewOfADayIsDrawnInTheOpenLightProgramPage)
     test::saveScreenshot(light, QStringLiteral("seasonal-preview"));
 }
 
+// The page shows nothing of a preview itself: without an open light program
+// page the click says where the preview would show.
+TEST(SeasonalLightingPage, APreviewWithoutALightProgramPageSaysWhereItShows)
+{
+    SeasonalPage s;
+    ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 19));
+    s.harness.simulator().mark();
+    s.click("simulate");
+    const std::vector<platform::Message> told = s.harness.prompt().messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front().text, QStringLiteral("Öffnen Sie zuerst einen Beleuchtungskanal: Der Verlauf des "
+                                                "gewählten Tages wird in den geöffneten Beleuchtungskanälen "
+                                                "eingeblendet."));
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+    EXPECT_FALSE(s.page->isModified());
+
+    s.harness.registerPage(model::Family::KelvraKV7, 12, [] { return new CIlluminationFormView; });
+    auto* light =
+        qobject_cast<CIlluminationFormView*>(s.harness.document()->OpenPage(12, 0, "Beleuchtung 1"));
+    ASSERT_NE(light, nullptr);
+    ASSERT_TRUE(s.harness.runUntil([&] { return light->isLoaded(); }));
+    s.click("simulate");
+    EXPECT_EQ(s.harness.prompt().messages().size(), 1u) << "with the page open the preview shows there";
+}
+
 TEST(SeasonalLightingPage, AFailedWriteStaysModifiedAndSendsAgain)
 {
     SeasonalPage s;

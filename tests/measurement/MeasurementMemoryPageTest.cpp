@@ -291,9 +291,9 @@ TEST(MeasurementMemoryPage, PeriodAndRecordedSensorsAreWrittenOnSave)
     m.harness.simulator().mark();
     m.harness.document()->OnSettingsSaveChanges();
     m.harness.idle();
-    // The sensors' flag words: slot 21 of elements 0 to 4, 20 parameters apart.
+    // The sensors' flag words: slot 21 of elements 0 to 4, one stride (26) apart.
     EXPECT_EQ(m.harness.simulator().writesSinceMark(),
-              (QStringList{"W 3900 1", "W 21 2", "W 41 0", "W 61 0", "W 81 0", "W 101 0"}));
+              (QStringList{"W 3900 1", "W 21 2", "W 47 0", "W 73 0", "W 99 0", "W 125 0"}));
     EXPECT_FALSE(m.page->isModified());
 }
 

@@ -37,11 +37,12 @@ using platform::Answer;
 // The simulator's Vantorix 3 of firmware 642 with its first two sensors (pH
 // with two decimals, temperature with one, both shown in their first unit)
 // recorded every 30 minutes, the last measurement on 1 June 2026 at 10:00
-// (device day 9648, minute 600).
+// (device day 9648, minute 600). The second sensor's settings lie one stride
+// (24) above the first's.
 QStringList vantorix3(int newValues, const QStringList& more = {})
 {
-    QStringList args{"--firmware", "642",  "--set", "21=2",   "--set", "39=2",      "--set", "27=0",
-                     "--set",      "45=0", "--set", "857=30", "--set", "10163=600", "--set", "10164=9648"};
+    QStringList args{"--firmware", "642",  "--set", "21=2",   "--set", "45=2",      "--set", "27=0",
+                     "--set",      "51=0", "--set", "857=30", "--set", "10163=600", "--set", "10164=9648"};
     args << "--set" << QStringLiteral("10160=%1").arg(newValues) << "--set"
          << QStringLiteral("10165=%1").arg(newValues);
     return args + more;
@@ -230,7 +231,7 @@ TEST(MeasurementTablePage, InvalidMemoryContentsAreRefusedBeforeAFileIsChosen)
         // Five values do not make rows of two.
         {"not whole rows", vantorix3(5)},
         // No sensor is recorded.
-        {"no recorded sensor", vantorix3(4, {"--set", "21=0", "--set", "39=0"})},
+        {"no recorded sensor", vantorix3(4, {"--set", "21=0", "--set", "45=0"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -358,8 +359,8 @@ TEST(MeasurementTablePage, PeriodAndSizeAreWrittenBeforeTheRecordedSensors)
     const QStringList writes = m.harness.simulator().writesSinceMark();
     ASSERT_GT(writes.size(), 2);
     EXPECT_EQ(writes.mid(0, 2), (QStringList{"W 857 15", "W 859 100"}));
-    // The flag words of the four sensors, the third now recorded as well.
-    EXPECT_EQ(writes.mid(2), (QStringList{"W 21 2", "W 39 2", "W 57 2", "W 75 0"}));
+    // The flag words of the four sensors, one stride (24) apart, the third now recorded as well.
+    EXPECT_EQ(writes.mid(2), (QStringList{"W 21 2", "W 45 2", "W 69 2", "W 93 0"}));
 }
 
 TEST(MeasurementTablePage, CancelInTheOptionsEndsTheReadOut)

@@ -104,8 +104,8 @@ TEST(DeviceLink, Vantorix4WithPinConnectsOverTcpAndReadsItsLayout)
                               10284, 757,  816, 732, 10080, 10584, 584, 10078, 8000,  218,   10270, 4820, 849,
                               795,   4600, 861, 890, 10450, 256,   480, 8200,  10311, 10392, 863,   10710}));
     // Flow-sensor bits, then sensor 0 (slots 25, 21, 27, 32, 15 and the identifier 34)
-    // and sensor 1 one stride of 20 further.
-    EXPECT_TRACE(trace.mid(48, 13), reads({10089, 25, 21, 27, 32, 15, 34, 45, 41, 47, 52, 35, 54}));
+    // and sensor 1 one stride of 26 further.
+    EXPECT_TRACE(trace.mid(48, 13), reads({10089, 25, 21, 27, 32, 15, 34, 51, 47, 53, 58, 41, 60}));
     // Pump 0: word A, word B, value 2, value 1, its name; pump 1 a stride of 26 on.
     EXPECT_TRACE(sim.traceFrom(QStringLiteral("R 480"), 10),
                  reads({480, 505, 502, 501, 18184, 506, 531, 528, 527, 18185}));
@@ -135,7 +135,7 @@ TEST(DeviceLink, Vantorix4WithPinConnectsOverTcpAndReadsItsLayout)
     EXPECT_EQ(c.connection.deviceTypeCode, 23);
 
     EXPECT_EQ(d.block(model::Block::Sensors).elementCount(), 32);
-    EXPECT_EQ(d.block(model::Block::Sensors).stride, 20);
+    EXPECT_EQ(d.block(model::Block::Sensors).stride, 26);
     EXPECT_EQ(d.capacity.sensors, 32);
     EXPECT_EQ(d.capacity.illuminationChannels, 32);
     EXPECT_EQ(d.capacity.dosingPumps, 16);
@@ -242,7 +242,8 @@ std::vector<Family> families()
              // Channel 0: options word, mode word, efficiency, colour, then its points.
              reads({58, 60, 1383, 1382, 61, 62}),
          reads({10500, 10501, 10502, 10510, 10511, 10512, 10514, 10516, 10515, 10506, 10507}) +
-             reads({25, 21, 27, 32, 15, 45, 41, 47, 52, 35}),
+             // Sensor 1 one stride of 24 on.
+             reads({25, 21, 27, 32, 15, 49, 45, 51, 56, 39}),
          [](const CQorDevice& d) {
              EXPECT_EQ(d.typeCode, 24);
              EXPECT_EQ(d.networkModuleFirmware, 118);

@@ -179,7 +179,7 @@ TEST(DeviceWrite, PumpDescriptionsReachThePumpsAfterLoading)
 }
 
 // A sensor writes its option byte and flag word to its own slots: sensor 1 of
-// a Vantorix 4 lies one stride of 20 above base 25, so slots 27 and 21 are 47 and 41.
+// a Vantorix 4 lies one stride of 26 above base 25, so slots 27 and 21 are 53 and 47.
 TEST(DeviceWrite, SensorSettingsGoToTheSensorsSlots)
 {
     Linked<CVantorix4> l(QStringLiteral("vantorix4"));
@@ -190,7 +190,7 @@ TEST(DeviceWrite, SensorSettingsGoToTheSensorsSlots)
     s.flagBits = 0x3F;
     EXPECT_TRUE(s.WriteOptionByte());
     EXPECT_EQ(s.WriteFlagWord(), devlink::BusCode::Ok);
-    EXPECT_TRACE(l.sim.traceSinceMark(), (QStringList{write(47, 130), write(41, 0x0F03)}));
+    EXPECT_TRACE(l.sim.traceSinceMark(), (QStringList{write(53, 130), write(47, 0x0F03)}));
 }
 
 // Controller pumps: word A at d + 480 and word B at d + 505, packed as the

@@ -350,13 +350,21 @@ TEST(SettingsBackup, SensorDataHoldsThePresentSensors)
     const QStringList trace = r.sim.traceSinceMark();
     ASSERT_FALSE(trace.isEmpty());
     EXPECT_EQ(trace.first(), QStringLiteral("R 20025"));
-    EXPECT_EQ(trace.mid(1, 2), (QStringList{QStringLiteral("R 25"), QStringLiteral("R 45")}));
-    // Five sensors in use; each brings stride - 1 settings and its resistance.
+    EXPECT_EQ(trace.mid(1, 2), (QStringList{QStringLiteral("R 25"), QStringLiteral("R 51")}));
+    // Five sensors in use; each brings the settings of its stride (26) from slot
+    // 10 on but the kind (25), the identifier (34) and slot 35, and its resistance.
     const int stride = r.device.block(model::Block::Sensors).stride;
-    EXPECT_EQ(list.GetSize(), 3 + 5 * stride);
+    ASSERT_EQ(stride, 26);
+    EXPECT_EQ(list.GetSize(), 3 + 5 * (stride - 3 + 1));
     ASSERT_TRUE(list.FindParameter(10));
     EXPECT_EQ(list.FindParameter(10)->name, QStringLiteral("CODE_SENSORPARA0ITEM0"));
+    ASSERT_TRUE(list.FindParameter(33));
+    EXPECT_EQ(list.FindParameter(33)->name, QStringLiteral("CODE_SENSORPARA0ITEM23"));
     EXPECT_FALSE(list.FindParameter(25)); // the kind itself is not a setting
+    EXPECT_FALSE(list.FindParameter(34)); // nor the identifier
+    EXPECT_FALSE(list.FindParameter(35));
+    ASSERT_TRUE(list.FindParameter(36)); // sensor 1 starts one stride on
+    EXPECT_EQ(list.FindParameter(36)->name, QStringLiteral("CODE_SENSORPARA1ITEM0"));
     EXPECT_EQ(list.FindParameter(10010)->name, QStringLiteral("CODE_SENSORPARA1_OHM1"));
     EXPECT_TRUE(list.HasSensorParameters());
 }

@@ -149,8 +149,14 @@ TEST(DeviceEmailPage, OnlyChangedAccountFieldsAreWritten)
     EXPECT_TRUE(p.page->encryptionBox()->isChecked());
     EXPECT_TRUE(p.page->encryptionBox()->isEnabled()); // firmware 650
 
+    // "Standard" has nothing to do while the port is the standard one.
+    EXPECT_FALSE(p.page->standardPort()->isEnabled());
     p.type(p.page->port(), QStringLiteral("587"));
     EXPECT_EQ(p.save(), QStringList{"W 4032 587"});
+    ASSERT_TRUE(p.page->standardPort()->isEnabled());
+    p.click(p.page->standardPort());
+    EXPECT_FALSE(p.page->standardPort()->isEnabled());
+    EXPECT_EQ(p.save(), QStringList{"W 4032 25"});
 
     // Turning the login off clears the encryption too.
     p.click(p.page->loginBox());

@@ -147,13 +147,17 @@ TEST(PcEmailPage, TheAccountIsTakenWhenAnEditLosesTheFocus)
     EXPECT_EQ(p.page->port()->text(), QStringLiteral("25"));
     ASSERT_EQ(p.harness.prompt().messages().size(), 1U);
 
+    // "Standard" has nothing to do while the port is the standard one.
+    EXPECT_FALSE(p.page->standardPort()->isEnabled());
     p.page->port()->setFocus();
     QTest::keyClick(p.page->port(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(p.page->port(), QStringLiteral("587"));
     p.page->server()->setFocus();
     EXPECT_EQ(s.port, 587);
+    ASSERT_TRUE(p.page->standardPort()->isEnabled());
     p.click(p.page->standardPort());
     EXPECT_EQ(s.port, 25);
+    EXPECT_FALSE(p.page->standardPort()->isEnabled());
 
     p.click(p.page->authentication());
     EXPECT_TRUE(s.authentication);

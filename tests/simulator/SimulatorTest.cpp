@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QNetworkDatagram>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUdpSocket>
@@ -250,19 +252,170 @@ TEST(Simulator, AnswersTheModuleSearchOnLoopback)
     EXPECT_FALSE(socket.hasPendingDatagrams());
 }
 
-// Every device starts, at firmware numbers on both sides of its gates: the
-// simulator refuses to start when a layout puts two parameters on one number.
-TEST(Simulator, EveryDeviceStartsWithLayoutsThatDoNotOverlap)
+// What `qorsim --list` tells of a device: who owns each number, and the
+// layout of each block by its base.
+struct Listing
+{
+    struct Block
+    {
+        int perBank = 0, banks = 0, stride = 0;
+        QString role;
+    };
+    QMap<int, QString> owners;
+    QMap<int, int> values;
+    QMap<int, Block> blocks;
+    int firmware = 0; // what parameter 0 reports
+    bool ok = false;
+};
+
+Listing list(const char* device, const QStringList& more = {})
+{
+    QProcess process;
+    process.start(
+        test::TestEnvironment::program(QStringLiteral("qorsim")),
+        QStringList{QStringLiteral("--device"), QString::fromLatin1(device), QStringLiteral("--list")} +
+            more);
+    Listing l;
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return l;
+    for (const QString& line :
+         QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() >= 7 && f.at(0) == QLatin1String("block")) {
+            l.blocks.insert(f.at(1).toInt(), {f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt(),
+                                              f.mid(6).join(QLatin1Char(' '))});
+        } else if (f.size() >= 7) {
+            l.owners.insert(f.at(0).toInt(), f.mid(6).join(QLatin1Char(' ')));
+            l.values.insert(f.at(0).toInt(), f.at(2).toInt());
+        }
+    }
+    l.firmware = l.owners.contains(0) ? l.values.value(0) : 0;
+    l.ok = !l.blocks.isEmpty();
+    return l;
+}
+
+// The numbers the program addresses in one element of a block, as slots of
+// the block's first element: element i adds its offset to each.
+struct ElementSpan
+{
+    const char* device = nullptr;
+    int base = 0, first = 0, last = 0;
+    int since = 0; // the first firmware that has them
+};
+
+const ElementSpan kSpans[] = {
+    // A sensor's calibration, alarm word and settings: 10 to 33, the Vantorix 4
+    // also its identifier at 34; its live values at 10000 to 10007.
+    {"vantorix4", 25, 10, 33},
+    {"vantorix4", 25, 34, 34, 707},
+    {"vantorix3", 25, 10, 33},
+    {"vazu", 25, 10, 33},
+    {"halvaro", 25, 10, 33},
+    {"vantorix4", 10000, 10000, 10007},
+    {"vantorix3", 10000, 10000, 10007},
+    {"vazu", 10000, 10000, 10005},
+    // A timer's words and its eight switching times.
+    {"vantorix4", 304, 304, 325},
+    {"vantorix3", 474, 474, 494},
+    {"vazu", 554, 554, 574},
+    // A light channel's words, its points and the copy source after them.
+    {"vantorix4", 4000, 4000, 4053},
+    {"vantorix3", 202, 202, 229},
+    {"vazu", 58, 58, 85},
+    {"vazu", 1158, 1158, 1185},
+    {"halvaro", 58, 58, 85},
+    {"kv6", 10, 10, 59},
+    {"kv7", 10, 10, 59},
+    {"kv7", 1200, 1200, 1208},
+    // Level controls and their inputs.
+    {"vantorix4", 800, 800, 802},
+    {"vantorix3", 927, 927, 929},
+    {"vazu", 1044, 1044, 1046},
+    // 1-10 V interfaces: lowest and highest voltage, function word.
+    {"vantorix4", 757, 755, 757},
+    {"vantorix3", 728, 726, 728},
+    {"vazu", 640, 638, 640},
+    // Logic gates: two inputs, function, time.
+    {"vantorix4", 816, 816, 819},
+    {"vantorix3", 950, 950, 953},
+    // Current pump groups with their programs, and the pumps.
+    {"vantorix4", 584, 584, 726},
+    {"vantorix4", 732, 727, 731},
+    {"vantorix3", 865, 863, 872},
+    {"vantorix3", 883, 885, 889},
+    {"vazu", 982, 980, 989},
+    {"vazu", 1000, 1002, 1006},
+    // Maintenance programs and their live state.
+    {"vantorix4", 218, 218, 246},
+    {"vantorix4", 10270, 10270, 10271},
+    {"vantorix3", 790, 790, 816},
+    // Reminders, dynamic set-points, feed pauses and feeders.
+    {"vantorix4", 256, 256, 259},
+    {"vantorix3", 426, 426, 429},
+    {"vazu", 506, 506, 509},
+    {"vantorix4", 4820, 4820, 4826},
+    {"vantorix3", 4200, 4200, 4206},
+    {"vantorix4", 861, 861, 862},
+    {"vantorix3", 936, 936, 937},
+    {"vazu", 750, 750, 751},
+    {"vantorix4", 890, 890, 892},
+    {"vantorix4", 10450, 10450, 10451},
+    // Dosing pumps: word A to word B, and their values.
+    {"vantorix4", 480, 480, 505},
+    {"vantorix3", 988, 988, 989},
+    {"raror2", 10, 10, 36},
+    {"raror3", 10, 10, 44},
+    // Stirrers.
+    {"vantorix4", 863, 863, 866},
+    {"vantorix3", 6000, 6000, 6003},
+    {"raror2", 500, 500, 503},
+    {"raror3", 742, 742, 745},
+};
+
+// Every device, at firmware numbers on both sides of its gates, lays out its
+// blocks without overlap: the simulator refuses to start when two parameters
+// fall on one number, and every element of a block owns all the numbers the
+// program addresses in it, so that none of them is a neighbour's or another
+// block's.
+TEST(Simulator, EveryDeviceLaysOutItsBlocksWithoutOverlap)
 {
     const QList<QPair<const char*, int>> cases = {
         {"vantorix4", 699}, {"vantorix4", 715}, {"vantorix4", 723}, {"vantorix4", 743},
         {"vantorix3", 600}, {"vantorix3", 607}, {"vantorix3", 650}, {"vazu", 101},
         {"vazu", 120},      {"halvaro", 106},   {"kv6", 116},       {"kv7", 108},
         {"kv7", 119},       {"raror2", 100},    {"raror2", 154},    {"raror3", 100}};
+    int checked = 0;
     for (const auto& [device, firmware] : cases) {
         SimulatorProcess sim(tcpArguments(device, {QStringLiteral("--firmware"), QString::number(firmware)}));
         EXPECT_TRUE(sim.ready()) << device << " " << firmware;
+        // The demonstration's profile, at the firmware it runs with, keeps the layouts.
+        for (const bool aquarium : {false, true}) {
+            QStringList options = {QStringLiteral("--firmware"), QString::number(firmware)};
+            if (aquarium && firmware != list(device).firmware)
+                continue;
+            if (aquarium)
+                options << QStringLiteral("--aquarium");
+            const Listing l = list(device, options);
+            ASSERT_TRUE(l.ok) << device << " " << firmware;
+            for (const ElementSpan& span : kSpans) {
+                if (qstrcmp(span.device, device) != 0 || !l.blocks.contains(span.base) ||
+                    firmware < span.since)
+                    continue;
+                const Listing::Block& b = l.blocks.value(span.base);
+                for (int i = 0; i < b.perBank * b.banks; ++i) {
+                    const int offset = (i % b.perBank) * b.stride + (i / b.perBank) * 1000;
+                    const QString owner = QStringLiteral("%1 %2").arg(b.role).arg(i);
+                    for (int n = span.first; n <= span.last; ++n) {
+                        EXPECT_EQ(l.owners.value(n + offset).toStdString(), owner.toStdString())
+                            << device << " " << firmware << (aquarium ? " aquarium" : "") << ": number "
+                            << n + offset << " of element " << i << " of the block at " << span.base;
+                    }
+                }
+                ++checked;
+            }
+        }
     }
+    EXPECT_GT(checked, 80);
 }
 
 // The demonstration's profile names only what each device has.

@@ -197,6 +197,29 @@ TEST(ChartScale, ManyPointsInOneColumnFoldToItsEnds)
     EXPECT_EQ(pieces[0].back(), geo.pixel(run.points.back()));
 }
 
+// The filled area keeps each column's top where columns touch, and follows the
+// line down across the columns it does not touch.
+TEST(ChartScale, TheFilledAreaFollowsTheLineAcrossGaps)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<QPoint> piece;
+        QPolygon area;
+    };
+    const Case cases[] = {
+        {"two narrow bars",
+         {{10, 100}, {10, 20}, {10, 100}, {50, 100}, {50, 20}, {50, 100}},
+         QPolygon(QList<QPoint>{{10, 100}, {10, 20}, {10, 100}, {50, 100}, {50, 20}, {50, 100}, {10, 100}})},
+        {"neighbouring columns up to their tops",
+         {{0, 50}, {1, 40}, {1, 60}, {2, 30}, {3, 70}},
+         QPolygon(QList<QPoint>{{0, 50}, {1, 40}, {2, 30}, {3, 70}, {3, 100}, {0, 100}})},
+        {"one pixel", {{5, 30}, {5, 30}}, QPolygon(QList<QPoint>{{5, 30}, {5, 100}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FillArea(c.piece, 100), c.area) << c.what;
+}
+
 namespace {
 
 class HostPage : public QWidget, public ChartHost
@@ -315,6 +338,37 @@ TEST_F(ChartWidgetTest, DoubleClickReportsThePointOrBarAndGoesHome)
 
     QTest::mouseDClick(&chart(), Qt::LeftButton, {}, at(450, 0.95));
     EXPECT_EQ(chart().doubleClickedRun(), -1);
+}
+
+// The area below a run is the area below its line: two bars of a minute, far
+// apart on a day, stay two bars with nothing filled between them, and a wide
+// bar is filled from side to side.
+TEST_F(ChartWidgetTest, TheFilledAreaFollowsTheLineBetweenNarrowBars)
+{
+    chart().flags = chartflag::Fill | chartflag::FixedLayout;
+    chart().yMin = 0;
+    chart().yMax = 1;
+    chart().yDivisions = 1;
+    const QImage empty = chart().grab().toImage();
+    CChartPrintDataRun run = editableRun({}, runflag::Bars | runflag::BarLabels);
+    run.colour = QColor(0, 255, 0);
+    CChartPrint::AddBar(run, 540, 0, 541, 0.8, QStringLiteral("2"));
+    CChartPrint::AddBar(run, 1050, 0, 1051, 0.8, QStringLiteral("1"));
+    CChartPrint::AddBar(run, 1200, 0, 1320, 0.8, QString());
+    chart().runs.push_back(run);
+    const QImage drawn = chart().grab().toImage();
+    ASSERT_LT(1440.0 / chart().plotArea().width(), 3.0) << "a minute is narrower than a pixel or two";
+    for (const double minute : {600.0, 720.0, 900.0, 1000.0}) {
+        for (const double level : {0.1, 0.4, 0.7}) {
+            const QPoint p = at(minute, level);
+            EXPECT_EQ(drawn.pixelColor(p), empty.pixelColor(p)) << minute << " " << level;
+        }
+    }
+    const QPoint inside = at(1260, 0.4);
+    EXPECT_NE(drawn.pixelColor(inside), empty.pixelColor(inside)) << "the wide bar is filled";
+    const QPoint bar = at(540, 0.4);
+    EXPECT_NE(drawn.pixelColor(bar), empty.pixelColor(bar)) << "the narrow bar is drawn";
+    test::saveScreenshot(&page, QStringLiteral("chart-narrow-bars"));
 }
 
 TEST_F(ChartWidgetTest, ABandZoomsOnceAndADoubleClickUndoesIt)

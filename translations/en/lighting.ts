@@ -936,6 +936,10 @@
         <source>In allen derzeit geöffneten Beleuchtungskanälen wird der resultierende Verlauf eingeblendet.</source>
         <translation>The resulting profile is shown in all illumination channels that are open.</translation>
     </message>
+    <message>
+        <source>Öffnen Sie zuerst einen Beleuchtungskanal: Der Verlauf des gewählten Tages wird in den geöffneten Beleuchtungskanälen eingeblendet.</source>
+        <translation>Open an illumination channel first: the profile of the chosen day is shown in the illumination channels that are open.</translation>
+    </message>
 </context>
 <context>
     <name>CSelectLightVariant</name>

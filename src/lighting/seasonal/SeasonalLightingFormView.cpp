@@ -8,6 +8,7 @@
 #include "model/IlluminationPara.h"
 #include "model/QorDevice.h"
 #include "platform/Language.h"
+#include "platform/Prompt.h"
 #include "shell/ClampingSpinBox.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
@@ -511,8 +512,20 @@ void CSeasonalLightingFormView::OnSimulate()
     if (doc == nullptr)
         return;
     // Only the light program pages show the preview; it is not one of their edits.
+    int shown = 0;
     for (CQorDeviceFormView* v : doc->views()) {
-        if (auto* light = qobject_cast<CVantorix4IlluminationFormView*>(v))
+        if (auto* light = qobject_cast<CVantorix4IlluminationFormView*>(v);
+            light != nullptr && !v->isClosing()) {
             light->ShowIlluminationPara(scaled);
+            ++shown;
+        }
     }
+    // The page itself shows nothing of the preview: without a light program
+    // page the click would go unseen.
+    if (shown == 0)
+        platform::tell(
+            0,
+            tr("Öffnen Sie zuerst einen Beleuchtungskanal: Der Verlauf des gewählten Tages wird in "
+               "den geöffneten Beleuchtungskanälen eingeblendet."),
+            platform::Icon::Information);
 }

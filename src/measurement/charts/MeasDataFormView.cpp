@@ -14,6 +14,8 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -135,6 +138,9 @@ void CMeasDataFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, in
                                         const QString& title)
 {
     CQorDeviceFormView::OnInitialUpdate(document, pageKey, subIndex, title);
+    // The page the user came from, to go back to when these charts do not open.
+    if (CNerevoApp::exists())
+        m_cameFrom = CNerevoApp::instance().pageArea()->activeSubWindow();
     QString path = CNerevoApp::exists() ? CNerevoApp::instance().measurementFile : QString();
     if (path.isEmpty()) {
         platform::FileRequest request;
@@ -202,8 +208,22 @@ bool CMeasDataFormView::load(const QString& path)
 
 void CMeasDataFormView::closePage()
 {
-    if (CNerevoApp::exists() && frame() != nullptr)
-        CNerevoApp::instance().queueFrameClose(frame());
+    if (!CNerevoApp::exists() || frame() == nullptr)
+        return;
+    // The page area brings some other page to the front when this one goes;
+    // the page the user came from is put in its place, once.
+    QMdiArea* area = CNerevoApp::instance().pageArea();
+    const QPointer<QMdiSubWindow> back = m_cameFrom;
+    const QPointer<QMdiSubWindow> closing = frame();
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(area, &QMdiArea::subWindowActivated, area, [area, back, closing, once](QMdiSubWindow* w) {
+        if (w != nullptr && w == closing)
+            return;
+        QObject::disconnect(*once);
+        if (back && w != back)
+            area->setActiveSubWindow(back);
+    });
+    CNerevoApp::instance().queueFrameClose(frame());
 }
 
 bool CMeasDataFormView::UpdateFromDevice(bool full)

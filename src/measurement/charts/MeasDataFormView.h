@@ -17,6 +17,7 @@
 
 #include <array>
 
+class QMdiSubWindow;
 class QPrinter;
 class QPushButton;
 class QSlider;
@@ -72,6 +73,8 @@ private:
     void buildControls();
     // Reads the file; false when the page cannot show it and closes.
     bool load(const QString& path);
+    // Closes the page that could not show a file; the page it was opened from
+    // comes to the front again.
     void closePage();
     void setHeight(int height);
     void onCheckToggled(int row, bool checked);
@@ -92,4 +95,5 @@ private:
     QPushButton* m_smaller = nullptr;
     QPushButton* m_larger = nullptr;
     QPushButton* m_print = nullptr;
+    QPointer<QMdiSubWindow> m_cameFrom;
 };

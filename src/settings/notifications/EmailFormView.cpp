@@ -42,6 +42,11 @@ CEmailFormView::CEmailFormView(QWidget* parent) : CQorDeviceFormView(parent)
     m_port->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), m_port));
     m_standard = new QPushButton(tr("Standard"));
+    // A port that is the standard one already leaves nothing to set.
+    connect(m_port, &QLineEdit::textChanged, this, [this](const QString& text) {
+        bool ok = false;
+        m_standard->setEnabled(text.toULongLong(&ok) != CEmailSettings::kDefaultPort || !ok);
+    });
     grid->addWidget(m_port, row, 1);
     grid->addWidget(m_standard, row++, 2);
     addEdit(tr("Mein Name"), m_senderName, "senderName");

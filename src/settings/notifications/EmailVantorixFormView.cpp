@@ -126,6 +126,11 @@ void CEmailVantorixFormView::buildControls()
     m_port->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), m_port));
     m_standard = new QPushButton(tr("Standard"));
+    // A port that is the standard one already leaves nothing to set.
+    connect(m_port, &QLineEdit::textChanged, this, [this](const QString& text) {
+        bool ok = false;
+        m_standard->setEnabled(text.toULongLong(&ok) != kDefaultPort || !ok);
+    });
     grid->addWidget(m_port, row, 1);
     grid->addWidget(m_standard, row++, 2);
     grid->addWidget(new QLabel(tr("Mein Name")), row, 0);

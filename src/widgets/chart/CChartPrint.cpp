@@ -306,22 +306,8 @@ void CChartPrint::DrawRun(QPainter& painter, const ChartGeometry& geo, const CCh
         gradient.setColorAt(1.0, low);
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
-        for (const auto& piece : pieces) {
-            // The area below the line: per pixel column from its highest
-            // point down. The line's ups and downs within a column would only
-            // make the outline cross itself, and slow to fill.
-            QPolygon area;
-            area.reserve(static_cast<qsizetype>(piece.size()) + 2);
-            for (const QPoint& p : piece) {
-                if (!area.isEmpty() && area.back().x() == p.x())
-                    area.back().setY(std::min(area.back().y(), p.y()));
-                else
-                    area.append(p);
-            }
-            area.append(QPoint(piece.back().x(), plot.bottom));
-            area.append(QPoint(piece.front().x(), plot.bottom));
-            painter.drawPolygon(area, Qt::OddEvenFill);
-        }
+        for (const auto& piece : pieces)
+            painter.drawPolygon(FillArea(piece, plot.bottom), Qt::OddEvenFill);
     }
     QPen pen(run.colour, std::max(1, run.penWidth), run.penStyle);
     painter.setPen(pen);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace widgets {
 
@@ -421,6 +422,48 @@ std::vector<std::vector<QPoint>> RunPolylines(const CChartPrintDataRun& run, con
         segmentTo(geometry.pixel(run.points.front()));
     builder.finish();
     return pieces;
+}
+
+QPolygon FillArea(const std::vector<QPoint>& piece, int bottom)
+{
+    QPolygon area;
+    if (piece.empty())
+        return area;
+    area.reserve(static_cast<qsizetype>(piece.size()) + 2);
+    auto push = [&area](int x, int y) {
+        if (area.isEmpty() || area.back() != QPoint(x, y))
+            area.append(QPoint(x, y));
+    };
+    // One column at a time: where the line enters it, its top, where it leaves.
+    struct Column
+    {
+        int x, enter, top, exit;
+    };
+    Column column{piece.front().x(), piece.front().y(), piece.front().y(), piece.front().y()};
+    bool gapBefore = true;
+    auto flush = [&](bool gapAfter) {
+        if (gapBefore)
+            push(column.x, column.enter);
+        push(column.x, column.top);
+        if (gapAfter)
+            push(column.x, column.exit);
+    };
+    for (std::size_t i = 1; i < piece.size(); ++i) {
+        const QPoint& p = piece[i];
+        if (p.x() == column.x) {
+            column.top = std::min(column.top, p.y());
+            column.exit = p.y();
+            continue;
+        }
+        const bool gap = std::abs(p.x() - column.x) > 1;
+        flush(gap);
+        gapBefore = gap;
+        column = {p.x(), p.y(), p.y(), p.y()};
+    }
+    flush(true);
+    push(piece.back().x(), bottom);
+    push(piece.front().x(), bottom);
+    return area;
 }
 
 } // namespace widgets

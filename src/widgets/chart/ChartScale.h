@@ -8,6 +8,7 @@
 #include "widgets/chart/CChartPrintDataRun.h"
 
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -164,5 +165,11 @@ struct SegmentPieces
 // its lowest and highest pixel and where it leaves, which draws the same.
 [[nodiscard]] std::vector<std::vector<QPoint>> RunPolylines(const CChartPrintDataRun& run,
                                                             const ChartGeometry& geometry, bool closed);
+
+// The outline of the area below one piece of a run's line, down to `bottom`.
+// Neighbouring pixel columns are filled up to each column's highest pixel;
+// where the line crosses columns it does not touch, the area follows it
+// down, so that narrow bars far apart stay apart.
+[[nodiscard]] QPolygon FillArea(const std::vector<QPoint>& piece, int bottom);
 
 } // namespace widgets
