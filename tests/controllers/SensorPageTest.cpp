@@ -763,7 +763,7 @@ TEST(SensorValues, ATemperatureInFahrenheitOnThePagesAndTheOverview)
         int pageDecimals; // of a level on the input's own page
     };
     for (const LocaleCase& l : kLocales) {
-        for (const Case& c : {Case{kVantorix4, 36, 25.5, 1}, Case{kVantorix3, 34, 25.0, 2}}) {
+        for (const Case& c : {Case{kVantorix4, 42, 25.5, 1}, Case{kVantorix3, 40, 25.0, 2}}) {
             SCOPED_TRACE(std::string(l.name) + " " + c.family.device);
             test::ScopedLocale locale(l.locale);
             SensorPage s;
@@ -788,8 +788,8 @@ TEST(SensorValues, ASeaWaterInputInKilogramsPerLitre)
         SCOPED_TRACE(l.name);
         test::ScopedLocale locale(l.locale);
         SensorPage s;
-        // The third input (base 40) shows its third unit.
-        ASSERT_TRUE(s.open(kVantorix4, 2, {"--set", "67=2"}));
+        // The third input (base 52) shows its third unit.
+        ASSERT_TRUE(s.open(kVantorix4, 2, {"--set", "79=2"}));
         EXPECT_EQ(s.row(112), "kg/l");
         EXPECT_EQ(s.row(15), fixed(53, 1, " mS"));
         EXPECT_EQ(s.page->display()->unit(), "kg/l");
@@ -814,9 +814,9 @@ TEST(SensorValues, ConductivityRowsUseOneDecimalPoint)
         SCOPED_TRACE(l.name);
         test::ScopedLocale locale(l.locale);
         {
-            // The third input measures sea water: its base is 40.
+            // The third input measures sea water: its base is 52.
             SensorPage s;
-            ASSERT_TRUE(s.open(kVantorix4, 2, {"--set", "66=250", "--set", "72=20"}));
+            ASSERT_TRUE(s.open(kVantorix4, 2, {"--set", "78=250", "--set", "84=20"}));
             EXPECT_EQ(s.row(26), fixed(25, 1, " °C"));
             const widgets::PropertyId density = s.grid().find(32);
             ASSERT_GE(density, 0);
@@ -825,7 +825,7 @@ TEST(SensorValues, ConductivityRowsUseOneDecimalPoint)
             EXPECT_EQ(s.row(32), fixed(0.002, 3, " kg/l"));
             s.type(32, fixed(0.01, 2));
             EXPECT_EQ(s.row(32), fixed(0.005, 3, " kg/l"));
-            EXPECT_TRUE(s.save().contains("W 72 50"));
+            EXPECT_TRUE(s.save().contains("W 84 50"));
         }
         {
             // A fresh-water input has no decimals of its own; its manual temperature keeps one.

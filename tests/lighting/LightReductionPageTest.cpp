@@ -197,7 +197,7 @@ TEST(LightReductionPage, ValuesShowAsPlainNumbersInEitherUnit)
         ASSERT_TRUE((s.open<CVantorix4TempDepLightRedFormView>("vantorix4", model::Family::Vantorix4, 270,
                                                                {"--set", "940=25", "--set", "941=60", "--set",
                                                                 "942=1", "--set", "943=40", "--set",
-                                                                QStringLiteral("47=%1").arg(c.unit)})));
+                                                                QStringLiteral("53=%1").arg(c.unit)})));
         const bool f = c.unit == 1;
         EXPECT_EQ(s.box("minimumExcess")->text(), f ? degrees(4.5) : degrees(2.5));
         EXPECT_EQ(s.box("maximumExcess")->text(), f ? degrees(10.8) : degrees(6));
