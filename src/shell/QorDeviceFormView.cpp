@@ -453,6 +453,25 @@ void CQorDeviceFormView::TellQuietFailure(devlink::BusCode code)
         AskToDropLink();
 }
 
+devlink::BusCode CQorDeviceFormView::WriteDescription(std::uint16_t number, const QString& text)
+{
+    CQorDevice* d = device();
+    if (d == nullptr)
+        return devlink::BusCode::NoLink;
+    const devlink::BusCode code = d->writeText(model::Parameter::device(number), text, {.silent = true});
+    TellQuietFailure(code);
+    return code;
+}
+
+bool CQorDeviceFormView::TellUnreadable(const QString& why)
+{
+    if (!m_toldUnreadable) {
+        m_toldUnreadable = true;
+        platform::tell(0, why, platform::Icon::Warning);
+    }
+    return false;
+}
+
 bool CQorDeviceFormView::HasConnectedDevice() const
 {
     CQorDevice* d = device();

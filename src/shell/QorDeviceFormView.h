@@ -171,6 +171,12 @@ public:
     // A quiet write (one the device does not report, a description) failed:
     // a refusal is told, another failure asks about the link.
     void TellQuietFailure(devlink::BusCode code);
+    // Writes a description, quietly as the device takes it, and tells a
+    // failure (TellQuietFailure). The bus code.
+    devlink::BusCode WriteDescription(std::uint16_t number, const QString& text);
+    // The page cannot be read (the device did not say where its items lie):
+    // the user is told why, once for the page. Always false, for the read to return.
+    bool TellUnreadable(const QString& why);
     [[nodiscard]] bool isAskingAboutLink() const { return m_askingAboutLink; }
     // The device has reported a failed exchange to the user: its document
     // closes on the next tick, and no page sends anything more.
@@ -220,8 +226,9 @@ private:
     bool m_writePending = false;
     bool m_refreshPending = false;
     bool m_fullRefreshPending = false;
-    bool m_readFailed = false; // the last read failed and its failure was told
-    bool m_quietRead = false;  // a retried read does not tell the same failure again
+    bool m_readFailed = false;     // the last read failed and its failure was told
+    bool m_quietRead = false;      // a retried read does not tell the same failure again
+    bool m_toldUnreadable = false; // the user was told why the page cannot be read
     bool m_visible = false;
     bool m_modified = false;
 };

@@ -7,6 +7,8 @@
 // happened.
 
 #include "controllers/PageHarness.h"
+#include "ProgramWindow.h"
+#include "support/DialogDriver.h"
 
 #include "app/PageTable.h"
 #include "link/ConnectionArray.h"
@@ -191,17 +193,7 @@ class Clicker
 public:
     Clicker(test::Simulator& simulator, std::function<QString()> surroundings, QList<QPointer<QWidget>> keep)
         : m_simulator(simulator), m_surroundings(std::move(surroundings)), m_keep(std::move(keep))
-    {
-        // Dialogs and menus a click opens are closed unchanged.
-        m_closer.setInterval(0);
-        QObject::connect(&m_closer, &QTimer::timeout, [] {
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
-        m_closer.start();
-    }
+    {}
 
     enum class Outcome
     {
@@ -265,7 +257,8 @@ private:
     DecliningPrompt m_prompt;
     platform::ScopedPrompt m_promptScope{m_prompt};
     WindowWatch m_windows;
-    QTimer m_closer;
+    // Dialogs and menus a click opens are closed unchanged.
+    test::ModalCloser m_closer{test::ModalCloser::Popups::Close};
     test::Simulator& m_simulator;
     std::function<QString()> m_surroundings;
     QList<QPointer<QWidget>> m_keep;
@@ -412,59 +405,21 @@ TEST_P(ButtonSweep, EveryEnabledButtonOfEveryPageDoesSomething)
 
 INSTANTIATE_TEST_SUITE_P(Demonstration, ButtonSweep, testing::ValuesIn(kSweep), sweepName);
 
-// The program's main window on the demonstration's device.
-struct MainWindow
+// The program's main window on the demonstration's device, with the
+// communication monitor that the program makes.
+struct MainWindow : test::ProgramWindow
 {
-    CNerevoApp app;
-    std::unique_ptr<CMainFrame> frame;
-    std::unique_ptr<CCommunicationMonitor> monitor;
     test::Simulator simulator;
 
-    ~MainWindow()
-    {
-        app.setMonitor(nullptr);
-        monitor.reset();
-    }
+    MainWindow() : test::ProgramWindow(Monitor::AsTheProgramMakesIt) {}
 
     bool open(const SweepDevice& device)
     {
         if (!simulator.start(QLatin1String(device.simulated), {QStringLiteral("--aquarium")}))
             return false;
-        RegisterPages(app.pages());
-        app.setConnections(std::make_unique<devlink::CConnectionArray>(platform::dataFolder()));
-        while (app.connections().GetCount() > 0)
-            app.connections().RemoveAt(0);
-        frame = std::make_unique<CMainFrame>(app);
-        // The program's communication monitor, as the program makes it.
-        monitor = std::make_unique<CCommunicationMonitor>(frame.get());
-        app.setMonitor(monitor.get());
         frame->resize(1280, 800);
-        frame->show();
-        auto c = std::make_unique<devlink::CConnection>(simulator.tcpConnection());
-        c->name = QStringLiteral("Aquarium");
-        c->deviceFamily = static_cast<std::uint8_t>(device.family);
-        app.connections().Add(std::move(c));
-        frame->navigationBar()->Update();
-        frame->navigationBar()->ActivateConnectionPage(QStringLiteral("Aquarium"));
-        frame->updateCommands();
-        frame->action(CMainFrame::Command::Connect)->trigger();
-        const QList<CQorDeviceDoc*> docs = app.GetAllDocuments();
-        return !docs.isEmpty() && runUntil([&] { return docs.first()->views().first()->isLoaded(); });
-    }
-    // One step of idle work, as the timer runs it (every second tick).
-    void tick()
-    {
-        QCoreApplication::processEvents();
-        frame->OnTimer();
-        frame->OnTimer();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    bool runUntil(const std::function<bool()>& done, int steps = 200)
-    {
-        for (int i = 0; i < steps && !done(); ++i)
-            tick();
-        return done();
+        add(QStringLiteral("Aquarium"), simulator, device.family);
+        return connect(QStringLiteral("Aquarium")) != nullptr;
     }
     // The ribbon's button of a command, on its tab.
     QAbstractButton* showCommand(CMainFrame::Command command)

@@ -5,6 +5,7 @@
 // gave them, and the device clock runs.
 
 #include "controllers/PageHarness.h"
+#include "support/DialogDriver.h"
 
 #include "app/PageTable.h"
 #include "controllers/sensors/Vantorix4SensorFormView.h"
@@ -120,13 +121,7 @@ TEST_P(Demo, EveryPageShowsARunningReefTank)
     CNavTreeCtrl* tree = harness.tree();
     ASSERT_NE(tree, nullptr);
     // A page may open a dialog by itself when it is first shown; it is closed unchanged.
-    QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    closer.start();
+    const test::ModalCloser closer;
 
     QList<QTreeWidgetItem*> items;
     for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {

@@ -5,6 +5,7 @@
 #include "controllers/PageHarness.h"
 #include "OpeningSize.h"
 #include "SimulatedDevices.h"
+#include "support/DialogDriver.h"
 #include "support/DialogFit.h"
 
 #include "app/PageTable.h"
@@ -108,13 +109,7 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
     harness.simulator().mark();
     // A page may open a dialog by itself when it is first shown (the network
     // settings of a doser of early firmware); it is closed unchanged.
-    QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    closer.start();
+    const test::ModalCloser closer;
 
     const QString folder = shotFolder();
     if (!folder.isEmpty())

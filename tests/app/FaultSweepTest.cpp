@@ -61,7 +61,6 @@
 namespace {
 
 using Device = test::SimulatedDevice;
-constexpr const auto& kDevices = test::kSimulatedDevices;
 
 // A request the simulated device does not know goes unanswered and costs the
 // connection's time-out; the sweep keeps it short.
@@ -494,33 +493,6 @@ std::string describe(test::PageHarness& harness)
     return text;
 }
 
-// The pages of one device that one case sweeps: every `of`-th item, from `shard` on.
-struct Shard
-{
-    Device device;
-    int shard = 0;
-    int of = 1;
-};
-
-void PrintTo(const Shard& shard, std::ostream* out)
-{
-    *out << shard.device.simulated << ' ' << shard.shard + 1 << '/' << shard.of;
-}
-
-// Cases per device, so that no case runs long: the controllers have over a hundred items.
-std::vector<Shard> shards()
-{
-    const std::pair<Device, int> counts[] = {{kDevices[0], 8}, {kDevices[1], 8}, {kDevices[2], 4},
-                                             {kDevices[3], 1}, {kDevices[4], 2}, {kDevices[5], 2},
-                                             {kDevices[6], 1}, {kDevices[7], 1}};
-    std::vector<Shard> all;
-    for (const auto& [device, of] : counts) {
-        for (int n = 0; n < of; ++n)
-            all.push_back({device, n, of});
-    }
-    return all;
-}
-
 std::vector<Item> itemsOf(const Device& device)
 {
     Session run(device, {});
@@ -531,13 +503,13 @@ std::vector<Item> itemsOf(const Device& device)
     return pageItems(*run.harness().tree());
 }
 
-class FaultSweep : public testing::TestWithParam<Shard>
+class FaultSweep : public testing::TestWithParam<test::PageShard>
 {
 protected:
     // The shard's items with their index among all of the device's items.
     std::vector<std::pair<int, Item>> items() const
     {
-        const Shard shard = GetParam();
+        const test::PageShard shard = GetParam();
         std::vector<std::pair<int, Item>> mine;
         const std::vector<Item> all = itemsOf(shard.device);
         for (int i = shard.shard; i < static_cast<int>(all.size()); i += shard.of)
@@ -830,12 +802,8 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
     }
 }
 
-std::string testName(const testing::TestParamInfo<Shard>& info)
-{
-    return std::string(info.param.device.simulated) + "_" + std::to_string(info.param.shard + 1) + "of" +
-           std::to_string(info.param.of);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllPages, FaultSweep, testing::ValuesIn(shards()), testName);
+// Cases per device: the controllers have over a hundred items.
+INSTANTIATE_TEST_SUITE_P(AllPages, FaultSweep, testing::ValuesIn(test::pageShards({8, 8, 4, 1, 2, 2, 1, 1})),
+                         test::pageShardName);
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "controllers/PageHarness.h"
 #include "SimulatedDevices.h"
+#include "support/DialogDriver.h"
 
 #include "app/PageTable.h"
 #include "model/GenericParameterTable.h"
@@ -104,13 +105,7 @@ protected:
         if (!opened || !documentOpen(harness))
             return std::nullopt;
         // Dialogs that a page opens by itself are closed unchanged.
-        QTimer closer;
-        closer.setInterval(0);
-        QObject::connect(&closer, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
-        closer.start();
+        const test::ModalCloser closer;
 
         CNavTreeCtrl* tree = harness.tree();
         if (items.empty() && tree != nullptr) {

@@ -1,4 +1,5 @@
 #include "Peers.h"
+#include "ProgramWindow.h"
 #include "SimulatedDevices.h"
 #include "support/DialogDriver.h"
 #include "support/DialogFit.h"
@@ -62,50 +63,16 @@
 
 namespace {
 
-// The real main window with the program's pages, against the simulator.
-struct Program
+// The real main window with the program's pages, against the simulator;
+// questions to the user are scripted.
+struct ScriptedQuestions
 {
     platform::ScriptedPrompt prompt;
     platform::ScopedPrompt promptScope{prompt};
-    CNerevoApp app;
-    std::unique_ptr<CMainFrame> frame;
+};
 
-    Program()
-    {
-        RegisterPages(app.pages());
-        app.setConnections(std::make_unique<devlink::CConnectionArray>(platform::dataFolder()));
-        while (app.connections().GetCount() > 0)
-            app.connections().RemoveAt(0);
-        frame = std::make_unique<CMainFrame>(app);
-        frame->show();
-    }
-
-    void add(const QString& name, const test::Simulator& sim, model::Family family = model::Family::Vantorix4)
-    {
-        auto c = std::make_unique<devlink::CConnection>(sim.tcpConnection());
-        c->name = name;
-        c->deviceFamily = static_cast<std::uint8_t>(family);
-        app.connections().Add(std::move(c));
-        frame->navigationBar()->Update();
-    }
-
-    // The user selects the connection's page and presses "Verbinden".
-    CQorDeviceDoc* connect(const QString& name)
-    {
-        frame->navigationBar()->ActivateConnectionPage(name);
-        frame->updateCommands();
-        QAction* a = frame->action(CMainFrame::Command::Connect);
-        if (!a->isEnabled())
-            return nullptr;
-        a->trigger();
-        CQorDeviceDoc* doc = nullptr;
-        for (CQorDeviceDoc* d : app.GetAllDocuments())
-            doc = d->title() == name ? d : doc;
-        if (doc == nullptr || doc->views().isEmpty())
-            return nullptr;
-        CQorDeviceFormView* page = doc->views().first();
-        return runUntil([page] { return page->isLoaded(); }) ? doc : nullptr;
-    }
+struct Program : ScriptedQuestions, test::ProgramWindow
+{
     [[nodiscard]] QStringList pageTitles() const
     {
         QStringList titles;
@@ -120,33 +87,33 @@ struct Program
             n += m.text.contains(text) ? 1 : 0;
         return n;
     }
+};
 
-    // One step of idle work, as the timer runs it (every second tick).
-    void tick()
+// The program with a Vantorix 4 connected as "Aquarium", its start page read
+// (doc is null when it did not connect). The device outlives the program.
+struct Device
+{
+    test::Simulator sim{QStringLiteral("vantorix4")};
+};
+
+struct ConnectedProgram : Device, Program
+{
+    CQorDeviceDoc* doc = nullptr;
+
+    ConnectedProgram()
     {
-        QCoreApplication::processEvents();
-        frame->OnTimer();
-        frame->OnTimer();
-        QCoreApplication::processEvents();
-        // Outside an event loop closed frames are deleted only on request.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    bool runUntil(const std::function<bool()>& done, int steps = 200)
-    {
-        for (int i = 0; i < steps && !done(); ++i)
-            tick();
-        return done();
+        if (!sim.ready())
+            return;
+        add(QStringLiteral("Aquarium"), sim);
+        doc = connect(QStringLiteral("Aquarium"));
     }
 };
 
 TEST(MainFrame, DisconnectClosesTheDocumentOnceItsTabHasGone)
 {
-    test::Simulator sim(QStringLiteral("vantorix4"));
-    ASSERT_TRUE(sim.ready());
-    Program p;
-    p.add(QStringLiteral("Aquarium"), sim);
-    CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
-    ASSERT_NE(doc, nullptr);
+    ConnectedProgram p;
+    ASSERT_NE(p.doc, nullptr);
+    CQorDeviceDoc* doc = p.doc;
     EXPECT_EQ(p.pageTitles(), QStringList{QStringLiteral("Aquarium - Allgemein")});
     EXPECT_EQ(p.frame->windowTitle(), QStringLiteral("Aquarium - Nerevo"));
     EXPECT_FALSE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());
@@ -174,11 +141,8 @@ TEST(MainFrame, DisconnectClosesTheDocumentOnceItsTabHasGone)
 
 TEST(MainFrame, AMiddleClickOnATabClosesItsPageAndTheClickGoesOn)
 {
-    test::Simulator sim(QStringLiteral("vantorix4"));
-    ASSERT_TRUE(sim.ready());
-    Program p;
-    p.add(QStringLiteral("Aquarium"), sim);
-    ASSERT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+    ConnectedProgram p;
+    ASSERT_NE(p.doc, nullptr);
     auto* bar = p.frame->pageArea()->findChild<QTabBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->count(), 1);
@@ -205,12 +169,9 @@ TEST(MainFrame, AMiddleClickOnATabClosesItsPageAndTheClickGoesOn)
 
 TEST(MainFrame, PageDownAndUpScrollThePageAndNeverReachItsControls)
 {
-    test::Simulator sim(QStringLiteral("vantorix4"));
-    ASSERT_TRUE(sim.ready());
-    Program p;
-    p.add(QStringLiteral("Aquarium"), sim);
-    CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
-    ASSERT_NE(doc, nullptr);
+    ConnectedProgram p;
+    ASSERT_NE(p.doc, nullptr);
+    CQorDeviceDoc* doc = p.doc;
     p.frame->resize(900, 420);
     QCoreApplication::processEvents();
     ASSERT_FALSE(doc->views().empty());
@@ -288,12 +249,10 @@ TEST(MainFrame, QuittingWithAModifiedPageAsksCancelKeepsRunningYesWritesAndEnds)
 // from the navigation tree as from a field of the page.
 TEST(MainFrame, CtrlF4AndCtrlWCloseThePageInFrontAndAskAboutItsChanges)
 {
-    test::Simulator sim(QStringLiteral("vantorix4"));
-    ASSERT_TRUE(sim.ready());
-    Program p;
-    p.add(QStringLiteral("Aquarium"), sim);
-    CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
-    ASSERT_NE(doc, nullptr);
+    ConnectedProgram p;
+    ASSERT_NE(p.doc, nullptr);
+    CQorDeviceDoc* doc = p.doc;
+    test::Simulator& sim = p.sim;
     QApplication::setActiveWindow(p.frame.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(p.frame.get()));
     const auto press = [&p](Qt::Key key) {
@@ -334,11 +293,9 @@ TEST(MainFrame, ALostDeviceIsToldOnceItsTabsCloseAndItReconnects)
 {
     for (const bool underDialog : {false, true}) {
         SCOPED_TRACE(underDialog ? "while the PIN dialog is open" : "between ticks");
-        test::Simulator sim(QStringLiteral("vantorix4"));
-        ASSERT_TRUE(sim.ready());
-        Program p;
-        p.add(QStringLiteral("Aquarium"), sim);
-        ASSERT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+        ConnectedProgram p;
+        ASSERT_NE(p.doc, nullptr);
+        test::Simulator& sim = p.sim;
         if (underDialog) {
             // The device goes while a dialog of its page is open; the
             // program's own timer drives the idle work under the dialog.
@@ -369,11 +326,9 @@ TEST(MainFrame, ALostDeviceIsToldOnceItsTabsCloseAndItReconnects)
 
 TEST(MainFrame, ANewPinIsAskedForOnTheNextConnectAndAWrongOneFreesThePort)
 {
-    test::Simulator sim(QStringLiteral("vantorix4"));
-    ASSERT_TRUE(sim.ready());
-    Program p;
-    p.add(QStringLiteral("Aquarium"), sim);
-    ASSERT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+    ConnectedProgram p;
+    ASSERT_NE(p.doc, nullptr);
+    test::Simulator& sim = p.sim;
     sim.mark();
     test::onNextModal<CChangePW>([](CChangePW* dialog) {
         QTest::keyClicks(dialog->NewPinEdit(), QStringLiteral("1234"));
@@ -427,12 +382,10 @@ TEST(MainFrame, AConnectionThatDoesNotAnswerOrAnswersAsAnotherDeviceOpensNothing
 
 TEST(MainFrame, FactorySettingsResetTheDeviceAndCloseItsPagesWithoutTheirEdits)
 {
-    test::Simulator sim(QStringLiteral("vantorix4"));
-    ASSERT_TRUE(sim.ready());
-    Program p;
-    p.add(QStringLiteral("Aquarium"), sim);
-    CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
-    ASSERT_NE(doc, nullptr);
+    ConnectedProgram p;
+    ASSERT_NE(p.doc, nullptr);
+    CQorDeviceDoc* doc = p.doc;
+    test::Simulator& sim = p.sim;
     editLatitude(doc, QStringLiteral("12,5"));
     p.frame->updateCommands();
     QAction* defaults = p.frame->action(CMainFrame::Command::Defaults);
@@ -496,11 +449,8 @@ TEST(MainFrame, TheDeviceAddressIsKeptOnlyWhereTheDeviceAnswers)
 
 TEST(MainFrame, TheBackupCommandsNameTheKindOfDevice)
 {
-    test::Simulator sim(QStringLiteral("vantorix4"));
-    ASSERT_TRUE(sim.ready());
-    Program p;
-    p.add(QStringLiteral("Aquarium"), sim);
-    ASSERT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+    ConnectedProgram p;
+    ASSERT_NE(p.doc, nullptr);
     using Command = CMainFrame::Command;
     EXPECT_EQ(p.frame->action(Command::SettingsToFile)->text(),
               QStringLiteral("Alle Einstellungen übertragen von Vantorix zu Datei"));

@@ -64,14 +64,6 @@ QString readme()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// The scripts build the default preset into build/ of the source folder; from
-// any other build they would start a build of their own.
-bool builtInPlace()
-{
-    return QFileInfo(buildFolder()).canonicalFilePath() ==
-           QFileInfo(QDir(source()).filePath(QStringLiteral("build"))).canonicalFilePath();
-}
-
 // A new user's environment: an empty home folder with the run-time folder that
 // the session gives, none of the folders set that tests set, and the built
 // programs on the path, as after an install.
@@ -260,8 +252,10 @@ class Readme : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A README command that ran the tests again instead of taking its
+        // arguments: the command is at fault, and so fails its run.
         if (qEnvironmentVariableIsSet(kInside))
-            GTEST_SKIP() << "inside a command of the README test";
+            FAIL() << "a command of the README test ran the tests again";
     }
 };
 
@@ -317,32 +311,40 @@ TEST_F(Readme, TheBuildScriptsTakeTheirArguments)
     }
 }
 
-// ./run --demo: the demonstration's window comes up beside its simulated devices.
-TEST_F(Readme, TheDemoComesUp)
+// ./run builds build/ of the source folder and then starts Nerevo, so only a
+// test program built there runs it; other builds (the sanitizers') leave it
+// to the default build's run.
+#if defined(NEREVO_BUILT_IN_PLACE)
+
+// Runs a ./run command in the source folder until the window `title` shows,
+// with the Nerevo processes it started counted in its process group.
+void runUntilItsWindowShows(const QString& command, const QProcessEnvironment& env, const test::XServer& x,
+                            const QString& title, int simulators)
 {
-    if (!builtInPlace())
-        GTEST_SKIP() << "./run builds build/ of the source folder; this is another build";
     ASSERT_EQ(missingPackages(), QStringList());
     // ./run builds the tree the other tests run from: one at a time.
     QLockFile building(buildFolder() + QStringLiteral("/readme-run.lock"));
     ASSERT_TRUE(building.lock());
+    Running run(command, source(), env);
+    EXPECT_TRUE(windowShown(x, title, 120000)) << run.seen().toStdString();
+    if (simulators > 0) {
+        EXPECT_GE(run.countInGroup(QStringLiteral("qorsim")), simulators) << "the simulated devices run";
+    }
+    EXPECT_EQ(run.countInGroup(QStringLiteral("nerevo")), 1);
+    run.stop();
+}
+
+// ./run --demo: the demonstration's window comes up beside its simulated devices.
+TEST_F(Readme, TheDemoComesUp)
+{
     test::XServer x;
     ASSERT_TRUE(x.ready());
-    Running demo(kDemo, source(), x.environment());
-    EXPECT_TRUE(windowShown(x, QStringLiteral("Nerevo$"), 120000)) << demo.seen().toStdString();
-    EXPECT_GE(demo.countInGroup(QStringLiteral("qorsim")), 1) << "the simulated devices run";
-    EXPECT_EQ(demo.countInGroup(QStringLiteral("nerevo")), 1);
-    demo.stop();
+    runUntilItsWindowShows(kDemo, x.environment(), x, QStringLiteral("Nerevo$"), 1);
 }
 
 // ./run: Nerevo on the user's own profile, which it starts by asking the language.
 TEST_F(Readme, RunStartsNerevoOnTheUsersOwnProfile)
 {
-    if (!builtInPlace())
-        GTEST_SKIP() << "./run builds build/ of the source folder; this is another build";
-    ASSERT_EQ(missingPackages(), QStringList());
-    QLockFile building(buildFolder() + QStringLiteral("/readme-run.lock"));
-    ASSERT_TRUE(building.lock());
     test::XServer x;
     ASSERT_TRUE(x.ready());
     NewUser user;
@@ -350,12 +352,10 @@ TEST_F(Readme, RunStartsNerevoOnTheUsersOwnProfile)
     for (const char* name : {"DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
         env.insert(QString::fromLatin1(name), x.environment().value(QString::fromLatin1(name)));
     // An empty home folder: the program asks the language, as on every first start.
-    Running run(kRun, source(), env);
-    EXPECT_TRUE(windowShown(x, QStringLiteral("^Sprache / language / langue$"), 120000))
-        << run.seen().toStdString();
-    EXPECT_EQ(run.countInGroup(QStringLiteral("nerevo")), 1);
-    run.stop();
+    runUntilItsWindowShows(kRun, env, x, QStringLiteral("^Sprache / language / langue$"), 0);
 }
+
+#endif
 
 // The install into a prefix of the test's own, and the package, from a folder
 // whose build/ is this build.
@@ -410,17 +410,8 @@ TEST_F(Readme, SerlanePublishesTheDeviceUnderThePortNameTheReadmeSets)
         << serlane.seen().toStdString();
     const QString port = QDir(user.runtime()).filePath(QStringLiteral("qor-ports/COM100"));
     EXPECT_TRUE(QFileInfo::exists(port));
-    test::ChildProcess socat;
-    socat.start(QStringLiteral("socat"), {QStringLiteral("-"), port + QStringLiteral(",raw,echo=0")});
-    ASSERT_TRUE(socat.waitForStarted());
     const QByteArray data("sent through COM100 and back");
-    socat.write(data);
-    QByteArray back;
-    while (back.size() < data.size() && socat.waitForReadyRead(30000))
-        back += socat.readAllStandardOutput();
-    socat.closeWriteChannel();
-    socat.kill();
-    socat.waitForFinished();
+    const QByteArray back = test::echoThrough(port, data);
     EXPECT_EQ(back, data);
     serlane.write("quit\n");
     EXPECT_FALSE(serlane.waitForLine(QStringLiteral("removed COM100")).isEmpty());

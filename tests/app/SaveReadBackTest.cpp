@@ -7,6 +7,7 @@
 #include "controllers/PageHarness.h"
 #include "PageEdits.h"
 #include "SimulatedDevices.h"
+#include "support/DialogDriver.h"
 
 #include "app/PageTable.h"
 #include "shell/NavTreeCtrl.h"
@@ -28,36 +29,9 @@
 
 namespace {
 
-using Device = test::SimulatedDevice;
-constexpr const auto& kDevices = test::kSimulatedDevices;
 constexpr int kTries = 12;
 
-struct Shard
-{
-    Device device;
-    int shard = 0;
-    int of = 1;
-};
-
-void PrintTo(const Shard& shard, std::ostream* out)
-{
-    *out << shard.device.simulated << ' ' << shard.shard + 1 << '/' << shard.of;
-}
-
-std::vector<Shard> shards()
-{
-    const std::pair<Device, int> counts[] = {{kDevices[0], 4}, {kDevices[1], 4}, {kDevices[2], 2},
-                                             {kDevices[3], 1}, {kDevices[4], 1}, {kDevices[5], 1},
-                                             {kDevices[6], 1}, {kDevices[7], 1}};
-    std::vector<Shard> all;
-    for (const auto& [device, of] : counts) {
-        for (int n = 0; n < of; ++n)
-            all.push_back({device, n, of});
-    }
-    return all;
-}
-
-class SaveReadBack : public testing::TestWithParam<Shard>
+class SaveReadBack : public testing::TestWithParam<test::PageShard>
 {
 protected:
     // Clicks the item with this key and sub-index; the page once it is loaded.
@@ -123,16 +97,10 @@ std::string messages(test::PageHarness& harness)
 
 TEST_P(SaveReadBack, EveryPageKeepsWhatItSaved)
 {
-    const Shard shard = GetParam();
+    const test::PageShard shard = GetParam();
     RegisterPages(harness.app().pages());
     harness.showNavigation();
-    QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    closer.start();
+    const test::ModalCloser closer;
     ASSERT_TRUE(harness.open(QLatin1String(shard.device.simulated), shard.device.family))
         << harness.simulator().error().toStdString();
     std::vector<std::pair<int, int>> items;
@@ -188,12 +156,8 @@ TEST_P(SaveReadBack, EveryPageKeepsWhatItSaved)
     RecordProperty("pages", checked);
 }
 
-std::string testName(const testing::TestParamInfo<Shard>& info)
-{
-    return std::string(info.param.device.simulated) + "_" + std::to_string(info.param.shard + 1) + "of" +
-           std::to_string(info.param.of);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllPages, SaveReadBack, testing::ValuesIn(shards()), testName);
+// Cases per device: the controllers have over a hundred items.
+INSTANTIATE_TEST_SUITE_P(AllPages, SaveReadBack,
+                         testing::ValuesIn(test::pageShards({4, 4, 2, 1, 1, 1, 1, 1})), test::pageShardName);
 
 } // namespace

@@ -6,9 +6,14 @@
 #include "model/Family.h"
 #include "shell/LanguageCatalogue.h"
 
+#include <gtest/gtest.h>
 #include <QtGlobal>
 
+#include <array>
+#include <iterator>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -29,6 +34,37 @@ inline constexpr SimulatedDevice kSimulatedDevices[] = {
 inline void PrintTo(const SimulatedDevice& device, std::ostream* out)
 {
     *out << device.simulated;
+}
+
+// The pages of one device that one case of a sweep takes: every `of`-th item,
+// from `shard` on, so that no case runs long.
+struct PageShard
+{
+    SimulatedDevice device;
+    int shard = 0;
+    int of = 1;
+};
+
+inline void PrintTo(const PageShard& shard, std::ostream* out)
+{
+    *out << shard.device.simulated << ' ' << shard.shard + 1 << '/' << shard.of;
+}
+
+// The cases of a sweep, `of[i]` of them for the i-th simulated device.
+inline std::vector<PageShard> pageShards(const std::array<int, std::size(kSimulatedDevices)>& of)
+{
+    std::vector<PageShard> all;
+    for (std::size_t d = 0; d < of.size(); ++d) {
+        for (int n = 0; n < of[d]; ++n)
+            all.push_back({kSimulatedDevices[d], n, of[d]});
+    }
+    return all;
+}
+
+inline std::string pageShardName(const testing::TestParamInfo<PageShard>& info)
+{
+    return std::string(info.param.device.simulated) + "_" + std::to_string(info.param.shard + 1) + "of" +
+           std::to_string(info.param.of);
 }
 
 // With NEREVO_PAGE_LANGUAGE=1 the windows are shown in English (for the

@@ -478,6 +478,19 @@ struct Language
 class EditorLooks : public testing::TestWithParam<std::tuple<std::size_t, int>>
 {};
 
+// Builds the row's editor and shows it, laid out; false when it could not.
+bool showBuilt(const Row& row, Built& built)
+{
+    row.build(built);
+    if (built.dialog == nullptr)
+        return false;
+    built.dialog->show();
+    if (!QTest::qWaitForWindowExposed(built.dialog.get()))
+        return false;
+    built.dialog->layout()->activate();
+    return true;
+}
+
 TEST_P(EditorLooks, ShowsEveryTextWholeOnAScreen)
 {
     const auto [index, language] = GetParam();
@@ -486,12 +499,8 @@ TEST_P(EditorLooks, ShowsEveryTextWholeOnAScreen)
     ASSERT_TRUE(installed.installed) << "the English catalogue is built beside the tests";
 
     Built built;
-    row.build(built);
-    ASSERT_NE(built.dialog, nullptr);
+    ASSERT_TRUE(showBuilt(row, built));
     QDialog& dialog = *built.dialog;
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    dialog.layout()->activate();
 
     test::expectTextsFit(&dialog);
     EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
@@ -511,12 +520,8 @@ TEST_P(EditorTabOrder, TabGoesRoundTheControlsInLayoutOrder)
 {
     const Row& row = rows()[GetParam()];
     Built built;
-    row.build(built);
-    ASSERT_NE(built.dialog, nullptr);
+    ASSERT_TRUE(showBuilt(row, built));
     QDialog& dialog = *built.dialog;
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    dialog.layout()->activate();
     test::expectTabOrderFollowsLayout(&dialog);
     dialog.reject();
 }

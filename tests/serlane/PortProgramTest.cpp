@@ -62,21 +62,7 @@ protected:
         return QDir(qEnvironmentVariable("QOR_PORTS_DIR")).filePath(QStringLiteral("COM9"));
     }
 
-    // Sends `data` through socat and returns what came back once as many bytes arrived.
-    static QByteArray echo(const QByteArray& data)
-    {
-        test::ChildProcess socat;
-        socat.start(QStringLiteral("socat"), {QStringLiteral("-"), port() + QStringLiteral(",raw,echo=0")});
-        EXPECT_TRUE(socat.waitForStarted());
-        socat.write(data);
-        QByteArray back;
-        while (back.size() < data.size() && socat.waitForReadyRead(30000))
-            back += socat.readAllStandardOutput();
-        socat.closeWriteChannel();
-        socat.kill();
-        socat.waitForFinished();
-        return back;
-    }
+    static QByteArray echo(const QByteArray& data) { return test::echoThrough(port(), data); }
 
     test::ChildProcess m_serlane;
     QString m_trace;

@@ -18,4 +18,20 @@ ChildProcess::ChildProcess(QObject* parent) : QProcess(parent)
     });
 }
 
+QByteArray echoThrough(const QString& port, const QByteArray& data)
+{
+    ChildProcess socat;
+    socat.start(QStringLiteral("socat"), {QStringLiteral("-"), port + QStringLiteral(",raw,echo=0")});
+    if (!socat.waitForStarted())
+        return {};
+    socat.write(data);
+    QByteArray back;
+    while (back.size() < data.size() && socat.waitForReadyRead(30000))
+        back += socat.readAllStandardOutput();
+    socat.closeWriteChannel();
+    socat.kill();
+    socat.waitForFinished();
+    return back;
+}
+
 } // namespace test

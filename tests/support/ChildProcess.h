@@ -6,7 +6,9 @@
 // writes its errors there), and the test runner would wait for it until its
 // time limit.
 
+#include <QByteArray>
 #include <QProcess>
+#include <QString>
 
 namespace test {
 
@@ -15,5 +17,9 @@ class ChildProcess : public QProcess
 public:
     explicit ChildProcess(QObject* parent = nullptr);
 };
+
+// Sends `data` to the terminal `port` through socat and returns what came back
+// once as many bytes arrived (or what came before nothing more did).
+QByteArray echoThrough(const QString& port, const QByteArray& data);
 
 } // namespace test

@@ -68,6 +68,36 @@ private:
     int m_count = 0;
 };
 
+// While it lives, every modal dialog that comes up is closed unchanged as
+// soon as the event loop turns, and with popups also every menu: for tests
+// that go through pages, which may open a dialog by themselves.
+class ModalCloser
+{
+public:
+    enum class Popups
+    {
+        Stay,
+        Close
+    };
+    explicit ModalCloser(Popups popups = Popups::Stay)
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [popups] {
+            if (QWidget* popup = QApplication::activePopupWidget();
+                popup != nullptr && popups == Popups::Close)
+                popup->close();
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        m_timer.start();
+    }
+    ModalCloser(const ModalCloser&) = delete;
+    ModalCloser& operator=(const ModalCloser&) = delete;
+
+private:
+    QTimer m_timer;
+};
+
 // Saves the widget as <NEREVO_SCREENSHOTS>/<name>.png; does nothing when unset.
 void saveScreenshot(QWidget* widget, const QString& name);
 

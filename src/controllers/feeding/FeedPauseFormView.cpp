@@ -344,13 +344,10 @@ BusCode CFeedPauseFormView::writeAll()
             // With every record, without the device's own message: its failure is
             // told here, and ends the save.
             if (m_deviceDescriptions) {
-                const BusCode code =
-                    d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kPauseTexts + i)),
-                                 p.deviceDescription, {.silent = true});
-                if (code != BusCode::Ok) {
-                    TellQuietFailure(code);
+                if (const BusCode code =
+                        WriteDescription(static_cast<std::uint16_t>(kPauseTexts + i), p.deviceDescription);
+                    code != BusCode::Ok)
                     return code;
-                }
             }
         }
     }
@@ -366,13 +363,10 @@ BusCode CFeedPauseFormView::writeAll()
                     return code;
             }
             if (m_deviceDescriptions) {
-                const BusCode code =
-                    d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kFeederTexts + i)),
-                                 f.deviceDescription, {.silent = true});
-                if (code != BusCode::Ok) {
-                    TellQuietFailure(code);
+                if (const BusCode code =
+                        WriteDescription(static_cast<std::uint16_t>(kFeederTexts + i), f.deviceDescription);
+                    code != BusCode::Ok)
                     return code;
-                }
             }
         }
     }

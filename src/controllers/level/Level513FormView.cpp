@@ -249,13 +249,10 @@ BusCode CLevel513FormView::writeAll()
         // The device's own description goes with the record, without the
         // device's own message: its failure is told here, and ends the save.
         if (e.hasDeviceDescription) {
-            const BusCode code =
-                d->writeText(model::Parameter::device(static_cast<std::uint16_t>(deviceTextNumber(i))),
-                             e.deviceDescription, {.silent = true});
-            if (code != BusCode::Ok) {
-                TellQuietFailure(code);
+            if (const BusCode code =
+                    WriteDescription(static_cast<std::uint16_t>(deviceTextNumber(i)), e.deviceDescription);
+                code != BusCode::Ok)
                 return code;
-            }
         }
     }
     for (int i = 0; i < controlCount(); ++i) {

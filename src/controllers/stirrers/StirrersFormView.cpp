@@ -213,13 +213,10 @@ BusCode CStirrersFormView::writeAll()
         // The description goes with the record, changed or not, and without the
         // device's own message: its failure is told here, and ends the save.
         if (m_deviceDescriptions) {
-            const BusCode code =
-                d->writeText(model::Parameter::device(static_cast<std::uint16_t>(kDeviceTexts + e)),
-                             s.deviceDescription, {.silent = true});
-            if (code != BusCode::Ok) {
-                TellQuietFailure(code);
+            if (const BusCode code =
+                    WriteDescription(static_cast<std::uint16_t>(kDeviceTexts + e), s.deviceDescription);
+                code != BusCode::Ok)
                 return code;
-            }
         }
     }
     return BusCode::Ok;

@@ -495,15 +495,6 @@ CIlluminationPara* CVantorix4IlluminationFormView::record() const
     return &d->channels[static_cast<std::size_t>(m_c)];
 }
 
-bool CVantorix4IlluminationFormView::unreadable(const QString& why)
-{
-    if (!m_toldUnreadable) {
-        m_toldUnreadable = true;
-        platform::tell(0, why, platform::Icon::Warning);
-    }
-    return false;
-}
-
 std::optional<std::uint32_t> CVantorix4IlluminationFormView::counterParameter() const
 {
     const CQorDevice* d = device();
@@ -538,16 +529,18 @@ bool CVantorix4IlluminationFormView::UpdateFromDevice(bool full)
     // A page that cannot be read asks nothing and says why, once.
     CIlluminationPara* rec = record();
     if (rec == nullptr || !rec->IsAddressable())
-        return unreadable(tr("Dieser Beleuchtungskanal ist nicht lesbar: die Steuerung hat seine Lage nicht "
-                             "gemeldet."));
+        return TellUnreadable(
+            tr("Dieser Beleuchtungskanal ist nicht lesbar: die Steuerung hat seine Lage nicht "
+               "gemeldet."));
     m_loaded = false;
     CQorDevice& d = *device();
     // Without the lamp-data block's layout the counter cannot be found, and
     // the page cannot be read completely.
     const auto number = counterParameter();
     if (m_features.hours != OperatingHours::None && !number)
-        return unreadable(tr("Die Betriebsstunden dieses Kanals sind nicht lesbar: die Steuerung hat ihre "
-                             "Lage nicht gemeldet."));
+        return TellUnreadable(
+            tr("Die Betriebsstunden dieses Kanals sind nicht lesbar: die Steuerung hat ihre "
+               "Lage nicht gemeldet."));
     if (!rec->Read(full, CIlluminationPara::All)) {
         linkTrouble();
         return false;

@@ -109,7 +109,6 @@ private:
     [[nodiscard]] std::optional<std::uint32_t> counterParameter() const;
     [[nodiscard]] CIlluminationPara* record() const;
     // Tells the user once why the page stays unread; false.
-    bool unreadable(const QString& why);
     void onDimmableClicked();
     void onCopyClicked();
     void onShift();
@@ -134,8 +133,7 @@ private:
     int m_unit = 0;
     bool m_lightSource = false;
     bool m_spectrumPicked = false;
-    bool m_toldUnreadable = false; // the user was told why the page cannot be read
-    bool m_colourChosen = false;   // the colour was chosen here and is not saved yet
+    bool m_colourChosen = false; // the colour was chosen here and is not saved yet
     bool m_dragMoved = false;
     int m_dragPoint = -1;
 

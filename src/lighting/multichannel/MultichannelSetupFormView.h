@@ -66,7 +66,6 @@ private:
     bool m_pointsChanged = false;
     int m_mode = 0;
     bool m_dragMoved = false;
-    bool m_toldUnreadable = false; // the user was told why the page cannot be read
     int m_dragRun = -1;
     int m_dragPoint = -1;
 

@@ -121,14 +121,8 @@ bool CDimmCurvesFormView::UpdateFromDevice(bool full)
         CIlluminationPara& channel = d->channels[static_cast<std::size_t>(i)];
         // A channel whose place the device did not report is not asked for; the user learns why, once.
         if (!channel.IsAddressable()) {
-            if (!m_toldUnreadable) {
-                m_toldUnreadable = true;
-                platform::tell(0,
-                               tr("Die Beleuchtungskanäle sind nicht lesbar: die Steuerung hat ihre Lage "
-                                  "nicht gemeldet."),
-                               platform::Icon::Warning);
-            }
-            return false;
+            return TellUnreadable(tr("Die Beleuchtungskanäle sind nicht lesbar: die Steuerung hat ihre Lage "
+                                     "nicht gemeldet."));
         }
         if (!channel.Read(full, CIlluminationPara::All))
             return false;

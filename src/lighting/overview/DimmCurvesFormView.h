@@ -60,7 +60,6 @@ private:
 
     std::array<bool, 32> m_shown{};
     bool m_test = false;
-    bool m_toldUnreadable = false; // the user was told why the page cannot be read
     int m_minute = 0;
 
     widgets::CChartPrint* m_chart = nullptr;

@@ -118,14 +118,8 @@ bool CVariableIlluminationFormView::UpdateFromDevice(bool full)
         std::uint16_t highNumber = 0;
         // A program whose place the device did not report is not asked for; the user learns why, once.
         if (!numbers(v, lowNumber, highNumber)) {
-            if (!m_toldUnreadable) {
-                m_toldUnreadable = true;
-                platform::tell(0,
-                               tr("Die variable Beleuchtung ist nicht lesbar: die Steuerung hat ihre Lage "
-                                  "nicht gemeldet."),
-                               platform::Icon::Warning);
-            }
-            return false;
+            return TellUnreadable(tr("Die variable Beleuchtung ist nicht lesbar: die Steuerung hat ihre Lage "
+                                     "nicht gemeldet."));
         }
         const auto low = d->readValue(Parameter::device(lowNumber));
         if (!low)

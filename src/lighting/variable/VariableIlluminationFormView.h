@@ -30,5 +30,4 @@ private:
     [[nodiscard]] bool numbers(int v, std::uint16_t& low, std::uint16_t& high) const;
 
     widgets::CGridListCtrlEx* m_grid = nullptr;
-    bool m_toldUnreadable = false; // the user was told why the page cannot be read
 };
