@@ -206,31 +206,6 @@ Outcome shell(const QString& command, const QString& folder, const QProcessEnvir
     return r;
 }
 
-// Waits until a window whose name matches `pattern` is shown on the X server.
-bool windowShown(const test::XServer& x, const QString& pattern, int timeoutMs)
-{
-    test::ChildProcess p;
-    p.setProcessEnvironment(x.environment());
-    p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished(5000);
-        return false;
-    }
-    return p.exitCode() == 0;
-}
-
-// The scripts install what is missing with sudo; here everything must be there already.
-QStringList missingPackages()
-{
-    const Outcome r = shell(QStringLiteral("grep -vE '^\\s*(#|$)' tools/packages.txt | while read -r p; do "
-                                           "dpkg-query -W -f='${Status}' \"$p\" 2>/dev/null | "
-                                           "grep -q 'install ok installed' || echo \"$p\"; done"),
-                            source(), QProcessEnvironment::systemEnvironment());
-    return r.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 // Code spans and the first column of the indented command table that start
 // like a command.
 QStringList commandsIn(const QString& text)
@@ -315,6 +290,31 @@ TEST_F(Readme, TheBuildScriptsTakeTheirArguments)
 // test program built there runs it; other builds (the sanitizers') leave it
 // to the default build's run.
 #if defined(NEREVO_BUILT_IN_PLACE)
+
+// Waits until a window whose name matches `pattern` is shown on the X server.
+bool windowShown(const test::XServer& x, const QString& pattern, int timeoutMs)
+{
+    test::ChildProcess p;
+    p.setProcessEnvironment(x.environment());
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return false;
+    }
+    return p.exitCode() == 0;
+}
+
+// The scripts install what is missing with sudo; here everything must be there already.
+QStringList missingPackages()
+{
+    const Outcome r = shell(QStringLiteral("grep -vE '^\\s*(#|$)' tools/packages.txt | while read -r p; do "
+                                           "dpkg-query -W -f='${Status}' \"$p\" 2>/dev/null | "
+                                           "grep -q 'install ok installed' || echo \"$p\"; done"),
+                            source(), QProcessEnvironment::systemEnvironment());
+    return r.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 // Runs a ./run command in the source folder until the window `title` shows,
 // with the Nerevo processes it started counted in its process group.
