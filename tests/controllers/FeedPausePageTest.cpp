@@ -150,7 +150,7 @@ TEST(FeedPausePage, TheLevelColourFollowsTheFeedersAlarmThreshold)
             QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         QTest::mouseClick(f.page->refillButton(), Qt::LeftButton);
-        ASSERT_TRUE(f.harness.runUntil([&] { return colour(1) == expected; }, 30))
+        ASSERT_TRUE(f.harness.runUntil([&, want = expected] { return colour(1) == want; }, 30))
             << feeders->cellText(1, 3).toStdString();
         EXPECT_EQ(feeders->stateImage(1), 0);
     }
