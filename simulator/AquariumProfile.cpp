@@ -290,7 +290,8 @@ void vantorix4(Settings& s)
     s.set(s.at(304, 1, 304), 2 << 11 | 6 << 7);
     s.set(s.at(304, 1, 311), 2);
     s.set(s.at(304, 1, 313), 1);
-    // Feeder 1 follows the feeding timer; it holds 300 of 400 portions.
+    // Feeder 1, the only one attached, follows the feeding timer; it holds
+    // 300 of 400 portions.
     for (int f = 0; f < 4; ++f) {
         s.set(s.at(890, f, 890), f == 0 ? 0x0102 : 0);
         s.set(s.at(890, f, 891), f == 0 ? 400 : 100);
@@ -368,6 +369,9 @@ void shape(DeviceProfile& p)
 {
     const bool v4 = p.name == QLatin1String("vantorix4");
     const bool v3 = p.name == QLatin1String("vantorix3");
+    // The owner has one feeder, on the Vantorix 4.
+    if (v4)
+        p.feedersAttached = 1;
     if (v4 || v3) {
         p.clock = v4 ? ClockSpec{905, 906, 961} : ClockSpec{821, 822, 1840};
         // Three days of pH, water temperature and conductivity, every half hour.

@@ -220,6 +220,9 @@ struct DeviceProfile
     // The feeders' settings block (control word, capacity, alarm threshold):
     // with it, each feeder's status flags follow its level and threshold.
     int feederBase = 0;
+    // How many feeders, from the first, hang on the controller; the others
+    // watch nothing and report no status flags, whatever their count.
+    int feedersAttached = 4;
     // A maintenance command runs program p for its longest duration: the
     // program's set (one program a bank), its duration slot, and the live block
     // of remaining minutes and active state.

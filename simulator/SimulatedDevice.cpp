@@ -461,9 +461,10 @@ std::optional<int> CSimulatedDevice::elementParameter(int base, int element, int
     return std::nullopt;
 }
 
-// The feeder watches its level: at or below the alarm threshold it alarms,
-// up to twice the threshold it warns, and an empty container is what its
-// light barrier sees (bits 0, 1 and 2 of the status flags).
+// The feeder watches its level: at or below the alarm threshold it alarms
+// (a threshold of 0 when it is empty), up to twice the threshold it warns,
+// and an empty container is what its light barrier sees (bits 0, 1 and 2 of
+// the status flags). A feeder that is not attached reports nothing.
 std::optional<qint64> CSimulatedDevice::feederFlags(int number) const
 {
     if (m_profile.feederStatusBase == 0 || m_profile.feederBase == 0)
@@ -474,6 +475,8 @@ std::optional<qint64> CSimulatedDevice::feederFlags(int number) const
             return std::nullopt;
         if (*flags != number)
             continue;
+        if (feeder >= m_profile.feedersAttached)
+            return 0;
         const auto levelAt = elementParameter(m_profile.feederStatusBase, feeder, 0);
         const auto thresholdAt = elementParameter(m_profile.feederBase, feeder, 2);
         const Parameter* level = levelAt ? m_table.find(*levelAt) : nullptr;

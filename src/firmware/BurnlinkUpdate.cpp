@@ -9,6 +9,7 @@
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
+#include "widgets/FileDialog.h"
 #include "widgets/Pictures.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -240,8 +240,8 @@ CBurnlinkUpdateStep3::CBurnlinkUpdateStep3(CBurnlinkUpdate& sheet) : m_sheet(she
     m_path = new QLineEdit(this);
     auto* browse = new QPushButton(tr("Durchsuchen..."), this);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen =
-            QFileDialog::getOpenFileName(this, tr("Firmwaredatei öffnen"), m_path->text(), QString());
+        const QString chosen = widgets::CFileDialog::chooseExistingFile(this, tr("Firmwaredatei öffnen"),
+                                                                        m_path->text(), QString());
         if (!chosen.isEmpty())
             m_path->setText(QDir::toNativeSeparators(chosen));
     });

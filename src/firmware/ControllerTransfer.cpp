@@ -85,7 +85,7 @@ bool CControllerTransfer::checkName(const QString& path) const
         platform::tell(592,
                        tr("Zu niedrige Firmwareversion! Für diesen Vantorix benötigen Sie mind. "
                           "Firmwareversion ") +
-                           devlink::FormatNumber(m_bootLoader.minimumFirmware / 100.0, 2, false),
+                           devlink::FormatVersion(m_bootLoader.minimumFirmware),
                        platform::Icon::Error);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "link/util/MyString.h"
 #include "model/SensorKind.h"
+#include "model/SensorText.h"
 
 #include <cmath>
 
@@ -127,15 +128,16 @@ double DatasetValue(const CMeasurementMemoryDataset& dataset, int unitIndex)
 {
     if (unitIndex < 0 || unitIndex > 2)
         unitIndex = 0;
-    const std::uint16_t chosen = dataset.values[static_cast<std::size_t>(unitIndex)];
     switch (KindOfSource(dataset.sourceId)) {
     case SourceKind::Sensor: {
-        // Each unit has its own raw value and its own decimals.
-        const std::optional<int> decimals = unitDecimals(dataset.details, unitIndex);
-        return decimals ? scaled(chosen, *decimals) : 0;
+        // Each unit has its own raw value and its own decimals; a unit the
+        // kind does not have is its first unit, as on the sensor's pages.
+        const int unit = SensorShownUnit(dataset.details & 0xFF, static_cast<std::uint32_t>(unitIndex));
+        const std::optional<int> decimals = unitDecimals(dataset.details, unit);
+        return decimals ? scaled(dataset.values[static_cast<std::size_t>(unit)], *decimals) : 0;
     }
     case SourceKind::DosingPump:
-        return scaled(chosen, 1);
+        return scaled(dataset.values[static_cast<std::size_t>(unitIndex)], 1);
     case SourceKind::Tester: {
         // A tester reports one value in its kind's only unit.
         const std::optional<int> decimals = unitDecimals(dataset.details, 0);

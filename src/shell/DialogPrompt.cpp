@@ -1,10 +1,11 @@
 #include "shell/DialogPrompt.h"
 
+#include "widgets/FileDialog.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -199,7 +200,7 @@ std::optional<QString> CDialogPrompt::enterText(const platform::TextRequest& req
 
 std::optional<QString> CDialogPrompt::chooseFile(const platform::FileRequest& request)
 {
-    QFileDialog dialog(parentWindow(), titleOr(request.title), QString(), request.filter);
+    widgets::CFileDialog dialog(parentWindow(), titleOr(request.title), QString(), request.filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(request.defaultSuffix);

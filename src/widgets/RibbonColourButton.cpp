@@ -1,6 +1,7 @@
 #include "widgets/RibbonColourButton.h"
 
-#include <QColorDialog>
+#include "widgets/ColourDialog.h"
+
 #include <QGridLayout>
 #include <QMenu>
 #include <QPainter>
@@ -59,7 +60,7 @@ RibbonColourButton::RibbonColourButton(QAction* action, QWidget* parent)
     menu->addAction(gridAction);
     menu->addSeparator();
     menu->addAction(tr("Weitere Farben..."), this, [this] {
-        const QColor picked = QColorDialog::getColor(m_colour, this, m_action->text());
+        const QColor picked = ChooseColour(m_colour, this, m_action->text());
         if (picked.isValid())
             choose(picked);
     });

@@ -7,29 +7,43 @@
 
 #include "app/PageTable.h"
 #include "lighting/seasonal/SeasonalLightingFormView.h"
+#include "link/ConnectionArray.h"
+#include "platform/Folders.h"
+#include "platform/Prompt.h"
+#include "shell/DialogPrompt.h"
 #include "shell/LanguageCatalogue.h"
+#include "shell/MainFrame.h"
 #include "shell/NavTreeCtrl.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
+#include "support/DialogDriver.h"
 #include "support/TestEnvironment.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/chart/ChartScale.h"
+#include "widgets/Ribbon.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -149,6 +163,109 @@ TEST_P(Language, QtsOwnButtonsAndMenusFollowTheLanguage)
         entries << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
     EXPECT_TRUE(entries.contains(german ? "Rückgängig" : "Undo")) << entries.join(", ").toStdString();
     EXPECT_TRUE(entries.contains(german ? "Einfügen" : "Paste")) << entries.join(", ").toStdString();
+}
+
+// The file dialog that every page opens to save or read a file: Qt's own,
+// with Qt's labels, buttons and tool tips, and the date, size and type of a
+// file in its list, in the program's language (Qt would take the date and
+// the size from the system's regional settings: "21 Mar 2026 14:05:00", "1 bytes").
+TEST_P(Language, TheFileDialogFollowsTheLanguage)
+{
+    const bool german = GetParam().language == 0;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("x"), 1);
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime(QDate(2026, 3, 21), QTime(14, 5)), QFileDevice::FileModificationTime));
+    }
+    QStringList labels;
+    QStringList buttons;
+    QStringList tips;
+    QStringList row;
+    test::onNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+            auto* label = dialog->findChild<QLabel*>(QLatin1String(name));
+            labels << (label != nullptr ? label->text().remove(QLatin1Char('&')) : QString());
+        }
+        if (auto* box = dialog->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text().remove(QLatin1Char('&'));
+        for (const char* name : {"backButton", "toParentButton", "newFolderButton", "detailModeButton"}) {
+            auto* button = dialog->findChild<QToolButton*>(QLatin1String(name));
+            tips << (button != nullptr ? button->toolTip() : QString());
+        }
+        // The list fills while the dialog runs; the file's row once it is there.
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const auto fileRow = [list]() -> int {
+            for (int r = 0; list != nullptr && r < list->model()->rowCount(list->rootIndex()); ++r) {
+                if (list->model()->index(r, 0, list->rootIndex()).data().toString() ==
+                    QLatin1String("notes.txt"))
+                    return r;
+            }
+            return -1;
+        };
+        if (QTest::qWaitFor([&] { return fileRow() >= 0; })) {
+            for (int c = 1; c <= 3; ++c)
+                row << list->model()->index(fileRow(), c, list->rootIndex()).data().toString();
+        }
+        dialog->reject();
+    });
+    CDialogPrompt prompt;
+    platform::FileRequest request;
+    request.filter = QStringLiteral("Text (*.txt)");
+    request.defaultName = path;
+    EXPECT_FALSE(prompt.chooseFile(request));
+
+    buttons.sort();
+    if (german) {
+        EXPECT_EQ(labels, QStringList({"Suchen in:", "Dateiname:", "Dateien des Typs:"}));
+        EXPECT_EQ(buttons, QStringList({"Abbrechen", "Öffnen"}));
+        EXPECT_EQ(tips,
+                  QStringList({"Zurück", "Übergeordnetes Verzeichnis", "Neuen Ordner erstellen", "Details"}));
+        EXPECT_EQ(row, QStringList({"1 Byte", "TXT-Datei", "21.03.2026 14:05"}));
+    } else {
+        EXPECT_EQ(labels, QStringList({"Look in:", "File name:", "Files of type:"}));
+        EXPECT_EQ(buttons, QStringList({"Cancel", "Open"}));
+        EXPECT_EQ(tips, QStringList({"Back", "Parent Directory", "Create New Folder", "Detail View"}));
+        EXPECT_EQ(row, QStringList({"1 byte", "TXT file", "21/03/2026 14:05"}));
+    }
+}
+
+// The colour dialog behind the ribbon's "Weitere Farben...": Qt's own, in the
+// program's language.
+TEST_P(Language, TheColourDialogFollowsTheLanguage)
+{
+    const bool german = GetParam().language == 0;
+    CNerevoApp app;
+    app.setConnections(std::make_unique<devlink::CConnectionArray>(platform::dataFolder()));
+    CMainFrame frame(app);
+    auto* button = qobject_cast<QToolButton*>(
+        frame.ribbon()->elementWidget(frame.action(CMainFrame::Command::DisplayColour)));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    QStringList labels;
+    QStringList buttons;
+    test::onNextModal<QColorDialog>([&](QColorDialog* dialog) {
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr || label->text().contains(QLatin1Char('&')))
+                labels << label->text().remove(QLatin1Char('&'));
+        }
+        if (auto* box = dialog->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text().remove(QLatin1Char('&'));
+        dialog->reject();
+    });
+    button->menu()->actions().constLast()->trigger();
+    buttons.sort();
+    EXPECT_EQ(buttons, german ? QStringList({"Abbrechen", "OK"}) : QStringList({"Cancel", "OK"}));
+    const QStringList some = german ? QStringList({"Grundfarben", "Farbton:", "Rot:", "Grün:"})
+                                    : QStringList({"Basic colors", "Hue:", "Red:", "Green:"});
+    for (const QString& text : some)
+        EXPECT_TRUE(labels.contains(text)) << text.toStdString() << " in " << labels.join(", ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, Language, testing::ValuesIn(kCases),

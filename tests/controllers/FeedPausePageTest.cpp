@@ -26,10 +26,10 @@ struct FeedPage
     CFeedPauseFormView* page = nullptr;
 
     bool open(const QString& device = "vantorix4", model::Family family = model::Family::Vantorix4,
-              int key = 291)
+              int key = 291, const QStringList& simulatorArgs = {})
     {
         harness.registerPage(family, key, [] { return new CFeedPauseFormView; });
-        if (!harness.open(device, family))
+        if (!harness.open(device, family, simulatorArgs))
             return false;
         page = qobject_cast<CFeedPauseFormView*>(
             harness.document()->OpenPage(key, 0, QStringLiteral("Füttern")));
@@ -150,9 +150,59 @@ TEST(FeedPausePage, TheLevelColourFollowsTheFeedersAlarmThreshold)
             QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         QTest::mouseClick(f.page->refillButton(), Qt::LeftButton);
-        ASSERT_TRUE(f.harness.runUntil([&] { return colour(1) == expected; }, 30))
+        ASSERT_TRUE(f.harness.runUntil([&, want = expected] { return colour(1) == want; }, 30))
             << feeders->cellText(1, 3).toStdString();
         EXPECT_EQ(feeders->stateImage(1), 0);
+    }
+}
+
+// An alarm threshold of 0 still alarms when the container is empty: the
+// fourth feeder (0 portions) is red with a red symbol, the third (100) green.
+// Which feeders hang on the controller is the device's to know: the
+// demonstration's owner has one, and the other three report no status
+// (green, a green symbol) although their count is 0.
+TEST(FeedPausePage, AThresholdOfZeroAlarmsWhenEmptyAndUnusedFeedersReportNothing)
+{
+    const QColor red(211, 5, 71);
+    const QColor green(84, 216, 160);
+    struct Row
+    {
+        QString level;
+        QColor colour;
+        int symbol;
+    };
+    struct Case
+    {
+        const char* what;
+        QStringList simulator;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"thresholds of 0",
+         {"--set", "2892=0", "--set", "3892=0"},
+         {{"300 (75.0%)", green, 0},
+          {"15 (7.5%)", red, 0},
+          {"100 (100.0%)", green, 0},
+          {"0 (0.0%)", red, 1}}},
+        {"one feeder in use",
+         {"--aquarium"},
+         {{"300 (75.0%)", green, 0}, {"0 (0.0%)", green, 0}, {"0 (0.0%)", green, 0}, {"0 (0.0%)", green, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FeedPage f;
+        ASSERT_TRUE(f.open("vantorix4", model::Family::Vantorix4, 291, c.simulator))
+            << f.harness.simulator().error().toStdString();
+        widgets::CGridListCtrlEx* feeders = f.page->feederList();
+        ASSERT_TRUE(f.harness.runUntil([feeders] { return !feeders->cellText(3, 3).isEmpty(); }, 60));
+        ASSERT_EQ(feeders->rowCount(), 4);
+        for (int r = 0; r < 4; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(feeders->cellText(r, 3), c.rows[static_cast<std::size_t>(r)].level);
+            EXPECT_EQ(feeders->model()->index(r, 3).data(Qt::BackgroundRole).value<QColor>(),
+                      c.rows[static_cast<std::size_t>(r)].colour);
+            EXPECT_EQ(feeders->stateImage(r), c.rows[static_cast<std::size_t>(r)].symbol);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "shell/QorDeviceDoc.h"
 #include "support/DialogDriver.h"
+#include "support/ScopedLocale.h"
 #include "widgets/CGridListCtrlEx.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,8 @@ TEST(StirrersPage, ARaror3IsNotTouched)
 
 TEST(FilterPumpPage, AssignsTheChannelAndShowsThePumpsData)
 {
+    // A version reads with a point on every page, on German regional settings too.
+    const test::ScopedLocale german(test::ScopedLocale::german());
     Opened<CEheimFormView> e;
     ASSERT_TRUE(e.open("vantorix3", model::Family::Vantorix3, 41));
     CEheimFormView* page = e.page;
@@ -153,7 +156,7 @@ TEST(FilterPumpPage, AssignsTheChannelAndShowsThePumpsData)
     EXPECT_EQ(page->field("status")->text(), "normal night ");
     EXPECT_EQ(page->field("speed")->text(), "2600");
     EXPECT_EQ(page->field("temperature")->text(), "34");
-    EXPECT_EQ(page->field("firmware")->text(), QLocale().toString(1.23, 'f', 2));
+    EXPECT_EQ(page->field("firmware")->text(), "1.23");
 
     page->channelBox()->setValue(3);
     EXPECT_TRUE(page->isModified());

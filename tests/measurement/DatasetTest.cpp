@@ -41,6 +41,8 @@ TEST(MeasurementDataset, ScaledValues)
         {"second unit, its own raw value", 3, 1, {254, 775, 0, 0}, 1, 77.5},
         {"third unit with its own decimals", 3, 5, {501, 335, 10250, 0}, 2, 1.025},
         {"unit index above 2 is unit 0", 3, 1, {254, 775, 9, 9}, 5, 25.4},
+        {"a unit the kind lacks is unit 0", 3, 2, {820, 9, 9, 9}, 1, 8.2},
+        {"a temperature has no third unit", 3, 1, {254, 775, 9, 9}, 2, 25.4},
         {"unknown kind", 3, 6, {254, 0, 0, 0}, 0, 0},
         {"dosing pump", 32484, 0, {125, 7, 0, 0}, 0, 12.5},
         {"dosing pump, second value", 32484, 0, {125, 7, 0, 0}, 1, 0.7},

@@ -98,8 +98,9 @@ TEST_F(Charts, AMeasurementFileChartsItsSensorsAndTestersButNotItsPumps)
                        dataset(noon(22), 3, 1, 249)};
     memory.BuildSourceList();
     memory.sources[0].name = QStringLiteral("Becken");
-    // A unit index the kind cannot have is its first unit.
-    memory.sources[0].unitIndex = 7;
+    // A unit the kind does not have (a temperature has no third) is its
+    // first unit, as on the sensor's pages.
+    memory.sources[0].unitIndex = 2;
     ASSERT_TRUE(memory.WriteFile(folder.filePath(QStringLiteral("data.txt"))));
 
     CMeasDataFormView* view = open(folder.filePath(QStringLiteral("data.txt")));

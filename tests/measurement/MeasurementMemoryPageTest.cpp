@@ -12,6 +12,7 @@
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/chart/CChartPrint.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -105,8 +106,10 @@ QStringList vantorix4File(int datasets)
 {
     QStringList lines{QStringLiteral("Vantorix Measurement file version 2.00"),
                       QStringLiteral("[Source: Source ID; Name; Details; Unit]"),
-                      // The sensors of kinds 2, 1 and 5 with their shown units 1, 1 and 0.
-                      QStringLiteral("4101; %1 1; 2; 1").arg(GetSensorKindName(2)),
+                      // The sensors of kinds 2, 1 and 5 in the units their pages show:
+                      // pH (its option byte names a second unit that a pH value
+                      // lacks), °F and mS.
+                      QStringLiteral("4101; %1 1; 2; 0").arg(GetSensorKindName(2)),
                       QStringLiteral("4102; %1 1; 1; 1").arg(GetSensorKindName(1)),
                       QStringLiteral("4103; %1 1; 5; 0").arg(GetSensorKindName(5)),
                       QStringLiteral("[Data: Unix time (UTC+0); Source ID; Details; Value 1; Value 2; "
@@ -153,7 +156,17 @@ TEST(MeasurementMemoryPage, ReadsTheDatasetsAndLaterExtendsTheFileWithoutDoublin
                     charts = view;
         }
         ASSERT_NE(charts, nullptr);
-        EXPECT_EQ(charts->chartedSources(), 3);
+        ASSERT_EQ(charts->chartedSources(), 3);
+        // The charts show each sensor in its pages' unit, with that unit's values.
+        const QStringList units = {QStringLiteral("pH"), QStringLiteral("°F"), QStringLiteral("mS")};
+        const double firstValues[] = {2.50, 70.1, 25.2};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(charts->sourceList()->cellText(k, 2), units.at(k));
+            ASSERT_FALSE(charts->chart(k)->runs.empty());
+            ASSERT_FALSE(charts->chart(k)->runs[0].points.empty());
+            EXPECT_DOUBLE_EQ(charts->chart(k)->runs[0].points[0].y, firstValues[k]);
+        }
     }
 }
 

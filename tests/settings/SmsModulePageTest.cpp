@@ -4,6 +4,7 @@
 
 #include "controllers/PageHarness.h"
 #include "support/DialogDriver.h"
+#include "support/ScopedLocale.h"
 
 #include "model/QorDevice.h"
 #include "settings/notifications/EditSMS.h"
@@ -243,6 +244,9 @@ TEST(SmsEditor, OkHoldsTheAddressAndNormalisesWhatWasTyped)
 
 TEST(SmsModulePage, OnTheAccessoryBusItSelectsTheModuleAndReadsThroughTheController)
 {
+    // German regional settings: the version and the serial number still read
+    // as every page shows them, with a point and without group separators.
+    const test::ScopedLocale german(test::ScopedLocale::german());
     SmsPage s;
     ASSERT_TRUE(s.open(model::Family::Vantorix4, {QStringLiteral("--sms-module")}));
     // Three accessories come first; the module is the fourth.
@@ -256,6 +260,7 @@ TEST(SmsModulePage, OnTheAccessoryBusItSelectsTheModuleAndReadsThroughTheControl
     expected += test::reads({63130, 63140, 60150, 60151, 60152, 60153, 60154, 63158, 63160, 63190});
     EXPECT_EQ(trace.mid(first - 1, expected.size()), expected);
     EXPECT_EQ(s.page->serialNumber()->text(), QStringLiteral("4120512"));
+    EXPECT_EQ(s.page->firmwareEdit()->text(), QStringLiteral("3.01"));
     EXPECT_EQ(s.page->serviceCentre()->text(), QStringLiteral("+491710760000"));
     EXPECT_TRUE(s.page->viaAccessoryBus()->isChecked());
     EXPECT_FALSE(s.page->viaSerialBus()->isEnabled()) << "a Vantorix 4 has no serial connection to offer";

@@ -1277,7 +1277,7 @@ Now touch each key firmly for about 2 s!</translation>
     </message>
     <message>
         <source>Die Leistung der Leuchte wird auf die Farbkanäle verteilt.</source>
-        <translation>The power of the light is shared among the colour channels.</translation>
+        <translation>The power of the light is shared among the color channels.</translation>
     </message>
     <message>
         <source>In der Grundeinstellung erhält jeder Kanal 100 %.</source>

@@ -115,6 +115,24 @@
     </message>
 </context>
 <context>
+    <name>widgets::CFileDialog</name>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1-Datei</source>
+        <translation>%1 file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Byte</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>widgets::CGridListCtrlEx</name>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
@@ -147,7 +165,7 @@
     <name>widgets::RibbonColourButton</name>
     <message>
         <source>Weitere Farben...</source>
-        <translation>More colours...</translation>
+        <translation>More colors...</translation>
     </message>
 </context>
 </TS>

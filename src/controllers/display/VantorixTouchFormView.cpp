@@ -8,13 +8,13 @@
 #include "platform/Folders.h"
 #include "platform/Prompt.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/ColourDialog.h"
+#include "widgets/FileDialog.h"
 #include "widgets/PageBoxes.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -332,7 +332,7 @@ void CVantorixTouchFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKe
         if (i >= 0) {
             const CQSBDeviceEntry& e = device()->qsbDevices[static_cast<std::size_t>(i)];
             m_serial->setText(QString::number(e.serialNumber));
-            m_firmware->setText(QString::number(e.firmwareVersion / 100.0, 'f', 2));
+            m_firmware->setText(devlink::FormatVersion(e.firmwareVersion));
         }
         fillRangeList();
     }
@@ -474,11 +474,9 @@ void CVantorixTouchFormView::paintSwatch(int i)
 void CVantorixTouchFormView::pickColour(int i)
 {
     const auto at = static_cast<std::size_t>(i);
-    QColorDialog dialog(touch::rgb565ToScreen(m_colours[at]), this);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted)
+    const QColor c = widgets::ChooseColour(touch::rgb565ToScreen(m_colours[at]), this);
+    if (!c.isValid())
         return;
-    const QColor c = dialog.currentColor();
     m_colours[at] = touch::toRgb565(c.red(), c.green(), c.blue());
     paintSwatch(i);
     form().touch(*m_colourFields[at]);
@@ -530,11 +528,11 @@ void CVantorixTouchFormView::onUploadPictures()
 {
     if (!HasBus() || moduleIndex() < 0)
         return;
-    QFileDialog chooser(this, tr("Grafiken hochladen ..."),
-                        QDir(platform::programFolder()).filePath(QStringLiteral("VantorixTouchFiles")),
-                        QStringLiteral("PNG (*.png)"));
+    widgets::CFileDialog chooser(
+        this, tr("Grafiken hochladen ..."),
+        QDir(platform::programFolder()).filePath(QStringLiteral("VantorixTouchFiles")),
+        QStringLiteral("PNG (*.png)"));
     chooser.setFileMode(QFileDialog::ExistingFiles);
-    chooser.setOption(QFileDialog::DontUseNativeDialog);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
     CTransferPictureDlg transfer(this, chooser.selectedFiles(), *device());

@@ -228,7 +228,7 @@ void CEheimFormView::PollPumpData()
         show(live);
     const auto firmware = d->readValue(model::Parameter::device(0), pump);
     if (firmware)
-        m_firmware->setText(devlink::FormatNumber(firmware.value / 100.0, 2, false));
+        m_firmware->setText(devlink::FormatVersion(firmware.value));
 }
 
 void CEheimFormView::pumpAnswered(bool answered)

@@ -62,9 +62,4 @@ CExpansionCardSlot slotRecord(int slot, int cardClass, int version, int reported
     return record;
 }
 
-QString versionText(std::uint32_t hundredths)
-{
-    return QString::number(hundredths / 100.0, 'f', 2);
-}
-
 } // namespace cards

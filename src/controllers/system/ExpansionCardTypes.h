@@ -33,7 +33,4 @@ inline constexpr int kSockets = 3;
 // gives an empty slot.
 [[nodiscard]] CExpansionCardSlot slotRecord(int slot, int cardClass, int version, int reportedCode);
 
-// "7.43" for 743: the number in hundredths with two decimals.
-[[nodiscard]] QString versionText(std::uint32_t hundredths);
-
 } // namespace cards

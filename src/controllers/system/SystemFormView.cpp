@@ -5,6 +5,7 @@
 #include "controllers/system/ExpansionCardTypes.h"
 #include "editors/ChangeVXMpHRedoxCond.h"
 #include "link/Connection.h"
+#include "link/util/MyString.h"
 #include "model/ControllerModel.h"
 #include "model/QorDevice.h"
 #include "model/SensorKind.h"
@@ -763,7 +764,7 @@ void CSystemFormView::ShowProperties(int item)
         const devlink::CConnection* c = connection();
         row(tr("Name"), model::modelName(d->family(), d->typeCode).trimmed());
         row(tr("Klasse"), model::familyName(d->family()));
-        row(tr("Version"), cards::versionText(static_cast<std::uint32_t>(std::max(0, d->firmware))));
+        row(tr("Version"), devlink::FormatVersion(std::max(0, d->firmware)));
         row(tr("Adresse"), QString::number(c != nullptr ? c->busAddress : 0));
         row(tr("QSB-Adresse"), QString::number(static_cast<std::int16_t>(m_read.busWord)));
         row(tr("Seriennummer"), QString::number(d->serialNumber));
@@ -792,7 +793,7 @@ void CSystemFormView::ShowProperties(int item)
         row(tr("Name"), QString::fromLatin1(type->name));
         row(tr("Klasse"), CExpansionCardSlot::GetTypeName(slot.cardClass));
         if (slot.firstValue != 0)
-            row(tr("Version"), cards::versionText(static_cast<std::uint32_t>(slot.firstValue)));
+            row(tr("Version"), devlink::FormatVersion(slot.firstValue));
         for (int input : {cards::kInput1, cards::kInput2}) {
             if (slot.properties[input] != 0)
                 row(tr("Sensor") + QStringLiteral(" %1").arg(input + 1),
@@ -809,7 +810,7 @@ void CSystemFormView::ShowProperties(int item)
         const CQSBDeviceEntry& e = d->qsbDevices[i];
         row(tr("Name"), e.GetTypeName().trimmed());
         row(tr("Klasse"), tr("QSB-Gerät"));
-        row(tr("Version"), cards::versionText(e.firmwareVersion));
+        row(tr("Version"), devlink::FormatVersion(e.firmwareVersion));
         row(tr("QSB-Adresse"), QString::number(e.busAddress));
         row(tr("Seriennummer"), QString::number(e.serialNumber));
     }

@@ -1,6 +1,7 @@
 #include "controllers/system/SystemReport.h"
 
 #include "controllers/system/ExpansionCardTypes.h"
+#include "link/util/MyString.h"
 #include "model/ControllerModel.h"
 #include "model/SensorKind.h"
 #include "platform/SafeFile.h"
@@ -12,11 +13,6 @@
 namespace report {
 
 namespace {
-
-QString twoDecimals(double value)
-{
-    return QString::number(value, 'f', 2);
-}
 
 // The controllers whose bus devices the report lists.
 bool listsBusDevices(int typeCode)
@@ -30,7 +26,7 @@ void addController(QStringList& lines, const SystemReportInput& in)
 {
     const ControllerModelRow* m = in.model;
     lines << QStringLiteral("Name: %1").arg(m != nullptr ? QString::fromLatin1(m->name) : QString());
-    lines << QStringLiteral("Firmwareversion: %1").arg(twoDecimals(in.firmware / 100.0));
+    lines << QStringLiteral("Firmwareversion: %1").arg(devlink::FormatVersion(in.firmware));
     lines << QStringLiteral("Device address: %1").arg(in.deviceAddress);
     lines << QStringLiteral("QSB address: %1").arg(in.busAddress);
     // The serial number is unsigned; a large one is never shown negative.
@@ -64,7 +60,7 @@ void addSlots(QStringList& lines, const SystemReportInput& in)
         lines << QStringLiteral("Name: %1").arg(QString::fromLatin1(type->name));
         lines << QStringLiteral("Class: %1").arg(CExpansionCardSlot::GetTypeName(slot.cardClass));
         if (slot.firstValue != 0)
-            lines << QStringLiteral("Firmwareversion: %1").arg(twoDecimals(slot.firstValue / 100.0));
+            lines << QStringLiteral("Firmwareversion: %1").arg(devlink::FormatVersion(slot.firstValue));
         for (int input : {cards::kInput1, cards::kInput2}) {
             if (slot.properties[input] != 0)
                 lines << QStringLiteral("Sensor %1: %2")
@@ -86,7 +82,7 @@ void addBusDevices(QStringList& lines, const SystemReportInput& in)
     for (const CQSBDeviceEntry& e : in.busDevices) {
         lines << QString();
         lines << QStringLiteral("Name: %1").arg(QSBDeviceTypeName(e.type));
-        lines << QStringLiteral("Firmwareversion: %1").arg(twoDecimals(e.firmwareVersion / 100.0));
+        lines << QStringLiteral("Firmwareversion: %1").arg(devlink::FormatVersion(e.firmwareVersion));
         lines << QStringLiteral("QSB-address: %1").arg(e.busAddress);
         lines << QStringLiteral("Serialnumber: %1").arg(e.serialNumber);
     }

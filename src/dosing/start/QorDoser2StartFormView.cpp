@@ -1,5 +1,6 @@
 #include "dosing/start/QorDoser2StartFormView.h"
 
+#include "link/util/MyString.h"
 #include "model/QorDevice.h"
 #include "platform/Language.h"
 
@@ -74,7 +75,7 @@ void CQorDoser2StartFormView::ShowValues()
     m_serial->setText(QString::number(d->serialNumber));
     m_model->setText(model::modelName(d->family(), d->typeCode));
     // The firmware number counts hundredths: 154 is 1.54.
-    m_firmware->setText(QString::number(d->firmware / 100.0, 'f', 2));
+    m_firmware->setText(devlink::FormatVersion(d->firmware));
     m_firmwareStatus->setText(d->shippedFirmware == 0 || d->firmware >= d->shippedFirmware
                                   ? tr("Firmware ist aktuell")
                                   : tr("Neue Firmware verfügbar!"));

@@ -5,13 +5,13 @@
 #include "platform/Prompt.h"
 #include "widgets/CEditEx.h"
 #include "widgets/DurationEdit.h"
+#include "widgets/FileDialog.h"
 #include "widgets/TimeValues.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -701,7 +701,8 @@ void CEditCurrentPumpGroupParaSet::ResetToBuiltInPresets()
 
 void CEditCurrentPumpGroupParaSet::SavePresetsAs()
 {
-    QFileDialog dialog(this, tr("Speichern"), CPumpPresetList::shippedPath(), tr("Pumpenvorgaben (*.json)"));
+    widgets::CFileDialog dialog(this, tr("Speichern"), CPumpPresetList::shippedPath(),
+                                tr("Pumpenvorgaben (*.json)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
     dialog.setOption(QFileDialog::ReadOnly, false);

@@ -16,6 +16,7 @@
 #include "widgets/CEditEx.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/chart/CChartPrint.h"
+#include "widgets/ColourDialog.h"
 #include "widgets/HeldSpinBox.h"
 #include "widgets/TimeValues.h"
 #include "widgets/WaitCursor.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -1061,7 +1061,7 @@ void CVantorix4IlluminationFormView::onColour()
 {
     if (!m_loaded)
         return;
-    const QColor chosen = QColorDialog::getColor(lighting::toColor(m_channel.colour), this, tr("Farbe"));
+    const QColor chosen = widgets::ChooseColour(lighting::toColor(m_channel.colour), this, tr("Farbe"));
     if (!chosen.isValid())
         return;
     m_channel.colour = lighting::fromColor(chosen);

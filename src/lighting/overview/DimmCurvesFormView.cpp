@@ -10,10 +10,10 @@
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/chart/CChartPrint.h"
+#include "widgets/ColourDialog.h"
 #include "widgets/TimeValues.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,7 +262,7 @@ void CDimmCurvesFormView::onCellClicked(int row, int column)
     if (i < 0 || i >= channelCount())
         return;
     CIlluminationPara& ch = d->channels[static_cast<std::size_t>(i)];
-    const QColor chosen = QColorDialog::getColor(lighting::toColor(ch.colour), this, tr("Farbe"));
+    const QColor chosen = widgets::ChooseColour(lighting::toColor(ch.colour), this, tr("Farbe"));
     if (!chosen.isValid())
         return;
     // The device's record holds only what was saved, so this write sends nothing unsaved.

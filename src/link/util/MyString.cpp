@@ -48,6 +48,11 @@ QString FormatNumber(double value, int decimals, bool strip)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
+QString FormatVersion(double hundredths)
+{
+    return QString::number(std::round(hundredths) / 100.0, 'f', 2);
+}
+
 QString FormatSignificant(double value, int digits)
 {
     if (!std::isfinite(value))

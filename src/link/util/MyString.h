@@ -35,6 +35,11 @@ public:
 // locale's decimal point, no group separators.
 [[nodiscard]] QString FormatSignificant(double value, int digits = 15);
 
+// A firmware or module version given in hundredths, as every page shows it:
+// two decimals and a point whatever the locale ("7.43", "3.01"). A version
+// is a name, not a measured value.
+[[nodiscard]] QString FormatVersion(double hundredths);
+
 // The number at the start of the text after blanks, up to the first
 // character that cannot belong to it; 0 when there is none.
 [[nodiscard]] double StringToDouble(const QString& text);

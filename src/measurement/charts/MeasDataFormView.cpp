@@ -9,9 +9,9 @@
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/chart/CChartPrint.h"
+#include "widgets/ColourDialog.h"
 #include "widgets/ColourRef.h"
 
-#include <QColorDialog>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -349,7 +349,7 @@ void CMeasDataFormView::onCellClicked(int row, int column)
 {
     if (column != 1 || row < 0 || row >= m_charted || !CNerevoApp::exists())
         return;
-    const QColor chosen = QColorDialog::getColor(chartColour(row), this, tr("Farbe"));
+    const QColor chosen = widgets::ChooseColour(chartColour(row), this, tr("Farbe"));
     if (!chosen.isValid())
         return;
     CNerevoApp::instance().settings.chartColours.at(static_cast<std::size_t>(row)) =

@@ -2,6 +2,7 @@
 
 #include "link/util/MyTime.h"
 #include "model/SensorKind.h"
+#include "model/SensorText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,8 +62,9 @@ int ChartedSourceCount(const CMeasurementMemory& memory)
 
 QString SourceUnitText(const MeasurementSource& source)
 {
-    // A unit index the kind cannot have is its first unit, as for the values.
-    return GetSensorKindUnit(source.details & 0xFF, source.unitIndex <= 2 ? source.unitIndex : 0);
+    // A unit the kind does not have is its first unit, as for the values.
+    const int kind = source.details & 0xFF;
+    return GetSensorKindUnit(kind, SensorShownUnit(kind, source.unitIndex));
 }
 
 std::vector<ChartSource> ChartSourcesOf(const CMeasurementMemory& memory)

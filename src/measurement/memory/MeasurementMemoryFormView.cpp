@@ -1,6 +1,7 @@
 #include "measurement/memory/MeasurementMemoryFormView.h"
 
 #include "model/QorDevice.h"
+#include "model/SensorText.h"
 #include "platform/Prompt.h"
 #include "platform/SafeFile.h"
 #include "shell/NerevoApp.h"
@@ -102,7 +103,7 @@ bool CMeasurementMemoryFormView::IsRecorded(const CSensor& sensor)
 
 int CMeasurementMemoryFormView::UnitIndexOf(const CSensor& sensor)
 {
-    return sensor.shownValue < 3 ? static_cast<int>(sensor.shownValue) : 0;
+    return SensorShownUnit(sensor);
 }
 
 void CMeasurementMemoryFormView::OnReadOutAndSave()

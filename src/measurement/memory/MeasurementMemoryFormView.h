@@ -53,7 +53,8 @@ public:
     [[nodiscard]] static QString SensorName(CQorDevice& device, int index);
     // Whether the device records the sensor in its memory (flag bit 1).
     [[nodiscard]] static bool IsRecorded(const CSensor& sensor);
-    // The unit the sensor shows its value in; an index above 2 is the first unit.
+    // The unit the sensor's own pages show its value in: a unit that its kind
+    // does not have (an index above 2 among them) is the first unit.
     [[nodiscard]] static int UnitIndexOf(const CSensor& sensor);
 
     // For tests and the screenshot run.

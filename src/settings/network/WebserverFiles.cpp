@@ -8,10 +8,10 @@
 #include "platform/Windows1252.h"
 #include "settings/network/DeviceWrites.h"
 #include "settings/network/TFTPClient.h"
+#include "widgets/FileDialog.h"
 #include "widgets/IpAddressEdit.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -187,10 +187,9 @@ void CWebserverFiles::addFiles(const QStringList& paths)
 
 void CWebserverFiles::chooseFiles()
 {
-    QFileDialog chooser(this, tr("Hinzufügen ..."));
+    widgets::CFileDialog chooser(this, tr("Hinzufügen ..."));
     chooser.setFileMode(QFileDialog::ExistingFiles);
     chooser.setNameFilter(tr("Alle Dateien (*)"));
-    chooser.setOption(QFileDialog::DontUseNativeDialog);
     if (chooser.exec() == QDialog::Accepted)
         addFiles(chooser.selectedFiles());
 }

@@ -1,5 +1,6 @@
 #include "settings/notifications/SMSModuleFormView.h"
 
+#include "link/util/MyString.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
@@ -577,7 +578,7 @@ bool CSMSModuleFormView::UpdateFromDevice(bool full)
     m_firmware = m_read.firmware;
     m_qsbPossible = m_read.qsbPossible;
     m_serial->setText(QString::number(m_read.serial));
-    m_firmwareEdit->setText(QLocale().toString(moduleFirmware(), 'f', 2));
+    m_firmwareEdit->setText(devlink::FormatVersion(m_firmware));
     (m_read.connection == 1 ? m_viaQsb : m_viaRs232)->setChecked(true);
     m_entries = m_read.entries;
     const int low = maxPerDayLow();

@@ -1,5 +1,6 @@
 #include "widgets/start/IdentitySection.h"
 
+#include "link/util/MyString.h"
 #include "model/Family.h"
 #include "model/QorDevice.h"
 #include "platform/Language.h"
@@ -43,7 +44,7 @@ void CIdentitySection::fill(const CQorDevice& d)
 {
     m_serial->setText(QString::number(d.serialNumber));
     m_model->setText(model::modelName(d.family(), d.typeCode));
-    m_firmware->setText(QString::number(d.firmware / 100.0, 'f', 2));
+    m_firmware->setText(devlink::FormatVersion(d.firmware));
     m_firmwareDate->setText(platform::shortDate(d.productionDate));
     m_firmwareStatus->setText(d.firmware >= d.shippedFirmware ? tr("Firmware ist aktuell")
                                                               : tr("Neue Firmware verfügbar!"));
