@@ -3,10 +3,12 @@
 #include "widgets/GridCellDelegate.h"
 #include "widgets/GridModel.h"
 #include "widgets/InPlaceEdits.h"
+#include "widgets/WrappingHeader.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -48,8 +50,9 @@ std::vector<int> shares(int amount, const std::vector<int>& limits)
 
 CGridListCtrlEx::CGridListCtrlEx(QWidget* parent)
     : QTableView(parent), m_model(new GridModel(this)), m_edits(new InPlaceEdits(*this)),
-      m_emptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."))
+      m_header(new WrappingHeader(this)), m_emptyText(tr("In dieser Ansicht sind keine Einträge zu sehen."))
 {
+    setHorizontalHeader(m_header);
     setModel(m_model);
     setItemDelegate(new GridCellDelegate(*m_model, *m_edits, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -67,7 +70,6 @@ CGridListCtrlEx::CGridListCtrlEx(QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setStretchLastSection(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Columns that give room away keep what their cells show, so the widths
     // are worked out again once the cells have changed.
@@ -312,36 +314,126 @@ void CGridListCtrlEx::scheduleColumnWidths()
     });
 }
 
+std::vector<int> CGridListCtrlEx::cellWidths() const
+{
+    const int count = static_cast<int>(m_widths.size());
+    std::vector<int> cells(count, 0);
+    for (int c = 0; c < count; ++c) {
+        if (m_widths[c].value > 0)
+            cells[c] = sizeHintForColumn(c);
+    }
+    return cells;
+}
+
+std::vector<int> CGridListCtrlEx::leastWidths(int lines, const std::vector<int>& cells) const
+{
+    const int count = static_cast<int>(m_widths.size());
+    std::vector<int> least(count, 0);
+    for (int c = 0; c < count; ++c) {
+        // Neither a heading nor a cell is ever cut: in another language or
+        // font a column grows to its heading and its longest text.
+        if (m_widths[c].value > 0)
+            least[c] = std::max(m_header->headingWidth(c, lines), cells[c]);
+    }
+    return least;
+}
+
+int CGridListCtrlEx::leastWidth() const
+{
+    return leastWidth(cellWidths());
+}
+
+int CGridListCtrlEx::leastWidth(const std::vector<int>& cells) const
+{
+    // Room for the vertical scroll bar when the rows may not fit below the
+    // headings at their tallest: so the width does not depend on how many
+    // lines the headings take at the moment.
+    const int tallestHeadings = m_header->sizeHint().height() +
+                                (kHeadingLines - m_header->lines()) * m_header->fontMetrics().lineSpacing();
+    const bool rowsMayScroll = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                               (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                                verticalHeader()->length() > height() - 2 * frameWidth() - tallestHeadings);
+    return sum(leastWidths(kHeadingLines, cells)) + 2 * frameWidth() +
+           (rowsMayScroll ? verticalScrollBar()->sizeHint().width() : 0);
+}
+
+void CGridListCtrlEx::setKeepsColumnsWhole(bool on)
+{
+    m_keepsColumnsWhole = on;
+    m_leastWidth = on ? leastWidth() : 0;
+    updateGeometry();
+}
+
+QSize CGridListCtrlEx::minimumSizeHint() const
+{
+    QSize size = QTableView::minimumSizeHint();
+    if (m_keepsColumnsWhole)
+        size.setWidth(std::max(size.width(), m_leastWidth));
+    return size;
+}
+
 void CGridListCtrlEx::applyColumnWidths()
 {
+    // Taller headings can narrow the list (its vertical scroll bar appears):
+    // the widths are then worked out once more.
+    if (m_applyingWidths) {
+        scheduleColumnWidths();
+        return;
+    }
     const int available = viewport()->width();
     const int count = static_cast<int>(m_widths.size());
+    const std::vector<int> cells = cellWidths();
+    const std::vector<int> oneLine = leastWidths(1, cells);
     std::vector<int> widths(count);
-    std::vector<int> spare(count, 0);
-    std::vector<int> lacking(count, 0);
+    // What the columns give up, in this order: the room that shares of the
+    // width hold beyond their headings and cells, the same of widths in
+    // pixels, then the room that headings free on two lines, then on three.
+    std::vector<int> spareShare(count, 0);
+    std::vector<int> sparePixels(count, 0);
     int total = 0;
     for (int c = 0; c < count; ++c) {
         const ColumnWidth& w = m_widths[c];
         const int wanted = w.isPercent ? available * w.value / 100 : w.value;
-        // Neither a heading nor a cell is ever cut: in another language or
-        // font a column grows to its heading and its longest text, and the
-        // list scrolls sideways when they no longer fit.
-        const int heading = w.value > 0 ? horizontalHeader()->sectionSizeHint(c) : 0;
-        const int needed = w.value > 0 ? std::max(heading, sizeHintForColumn(c)) : 0;
-        widths[c] = std::max(wanted, heading);
-        lacking[c] = std::max(0, needed - widths[c]);
-        if (w.isPercent && w.value > 0)
-            spare[c] = std::max(0, widths[c] - needed);
-        total += widths[c] + lacking[c];
+        widths[c] = std::max(wanted, oneLine[c]);
+        (w.isPercent ? spareShare : sparePixels)[c] = widths[c] - oneLine[c];
+        total += widths[c];
     }
-    // Shares of the width give what neither their heading nor their cells use
-    // to the columns that grew; only then does the list scroll.
-    const int overflow = std::max(0, total - available);
-    const std::vector<int> cut = shares(std::min(overflow, sum(spare)), spare);
+    const auto giveUp = [&](const std::vector<int>& spare) {
+        const int overflow = std::max(0, total - available);
+        const std::vector<int> cut = shares(std::min(overflow, sum(spare)), spare);
+        for (int c = 0; c < count; ++c) {
+            widths[c] -= cut[c];
+            total -= cut[c];
+        }
+    };
+    giveUp(spareShare);
+    giveUp(sparePixels);
+    for (int lines = 2; lines <= kHeadingLines && total > available; ++lines) {
+        const std::vector<int> least = leastWidths(lines, cells);
+        std::vector<int> spare(count, 0);
+        for (int c = 0; c < count; ++c)
+            spare[c] = widths[c] - least[c];
+        giveUp(spare);
+    }
+    // Only when the cells and the headings on three lines are wider than the
+    // list does it scroll sideways. The headings' row is as tall as the
+    // heading with the most lines.
+    int lines = 1;
+    for (int c = 0; c < count; ++c) {
+        while (lines < kHeadingLines && m_widths[c].value > 0 && widths[c] < m_header->headingWidth(c, lines))
+            ++lines;
+    }
     m_applyingWidths = true;
+    m_header->setLines(lines);
     for (int c = 0; c < count; ++c)
-        QTableView::setColumnWidth(c, widths[c] + lacking[c] - cut[c]);
+        QTableView::setColumnWidth(c, widths[c]);
     m_applyingWidths = false;
+    if (m_keepsColumnsWhole) {
+        if (const int least = leastWidth(cells); least != m_leastWidth) {
+            m_leastWidth = least;
+            updateGeometry();
+        }
+    }
 }
 
 } // namespace widgets

@@ -3,6 +3,8 @@
 // The editable grid of the pages: a list of rows with columns, in-place cell
 // editors, check boxes or state images in the first column, a colour table per
 // cell, pale-yellow even rows and a text of its own when it has no rows.
+// Its columns share its width: a heading wider than its column takes further
+// lines before the list scrolls sideways.
 //
 // A page owns its rows as data and fills the grid from them; the grid gives
 // back what the user changed as values (GridColumn.h). Its signals report the
@@ -25,6 +27,7 @@ namespace widgets {
 
 class GridModel;
 class InPlaceEdits;
+class WrappingHeader;
 
 class CGridListCtrlEx : public QTableView
 {
@@ -40,6 +43,16 @@ public:
     void setColumnWidth(int column, ColumnWidth width);
     void removeAllColumns();
     [[nodiscard]] int columnCount() const;
+    // Headings take up to this many lines before the list scrolls sideways.
+    static constexpr int kHeadingLines = 3;
+    // The width at which the list shows every column whole without scrolling
+    // sideways (its headings on up to kHeadingLines lines), with its frame
+    // and vertical scroll bar: for a layout to give the list.
+    [[nodiscard]] int leastWidth() const;
+    // The list asks its layout for leastWidth() as its smallest width, worked
+    // out anew as its cells change: for a list that shares a row with others.
+    void setKeepsColumnsWhole(bool on);
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
     // Rows. The text goes into column 0; `rowData` is the page's key for the row.
     int appendRow(const QString& text, const QVariant& rowData = {});
@@ -99,17 +112,25 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Each shown column's longest cell, and its width for that cell and its
+    // heading on up to `lines` lines.
+    [[nodiscard]] std::vector<int> cellWidths() const;
+    [[nodiscard]] std::vector<int> leastWidths(int lines, const std::vector<int>& cells) const;
+    [[nodiscard]] int leastWidth(const std::vector<int>& cells) const;
     void applyColumnWidths();
     void scheduleColumnWidths();
 
     GridModel* m_model;
     InPlaceEdits* m_edits;
+    WrappingHeader* m_header;
     std::vector<ColumnWidth> m_widths;
     QString m_emptyText;
     bool m_filling = false;
     bool m_widthsPending = false;
     bool m_applyingWidths = false;
     bool m_userWidths = false;
+    bool m_keepsColumnsWhole = false;
+    int m_leastWidth = 0;
 };
 
 } // namespace widgets

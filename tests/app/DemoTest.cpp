@@ -2,9 +2,12 @@
 // them) as a new user meets them: every item of their trees opens, no sensor
 // page shows an inactive sensor or a reading outside its kind's range, the
 // sockets, 1-10 V outputs and digital inputs show the functions their owner
-// gave them, and the device clock runs.
+// gave them, and the device clock runs. In German and in English, every page
+// fits the window as it opens, with its live values in.
 
 #include "controllers/PageHarness.h"
+#include "OpeningSize.h"
+#include "SimulatedDevices.h"
 #include "support/DialogDriver.h"
 
 #include "app/PageTable.h"
@@ -37,6 +40,7 @@
 
 #include <map>
 #include <ostream>
+#include <tuple>
 #include <variant>
 
 namespace {
@@ -291,6 +295,78 @@ TEST_P(Demo, TheMeasurementPageShowsItsCharts)
     EXPECT_EQ(openCharts(harness.app()).last()->chartedSources(), 3);
     EXPECT_TRUE(harness.prompt().messages().size() == 2) << "only the two questions after the read-outs";
 }
+
+// The ticks in which a current-pump page of a Vantorix 4 has gone round its
+// pumps once and shows their model names: one pump a tick, twenty a round.
+constexpr int kPumpRound = 21;
+
+class DemoLooks : public testing::TestWithParam<std::tuple<DemoDevice, int>>
+{};
+
+// As the demonstration opens, in German and in English: every page, at the
+// size the window gives it and once its live values have come in (the
+// current pumps' model names, the sensors' readings), shows its texts whole,
+// and neither it nor any of its lists scrolls sideways.
+TEST_P(DemoLooks, EveryPageFitsTheWindowAsItOpens)
+{
+    const auto [device, english] = GetParam();
+    const test::ScopedPageLanguage language(english);
+    const QSize opening = test::openingPageAreaSize();
+    test::PageHarness harness;
+    RegisterPages(harness.app().pages());
+    harness.showNavigation(opening);
+    ASSERT_TRUE(harness.open(QLatin1String(device.simulated), device.family, {QStringLiteral("--aquarium")}))
+        << harness.simulator().error().toStdString();
+    const CQorDeviceFormView* start = harness.page();
+    CNavTreeCtrl* tree = harness.tree();
+    ASSERT_NE(tree, nullptr);
+    const test::ModalCloser closer;
+    QList<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+        if (CNavTreeCtrl::itemKey(*it) != 0)
+            items.append(*it);
+    }
+    int named = 0; // current pumps shown with their model names
+    for (QTreeWidgetItem* item : items) {
+        const int key = CNavTreeCtrl::itemKey(item);
+        const int sub = CNavTreeCtrl::itemSubIndex(item);
+        SCOPED_TRACE(item->text(0).toStdString() + " (" + std::to_string(key) + ")");
+        for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
+            p->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        CQorDeviceFormView* page = nullptr;
+        ASSERT_TRUE(harness.runUntil([&] {
+            auto* frame = harness.app().pageArea()->currentSubWindow();
+            page = frame != nullptr ? frame->findChild<CQorDeviceFormView*>() : nullptr;
+            return page != nullptr && page->pageKey() == key && page->subIndex() == sub && page->isLoaded();
+        }));
+        // The live values come in with the next ticks, the model names of
+        // the current pumps once the page has gone round its pumps.
+        const auto* pumps = page->findChild<widgets::CGridListCtrlEx*>(QStringLiteral("groupPumps"));
+        harness.idle(pumps != nullptr ? kPumpRound : 3);
+        harness.idle(2); // the lists' widths and the layouts follow the last values
+        for (int row = 0; pumps != nullptr && row < pumps->rowCount(); ++row)
+            named += pumps->cellText(row, 0).contains(QLatin1Char('(')) ? 1 : 0;
+        test::expectPageFits(*page);
+        // Pages once seen are closed (the start page stays, and with it the
+        // document), so that the ticks go to the page in front.
+        if (page != start) {
+            harness.app().pageArea()->closeActiveSubWindow();
+            harness.idle(1);
+        }
+    }
+    if (device.family == model::Family::Vantorix4) {
+        EXPECT_GT(named, 0) << "the pages were seen with the pumps' model names";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aquarium, DemoLooks,
+                         testing::Combine(testing::ValuesIn(kDemo), testing::Values(0, 1)),
+                         [](const testing::TestParamInfo<DemoLooks::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).simulated) +
+                                    (std::get<1>(info.param) != 0 ? "_english" : "");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Aquarium, Demo, testing::ValuesIn(kDemo),
                          [](const testing::TestParamInfo<DemoDevice>& info) {

@@ -6,7 +6,6 @@
 #include "OpeningSize.h"
 #include "SimulatedDevices.h"
 #include "support/DialogDriver.h"
-#include "support/DialogFit.h"
 
 #include "app/PageTable.h"
 #include "model/QorDevice.h"
@@ -146,15 +145,7 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
             EXPECT_EQ(stand_in->caption(), item->text(0));
         }
         ++pages;
-        // Every text shows whole; a page taller than its place scrolls, but
-        // none is wider than it.
-        QApplication::processEvents(); // layouts that wait for the event loop
-        if (QWidget* content = page->widget(); content != nullptr) {
-            test::expectTextsFit(content, false);
-            EXPECT_LE(content->width(), page->viewport()->width())
-                << "the page needs a horizontal scroll bar: " << content->minimumSizeHint().width() << " > "
-                << page->viewport()->width();
-        }
+        test::expectPageFits(*page);
         if (!folder.isEmpty()) {
             const QString name = QStringLiteral("%1-%2-%3-%4.png")
                                      .arg(QLatin1String(device.simulated), QLatin1String(modeName(mode)))

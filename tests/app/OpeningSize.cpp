@@ -4,6 +4,10 @@
 #include "platform/Folders.h"
 #include "shell/MainFrame.h"
 #include "shell/NerevoApp.h"
+#include "shell/QorDeviceFormView.h"
+#include "support/DialogFit.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMdiArea>
@@ -20,6 +24,18 @@ QSize openingPageAreaSize()
     frame.show();
     QApplication::processEvents();
     return frame.pageArea()->size();
+}
+
+void expectPageFits(CQorDeviceFormView& page)
+{
+    QApplication::processEvents(); // layouts that wait for the event loop
+    QWidget* content = page.widget();
+    if (content == nullptr)
+        return;
+    test::expectTextsFit(content, false);
+    EXPECT_LE(content->width(), page.viewport()->width())
+        << "the page needs a horizontal scroll bar: " << content->minimumSizeHint().width() << " > "
+        << page.viewport()->width();
 }
 
 } // namespace test

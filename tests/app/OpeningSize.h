@@ -7,8 +7,15 @@
 
 #include <QSize>
 
+class CQorDeviceFormView;
+
 namespace test {
 
 [[nodiscard]] QSize openingPageAreaSize();
+
+// A page as it is shown there: every text whole (expectTextsFit), none of its
+// lists scrolling sideways, and the page no wider than its place (a page
+// taller than its place scrolls).
+void expectPageFits(CQorDeviceFormView& page);
 
 } // namespace test

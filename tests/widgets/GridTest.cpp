@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -437,14 +438,15 @@ TEST_F(GridTest, PercentWidthsFollowTheGridsWidth)
 }
 
 // A column whose heading is wider than its share takes the room from the
-// columns that have more than their headings need; the list scrolls sideways
-// only when the headings alone are wider than it.
+// columns that have more than their headings need; then headings take a
+// second and a third line, and the list scrolls sideways only when the
+// headings on three lines are wider than it.
 TEST(GridWidths, GrownHeadingsTakeTheOtherColumnsSpareRoom)
 {
     CGridListCtrlEx grid;
     grid.resize(420, 160);
     grid.addColumn({QStringLiteral("Nr."), ColumnWidth::percent(40)});
-    grid.addColumn({QStringLiteral("Anschluss an Niveau-Sensor"), ColumnWidth::percent(10)});
+    grid.addColumn({QStringLiteral("Anschluss an den Sensor"), ColumnWidth::percent(10)});
     grid.addColumn({QStringLiteral("Text"), ColumnWidth::percent(50)});
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
@@ -458,10 +460,20 @@ TEST(GridWidths, GrownHeadingsTakeTheOtherColumnsSpareRoom)
     EXPECT_EQ(total, available);
     EXPECT_GT(grid.columnWidth(2), grid.columnWidth(0)) << "the larger share keeps more";
 
-    grid.resize(120, 160);
+    const QHeaderView& header = *grid.horizontalHeader();
+    const int oneLineHigh = header.height();
+    grid.resize(90, 160);
     QApplication::processEvents();
-    for (int c = 0; c < grid.columnCount(); ++c)
-        EXPECT_EQ(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c)) << c;
+    const QFontMetrics metrics = header.fontMetrics();
+    const QString heading = QStringLiteral("Anschluss an den Sensor");
+    const int padding = header.sectionSizeHint(1) - metrics.horizontalAdvance(heading);
+    // "Anschluss", "an den", "Sensor": no line is narrower than its longest word.
+    EXPECT_EQ(grid.columnWidth(1), padding + metrics.horizontalAdvance(QStringLiteral("Anschluss")))
+        << "the heading takes three lines";
+    EXPECT_GE(header.height(), oneLineHigh + 2 * metrics.lineSpacing());
+    for (int c : {0, 2})
+        EXPECT_EQ(grid.columnWidth(c), header.sectionSizeHint(c)) << "one word stays on its line";
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0) << "three lines are not enough";
 
     // A cell wider than its heading keeps what it shows.
     grid.resize(420, 160);
@@ -471,6 +483,25 @@ TEST(GridWidths, GrownHeadingsTakeTheOtherColumnsSpareRoom)
     QApplication::processEvents();
     EXPECT_GT(grid.columnWidth(2), grid.fontMetrics().horizontalAdvance(wide));
     EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2), available);
+    EXPECT_EQ(header.height(), oneLineHigh) << "with room, every heading is on one line";
+}
+
+// Widths in pixels give up what their headings and cells do not use before a
+// heading takes a second line.
+TEST(GridWidths, PixelWidthsGiveWayBeforeHeadingsWrap)
+{
+    CGridListCtrlEx grid;
+    grid.resize(300, 160);
+    grid.addColumn({QStringLiteral("Nr."), ColumnWidth::pixels(200)});
+    grid.addColumn({QStringLiteral("Beschreibung in Vantorix"), ColumnWidth::pixels(40)});
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QApplication::processEvents();
+    const QHeaderView& header = *grid.horizontalHeader();
+    ASSERT_GT(200 + header.sectionSizeHint(1), grid.viewport()->width());
+    EXPECT_EQ(grid.columnWidth(1), header.sectionSizeHint(1));
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), grid.viewport()->width());
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
 }
 
 // A cell wider than its column's share takes the room that another share

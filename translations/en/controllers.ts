@@ -752,40 +752,12 @@ Switch it off now?</translation>
         <translation>Activation</translation>
     </message>
     <message>
-        <source>Gezeitenmodus</source>
-        <translation>Tide mode</translation>
-    </message>
-    <message>
         <source>Min. Gez.-Dauer</source>
         <translation>Min. tide duration</translation>
     </message>
     <message>
         <source>Max. Gez.-Dauer</source>
         <translation>Max. tide duration</translation>
-    </message>
-    <message>
-        <source>Wellenintensität</source>
-        <translation>Wave intensity</translation>
-    </message>
-    <message>
-        <source>Wellenmuster</source>
-        <translation>Wave pattern</translation>
-    </message>
-    <message>
-        <source>Wellenform</source>
-        <translation>Waveform</translation>
-    </message>
-    <message>
-        <source>Min. Wellendauer</source>
-        <translation>Min. wave duration</translation>
-    </message>
-    <message>
-        <source>Max. Wellendauer</source>
-        <translation>Max. wave duration</translation>
-    </message>
-    <message>
-        <source>Zuf. Wellenred.</source>
-        <translation>Random wave red.</translation>
     </message>
     <message>
         <source>Pumpenzuordnung</source>
@@ -836,14 +808,6 @@ Switch it off now?</translation>
         <translation>during feed pause</translation>
     </message>
     <message>
-        <source>Beschreibung in NRV</source>
-        <translation>Description in NRV</translation>
-    </message>
-    <message>
-        <source>Beschreibung in Vantorix</source>
-        <translation>Description in Vantorix</translation>
-    </message>
-    <message>
         <source>Zugeordnet zur Gruppe</source>
         <translation>Assigned to group</translation>
     </message>
@@ -858,6 +822,46 @@ Switch it off now?</translation>
     <message>
         <source>Standardprogramm bearbeiten</source>
         <translation>Edit default program</translation>
+    </message>
+    <message>
+        <source>Beschrei­bung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Gezeiten­modus</source>
+        <translation>Tide mode</translation>
+    </message>
+    <message>
+        <source>Wellen­intensität</source>
+        <translation>Wave intensity</translation>
+    </message>
+    <message>
+        <source>Wellen­muster</source>
+        <translation>Wave pattern</translation>
+    </message>
+    <message>
+        <source>Wellen­form</source>
+        <translation>Waveform</translation>
+    </message>
+    <message>
+        <source>Min. Wellen­dauer</source>
+        <translation>Min. wave duration</translation>
+    </message>
+    <message>
+        <source>Max. Wellen­dauer</source>
+        <translation>Max. wave duration</translation>
+    </message>
+    <message>
+        <source>Zuf. Wellen­red.</source>
+        <translation>Random wave red.</translation>
+    </message>
+    <message>
+        <source>Beschrei­bung in NRV</source>
+        <translation>Description in NRV</translation>
+    </message>
+    <message>
+        <source>Beschrei­bung in Vantorix</source>
+        <translation>Description in Vantorix</translation>
     </message>
 </context>
 <context>

@@ -15,13 +15,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyle>
 #include <QTime>
 #include <QVBoxLayout>
@@ -199,11 +197,25 @@ void CPump611FormView::buildControls()
     programLayout->addLayout(programButtons);
     m_programList = new widgets::CGridListCtrlEx;
     m_programList->setObjectName(QStringLiteral("programList"));
+    // Eleven columns share the page's width: the long German words of the
+    // headings may break at soft hyphens (U+00AD), which show only where a
+    // heading takes another line.
+    // The soft hyphen stands in a literal of its own: a letter after it
+    // would be read as part of the escape by the translation tools.
+    // clang-format off
     const std::pair<QString, int> programColumns[] = {
-        {tr("Aktivierung"), 11},     {tr("Beschreibung"), 11},   {tr("Gezeitenmodus"), 9},
-        {tr("Min. Gez.-Dauer"), 9},  {tr("Max. Gez.-Dauer"), 9}, {tr("Wellenintensität"), 9},
-        {tr("Wellenmuster"), 9},     {tr("Wellenform"), 10},     {tr("Min. Wellendauer"), 9},
-        {tr("Max. Wellendauer"), 9}, {tr("Zuf. Wellenred."), 9}};
+        {tr("Aktivierung"), 11},
+        {tr("Beschrei\u00AD" "bung"), 11},
+        {tr("Gezeiten\u00AD" "modus"), 9},
+        {tr("Min. Gez.-Dauer"), 9},
+        {tr("Max. Gez.-Dauer"), 9},
+        {tr("Wellen\u00AD" "intensität"), 9},
+        {tr("Wellen\u00AD" "muster"), 9},
+        {tr("Wellen\u00AD" "form"), 10},
+        {tr("Min. Wellen\u00AD" "dauer"), 9},
+        {tr("Max. Wellen\u00AD" "dauer"), 9},
+        {tr("Zuf. Wellen\u00AD" "red."), 9}};
+    // clang-format on
     for (const auto& [title, width] : programColumns)
         m_programList->addColumn({title, ColumnWidth::percent(width)});
     m_programList->setStateImages({stateImage(false), stateImage(true)});
@@ -301,24 +313,27 @@ void CPump611FormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int
     if (d != nullptr)
         m_pumps.setCounts(d->capacity.currentPumps, d->capacity.currentPumpGroups);
 
+    // Nine columns share a row with the other pumps' list; the descriptions'
+    // headings may break at their soft hyphens as the programs' do.
+    // clang-format off
     const std::pair<QString, int> pumpColumns[] = {
         {tr("Pumpe"), 12},          {tr("Zustand"), 8},
         {tr("Minimum"), 8},         {tr("Maximum"), 8},
         {tr("bei Nacht"), 8},       {tr("bei Gewitter"), 8},
-        {tr("bei Futterpause"), 8}, {tr("Beschreibung in NRV"), 20}};
+        {tr("bei Futterpause"), 8}, {tr("Beschrei\u00AD" "bung in NRV"), 20}};
+    const QString deviceNameHeading = tr("Beschrei\u00AD" "bung in Vantorix");
+    // clang-format on
     m_groupPumps->removeAllColumns();
     for (const auto& [title, width] : pumpColumns)
         m_groupPumps->addColumn({title, ColumnWidth::percent(width)});
     if (m_deviceNames)
-        m_groupPumps->addColumn({tr("Beschreibung in Vantorix"), ColumnWidth::percent(20)});
+        m_groupPumps->addColumn({deviceNameHeading, ColumnWidth::percent(20)});
     m_otherPumps->removeAllColumns();
     m_otherPumps->addColumn({tr("Pumpe"), ColumnWidth::percent(30)});
     m_otherPumps->addColumn({tr("Zugeordnet zur Gruppe"), ColumnWidth::percent(60)});
-    // The narrow list is never narrower than its headings.
-    int headings = 2 * m_otherPumps->frameWidth() + m_otherPumps->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < m_otherPumps->columnCount(); ++c)
-        headings += m_otherPumps->horizontalHeader()->sectionSizeHint(c);
-    m_otherPumps->setMinimumWidth(headings);
+    // The two lists share a row: neither is given less than its columns need.
+    for (widgets::CGridListCtrlEx* list : {m_groupPumps, m_otherPumps})
+        list->setKeepsColumnsWhole(true);
     {
         CUpdate guard(m_updating);
         m_pumps.fillGroupPumpList(*m_groupPumps, group(), m_deviceNames);
