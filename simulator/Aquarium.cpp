@@ -2,6 +2,15 @@
 
 #include "LightCurve.h"
 
+namespace {
+constexpr qint64 kMinutesADay = 24 * 60;
+}
+
+void CAquarium::setClock(Parameter& p, qint64 minute, int minuteOfDay)
+{
+    p.centre = minute - minuteOfDay;
+}
+
 qint64 CAquarium::read(Parameter& p, int minuteOfDay)
 {
     switch (p.motion) {
@@ -21,6 +30,9 @@ qint64 CAquarium::read(Parameter& p, int minuteOfDay)
     }
     case Motion::Light:
         p.value = lightcurve::intensity(p.motionArgument, minuteOfDay);
+        break;
+    case Motion::Clock:
+        p.value = ((minuteOfDay + p.centre) % kMinutesADay + kMinutesADay) % kMinutesADay;
         break;
     }
     return p.value;

@@ -1,5 +1,7 @@
 #include "AquariumProfile.h"
 
+#include <QDate>
+
 #include <functional>
 
 namespace aquarium {
@@ -190,6 +192,8 @@ struct ControllerNumbers
     int timerMode, timerDays, timerStart, timerValue;
     int feedPauses;
     int lightReduction;
+    int flows, flowAlarm, flowSetPoint, flowCalibration; // the flow meters' block and slots
+    int reminders;                                       // due day, repeat, interval, text from here on
 };
 
 const QStringList kSocketNames = {
@@ -208,6 +212,59 @@ const QList<qint64> kSocketFunctions = {output(Heating, 1), // the water tempera
                                         output(Timer, 1),     output(CurrentPump, 0), output(CurrentPump, 1),
                                         output(FillWater, 0), output(Timer, 0),       output(Cooling, 1),
                                         output(AlwaysOff),    output(AlwaysOff),      output(AlwaysOff)};
+
+// The UV lamp's hours, which timer 1 gives it.
+constexpr int kUvOn = 8 * 60;
+constexpr int kUvOff = 20 * 60;
+
+// What each socket draws while it is on, in the order of kSocketNames (mA).
+const QList<int> kSocketMilliamps = {1090, 260, 150, 700, 450, 20, 110, 30, 90, 90, 40, 110, 60};
+
+// What drives the sockets and the 1-10 V interfaces, as their functions say:
+// the heater and the fan the water temperature, the lights their day curves,
+// the UV lamp its timer; the others keep what is stored (always on, always
+// off, the feeder's few seconds, the refill that is not running).
+void liveOutputs(Settings& s, const ControllerNumbers& n, LiveOutputsSpec& live)
+{
+    using Kind = OutputDriver::Kind;
+    const int water = 1; // the water temperature sensor
+    auto thermostat = [&](Kind kind, int offset) {
+        OutputDriver d;
+        d.kind = kind;
+        d.reading = s.at(10000, water, 10000);
+        d.setPoint = s.at(25, water, 15);
+        d.offset = offset;
+        return d;
+    };
+    auto light = [](int channel) {
+        OutputDriver d;
+        d.kind = Kind::Light;
+        d.channel = channel;
+        return d;
+    };
+    OutputDriver uv;
+    uv.kind = Kind::Window;
+    uv.from = kUvOn;
+    uv.to = kUvOff;
+    // The fan starts above the cooling switch point: set point, cooling difference and half the hysteresis.
+    live.sockets = {
+        thermostat(Kind::Below, 0), {}, {}, light(0), light(1), light(6), light(7), {}, {}, {}, {}, uv,
+        thermostat(Kind::Above, 11)};
+    for (int k = 0; k < live.sockets.size(); ++k)
+        live.sockets[k].milliamps = kSocketMilliamps.value(k);
+    while (live.sockets.size() < 16)
+        live.sockets.append(OutputDriver{});
+    live.socketsPerBank = s.profile().name == QLatin1String("vantorix3") ? 8 : 4;
+    // Lights 1 to 3 on the first three interfaces; the current pumps keep their voltages.
+    live.interfacesPerBank = 2;
+    live.interfaces.clear();
+    for (int k = 0; k < 3; ++k) {
+        OutputDriver d = light(k);
+        d.lowest = s.at(n.oneToTen, k, n.oneToTenMin);
+        d.highest = s.at(n.oneToTen, k, n.oneToTenMax);
+        live.interfaces.append(d);
+    }
+}
 
 void controller(Settings& s, const ControllerNumbers& n)
 {
@@ -262,8 +319,8 @@ void controller(Settings& s, const ControllerNumbers& n)
     auto timer = [&](int t, int slot) { return s.at(n.timers, t, slot); };
     s.set(timer(0, n.timerMode), 1 << 11);
     s.set(timer(0, n.timerDays), 0x7F);
-    s.set(timer(0, n.timerStart), 8 * 60);
-    s.set(timer(0, n.timerValue), 20 * 60);
+    s.set(timer(0, n.timerStart), kUvOn);
+    s.set(timer(0, n.timerValue), kUvOff);
     s.set(timer(1, n.timerDays), 0x7F);
     s.set(timer(1, n.timerStart), 9 * 60);
     s.set(timer(1, n.timerStart + 2), 17 * 60 + 30);
@@ -278,11 +335,103 @@ void controller(Settings& s, const ControllerNumbers& n)
     s.texts(18140, {QStringLiteral("F\u00fctterung"), QStringLiteral("Manuell"), QString(), QString()});
 
     s.set(n.lightReduction, 1); // the water temperature decides
+
+    // The moonlight, not the UV light, follows the phase of the moon. The
+    // channels' options (bit 3 the moon) sit in the first word of their block,
+    // the Vantorix 4 keeps the light source in its high byte.
+    const bool v3 = s.profile().name == QLatin1String("vantorix3");
+    const int lamps = v3 ? 202 : 4000;
+    const qint64 source = v3 ? 0 : 0xFF00;
+    s.set(s.at(lamps, 5, lamps), source);
+    s.set(s.at(lamps, 6, lamps), source | 0x08);
+
+    // Reminder 2: the filter fleece is changed every week, next today (the
+    // device reports it due); the device counts days from 1 January 2000.
+    const int today = static_cast<int>(QDate(2000, 1, 1).daysTo(QDate::currentDate()));
+    s.set(s.at(n.reminders, 1, n.reminders), today);
+    s.text(s.at(n.reminders, 1, n.reminders + 3), QStringLiteral("Filtervlies wechseln"));
+
+    // The flow meters on the filter's and the return pump's lines (L/h): both
+    // pumps run all day, so both flows are there, with an alarm well below them.
+    // Their pulse rate is 2.22 mL a pulse.
+    const QList<QPair<qint64, qint64>> flows = {{1150, 600}, {2400, 1200}};
+    for (int k = 0; k < flows.size(); ++k) {
+        s.set(s.at(n.flows, k, n.flowSetPoint), flows.at(k).first);
+        s.set(s.at(n.flows, k, n.flowAlarm), flows.at(k).second);
+        s.set(s.at(n.flows, k, n.flowCalibration), 222);
+        s.drift(10084 + 1000 * k, flows.at(k).first, 8);
+    }
 }
 
-void vantorix4(Settings& s)
+// The stirrers: the first keeps the lime water in the refill container mixed
+// and runs with the refill's socket (11), four short cycles a day; the
+// others are not attached. Word: speed in bits 0-3, cycles a day in bits
+// 4-9, bit 11 a switch channel starts it; then lead time, duration, index - 1.
+void stirrers(Settings& s, int base)
 {
-    controller(s, {779, 779, 4, 757, 757, 755, 756, 856, 816, 304, 304, 309, 310, 311, 861, 942});
+    const int refill = 11;
+    for (int e = 0; e < 4; ++e) {
+        const bool used = e == 0;
+        s.set(s.at(base, e, base), used ? 8 | 4 << 4 | 1 << 11 : 0);
+        s.set(s.at(base, e, base + 1), used ? 30 : 0);
+        s.set(s.at(base, e, base + 2), used ? 60 : 10);
+        s.set(s.at(base, e, base + 3), used ? refill - 1 : 0);
+    }
+    s.texts(18204, {QStringLiteral("Kalkwasser"), QString(), QString(), QString()});
+}
+
+// Maintenance 1, "Scheiben putzen": while the glass is cleaned the skimmer and
+// the two current pumps (sockets 3, 9 and 10, and the pumps' 1-10 V
+// interfaces 4 and 5) are off and the daylight (interface 1) at 80 %; the
+// other programs hold nothing. `first` is the program's first parameter
+// (affected sockets), its states four on, the 1-10 V interfaces eight on.
+void maintenance(Settings& s, int first)
+{
+    for (int p = 0; p < 4; ++p) {
+        const int c = s.at(first, p, first);
+        const bool used = p == 0;
+        s.set(c, used ? (1 << 2 | 1 << 8 | 1 << 9) : 0);
+        s.set(c + 4, 0);
+        s.set(c + 8, used ? (1 << 0 | 1 << 3 | 1 << 4) : 0);
+        s.set(c + 10, used ? 80 << 8 : 0);
+        s.set(c + 11, 0);
+        s.set(c + 12, 0);
+    }
+    s.texts(18144, {QStringLiteral("Scheiben putzen"), QString(), QString(), QString()});
+}
+
+// What both controllers of the tank are set up with, at their own numbers:
+// sensors, sockets and outputs with the live values that follow them, the
+// stirrers at `stirrerBase` and the maintenance programs from `maintenanceFirst`.
+void tank(Settings& s, const ControllerNumbers& n, LiveOutputsSpec& live, int stirrerBase,
+          int maintenanceFirst)
+{
+    controller(s, n);
+    liveOutputs(s, n, live);
+    stirrers(s, stirrerBase);
+    maintenance(s, maintenanceFirst);
+}
+
+void vantorix4(Settings& s, LiveOutputsSpec& live)
+{
+    const ControllerNumbers numbers = {779, 779, 4,   757, 757, 755, 756, 856, 816, 304, 304,
+                                       309, 310, 311, 861, 942, 795, 796, 798, 797, 256};
+    tank(s, numbers, live, 863, 218);
+    // Of the light bars' colour channels maintenance 1 keeps the daylight
+    // white (channel 4) at 80 % and the royal blue (channel 8) off; the others hold none.
+    for (int p = 0; p < 4; ++p) {
+        QString bars(16, QChar(0xFF));
+        if (p == 0) {
+            bars[3] = QChar(80);
+            bars[7] = QChar(0);
+        }
+        s.text(248 + 1000 * p, bars);
+    }
+    s.set(10246, 0); // no stirrer runs: the refill is not running
+    // The sockets' operating hours (minutes): the tank has run for most of a year.
+    const QList<qint64> hours = {3650, 8110, 8020, 2960, 2960, 3240, 2700, 12, 8110, 8110, 95, 4050, 140};
+    for (int k = 0; k < hours.size(); ++k)
+        s.set(s.at(10284, k, 10284), hours.at(k) * 60);
     // The return pump and the skimmer stop during feed pause 1 (device bit 12 of the second word).
     s.set(s.at(4930, 1, 4930), 0x1000);
     s.set(s.at(4930, 2, 4930), 0x1000);
@@ -290,6 +439,12 @@ void vantorix4(Settings& s)
     s.set(s.at(304, 1, 304), 2 << 11 | 6 << 7);
     s.set(s.at(304, 1, 311), 2);
     s.set(s.at(304, 1, 313), 1);
+    // Level control 2 changes water when timer 5 says: Sundays at ten.
+    s.set(s.at(304, 4, 304), 1 << 11);
+    s.set(s.at(304, 4, 309), 0x40);
+    s.set(s.at(304, 4, 310), 10 * 60);
+    s.set(s.at(304, 4, 311), 10 * 60 + 30);
+    s.text(18156, QStringLiteral("Wasserwechsel"));
     // Feeder 1, the only one attached, follows the feeding timer; it holds
     // 300 of 400 portions.
     for (int f = 0; f < 4; ++f) {
@@ -337,9 +492,11 @@ void vantorix4(Settings& s)
     s.set(3914, 1);
 }
 
-void vantorix3(Settings& s)
+void vantorix3(Settings& s, LiveOutputsSpec& live)
 {
-    controller(s, {756, 756, 3, 728, 728, 726, 727, 919, 950, 474, 474, 478, 479, 480, 936, 851});
+    const ControllerNumbers numbers = {756, 756, 3,   728, 728, 726, 727, 919, 950, 474, 474,
+                                       478, 479, 480, 936, 851, 787, 788, 819, 789, 426};
+    tank(s, numbers, live, 6000, 790);
     // Timer 2 gives the feeder ten seconds of power at each time.
     s.set(s.at(474, 1, 474), 2 << 11 | 1 << 7);
     s.set(s.at(474, 1, 480), 10);
@@ -374,6 +531,8 @@ void shape(DeviceProfile& p)
         p.feedersAttached = 1;
     if (v4 || v3) {
         p.clock = v4 ? ClockSpec{905, 906, 961} : ClockSpec{821, 822, 1840};
+        // The SMS module's own clock runs too.
+        p.stationClock = 2060;
         // Three days of pH, water temperature and conductivity, every half hour.
         MeasurementMemorySpec& m = p.measurements;
         m.periodMinutes = 30;
@@ -409,13 +568,13 @@ void shape(DeviceProfile& p)
         p.clock = {0, 1158, 0};
 }
 
-QString settle(const DeviceProfile& profile, CParameterTable& table)
+QString settle(DeviceProfile& profile, CParameterTable& table)
 {
     Settings s(profile, table);
     if (profile.name == QLatin1String("vantorix4"))
-        vantorix4(s);
+        vantorix4(s, profile.liveOutputs);
     else if (profile.name == QLatin1String("vantorix3"))
-        vantorix3(s);
+        vantorix3(s, profile.liveOutputs);
     else if (profile.name == QLatin1String("vazu") || profile.name == QLatin1String("halvaro"))
         vazu(s);
     return s.error();

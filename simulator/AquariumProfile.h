@@ -13,8 +13,9 @@ namespace aquarium {
 // Changes the profile before its table is built: block shapes, the clock,
 // the front panel, the measurement memory.
 void shape(DeviceProfile& profile);
-// Puts the owner's settings into the built table. A setting of a parameter
-// the device does not have is a fault of the profile: its reason is returned.
-QString settle(const DeviceProfile& profile, CParameterTable& table);
+// Puts the owner's settings into the built table, and says in the profile
+// what drives the outputs. A setting of a parameter the device does not have
+// is a fault of the profile: its reason is returned.
+QString settle(DeviceProfile& profile, CParameterTable& table);
 
 } // namespace aquarium

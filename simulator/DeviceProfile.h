@@ -158,6 +158,45 @@ struct PanelSpec
     QList<int> readings;
 };
 
+// What drives a switch output or a 1-10 V interface of the demonstration, so
+// that what it reports follows the clock and the readings as a running
+// controller's outputs do.
+struct OutputDriver
+{
+    enum class Kind
+    {
+        Stored, // reports what is stored (always on, always off, switched by hand)
+        Light,  // on, or its voltage, by the day curve of light channel `channel`
+        Window, // on from minute `from` to minute `to` of the day
+        Below,  // on while the reading of parameter `reading` lies below the set point ...
+        Above   // ... or above it, the value of parameter `setPoint` plus `offset`
+    };
+    Kind kind = Kind::Stored;
+    int channel = 0;
+    int from = 0, to = 0;
+    int reading = 0, setPoint = 0, offset = 0;
+    int milliamps = 0;           // a switch output: what it draws while it is on
+    int lowest = 0, highest = 0; // a 1-10 V interface: the parameters of its U min and U max (mV)
+};
+
+// The outputs whose states, currents and voltages the demonstration's device
+// works out as they are read: switch output n is bit n mod `socketsPerBank`
+// of the state mask of bank n div `socketsPerBank` (a bit of the manual mask
+// keeps what was switched by hand); 1-10 V interface k is byte k mod
+// `interfacesPerBank` of its bank's voltages, in tenths of a volt.
+struct LiveOutputsSpec
+{
+    int socketsPerBank = 0; // 0: every output reports what is stored
+    QList<OutputDriver> sockets;
+    int interfacesPerBank = 0;
+    QList<OutputDriver> interfaces;
+    // The first bank's parameters; each further bank is 1000 on.
+    int manualMask = 10125;
+    int stateMask = 10126;
+    int currents = 10128; // one 16-bit little-endian word of mA an output
+    int voltages = 10210;
+};
+
 // A WLAN module's network search: writing 1 to the start parameter makes the
 // length parameter report the result's length and the parts from `firstPart`
 // on hold its text, 64 characters each.
@@ -210,6 +249,7 @@ struct DeviceProfile
     bool hasAccessoryBus = false;
     CalibrationSpec calibration;  // the probe calibration, when the device has one
     bool hasStation34 = false;    // an accessory-bus station answers at bus address 34
+    int stationClock = 0;         // that station's clock runs beside the device's (0: it stands)
     bool hasFilterPump35 = false; // an external filter pump answers at bus address 35
     MemoryWindow memory;
     // The command word (group, action, object, argument in its four bytes) and
@@ -232,6 +272,7 @@ struct DeviceProfile
     MeasurementMemorySpec measurements;
     ClockSpec clock;
     PanelSpec panel;
+    LiveOutputsSpec liveOutputs;
     WlanScan wlanScan;
     WebFileSystem webFiles;
 };

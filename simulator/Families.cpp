@@ -129,6 +129,16 @@ void addLightScenes(BlockSpec& block, int channels, int nameSlot)
 
 qint64 deviceDay();
 
+// Reminders (due day, repeat, interval in days, text from the block's base
+// on): the first not scheduled, the second a weekly one; the others unused.
+void addReminders(BlockSpec& b)
+{
+    FieldSpec texts = field(b.base + 3, {}, 0, K::Block);
+    texts.data = QList<QByteArray>(b.perBank * b.banks, QByteArray(""));
+    b.fields = {field(b.base, {0xFFFF, 8990}, 0xFFFF), field(b.base + 1, {0, 1}, 0, K::Setting, 0, 1),
+                field(b.base + 2, {30, 7}, 30, K::Setting, 0, 800), texts};
+}
+
 // A light acclimation that runs from two days ago for a fortnight, from 40 to 100 %.
 void addAcclimation(DeviceProfile& p, int word, int start, int end)
 {
@@ -881,14 +891,11 @@ DeviceProfile vantorix4()
             // The scenes' time-out, 4922, lies in the second scene's stretch.
             b.fields += field(4887, {0, 120}, 0, K::Setting, 0, 720);
         } else if (b.base == 10270) {
-            // The active scene's status, 10279, lies in the second maintenance element.
-            b.fields += field(10273, {0, 255 << 16}, 0, K::Setting, 0, 0xFFFFFFFFLL);
+            // The active scene's status, 10279, is the last number of the second
+            // maintenance element (stride 5): no scene runs.
+            b.fields += field(10274, {0, 255 << 16}, 0, K::Setting, 0, 0xFFFFFFFFLL);
         } else if (b.base == 256) {
-            // Reminders: the first not scheduled, the second a weekly one.
-            FieldSpec texts = field(259, {}, 0, K::Block);
-            texts.data = QList<QByteArray>(b.perBank * b.banks, QByteArray(""));
-            b.fields = {field(256, {0xFFFF, 8990}, 0xFFFF), field(257, {0, 1}, 0, K::Setting, 0, 1),
-                        field(258, {30, 7}, 30, K::Setting, 0, 800), texts};
+            addReminders(b);
         }
     }
     p.singles.append(fixed(10705, 0x0002, 738));
@@ -1140,7 +1147,11 @@ DeviceProfile vantorix3()
     addSwitchOutputs(p, 2, 8, {0x5});
     addOutputVoltages(p, 3, 2);
     p.singles += {setting(780, 0, 0, 3), live(10091, 0x0001, 0, 0xFFFF)};
+    // The due reminders' mask, one bit a reminder: the second is due.
+    p.singles.append(fixed(10705, 0x0002, 650));
     for (BlockSpec& b : p.blocks) {
+        if (b.base == 426)
+            addReminders(b);
         if (b.base == 728) {
             b.firstSlot = 726;
             b.fields = {field(726, {1000, 1000}, 1000), field(727, {10000, 10000}, 10000)};
@@ -1286,6 +1297,8 @@ DeviceProfile vazuFamily(bool halvaro)
     addSwitchOutputs(p, 1, 8, {0x5});
     addOutputVoltages(p, 1, 2);
     for (BlockSpec& b : p.blocks) {
+        if (b.base == 506)
+            addReminders(b);
         if (b.base == 640) {
             b.firstSlot = 638;
             b.fields = {field(638, {1000, 1000}, 1000), field(639, {10000, 10000}, 10000)};
@@ -1298,6 +1311,8 @@ DeviceProfile vazuFamily(bool halvaro)
     // The maintenance program's light bars; the level controls' texts.
     p.texts += {{956, {QString(20, QChar(0xFF))}, 1}, {1059, {}, 1}, {1067, {}, 1}};
     p.singles.append(live(10281, 0, 0, 3));
+    // The due reminders' mask, one bit a reminder: the second is due.
+    p.singles.append(fixed(10705, 0x0002, 117));
     if (!halvaro) {
         addLightbarInterface(p, 808, 790, 810, 940, 0, 807);
         addAcclimation(p, 700, 701, 702);

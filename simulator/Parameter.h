@@ -20,7 +20,8 @@ enum class Motion
 {
     None,
     Drift, // a seeded random walk that is pulled back towards its initial value
-    Light  // follows the day's light curve of the channel numbered `motionArgument`
+    Light, // follows the day's light curve of the channel numbered `motionArgument`
+    Clock  // a clock of its own in minutes of the day, `centre` minutes ahead of the device's
 };
 
 struct Parameter

@@ -1,6 +1,7 @@
 #include "SimulatedDevice.h"
 
 #include "Families.h"
+#include "LightCurve.h"
 #include "PanelPicture.h"
 #include "Protocol.h"
 
@@ -67,6 +68,11 @@ CSimulatedDevice::CSimulatedDevice(DeviceProfile profile, CParameterTable table,
             p.minimum = single.minimum;
             p.maximum = single.maximum;
             p.data = single.data;
+            // The module's clock runs, from where the module was set.
+            if (single.number == m_profile.stationClock && m_profile.stationClock != 0) {
+                p.motion = Motion::Clock;
+                p.centre = 0;
+            }
             m_station34.put(single.number, p);
         }
         // 3 = 0 brings back the module's factory settings; the controller keeps its own.
@@ -118,6 +124,87 @@ void CSimulatedDevice::setClock(int number, qint64 value)
         m_clock.setMinuteOfDay(static_cast<int>(value));
     else if (number == c.date && c.date != 0)
         m_clock.setDay(static_cast<int>(value));
+}
+
+// Whether a driven output is on now.
+bool CSimulatedDevice::driven(const OutputDriver& d) const
+{
+    const int minute = minuteOfDay();
+    auto value = [this](int number) {
+        const Parameter* p = m_table.find(number);
+        return p != nullptr ? p->value : 0;
+    };
+    switch (d.kind) {
+    case OutputDriver::Kind::Stored:
+        break;
+    case OutputDriver::Kind::Light:
+        return lightcurve::intensity(d.channel, minute) > 0;
+    case OutputDriver::Kind::Window:
+        return d.from <= d.to ? minute >= d.from && minute < d.to : minute >= d.from || minute < d.to;
+    case OutputDriver::Kind::Below:
+        return value(d.reading) < value(d.setPoint) + d.offset;
+    case OutputDriver::Kind::Above:
+        return value(d.reading) > value(d.setPoint) + d.offset;
+    }
+    return false;
+}
+
+// The state mask of a bank: each driven output as its driver has it, unless
+// it was switched by hand; the others as stored.
+qint64 CSimulatedDevice::outputStates(int bank) const
+{
+    const LiveOutputsSpec& live = m_profile.liveOutputs;
+    const Parameter* stored = m_table.find(live.stateMask + 1000 * bank);
+    const Parameter* manual = m_table.find(live.manualMask + 1000 * bank);
+    qint64 mask = stored != nullptr ? stored->value : 0;
+    for (int bit = 0; bit < live.socketsPerBank; ++bit) {
+        const int n = bank * live.socketsPerBank + bit;
+        if (n >= live.sockets.size() || live.sockets.at(n).kind == OutputDriver::Kind::Stored ||
+            (manual != nullptr && (manual->value >> bit & 1) != 0))
+            continue;
+        mask = driven(live.sockets.at(n)) ? mask | (1LL << bit) : mask & ~(1LL << bit);
+    }
+    return mask;
+}
+
+void CSimulatedDevice::followOutputs(int number, Parameter& p)
+{
+    const LiveOutputsSpec& live = m_profile.liveOutputs;
+    if (live.socketsPerBank == 0)
+        return;
+    const int bank = number / 1000 - 10;
+    const int first = number - 1000 * bank;
+    if (bank < 0 || bank > 9)
+        return;
+    if (first == live.stateMask) {
+        // Kept, so that switching by hand starts from what the outputs are now.
+        p.value = outputStates(bank);
+    } else if (first == live.currents) {
+        const qint64 mask = outputStates(bank);
+        for (int bit = 0; bit < live.socketsPerBank; ++bit) {
+            const int n = bank * live.socketsPerBank + bit;
+            if (n >= live.sockets.size() || 2 * bit + 1 >= p.data.size())
+                break;
+            const int milliamps = (mask >> bit & 1) != 0 ? live.sockets.at(n).milliamps : 0;
+            p.data[2 * bit] = static_cast<char>(milliamps & 0xFF);
+            p.data[2 * bit + 1] = static_cast<char>(milliamps >> 8);
+        }
+    } else if (first == live.voltages && live.interfacesPerBank > 0) {
+        for (int j = 0; j < live.interfacesPerBank && j < p.data.size(); ++j) {
+            const int k = bank * live.interfacesPerBank + j;
+            if (k >= live.interfaces.size() || live.interfaces.at(k).kind != OutputDriver::Kind::Light)
+                continue;
+            const OutputDriver& d = live.interfaces.at(k);
+            const Parameter* low = m_table.find(d.lowest);
+            const Parameter* high = m_table.find(d.highest);
+            if (low == nullptr || high == nullptr)
+                continue;
+            // U min at 0 %, U max at 100 %, in tenths of a volt.
+            const qint64 tenths = lightcurve::intensity(d.channel, minuteOfDay());
+            const qint64 millivolts = low->value + (high->value - low->value) * tenths / 1000;
+            p.data[j] = static_cast<char>(millivolts / 100);
+        }
+    }
 }
 
 // The front panel shows the clock and the readings: pH, water temperature,
@@ -343,6 +430,8 @@ std::optional<QByteArray> CSimulatedDevice::answerRead(const Request& request, C
         if (std::optional<QByteArray> part = panelPart(request))
             return part;
     }
+    if (&table == &m_table)
+        followOutputs(static_cast<int>(request.parameter), *p);
     const quint8 to = request.senderByte;
     const quint8 from = request.deviceByte;
     switch (p->kind) {
@@ -430,6 +519,8 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
         return std::nullopt;
     }
     p.value = inRange ? value : unsignedValue;
+    if (p.motion == Motion::Clock)
+        CAquarium::setClock(p, p.value, minuteOfDay());
     if (&p == m_table.find(number))
         setClock(number, p.value);
     if (p.kind == ParameterKind::Command)

@@ -91,6 +91,10 @@ private:
     int minuteOfDay() const;
     std::optional<QByteArray> panelPart(const Request& request) const;
     void followClock(int number, Parameter& p);
+    // The demonstration's outputs: a state mask, currents or voltages as they are now.
+    void followOutputs(int number, Parameter& p);
+    [[nodiscard]] qint64 outputStates(int bank) const;
+    [[nodiscard]] bool driven(const OutputDriver& driver) const;
     void setClock(int number, qint64 value);
     void addMeasurementMemory();
     [[nodiscard]] bool measurementDatasets() const;

@@ -456,3 +456,16 @@ TEST(Simulator, LiveReadingsDriftRepeatablyWithTheSeed)
     EXPECT_EQ(readings("3"), first);
     EXPECT_GT(QSet<QByteArray>(first.begin(), first.end()).size(), 1);
 }
+
+// The controllers whose firmware reports the due reminders answer their
+// mask: the reminders page asks for it every few ticks, and an unanswered
+// read would hold the program up for the link's time-out each time.
+TEST(Simulator, ControllersAnswerTheirDueRemindersMask)
+{
+    for (const char* device : {"vantorix4", "vantorix3", "vazu"}) {
+        SimulatorProcess sim(tcpArguments(device));
+        DeviceLink link(sim.readyValue(QStringLiteral("tcp")));
+        link.send(test::readFrame(1, 10705));
+        EXPECT_FALSE(link.answer().isEmpty()) << device;
+    }
+}
