@@ -155,6 +155,8 @@ int RunNerevoLoop(const QStringList& arguments)
     app.settings.save();
     app.saveConnections();
     app.setMonitor(nullptr);
+    // The sounds go before the window: no flash may reach them as it closes.
+    app.playLightning = {};
     return code;
 }
 

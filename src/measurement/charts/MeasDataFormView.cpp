@@ -66,7 +66,8 @@ void CMeasDataFormView::buildControls()
     m_chartColumn->setSpacing(kChartGap);
     for (auto& slot : m_charts) {
         auto* chart = new widgets::CChartPrint(formWidget());
-        chart->setMinimumWidth(600);
+        // Beside the list of sources, the charts fit the page area as the program opens.
+        chart->setMinimumWidth(540);
         chart->setFixedHeight(m_chartHeight);
         chart->hide();
         slot = chart;
