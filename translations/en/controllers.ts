@@ -20,11 +20,11 @@
     <name>CDisplayFormView</name>
     <message>
         <source>Darstellbare Elemente</source>
-        <translation>Displayable items</translation>
+        <translation>Elements that can be shown</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation>There are no entries in this view.</translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
     <message>
         <source>Rotierende Anzeige</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Anzeigendauer</source>
-        <translation>Display duration</translation>
+        <translation>Display time</translation>
     </message>
     <message>
         <source>Displaybeleuchtung</source>
@@ -294,14 +294,14 @@
     </message>
     <message>
         <source>Futterportionen</source>
-        <translation>Food portions</translation>
+        <translation>Feed portions</translation>
     </message>
 </context>
 <context>
     <name>CFlowSensorsFormView</name>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation>There are no entries in this view.</translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
     <message>
         <source>Kalibrierung ermitteln ...</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>verbleib. Zeit</source>
-        <translation>Remaining time</translation>
+        <translation>Time left</translation>
     </message>
     <message>
         <source>Stromausfall</source>
@@ -872,14 +872,14 @@ Switch it off now?</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation>There are no entries in this view.</translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
 </context>
 <context>
     <name>CReminderFormView</name>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation>There are no entries in this view.</translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
     <message>
         <source>Erinnerung</source>
@@ -941,7 +941,7 @@ Switch it off now?</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation>There are no entries in this view.</translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
     <message>
         <source>%1 (Sensorindex = %2)</source>
@@ -1341,7 +1341,7 @@ The redox settings of the card will be discarded!</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation>There are no entries in this view.</translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
     <message>
         <source>Schaltmodus</source>
@@ -1521,7 +1521,7 @@ Check the start time and duration of all switching points.</translation>
     </message>
     <message>
         <source>Futterportionen</source>
-        <translation>Food portions</translation>
+        <translation>Feed portions</translation>
     </message>
     <message>
         <source>Einschalten</source>
@@ -1675,7 +1675,7 @@ Check the start time and duration of all switching points.</translation>
     </message>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation>There are no entries in this view.</translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
     <message>
         <source>Heizung</source>
@@ -1906,7 +1906,7 @@ All current conductivity settings will be discarded! If so, click &quot;Yes&quot
     </message>
     <message>
         <source>Winter-/Sommerzeitwechsel durchführen</source>
-        <translation>Change between winter and summer time</translation>
+        <translation>Change to and from daylight saving time</translation>
     </message>
     <message>
         <source>Anzahl der Tage, in denen die Zeitumstellung durchgeführt wird</source>

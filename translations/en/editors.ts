@@ -1704,7 +1704,7 @@ Now touch each key firmly for about 2 s!</translation>
     <name>sensors</name>
     <message>
         <source>Das Gerät hat die Änderung abgelehnt.</source>
-        <translation>The device refused the change.</translation>
+        <translation>The device rejected the change.</translation>
     </message>
 </context>
 </TS>

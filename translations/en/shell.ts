@@ -626,7 +626,7 @@ Please choose another name.</translation>
     </message>
     <message>
         <source>Kelvra Demo</source>
-        <translation>Kelvra demo</translation>
+        <translation>Kelvra Demo</translation>
     </message>
     <message>
         <source>Seite schließen</source>

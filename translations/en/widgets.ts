@@ -136,7 +136,7 @@
     <name>widgets::CGridListCtrlEx</name>
     <message>
         <source>In dieser Ansicht sind keine Einträge zu sehen.</source>
-        <translation>There are no entries to show in this view.</translation>
+        <translation>There are no items to show in this view.</translation>
     </message>
 </context>
 <context>
