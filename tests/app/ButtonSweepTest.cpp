@@ -4,7 +4,8 @@
 // can do nothing in the page's state is disabled. The sweeps click each
 // enabled, visible button with real mouse events on its window, decline every
 // question, close every dialog, and list the buttons after which nothing
-// happened.
+// happened. Once a page's buttons are clicked, the first row of each of its
+// lists is selected in turn, and the buttons that this enables are clicked too.
 
 #include "controllers/PageHarness.h"
 #include "ProgramWindow.h"
@@ -186,6 +187,25 @@ QList<QAbstractButton*> clickableButtons(QWidget* root)
     return list;
 }
 
+// Selects the first row of the next list of the page that has rows and was
+// not selected yet, with a click on it; false when there is none.
+bool selectNextRow(CQorDeviceFormView& page, QList<QPointer<QAbstractItemView>>& selected)
+{
+    for (QAbstractItemView* view : page.widget()->findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || view->model() == nullptr || view->model()->rowCount() == 0 ||
+            std::any_of(selected.begin(), selected.end(), [view](const auto& s) { return s == view; }))
+            continue;
+        selected.append(view);
+        const QModelIndex first = view->model()->index(0, view->model()->columnCount() > 1 ? 1 : 0);
+        page.ensureWidgetVisible(view);
+        view->scrollTo(first);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
+        QApplication::processEvents();
+        return true;
+    }
+    return false;
+}
+
 // Clicks buttons and tells whether anything came of it. `surroundings` gives,
 // as text, what the click may change outside the observed widget.
 class Clicker
@@ -320,9 +340,10 @@ void closePage(CQorDeviceFormView* page, const std::function<bool(const std::fun
         frame = qobject_cast<CChildFrame*>(w);
     if (frame == nullptr)
         return;
-    const QPointer<CQorDeviceFormView> closing = page;
+    const QPointer<CChildFrame> closing = frame;
     frame->closeNow();
-    runUntil([&] { return closing.isNull() || closing->isClosing(); });
+    // Outside an event loop a closed frame is hidden at once and deleted only on request.
+    EXPECT_TRUE(runUntil([&] { return closing.isNull() || !closing->isVisible(); })) << "the page closes";
 }
 
 struct SweepDevice
@@ -373,6 +394,7 @@ TEST_P(ButtonSweep, EveryEnabledButtonOfEveryPageDoesSomething)
         const QString pageName = tree->FindItemByKey(key, sub)->text(0);
         QMdiSubWindow* frame = harness.app().pageArea()->currentSubWindow();
         QList<QPointer<QAbstractButton>> done;
+        QList<QPointer<QAbstractItemView>> selected;
         for (int n = 0; n < 80 && current; ++n) {
             if (harness.app().pageArea()->currentSubWindow() != frame)
                 harness.app().pageArea()->setActiveSubWindow(frame);
@@ -382,6 +404,12 @@ TEST_P(ButtonSweep, EveryEnabledButtonOfEveryPageDoesSomething)
                     button = b;
                     break;
                 }
+            }
+            // With every button clicked, a row of the next list is selected,
+            // which enables the buttons that work on a row.
+            if (button == nullptr && selectNextRow(*current, selected)) {
+                --n;
+                continue;
             }
             if (button == nullptr)
                 break;

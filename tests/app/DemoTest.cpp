@@ -11,11 +11,20 @@
 #include "support/DialogDriver.h"
 
 #include "app/PageTable.h"
+#include "controllers/feeding/FeedPauseFormView.h"
+#include "controllers/level/Level513FormView.h"
+#include "controllers/maintenance/Maintenance505FormView.h"
+#include "controllers/reminders/ReminderFormView.h"
+#include "controllers/sensors/FlowSensorsFormView.h"
 #include "controllers/sensors/Vantorix4SensorFormView.h"
 #include "controllers/start/Vantorix4StartFormView.h"
+#include "controllers/stirrers/StirrersFormView.h"
 #include "controllers/switching/RecordListFormView.h"
+#include "controllers/switching/SwitchStateImages.h"
+#include "controllers/switching/Timers305FormView.h"
 #include "measurement/charts/MeasDataFormView.h"
 #include "measurement/memory/MeasurementV2FormView.h"
+#include "settings/notifications/SMSModuleFormView.h"
 #include "shell/ChildFrame.h"
 #include "shell/NavTreeCtrl.h"
 #include "shell/NerevoApp.h"
@@ -27,6 +36,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDialog>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -38,7 +48,9 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <tuple>
 #include <variant>
@@ -85,8 +97,13 @@ struct DemoDevice
     const char* simulated;
     model::Family family;
     int sensorPage, socketPage, outputPage, inputPage;
-    int sensors;         // sensor pages in the tree
-    int measurementPage; // "Messdaten"
+    int sensors;                             // sensor pages in the tree
+    int measurementPage;                     // "Messdaten"
+    int flowPage, smsPage;                   // "Durchfluss-Sensor", "SMS-Modul"
+    int lightPage;                           // "Beleuchtung n", the channel its sub-index
+    int levelPage, feedPausePage, timerPage; // "Niveau", "Füttern", "Zeitschaltuhr n"
+    int reminderPage;                        // "Erinnerung"
+    int stirrerPage, maintenancePage;        // "Magnetrührwerke", "Wartung n"
 };
 
 void PrintTo(const DemoDevice& d, std::ostream* out)
@@ -94,8 +111,10 @@ void PrintTo(const DemoDevice& d, std::ostream* out)
     *out << d.simulated;
 }
 
-const DemoDevice kDemo[] = {{"vantorix4", model::Family::Vantorix4, 281, 297, 298, 296, 5, 310},
-                            {"vantorix3", model::Family::Vantorix3, 28, 47, 48, 46, 4, 65}};
+const DemoDevice kDemo[] = {
+    {"vantorix4", model::Family::Vantorix4, 281, 297, 298, 296, 5, 310, 285, 302, 272, 284, 291, 288, 289,
+     307, 293},
+    {"vantorix3", model::Family::Vantorix3, 28, 47, 48, 46, 4, 65, 34, 54, 23, 33, 40, 37, 38, 60, 42}};
 
 QStringList column(widgets::CGridListCtrlEx* list, int column)
 {
@@ -113,14 +132,46 @@ int minutes(const QTime& t)
 class Demo : public testing::TestWithParam<DemoDevice>
 {};
 
+// Opens the device of the demonstration's aquarium in the harness, with every
+// page registered and the navigation shown (its page area at this size).
+testing::AssertionResult openAquarium(test::PageHarness& harness, const DemoDevice& device,
+                                      QSize pageArea = {})
+{
+    RegisterPages(harness.app().pages());
+    harness.showNavigation(pageArea);
+    if (harness.open(QLatin1String(device.simulated), device.family, {QStringLiteral("--aquarium")}))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << harness.simulator().error().toStdString();
+}
+
+// A test on the aquarium of the demonstration's device, open in a harness
+// with its navigation; a dialog a page opens by itself is closed unchanged.
+class DemoTank : public Demo
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(openAquarium(harness, device));
+        closer.emplace();
+    }
+
+    // The page of this tree item once it has read the device, or null.
+    template <class Page>
+    Page* open(int key, int sub = 0)
+    {
+        return qobject_cast<Page*>(harness.openItem(key, sub));
+    }
+
+    const DemoDevice device = GetParam();
+    test::PageHarness harness;
+    std::optional<test::ModalCloser> closer;
+};
+
 TEST_P(Demo, EveryPageShowsARunningReefTank)
 {
     const DemoDevice device = GetParam();
     test::PageHarness harness;
-    RegisterPages(harness.app().pages());
-    harness.showNavigation();
-    ASSERT_TRUE(harness.open(QLatin1String(device.simulated), device.family, {QStringLiteral("--aquarium")}))
-        << harness.simulator().error().toStdString();
+    ASSERT_TRUE(openAquarium(harness, device));
     CQorDeviceFormView* start = harness.page();
     CNavTreeCtrl* tree = harness.tree();
     ASSERT_NE(tree, nullptr);
@@ -138,16 +189,8 @@ TEST_P(Demo, EveryPageShowsARunningReefTank)
         const int key = CNavTreeCtrl::itemKey(item);
         const int sub = CNavTreeCtrl::itemSubIndex(item);
         SCOPED_TRACE(item->text(0).toStdString() + " (" + std::to_string(key) + ")");
-        for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
-            p->setExpanded(true);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        CQorDeviceFormView* page = nullptr;
-        ASSERT_TRUE(harness.runUntil([&] {
-            auto* frame = harness.app().pageArea()->currentSubWindow();
-            page = frame != nullptr ? frame->findChild<CQorDeviceFormView*>() : nullptr;
-            return page != nullptr && page->pageKey() == key && page->subIndex() == sub && page->isLoaded();
-        }));
+        CQorDeviceFormView* page = harness.openItem(key, sub);
+        ASSERT_NE(page, nullptr) << "the page opened and read the device";
         if (key == device.sensorPage) {
             auto* sensor = qobject_cast<CVantorix4SensorFormView*>(page);
             ASSERT_NE(sensor, nullptr);
@@ -234,17 +277,11 @@ int filesAsked(const platform::ScriptedPrompt& prompt)
 TEST_P(Demo, TheMeasurementPageShowsItsCharts)
 {
     const DemoDevice device = GetParam();
+    // The charts are seen at the size the program gives its pages when it opens.
+    const QSize opening = test::openingPageAreaSize();
     test::PageHarness harness;
-    RegisterPages(harness.app().pages());
-    harness.showNavigation();
-    ASSERT_TRUE(harness.open(QLatin1String(device.simulated), device.family, {QStringLiteral("--aquarium")}));
-    CNavTreeCtrl* tree = harness.tree();
-    QTreeWidgetItem* item = tree->FindItemByKey(device.measurementPage, 0);
-    ASSERT_NE(item, nullptr);
-    for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
-        p->setExpanded(true);
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    ASSERT_TRUE(openAquarium(harness, device, opening));
+    ASSERT_TRUE(harness.clickItem(device.measurementPage));
     CMeasurementV2FormView* page = nullptr;
     ASSERT_TRUE(harness.runUntil([&] {
         auto* frame = harness.app().pageArea()->currentSubWindow();
@@ -279,8 +316,11 @@ TEST_P(Demo, TheMeasurementPageShowsItsCharts)
     clickCharts();
     EXPECT_EQ(filesAsked(harness.prompt()), 3);
     ASSERT_EQ(openCharts(harness.app()).size(), 1);
-    // pH, water temperature and conductivity, three days of them.
-    EXPECT_EQ(openCharts(harness.app()).last()->chartedSources(), 3);
+    // pH, water temperature and conductivity, three days of them, as wide as their place.
+    CMeasDataFormView* shown = openCharts(harness.app()).last();
+    EXPECT_EQ(shown->chartedSources(), 3);
+    QApplication::processEvents();
+    EXPECT_LE(shown->widget()->width(), shown->viewport()->width()) << "no horizontal scroll bar";
 
     // A read-out shown at once is what the button shows from then on, without asking.
     const QString second = folder.filePath(QStringLiteral("heute.txt"));
@@ -313,10 +353,7 @@ TEST_P(DemoLooks, EveryPageFitsTheWindowAsItOpens)
     const test::ScopedPageLanguage language(english);
     const QSize opening = test::openingPageAreaSize();
     test::PageHarness harness;
-    RegisterPages(harness.app().pages());
-    harness.showNavigation(opening);
-    ASSERT_TRUE(harness.open(QLatin1String(device.simulated), device.family, {QStringLiteral("--aquarium")}))
-        << harness.simulator().error().toStdString();
+    ASSERT_TRUE(openAquarium(harness, device, opening));
     const CQorDeviceFormView* start = harness.page();
     CNavTreeCtrl* tree = harness.tree();
     ASSERT_NE(tree, nullptr);
@@ -331,16 +368,8 @@ TEST_P(DemoLooks, EveryPageFitsTheWindowAsItOpens)
         const int key = CNavTreeCtrl::itemKey(item);
         const int sub = CNavTreeCtrl::itemSubIndex(item);
         SCOPED_TRACE(item->text(0).toStdString() + " (" + std::to_string(key) + ")");
-        for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
-            p->setExpanded(true);
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        CQorDeviceFormView* page = nullptr;
-        ASSERT_TRUE(harness.runUntil([&] {
-            auto* frame = harness.app().pageArea()->currentSubWindow();
-            page = frame != nullptr ? frame->findChild<CQorDeviceFormView*>() : nullptr;
-            return page != nullptr && page->pageKey() == key && page->subIndex() == sub && page->isLoaded();
-        }));
+        CQorDeviceFormView* page = harness.openItem(key, sub);
+        ASSERT_NE(page, nullptr) << "the page opened and read the device";
         // The live values come in with the next ticks, the model names of
         // the current pumps once the page has gone round its pumps.
         const auto* pumps = page->findChild<widgets::CGridListCtrlEx*>(QStringLiteral("groupPumps"));
@@ -361,6 +390,58 @@ TEST_P(DemoLooks, EveryPageFitsTheWindowAsItOpens)
     }
 }
 
+QList<int> ticked(widgets::CGridListCtrlEx* list)
+{
+    QList<int> rows;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->isChecked(row))
+            rows.append(row + 1);
+    }
+    return rows;
+}
+
+// What the stirrers and the maintenance programs refer to is there: the one
+// stirrer in use, the lime water's, runs with the refill's socket (a
+// "Schaltkanal" and its number); the others are started by nothing ("---").
+// Maintenance 1, the glass cleaning, stops the skimmer and the current pumps
+// and dims the daylight; maintenances 2 to 4 hold no socket, interface or
+// light-bar channel.
+TEST_P(DemoTank, StirrersAndMaintenanceReferToWhatTheTankHas)
+{
+    auto* stirrers = open<CStirrersFormView>(device.stirrerPage);
+    ASSERT_NE(stirrers, nullptr);
+    widgets::CGridListCtrlEx* list = stirrers->list();
+    ASSERT_EQ(list->rowCount(), 4);
+    EXPECT_EQ(column(list, 1), (QStringList{QStringLiteral("Schaltkanal"), QStringLiteral("---"),
+                                            QStringLiteral("---"), QStringLiteral("---")}));
+    const int socket = list->cellText(0, 2).toInt();
+    ASSERT_GE(socket, 1);
+    EXPECT_EQ(kSockets.value(socket - 1), QStringLiteral("Wasser f\u00fcllen 1"));
+    EXPECT_EQ(list->cellText(0, list->columnCount() - 1), QStringLiteral("Kalkwasser"));
+
+    for (int program = 0; program < 4; ++program) {
+        SCOPED_TRACE(program + 1);
+        auto* page = open<CMaintenance505FormView>(device.maintenancePage, program);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(harness.runUntil([&] { return page->socketList()->rowCount() == 16; }, 50));
+        const bool used = program == 0;
+        EXPECT_EQ(ticked(page->socketList()), used ? QList<int>({3, 9, 10}) : QList<int>());
+        for (int row : ticked(page->socketList()))
+            EXPECT_EQ(page->socketList()->cellText(row - 1, 1), QStringLiteral("aus"));
+        EXPECT_EQ(ticked(page->interfaceList()), used ? QList<int>({1, 4, 5}) : QList<int>());
+        if (used) {
+            EXPECT_EQ(column(page->interfaceList(), 1).mid(0, 5),
+                      (QStringList{"80%", "0%", "0%", "0%", "0%"}));
+        }
+        // The Vantorix 4's bars: daylight white at 80 %, royal blue off.
+        const bool bars = used && device.family == model::Family::Vantorix4;
+        EXPECT_EQ(ticked(page->lightBarList()), bars ? QList<int>({4, 8}) : QList<int>());
+        if (bars) {
+            EXPECT_EQ(page->lightBarList()->cellText(3, 1), QStringLiteral("80%"));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Aquarium, DemoLooks,
                          testing::Combine(testing::ValuesIn(kDemo), testing::Values(0, 1)),
                          [](const testing::TestParamInfo<DemoLooks::ParamType>& info) {
@@ -368,9 +449,158 @@ INSTANTIATE_TEST_SUITE_P(Aquarium, DemoLooks,
                                     (std::get<1>(info.param) != 0 ? "_english" : "");
                          });
 
-INSTANTIATE_TEST_SUITE_P(Aquarium, Demo, testing::ValuesIn(kDemo),
-                         [](const testing::TestParamInfo<DemoDevice>& info) {
-                             return std::string(info.param.simulated);
-                         });
+// The seconds that take the device's clock from where it stands to `minute`.
+int secondsUntil(test::Simulator& simulator, int minute)
+{
+    if (!simulator.advanceClock(0))
+        return 0;
+    return (minute - simulator.clockMinute() + 1440) % 1440 * 60;
+}
+
+// The outputs work as their functions say, by the device's clock: at one in
+// the afternoon the daylight, the blue light, the refugium and the UV lamp
+// are on and the moonlight off, and the lights' 1-10 V interfaces give their
+// day curves' levels between U min and U max; at eleven at night the
+// moonlight alone of them is on and the interfaces are at U min.
+TEST_P(DemoTank, TheLightsFollowTheDeviceClock)
+{
+    const auto states = [&](CRecordListFormView* sockets) {
+        QList<bool> on;
+        for (int n : {3, 4, 5, 6, 11}) // daylight, blue, moonlight, refugium, UV
+            on.append(sockets->recordList()->stateImage(n) == switching::kAutomaticOn);
+        return on;
+    };
+    const struct
+    {
+        int minute = 0;
+        QList<bool> on;
+        QStringList volts; // the interfaces of lights 1 to 3
+    } times[] = {{13 * 60, {true, true, false, true, true}, {"10.0 V", "8.2 V", "9.1 V"}},
+                 {23 * 60, {false, false, true, false, false}, {"1.0 V", "1.0 V", "1.0 V"}}};
+    for (const auto& t : times) {
+        SCOPED_TRACE(t.minute);
+        ASSERT_TRUE(harness.simulator().advanceClock(secondsUntil(harness.simulator(), t.minute)));
+        auto* sockets = open<CRecordListFormView>(device.socketPage);
+        ASSERT_NE(sockets, nullptr);
+        // The states come in with the page's live poll.
+        EXPECT_TRUE(harness.runUntil([&] { return states(sockets) == t.on; }, 50));
+        auto* outputs = open<CRecordListFormView>(device.outputPage);
+        ASSERT_NE(outputs, nullptr);
+        EXPECT_TRUE(
+            harness.runUntil([&] { return column(outputs->recordList(), 4).mid(0, 3) == t.volts; }, 50))
+            << column(outputs->recordList(), 4).join(QLatin1String(", ")).toStdString();
+    }
+}
+
+// The filter and the return pump run all day: both flow meters show a flow
+// near their set points, above their alarm thresholds. The SMS module's own
+// clock runs as the device's does: ten minutes on, it shows ten minutes more.
+TEST_P(DemoTank, TheFlowMetersAndTheSmsModulesClockAreLive)
+{
+    auto* flows = open<CFlowSensorsFormView>(device.flowPage);
+    ASSERT_NE(flows, nullptr);
+    const auto litres = [&](int row, int column) {
+        return flows->list()->cellText(row, column).section(QLatin1Char(' '), 0, 0).toDouble();
+    };
+    const auto flowing = [&] {
+        for (int row = 0; row < 2; ++row) {
+            const double now = litres(row, 1);
+            if (litres(row, 2) <= 0 || now <= litres(row, 2) || std::abs(now - litres(row, 3)) > 100)
+                return false;
+        }
+        return true;
+    };
+    ASSERT_EQ(flows->list()->rowCount(), 2);
+    // The live flows come in with the page's refresh, one meter a tick.
+    EXPECT_TRUE(harness.runUntil(flowing, 50))
+        << column(flows->list(), 1).join(QLatin1String(", ")).toStdString() << " / "
+        << column(flows->list(), 2).join(QLatin1String(", ")).toStdString() << " / "
+        << column(flows->list(), 3).join(QLatin1String(", ")).toStdString();
+
+    auto* sms = open<CSMSModuleFormView>(device.smsPage);
+    ASSERT_NE(sms, nullptr);
+    ASSERT_TRUE(harness.simulator().advanceClock(0));
+    const int deviceMinute = harness.simulator().clockMinute();
+    // The module's clock, set with the device's, comes in with the page's status round.
+    const auto behind = [&] { return (deviceMinute - minutes(sms->clock()->time()) + 1440) % 1440; };
+    EXPECT_TRUE(harness.runUntil([&] { return behind() <= 1; }, 100))
+        << "module " << minutes(sms->clock()->time()) << ", device " << deviceMinute;
+    const int before = minutes(sms->clock()->time());
+    ASSERT_TRUE(harness.simulator().advanceClock(600));
+    const auto moved = [&] { return (minutes(sms->clock()->time()) - before + 1440) % 1440; };
+    EXPECT_TRUE(harness.runUntil([&] { return moved() >= 10; }, 100));
+    EXPECT_LE(moved(), 11);
+}
+
+// Of the eight lights in use only the moonlight, light 7, follows the phase of the moon.
+TEST_P(DemoTank, OnlyTheMoonlightFollowsTheMoon)
+{
+    for (int channel = 0; channel < 8; ++channel) {
+        SCOPED_TRACE(channel + 1);
+        CQorDeviceFormView* page = harness.openItem(device.lightPage, channel);
+        ASSERT_NE(page, nullptr);
+        const auto* moon = page->findChild<QCheckBox*>(QStringLiteral("moon"));
+        ASSERT_NE(moon, nullptr);
+        EXPECT_EQ(moon->isChecked(), channel == 6);
+    }
+}
+
+// A timer that a level control (its top-up or water-change timer) or a feed
+// pause names has its switching times: the water change and the feeding
+// come when their timers say.
+TEST_P(DemoTank, EveryTimerThatASettingNamesHasItsTimes)
+{
+    std::map<int, std::string> named; // timer number, who names it
+    const auto collect = [&](widgets::CGridListCtrlEx* list, int column, const std::string& who) {
+        for (int row = 0; row < list->rowCount(); ++row) {
+            bool number = false;
+            const int timer = list->cellText(row, column).toInt(&number);
+            if (number)
+                named.emplace(timer, who + " " + std::to_string(row + 1));
+        }
+    };
+    auto* level = open<CLevel513FormView>(device.levelPage);
+    ASSERT_NE(level, nullptr);
+    collect(level->settingsList(), 2, "level control");
+    collect(level->settingsList(), 3, "level control");
+    auto* feeding = open<CFeedPauseFormView>(device.feedPausePage);
+    ASSERT_NE(feeding, nullptr);
+    collect(feeding->pauseList(), 2, "feed pause");
+    EXPECT_FALSE(named.empty()) << "the owner's level control and feed pause use timers";
+    for (const auto& [timer, who] : named) {
+        SCOPED_TRACE("timer " + std::to_string(timer) + " of " + who);
+        auto* page = open<CTimers305FormView>(device.timerPage, timer - 1);
+        ASSERT_NE(page, nullptr);
+        EXPECT_GT(page->timesList()->rowCount(), 0);
+    }
+}
+
+// A reminder in use says what to do, and it falls due this week, not years ago.
+TEST_P(DemoTank, EveryReminderInUseSaysWhatAndIsDueSoon)
+{
+    auto* page = open<CReminderFormView>(device.reminderPage);
+    ASSERT_NE(page, nullptr);
+    const qint64 today = QDate(2000, 1, 1).daysTo(QDate::currentDate());
+    int used = 0;
+    for (int n = 0; n < page->list()->rowCount(); ++n) {
+        const CReminderPara& r = page->reminder(n);
+        if (r.dueDay == CReminderPara::kInactive)
+            continue;
+        SCOPED_TRACE(n + 1);
+        ++used;
+        EXPECT_FALSE(r.text.trimmed().isEmpty());
+        EXPECT_GE(r.dueDay, today - 7) << page->list()->cellText(n, 1).toStdString();
+        EXPECT_LE(r.dueDay, today + 7) << page->list()->cellText(n, 1).toStdString();
+    }
+    EXPECT_GT(used, 0);
+}
+
+std::string deviceName(const testing::TestParamInfo<DemoDevice>& info)
+{
+    return info.param.simulated;
+}
+
+INSTANTIATE_TEST_SUITE_P(Aquarium, Demo, testing::ValuesIn(kDemo), deviceName);
+INSTANTIATE_TEST_SUITE_P(Aquarium, DemoTank, testing::ValuesIn(kDemo), deviceName);
 
 } // namespace

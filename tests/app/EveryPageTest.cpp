@@ -129,7 +129,7 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
         EXPECT_TRUE(harness.app().pages().hasPage(key));
         clickItem(*tree, item);
         CQorDeviceFormView* page = nullptr;
-        harness.runUntil([&] {
+        const bool loaded = harness.runUntil([&] {
             auto* frame = harness.app().pageArea()->currentSubWindow();
             page = frame != nullptr ? frame->findChild<CQorDeviceFormView*>() : nullptr;
             return page != nullptr && page->pageKey() == key && page->subIndex() == sub && page->isLoaded();
@@ -137,7 +137,7 @@ TEST_P(EveryPage, OpensEachTreeItemAndWritesNothing)
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->pageKey(), key);
         EXPECT_EQ(page->subIndex(), sub);
-        EXPECT_TRUE(page->isLoaded());
+        EXPECT_TRUE(loaded) << "the page reads the device";
         EXPECT_TRUE(page->windowTitle().endsWith(item->text(0))) << page->windowTitle().toStdString();
         EXPECT_EQ(tree->currentItem(), item) << "the page's item stays selected";
         if (auto* stand_in = qobject_cast<CUnavailableFormView*>(page)) {

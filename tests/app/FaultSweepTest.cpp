@@ -201,8 +201,10 @@ public:
         m_document = m_harness.document();
         // What follows is the start page's read.
         m_harness.simulator().mark();
+        // A fault in the start page's read may keep it unloaded: the run goes on
+        // to show what the page does then.
         if (m_opened)
-            m_harness.runUntil([&] { return gone() || loaded(m_harness.page()); });
+            static_cast<void>(m_harness.runUntil([&] { return gone() || loaded(m_harness.page()); }));
     }
 
     [[nodiscard]] bool opened() const { return m_opened && m_document != nullptr; }
@@ -216,20 +218,15 @@ public:
     CQorDeviceFormView* page() const { return m_page; }
 
     // Clicks the item (the start page's item only selects the open page) and
-    // runs until the page is loaded, its document closed, or time is up.
-    void openItem(const Item& item, int steps = 200)
+    // runs until the page is loaded, its document closed, or time is up:
+    // whether one of the first two came.
+    bool openItem(const Item& item, int steps = 200)
     {
         if (gone())
-            return;
-        CNavTreeCtrl* tree = m_harness.tree();
-        QTreeWidgetItem* node = tree != nullptr ? tree->FindItemByKey(item.key, item.sub) : nullptr;
-        if (node == nullptr)
-            return;
-        for (QTreeWidgetItem* p = node->parent(); p != nullptr; p = p->parent())
-            p->setExpanded(true);
-        tree->scrollToItem(node);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-        m_harness.runUntil(
+            return false;
+        if (!m_harness.clickItem(item.key, item.sub))
+            return false;
+        const bool ended = m_harness.runUntil(
             [&] {
                 if (gone())
                     return true;
@@ -239,16 +236,20 @@ public:
             steps);
         if (!gone())
             m_page = current(item);
+        return ended;
     }
 
-    // "Änderungen speichern", and the ticks that write.
-    void save()
+    // "Änderungen speichern", and the ticks that write: whether the save ended
+    // (or the document closed) in time.
+    bool save()
     {
         if (gone())
-            return;
+            return true;
         m_document->OnSettingsSaveChanges();
-        m_harness.runUntil([&] { return gone() || m_page == nullptr || !m_page->writePending(); }, 20);
+        const bool ended =
+            m_harness.runUntil([&] { return gone() || m_page == nullptr || !m_page->writePending(); }, 20);
         m_harness.idle(3);
+        return ended;
     }
 
     // The next dialog that opens is handed to `edit` (which accepts or leaves
@@ -322,37 +323,13 @@ QString faultAt(const QStringList& trace, int index, bool cut, int from)
 }
 
 using test::editableControls;
+using test::editButton;
+using test::rowLists;
 using test::work;
 
 // A page is edited generically with the first of its controls (at most this
 // many tried) whose edit marks the page modified.
 constexpr int kTries = 12;
-
-// The lists of a page that hold rows, in the order the page made them.
-QList<widgets::CGridListCtrlEx*> rowLists(CQorDeviceFormView& page)
-{
-    QList<widgets::CGridListCtrlEx*> lists;
-    if (page.formWidget() == nullptr)
-        return lists;
-    for (auto* list : page.formWidget()->findChildren<widgets::CGridListCtrlEx*>()) {
-        if (list->isVisible() && list->isEnabled() && list->rowCount() > 0)
-            lists.append(list);
-    }
-    return lists;
-}
-
-// The enabled "Bearbeiten" button of a page, or null.
-QAbstractButton* editButton(CQorDeviceFormView& page)
-{
-    if (page.formWidget() == nullptr)
-        return nullptr;
-    for (auto* b : page.formWidget()->findChildren<QAbstractButton*>()) {
-        if (b->isVisible() && b->isEnabled() &&
-            b->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Bearbeiten")))
-            return b;
-    }
-    return nullptr;
-}
 
 // One try at editing a page: one of its own controls, or the first row of one
 // of its lists, by a double click on a cell or by "Bearbeiten", with one
@@ -551,7 +528,7 @@ TEST_P(FaultSweep, SavingAnUneditedPageWritesNothing)
             }
             run.harness().simulator().mark();
         }
-        run.save();
+        EXPECT_TRUE(run.save()) << "the save ends";
         if (item.key != start)
             run.close();
         const QStringList writes = run.harness().simulator().writesSinceMark();
@@ -634,8 +611,11 @@ std::optional<Healthy> healthyRun(const Device& device, const Item& item)
         ADD_FAILURE() << "the page did not open";
         return std::nullopt;
     }
-    if (qobject_cast<CUnavailableFormView*>(run.page()) != nullptr)
+    if (qobject_cast<CUnavailableFormView*>(run.page()) != nullptr) {
+        std::cout << "[ unswept  ] " << device.simulated << " " << where(item)
+                  << ": a stand-in for a page this version lacks, with nothing to read or save" << std::endl;
         return std::nullopt;
+    }
     test::Simulator& simulator = run.harness().simulator();
     // The page reads in the step that loads it; the steps before and after it
     // poll the device's clock and status.
@@ -696,7 +676,7 @@ std::optional<Healthy> healthyRun(const Device& device, const Item& item)
         return h;
     }
     simulator.mark();
-    run.save();
+    EXPECT_TRUE(run.save()) << "a healthy save ends";
     if (run.page() == nullptr) {
         ADD_FAILURE() << "the page went away while it saved";
         return std::nullopt;
@@ -778,7 +758,7 @@ TEST_P(FaultSweep, AFailedReadOrSaveIsToldAndLeavesThePageUnreadOrModified)
             SCOPED_TRACE("save, " + fault.toStdString() + " at " + trace.at(at).toStdString());
             Session run(device, {});
             ASSERT_TRUE(run.opened());
-            run.openItem(item);
+            ASSERT_TRUE(run.openItem(item)) << "it opened in the healthy run";
             ASSERT_NE(run.page(), nullptr);
             run.harness().idle(kPollSteps);
             run.page()->UpdateFromDevice(true);

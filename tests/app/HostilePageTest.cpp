@@ -127,14 +127,15 @@ protected:
             if (item == nullptr)
                 continue;
             clickItem(*harness.tree(), item);
-            harness.runUntil(
+            // A hostile answer may keep the page unread: it is saved all the same.
+            static_cast<void>(harness.runUntil(
                 [&, key = key] {
                     if (!documentOpen(harness))
                         return true;
                     const CQorDeviceFormView* page = currentPage(harness);
                     return page != nullptr && page->pageKey() == key && page->isLoaded();
                 },
-                kOpenSteps);
+                kOpenSteps));
             harness.idle(kTicks);
             if (!documentOpen(harness))
                 return next;

@@ -109,6 +109,27 @@ struct ConnectedProgram : Device, Program
     }
 };
 
+// The window goes while a device whose settings changed is still connected
+// (the program ends on a fault): the device is told to keep them, and that
+// write is reported to the communication monitor, which the window takes
+// with it only after it has closed the documents.
+TEST(MainFrame, ChangedSettingsAreKeptWhenTheWindowGoesWithTheDeviceConnected)
+{
+    Device device;
+    ASSERT_TRUE(device.sim.ready());
+    ScriptedQuestions questions;
+    test::ProgramWindow p(test::ProgramWindow::Monitor::AsTheProgramMakesIt);
+    p.add(QStringLiteral("Aquarium"), device.sim);
+    CQorDeviceDoc* doc = p.connect(QStringLiteral("Aquarium"));
+    ASSERT_NE(doc, nullptr);
+    doc->device()->settingsChanged = true;
+    device.sim.mark();
+    p.frame.reset();
+    // 10455: the Vantorix 4's commit of changed settings.
+    EXPECT_EQ(device.sim.writesSinceMark(), QStringList{QStringLiteral("W 10455 0")});
+    EXPECT_TRUE(questions.prompt.messages().empty());
+}
+
 TEST(MainFrame, DisconnectClosesTheDocumentOnceItsTabHasGone)
 {
     ConnectedProgram p;
@@ -225,7 +246,7 @@ TEST(MainFrame, QuittingWithAModifiedPageAsksCancelKeepsRunningYesWritesAndEnds)
     p.prompt.answer(platform::Answer::Cancel);
     p.frame->action(CMainFrame::Command::Exit)->trigger();
     ASSERT_TRUE(p.runUntil([&] { return !p.prompt.asked().empty(); }, 20));
-    p.runUntil([] { return false; }, 5);
+    p.idle(5);
     ASSERT_EQ(p.prompt.askedIds(), std::vector<int>{670});
     EXPECT_TRUE(p.frame->isVisible());
     EXPECT_FALSE(p.app.quitRequested);
@@ -277,7 +298,7 @@ TEST(MainFrame, CtrlF4AndCtrlWCloseThePageInFrontAndAskAboutItsChanges)
     sim.mark();
     p.prompt.answer(platform::Answer::Cancel);
     press(Qt::Key_W);
-    p.runUntil([] { return false; }, 5);
+    p.idle(5);
     EXPECT_EQ(p.prompt.askedIds(), std::vector<int>{670});
     EXPECT_EQ(p.pageTitles(), QStringList{start});
     p.prompt.clear();
@@ -311,7 +332,7 @@ TEST(MainFrame, ALostDeviceIsToldOnceItsTabsCloseAndItReconnects)
             sim.kill();
         }
         EXPECT_TRUE(p.runUntil([&] { return p.app.GetAllDocuments().isEmpty(); }, 100));
-        p.runUntil([] { return false; }, 10);
+        p.idle(10);
         EXPECT_EQ(p.told(QStringLiteral("Kommunikationsfehler!")), 1);
         EXPECT_TRUE(p.pageTitles().isEmpty());
         EXPECT_TRUE(p.frame->action(CMainFrame::Command::Connect)->isEnabled());

@@ -5,6 +5,7 @@
 // itself, and what a control shows.
 
 #include "shell/QorDeviceFormView.h"
+#include "widgets/CGridListCtrlEx.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -89,6 +90,32 @@ inline void work(QWidget* control)
 inline QList<QWidget*> editableControls(CQorDeviceFormView& page)
 {
     return editableControls(page.formWidget());
+}
+
+// The lists of a page that hold rows, in the order the page made them.
+inline QList<widgets::CGridListCtrlEx*> rowLists(CQorDeviceFormView& page)
+{
+    QList<widgets::CGridListCtrlEx*> lists;
+    if (page.formWidget() == nullptr)
+        return lists;
+    for (auto* list : page.formWidget()->findChildren<widgets::CGridListCtrlEx*>()) {
+        if (list->isVisible() && list->isEnabled() && list->rowCount() > 0)
+            lists.append(list);
+    }
+    return lists;
+}
+
+// The enabled "Bearbeiten" button of a page, or null.
+inline QAbstractButton* editButton(CQorDeviceFormView& page)
+{
+    if (page.formWidget() == nullptr)
+        return nullptr;
+    for (auto* b : page.formWidget()->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->isEnabled() &&
+            b->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Bearbeiten")))
+            return b;
+    }
+    return nullptr;
 }
 
 // What a control shows: a list's entry, a number's text, a box's state.

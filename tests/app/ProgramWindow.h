@@ -2,8 +2,9 @@
 
 // The real main window with the program's pages, against the simulator, and
 // its idle work as the window's timer runs it. Who owns what: the window
-// owns its communication monitor when it has one; the application outlives
-// the window.
+// owns its communication monitor when it has one, as the program's does, so
+// that the monitor is there while the window closes the documents whose links
+// report to it; the application outlives the window.
 
 #include "support/Simulator.h"
 
@@ -35,7 +36,7 @@ struct ProgramWindow
 
     CNerevoApp app;
     std::unique_ptr<CMainFrame> frame;
-    std::unique_ptr<CCommunicationMonitor> monitor;
+    CCommunicationMonitor* monitor = nullptr; // the window's
 
     explicit ProgramWindow(Monitor withMonitor = Monitor::None)
     {
@@ -45,17 +46,18 @@ struct ProgramWindow
             app.connections().RemoveAt(0);
         frame = std::make_unique<CMainFrame>(app);
         if (withMonitor == Monitor::AsTheProgramMakesIt) {
-            monitor = std::make_unique<CCommunicationMonitor>(frame.get());
-            app.setMonitor(monitor.get());
+            monitor = new CCommunicationMonitor(frame.get());
+            app.setMonitor(monitor);
         }
         frame->show();
     }
     ~ProgramWindow()
     {
-        if (monitor) {
-            app.setMonitor(nullptr);
-            monitor.reset();
-        }
+        // As the program ends: the application lets go of the monitor, then the
+        // window closes the documents, whose links report to the monitor they
+        // were given until they are disconnected, and takes the monitor with it.
+        app.setMonitor(nullptr);
+        frame.reset();
     }
     ProgramWindow(const ProgramWindow&) = delete;
     ProgramWindow& operator=(const ProgramWindow&) = delete;
@@ -98,7 +100,12 @@ struct ProgramWindow
         // Outside an event loop closed frames are deleted only on request.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    bool runUntil(const std::function<bool()>& done, int steps = 200)
+    void idle(int steps)
+    {
+        for (int i = 0; i < steps; ++i)
+            tick();
+    }
+    [[nodiscard]] bool runUntil(const std::function<bool()>& done, int steps = 200)
     {
         for (int i = 0; i < steps && !done(); ++i)
             tick();

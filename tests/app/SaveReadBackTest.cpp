@@ -2,7 +2,10 @@
 // its controls whose edit marks the page modified is worked once, the page is
 // saved, the document closed and opened afresh on the same device, and the
 // page shows the edited value again: the simulated device stores what the
-// page wrote, in the place the page reads it from.
+// page wrote, in the place the page reads it from. A page none of whose own
+// controls takes such an edit is edited through the first row of one of its
+// lists instead: the row selected, "Bearbeiten" clicked, one control of the
+// editor worked and OK; the row then shows what the editor changed again.
 
 #include "controllers/PageHarness.h"
 #include "PageEdits.h"
@@ -15,6 +18,7 @@
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
 #include "shell/UnavailableFormView.h"
+#include "widgets/CGridListCtrlEx.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -25,6 +29,8 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <iostream>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -37,21 +43,8 @@ protected:
     // Clicks the item with this key and sub-index; the page once it is loaded.
     CQorDeviceFormView* openItem(int key, int sub)
     {
-        CNavTreeCtrl* tree = harness.tree();
-        QTreeWidgetItem* node = tree != nullptr ? tree->FindItemByKey(key, sub) : nullptr;
-        if (node == nullptr)
-            return nullptr;
-        for (QTreeWidgetItem* p = node->parent(); p != nullptr; p = p->parent())
-            p->setExpanded(true);
-        tree->scrollToItem(node);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-        CQorDeviceFormView* page = nullptr;
-        harness.runUntil([&] {
-            auto* frame = harness.app().pageArea()->currentSubWindow();
-            page = frame != nullptr ? frame->findChild<CQorDeviceFormView*>() : nullptr;
-            return page != nullptr && page->pageKey() == key && page->subIndex() == sub && page->isLoaded();
-        });
-        if (page == nullptr || !page->isLoaded())
+        CQorDeviceFormView* page = harness.openItem(key, sub);
+        if (page == nullptr)
             return nullptr;
         // Live values (the clocks among them) are read on the ticks after the
         // page's read, on some pages one value a tick.
@@ -59,8 +52,100 @@ protected:
         return page;
     }
 
+    // Saves the page, as "Änderungen speichern" does, and opens the document
+    // afresh: the save leaves the page unmodified and says nothing.
+    void saveAndReopen(CQorDeviceFormView* page)
+    {
+        // What the edit itself asked (a warning before a change) is the edit's; the save says nothing.
+        harness.prompt().clear();
+        harness.document()->OnSettingsSaveChanges();
+        EXPECT_TRUE(harness.runUntil([&] { return !page->writePending(); }, 20)) << "the save ends";
+        harness.idle(3);
+        EXPECT_FALSE(page->isModified()) << "saved" << messages();
+        EXPECT_TRUE(harness.prompt().messages().empty()) << messages();
+        harness.prompt().clear();
+        ASSERT_TRUE(harness.reopen());
+    }
+
+    std::string messages()
+    {
+        std::string text;
+        for (const platform::Message& m : harness.prompt().messages())
+            text += " [" + m.text.toStdString() + "]";
+        return text;
+    }
+
     test::PageHarness harness;
 };
+
+// A row edited through its editor: the list (among the page's lists with
+// rows), the columns whose texts the edit changed, and the row's texts.
+struct RowEdit
+{
+    int list = -1;
+    QList<int> columns;
+    QStringList texts;
+};
+
+QStringList firstRow(widgets::CGridListCtrlEx* list)
+{
+    QStringList texts;
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        texts.append(list->cellText(0, c));
+    return texts;
+}
+
+// Edits the first row of the first of the page's lists whose "Bearbeiten"
+// opens an editor in which a control changes: that control is worked once
+// and the editor closed with OK; whatever else opens meanwhile is closed
+// unchanged. Nothing when no row takes such an edit.
+std::optional<RowEdit> editFirstRow(CQorDeviceFormView& page, test::PageHarness& harness)
+{
+    // The live values of the rows (currents, voltages) have come in once, so
+    // that only the edit changes what a row shows.
+    harness.idle(12);
+    const QList<widgets::CGridListCtrlEx*> lists = test::rowLists(page);
+    for (int l = 0; l < lists.size(); ++l) {
+        widgets::CGridListCtrlEx* list = lists.at(l);
+        const QRect cell = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QAbstractButton* edit = test::editButton(page);
+        if (edit == nullptr)
+            continue;
+        const QStringList before = firstRow(list);
+        bool worked = false;
+        {
+            const test::EveryModal<QDialog> editor([&](QDialog* dialog) {
+                if (worked) {
+                    dialog->reject();
+                    return;
+                }
+                for (QWidget* control : test::editableControls(dialog)) {
+                    const QString shown = test::shownValue(control);
+                    test::work(control);
+                    if (test::shownValue(control) != shown) {
+                        worked = true;
+                        break;
+                    }
+                }
+                if (worked)
+                    dialog->accept();
+                // An editor that refuses OK is left unchanged.
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            QTest::mouseClick(edit, Qt::LeftButton);
+        }
+        RowEdit row{l, {}, firstRow(list)};
+        for (int c = 0; c < row.texts.size(); ++c) {
+            if (row.texts.at(c) != before.value(c))
+                row.columns.append(c);
+        }
+        if (worked && page.isModified() && !row.columns.isEmpty())
+            return row;
+    }
+    return std::nullopt;
+}
 
 // Controls that a page writes but, as the page's behaviour has it, does not read.
 struct Unread
@@ -87,20 +172,12 @@ bool unread(const char* device, int key, const QString& control)
     return false;
 }
 
-std::string messages(test::PageHarness& harness)
-{
-    std::string text;
-    for (const platform::Message& m : harness.prompt().messages())
-        text += " [" + m.text.toStdString() + "]";
-    return text;
-}
-
 TEST_P(SaveReadBack, EveryPageKeepsWhatItSaved)
 {
     const test::PageShard shard = GetParam();
     RegisterPages(harness.app().pages());
     harness.showNavigation();
-    const test::ModalCloser closer;
+    std::optional<test::ModalCloser> closer(std::in_place);
     ASSERT_TRUE(harness.open(QLatin1String(shard.device.simulated), shard.device.family))
         << harness.simulator().error().toStdString();
     std::vector<std::pair<int, int>> items;
@@ -109,11 +186,12 @@ TEST_P(SaveReadBack, EveryPageKeepsWhatItSaved)
             items.emplace_back(CNavTreeCtrl::itemKey(*it), CNavTreeCtrl::itemSubIndex(*it));
     }
     int checked = 0;
+    QStringList unsaved;
     for (std::size_t n = static_cast<std::size_t>(shard.shard); n < items.size(); n += shard.of) {
         const auto [key, sub] = items.at(n);
         SCOPED_TRACE("page " + std::to_string(key) + "/" + std::to_string(sub));
         CQorDeviceFormView* page = openItem(key, sub);
-        ASSERT_NE(page, nullptr) << messages(harness);
+        ASSERT_NE(page, nullptr) << messages();
         if (qobject_cast<CUnavailableFormView*>(page) != nullptr)
             continue;
         const QList<QWidget*> controls = test::editableControls(*page);
@@ -130,20 +208,35 @@ TEST_P(SaveReadBack, EveryPageKeepsWhatItSaved)
             page->SetModified(false);
             harness.prompt().clear();
             ASSERT_TRUE(harness.reopen());
+            // A row of one of its lists, then, through the row's editor.
+            CQorDeviceFormView* rows = openItem(key, sub);
+            ASSERT_NE(rows, nullptr) << messages();
+            closer.reset();
+            const std::optional<RowEdit> row = editFirstRow(*rows, harness);
+            closer.emplace();
+            if (!row) {
+                unsaved << rows->windowTitle();
+                rows->SetModified(false);
+                harness.prompt().clear();
+                ASSERT_TRUE(harness.reopen());
+                continue;
+            }
+            saveAndReopen(rows);
+            CQorDeviceFormView* again = openItem(key, sub);
+            ASSERT_NE(again, nullptr) << messages();
+            const QList<widgets::CGridListCtrlEx*> lists = test::rowLists(*again);
+            ASSERT_GT(lists.size(), row->list);
+            const QStringList texts = firstRow(lists.at(row->list));
+            for (int c : row->columns)
+                EXPECT_EQ(texts.value(c).toStdString(), row->texts.at(c).toStdString()) << "column " << c;
+            ++checked;
+            ASSERT_TRUE(harness.reopen());
             continue;
         }
         const QString edited = test::shownValue(controls.at(used));
-        // What the edit itself asked (a warning before a change) is the edit's; the save says nothing.
-        harness.prompt().clear();
-        harness.document()->OnSettingsSaveChanges();
-        harness.runUntil([&] { return !page->writePending(); }, 20);
-        harness.idle(3);
-        EXPECT_FALSE(page->isModified()) << "saved" << messages(harness);
-        EXPECT_TRUE(harness.prompt().messages().empty()) << messages(harness);
-        harness.prompt().clear();
-        ASSERT_TRUE(harness.reopen());
+        saveAndReopen(page);
         CQorDeviceFormView* again = openItem(key, sub);
-        ASSERT_NE(again, nullptr) << messages(harness);
+        ASSERT_NE(again, nullptr) << messages();
         const QList<QWidget*> fresh = test::editableControls(*again);
         ASSERT_GT(fresh.size(), used);
         if (!unread(shard.device.simulated, key, fresh.at(used)->objectName())) {
@@ -154,6 +247,9 @@ TEST_P(SaveReadBack, EveryPageKeepsWhatItSaved)
         ASSERT_TRUE(harness.reopen());
     }
     RecordProperty("pages", checked);
+    // The pages that take no edit to save, neither of a control nor of a row.
+    if (!unsaved.isEmpty())
+        std::cout << "no edit to save on: " << unsaved.join(QStringLiteral(", ")).toStdString() << "\n";
 }
 
 // Cases per device: the controllers have over a hundred items.

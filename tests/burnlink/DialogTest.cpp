@@ -135,6 +135,8 @@ TEST(Dialog, TheButtonsEraseProgramAndReadBackTheImageWithTheCrUnchanged)
     const QStringList trace = d.rig.sim.trace();
     EXPECT_TRUE(trace.contains(QStringLiteral("erase 3800000000")));
     EXPECT_TRUE(trace.contains(QStringLiteral("cr-write 3AA55A0F1E")));
+    // Every command of every button went out a byte a write.
+    EXPECT_EQ(d.rig.recorded.writesOfSeveralBytes(), QStringList());
 }
 
 TEST(Dialog, AFailedStepShowsTheErrorAndAsksToStartFromTheDownload)

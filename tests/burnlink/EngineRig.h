@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,6 +35,19 @@ public:
     }
     bool takeLineError() override { return m_port.takeLineError(); }
     void purge() override { m_port.purge(); }
+
+    // The writes of more than one byte other than program blocks (512 bytes
+    // and their CRC): a boot ROM without a receive buffer takes every other
+    // byte one write at a time.
+    [[nodiscard]] QStringList writesOfSeveralBytes() const
+    {
+        QStringList out;
+        for (const QByteArray& w : writes) {
+            if (w.size() != 1 && w.size() != 514)
+                out << QString::fromLatin1(w.toHex());
+        }
+        return out;
+    }
 
     QList<QByteArray> writes;
 

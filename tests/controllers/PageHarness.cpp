@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBox>
 
@@ -80,6 +81,32 @@ void PageHarness::showNavigation(QSize pageArea)
 {
     m_window = std::make_unique<NavigationWindow>(m_app->connections(), pageArea);
     m_app->setHost(m_window.get());
+}
+
+bool PageHarness::clickItem(int key, int sub)
+{
+    CNavTreeCtrl* navigation = tree();
+    QTreeWidgetItem* item = navigation != nullptr ? navigation->FindItemByKey(key, sub) : nullptr;
+    if (item == nullptr)
+        return false;
+    for (QTreeWidgetItem* p = item->parent(); p != nullptr; p = p->parent())
+        p->setExpanded(true);
+    navigation->scrollToItem(item);
+    QTest::mouseClick(navigation->viewport(), Qt::LeftButton, {}, navigation->visualItemRect(item).center());
+    return true;
+}
+
+CQorDeviceFormView* PageHarness::openItem(int key, int sub)
+{
+    if (!clickItem(key, sub))
+        return nullptr;
+    CQorDeviceFormView* page = nullptr;
+    const bool loaded = runUntil([&] {
+        auto* frame = m_app->pageArea()->currentSubWindow();
+        page = frame != nullptr ? frame->findChild<CQorDeviceFormView*>() : nullptr;
+        return page != nullptr && page->pageKey() == key && page->subIndex() == sub && page->isLoaded();
+    });
+    return loaded ? page : nullptr;
 }
 
 CNavTreeCtrl* PageHarness::tree() const

@@ -70,8 +70,14 @@ public:
     // one on the same device: what the device holds is read afresh.
     bool reopen();
     // Runs idle steps until `done` holds (at most `steps` of them).
-    bool runUntil(const std::function<bool()>& done, int steps = 200);
+    [[nodiscard]] bool runUntil(const std::function<bool()>& done, int steps = 200);
     void idle(int steps = 1);
+    // Clicks the navigation item with this key and sub-index as a user does,
+    // its branches opened and scrolled into view: whether the tree has it.
+    bool clickItem(int key, int sub = 0);
+    // Clicks the item and runs until its page is in front and has read the
+    // device: the page, or null when it did not come in time.
+    CQorDeviceFormView* openItem(int key, int sub = 0);
 
     [[nodiscard]] CQorDeviceDoc* document() const { return m_document; }
     [[nodiscard]] CQorDeviceFormView* page() const;

@@ -432,6 +432,7 @@ TEST(LightProgramPage, AKelvraChannelThatCopiesShowsItsCurveWithFixedPoints)
     ASSERT_TRUE(s.page->channel().copyCurve);
     EXPECT_FALSE(s.page->pointList()->isVisible());
     ASSERT_TRUE(s.page->chart()->isVisible());
+    ASSERT_FALSE(s.page->chart()->runs.empty());
     ASSERT_EQ(s.page->chart()->runs.front().size(), 4);
     EXPECT_EQ(s.page->chart()->runs.front().flags, widgets::runflag::Markers);
     s.drag(s.pixelOf(0, 1), s.pixelOf(0, 1) + QPoint(10, 20));

@@ -61,6 +61,10 @@ TEST(LightscenesPage, ShowsTheScenesAndWritesOnlyWhatChanged)
     EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "Fotolicht");
     EXPECT_EQ(grid->model()->headerData(4, Qt::Horizontal).toString(), "Licht-Szenarien 4");
     EXPECT_TRUE(s.control<QSpinBox>("fade")->isEnabled());
+    // The device runs no scene: its status selects "-".
+    s.harness.idle(3);
+    EXPECT_TRUE(s.control<QRadioButton>("sceneOff")->isChecked());
+    EXPECT_FALSE(s.control<QRadioButton>("scene1")->isChecked());
 
     s.pick(1, 2, "40%");
     s.pick(0, 1, "Nicht beteiligt");

@@ -103,6 +103,7 @@ TEST(BusEngineSerial, ReadsParameterZeroWithExactlyTheRequestFrame)
     EXPECT_EQ(serial, 0x1234u);
 
     ASSERT_EQ(bus.ReadValue(0, false), BusCode::Ok);
+    ASSERT_FALSE(peer.frames().empty());
     EXPECT_EQ(peer.frames().back().toHex(' '), hex(kReadZero).toHex(' '));
     EXPECT_EQ(bus.LastSignedValue(), -1);
     EXPECT_EQ(bus.LastUnsignedValue(), 255);

@@ -11,7 +11,8 @@ using namespace std::chrono_literals;
 TEST(Wait, ReturnsWhenAnEventMakesTheConditionTrue)
 {
     bool fired = false;
-    QTimer::singleShot(20, [&] { fired = true; });
+    // Posted to the event loop: only a wait that delivers events sees it.
+    QTimer::singleShot(0, [&] { fired = true; });
     EXPECT_TRUE(platform::waitUntil([&] { return fired; }, 5000ms));
 }
 
@@ -28,12 +29,12 @@ TEST(Wait, DepthCountsNestedWaits)
 {
     int seenDepth = 0;
     EXPECT_EQ(platform::waitDepth(), 0);
-    platform::waitUntil(
+    EXPECT_TRUE(platform::waitUntil(
         [&] {
             seenDepth = platform::waitDepth();
             return true;
         },
-        10ms);
+        10ms));
     EXPECT_EQ(seenDepth, 1);
     EXPECT_EQ(platform::waitDepth(), 0);
 }
@@ -48,7 +49,7 @@ TEST(Wait, HoldsBackAClickUntilTheWaitHasEnded)
 
     bool clickedDuringWait = false;
     bool done = false;
-    QTimer::singleShot(10, [&] {
+    QTimer::singleShot(0, [&] {
         QTest::mouseClick(&button, Qt::LeftButton);
         clickedDuringWait = clicks > 0;
         done = true;

@@ -12,26 +12,60 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace test {
+
+namespace detail {
+
+// What the helpers below share: the handlers still waiting for a dialog of
+// their class, how many helpers close every dialog they see, and the object
+// that holds one test's handlers (they go as the test ends, so that a handler
+// whose dialog never came cannot act in the next test).
+void addPending(const QMetaObject* type);
+void removePending(const QMetaObject* type);
+// A dialog that a handler took: it is that handler's, whoever looks at it later.
+void take(QDialog* dialog);
+[[nodiscard]] bool handled(const QDialog* dialog);
+void addCloser(int n);
+QObject* testScope();
+void failOnUnexpected(QDialog* dialog);
+
+} // namespace detail
 
 // Runs `action` once a modal dialog of class T is the active modal widget and
 // the active window, so that what the action types reaches the dialog as the
 // user's keys would: a control commits its text when the focus leaves it, and
-// the focus moves only within the active window.
+// the focus moves only within the active window. A further dialog of the same
+// class that then comes up, with no helper left to take it, fails the test
+// and is closed, instead of waiting for ever for an answer.
 template <typename T>
 void onNextModal(std::function<void(T*)> action)
 {
-    auto* timer = new QTimer(qApp);
+    auto* timer = new QTimer(detail::testScope());
     timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible() || !dialog->isActiveWindow())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
+    detail::addPending(&T::staticMetaObject);
+    // The handler waits until its dialog comes, or until the test ends.
+    auto waiting = std::make_shared<bool>(true);
+    QObject::connect(timer, &QObject::destroyed, [waiting] {
+        if (*waiting)
+            detail::removePending(&T::staticMetaObject);
     });
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [action, waiting, type = static_cast<const QMetaObject*>(nullptr)]() mutable {
+                         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+                         if (dialog == nullptr || !dialog->isVisible() || !dialog->isActiveWindow())
+                             return;
+                         if (*waiting) {
+                             *waiting = false;
+                             type = dialog->metaObject();
+                             detail::removePending(&T::staticMetaObject);
+                             detail::take(dialog);
+                             action(dialog);
+                         } else if (dialog->metaObject() == type && !detail::handled(dialog)) {
+                             detail::failOnUnexpected(dialog);
+                         }
+                     });
     timer->start();
 }
 
@@ -45,17 +79,20 @@ class EveryModal
 public:
     explicit EveryModal(std::function<void(T*)> action) : m_action(std::move(action))
     {
+        detail::addPending(&T::staticMetaObject);
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
             auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
             if (dialog == nullptr || !dialog->isVisible() || !dialog->isActiveWindow() || dialog == m_last)
                 return;
             m_last = dialog;
+            detail::take(dialog);
             ++m_count;
             m_action(dialog);
         });
         m_timer.start();
     }
+    ~EveryModal() { detail::removePending(&T::staticMetaObject); }
     EveryModal(const EveryModal&) = delete;
     EveryModal& operator=(const EveryModal&) = delete;
 
@@ -81,6 +118,7 @@ public:
     };
     explicit ModalCloser(Popups popups = Popups::Stay)
     {
+        detail::addCloser(1);
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [popups] {
             if (QWidget* popup = QApplication::activePopupWidget();
@@ -91,6 +129,7 @@ public:
         });
         m_timer.start();
     }
+    ~ModalCloser() { detail::addCloser(-1); }
     ModalCloser(const ModalCloser&) = delete;
     ModalCloser& operator=(const ModalCloser&) = delete;
 

@@ -106,6 +106,8 @@ bool Simulator::advanceClock(int seconds)
         m_error = QStringLiteral("qorsim did not move its clock: ") + QString::fromLatin1(answer);
         return false;
     }
+    // "clock MINUTE DAY"
+    m_clockMinute = answer.split(' ').value(1).trimmed().toInt();
     return true;
 }
 

@@ -43,6 +43,9 @@ public:
     // Moves the device's clock on by `seconds` at once (a device run with
     // --aquarium, whose clock runs); true once the device has done so.
     bool advanceClock(int seconds);
+    // The minute of the day the device's clock stood at after the last
+    // advanceClock(), or -1.
+    [[nodiscard]] int clockMinute() const { return m_clockMinute; }
 
     [[nodiscard]] bool ready() const { return m_ready; }
     [[nodiscard]] int tcpPort() const { return m_tcpPort; }
@@ -77,6 +80,7 @@ private:
     int m_mark = 0;
     bool m_ready = false;
     QString m_error;
+    int m_clockMinute = -1;
 };
 
 // Trace lines for reads of these parameters, in order.

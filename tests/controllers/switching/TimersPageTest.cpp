@@ -73,7 +73,10 @@ TEST(SwitchingTimes, ValidationFollowsTheTwoDayAndOverlapRules)
 
     CTimerPara unsorted = normal({{600, 650}, {360, 400}, {300, 330}});
     SortSwitchtimes(unsorted);
-    EXPECT_EQ(unsorted.switchTimes.front().start, 300);
+    ASSERT_EQ(unsorted.switchTimes.size(), 3u) << "sorting keeps every time";
+    EXPECT_EQ(unsorted.switchTimes[0].start, 300);
+    EXPECT_EQ(unsorted.switchTimes[1].start, 360);
+    EXPECT_EQ(unsorted.switchTimes[2].start, 600);
     EXPECT_EQ(ValidateSwitchtimes(unsorted), SwitchtimeProblem::None);
 }
 

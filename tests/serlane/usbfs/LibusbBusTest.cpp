@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -31,16 +32,20 @@ public:
                     m_changed.notify_all();
                 }};
     }
+    // The bus that arrived first, or null when none did: the limit only makes
+    // a host that never reports fail the test instead of hanging it.
     std::shared_ptr<IUsbBus> waitForArrival()
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_buses.empty(); });
+        if (!m_changed.wait_for(lock, kNever, [this] { return !m_buses.empty(); }))
+            return nullptr;
         return m_buses.front();
     }
     IUsbBus* waitForRemoval()
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return !m_removed.empty(); });
+        if (!m_changed.wait_for(lock, kNever, [this] { return !m_removed.empty(); }))
+            return nullptr;
         return m_removed.front();
     }
     std::size_t arrived()
@@ -50,6 +55,7 @@ public:
     }
 
 private:
+    static constexpr std::chrono::seconds kNever{60};
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<std::shared_ptr<IUsbBus>> m_buses;
@@ -91,6 +97,7 @@ TEST(LibusbBus, FindsTheDeviceReadsItsDescriptorsAndClaimsItsInterface)
     CLibusbHost host(UsbfsDevice::vendorId, UsbfsDevice::productId);
     ASSERT_EQ(host.start(arrivals.listener()), Status::Success);
     const std::shared_ptr<IUsbBus> bus = arrivals.waitForArrival();
+    ASSERT_NE(bus, nullptr) << "the host reports the device";
 
     std::vector<std::uint8_t> device(18);
     std::size_t received = 0;
@@ -124,6 +131,7 @@ TEST(LibusbBus, CarriesTheDriversTransfersAndRecoversAStall)
     CLibusbHost host(UsbfsDevice::vendorId, UsbfsDevice::productId);
     ASSERT_EQ(host.start(arrivals.listener()), Status::Success);
     const std::shared_ptr<IUsbBus> bus = arrivals.waitForArrival();
+    ASSERT_NE(bus, nullptr) << "the host reports the device";
 
     NoDirectory objects;
     CPowerManager power;
