@@ -262,6 +262,7 @@ int main(int argc, char** argv)
 
     // The requests each device gets while the pages take their turns.
     std::vector<qsizetype> requestsBefore;
+    requestsBefore.reserve(sims.size());
     for (const auto& sim : sims)
         requestsBefore.push_back(sim->trace().size());
     QElapsedTimer running;

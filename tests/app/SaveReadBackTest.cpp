@@ -150,10 +150,10 @@ std::optional<RowEdit> editFirstRow(CQorDeviceFormView& page, test::PageHarness&
 // Controls that a page writes but, as the page's behaviour has it, does not read.
 struct Unread
 {
-    const char* device;
-    int key;
+    const char* device = nullptr;
+    int key = 0;
     QStringList controls;
-    const char* reason;
+    const char* reason = nullptr;
 };
 
 const Unread kUnread[] = {
