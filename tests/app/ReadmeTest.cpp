@@ -379,10 +379,11 @@ TEST_F(Readme, InstallsIntoAPrefixAndMakesThePackage)
     const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
     const Outcome packaged = shell(kPackage, work.path(), QProcessEnvironment::systemEnvironment(), 300000);
     ASSERT_EQ(packaged.code, 0) << packaged.output.toStdString();
-    const QFileInfoList debs = QDir(QDir(buildFolder()).filePath(QStringLiteral("package")))
-                                   .entryInfoList({QStringLiteral("nerevo_*_amd64.deb")}, QDir::Files);
+    // A package of an earlier version may lie beside it: only this one is new.
+    QFileInfoList debs = QDir(QDir(buildFolder()).filePath(QStringLiteral("package")))
+                             .entryInfoList({QStringLiteral("nerevo_*_amd64.deb")}, QDir::Files);
+    debs.removeIf([&](const QFileInfo& deb) { return deb.lastModified() < started; });
     ASSERT_EQ(debs.size(), 1) << packaged.output.toStdString();
-    EXPECT_GE(debs.first().lastModified(), started);
 }
 
 // Serlane as the README sets it up: without the port name it says which setting
