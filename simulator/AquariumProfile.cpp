@@ -428,6 +428,8 @@ void vantorix4(Settings& s, LiveOutputsSpec& live)
         s.text(248 + 1000 * p, bars);
     }
     s.set(10246, 0); // no stirrer runs: the refill is not running
+    // The glass cleaning is started by hand only, not by a power failure.
+    s.set(245, 0);
     // The sockets' operating hours (minutes): the tank has run for most of a year.
     const QList<qint64> hours = {3650, 8110, 8020, 2960, 2960, 3240, 2700, 12, 8110, 8110, 95, 4050, 140};
     for (int k = 0; k < hours.size(); ++k)

@@ -405,7 +405,7 @@ QList<int> ticked(widgets::CGridListCtrlEx* list)
 // "Schaltkanal" and its number); the others are started by nothing ("---").
 // Maintenance 1, the glass cleaning, stops the skimmer and the current pumps
 // and dims the daylight; maintenances 2 to 4 hold no socket, interface or
-// light-bar channel.
+// light-bar channel; none starts on a power failure.
 TEST_P(DemoTank, StirrersAndMaintenanceReferToWhatTheTankHas)
 {
     auto* stirrers = open<CStirrersFormView>(device.stirrerPage);
@@ -425,6 +425,8 @@ TEST_P(DemoTank, StirrersAndMaintenanceReferToWhatTheTankHas)
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(harness.runUntil([&] { return page->socketList()->rowCount() == 16; }, 50));
         const bool used = program == 0;
+        // None is started by a power failure: the glass is cleaned by hand.
+        EXPECT_FALSE(page->powerFailureBox()->isChecked());
         EXPECT_EQ(ticked(page->socketList()), used ? QList<int>({3, 9, 10}) : QList<int>());
         for (int row : ticked(page->socketList()))
             EXPECT_EQ(page->socketList()->cellText(row - 1, 1), QStringLiteral("aus"));
