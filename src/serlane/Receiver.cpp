@@ -134,7 +134,7 @@ bool CReceiver::fetchAllowed() const
 void CReceiver::loop()
 {
     while (m_state.load() == RxState::Running) {
-        const bool room = append();
+        append();
         serveRead();
         serveWait();
         {
@@ -142,7 +142,11 @@ void CReceiver::loop()
             m_ext.amountInInQueue.store(static_cast<std::uint32_t>(m_count));
         }
         m_clock.pause(turnPause);
-        if (room)
+        // The transfer outstanding at the turn's start may have ended since,
+        // with bytes, a failure or an abort: what it left is taken in now,
+        // so that the next transfer starts in this turn unless the buffer
+        // cannot take its bytes.
+        if (append())
             startTransfer();
     }
     endThread();

@@ -77,6 +77,9 @@ private:
     struct WriteContext;
 
     void loop();
+    // Takes in what the last transfer left: its bytes, when the buffer can
+    // hold them, and its failure. False while a transfer is outstanding or
+    // its bytes must wait, so that no new one may start.
     bool append();
     void serveRead();
     void serveWait();

@@ -1,6 +1,8 @@
 // Serial control requests, plug-and-play states and power transitions.
 #include "DriverFixture.h"
 
+#include <functional>
+
 namespace serlane::test {
 namespace {
 
@@ -171,6 +173,54 @@ TEST_F(DriverTest, AQueryStopEndsPendingRequestsWhileTheDeviceIsSilent)
     clock.turns(2);
     ASSERT_TRUE(next->isCompleted());
     EXPECT_EQ(u32At(*next), serial::evRxChar);
+    close();
+}
+
+TEST_F(DriverTest, ATransferEndedWhileTheThreadPausesIsFollowedInThatTurn)
+{
+    addAndStart({CSimulatedBus::Behaviour::Silent, false, {}});
+    open();
+    clock.turns(1);
+    const struct
+    {
+        const char* what;
+        std::function<void()> end;
+        std::size_t resets;
+    } cases[] = {
+        {"power-down and up",
+         [this] {
+             for (const auto state : {DevicePowerState::D3, DevicePowerState::D0})
+                 EXPECT_EQ(send(CRequest::devicePower(PowerMinor::SetPower, state))->waitForCompletion(),
+                           Status::Success);
+         },
+         0},
+        {"query stop and its cancel",
+         [this] {
+             EXPECT_EQ(pnp(PnpMinor::QueryStopDevice), Status::Success);
+             EXPECT_EQ(pnp(PnpMinor::CancelStopDevice), Status::Success);
+         },
+         0},
+        {"stall", [this] { bus->stall(CSimulatedBus::inEndpoint); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The thread waits in its pause with a transfer outstanding; however
+        // that transfer ends, the next one starts when the pause is over.
+        ASSERT_EQ(bus->counters().pendingIn, 1u);
+        const auto before = bus->counters();
+        c.end();
+        EXPECT_EQ(bus->counters().pendingIn, 0u);
+        clock.turns(1);
+        const auto after = bus->counters();
+        EXPECT_EQ(after.pendingIn, 1u);
+        EXPECT_EQ(after.inTransfers, before.inTransfers + 1);
+        EXPECT_EQ(after.pipeResets, before.pipeResets + c.resets);
+    }
+    bus->send({5});
+    auto read = send(CRequest::read(1));
+    clock.turns(1);
+    EXPECT_EQ(read->status(), Status::Success);
+    EXPECT_EQ(read->buffer, std::vector<std::uint8_t>{5});
     close();
 }
 
