@@ -80,6 +80,122 @@ TEST(Image, FilesOfSrecCatAndObjcopyInBothFormatsDecodeToTheSameBytes)
     }
 }
 
+// Runs srec_cat or objcopy on `bin`; what it wrote.
+QByteArray runTool(const QString& program, const QStringList& args, const QString& out)
+{
+    test::ChildProcess p;
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForFinished(30000)) << qPrintable(program);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    QFile f(out);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// Every record type of both formats, in files that reach across 64 KiB: the
+// bytes land at their device addresses. Segment records (02) and their start
+// record (03) come from objcopy below 1 MiB, linear ones (04, 05) above.
+TEST(Image, EveryRecordTypeLandsAtItsAddress)
+{
+    struct Case
+    {
+        const char* chip;
+        const char* tool;
+        std::uint32_t address;
+        int size;
+        QStringList args;    // after the input and before the output
+        QStringList records; // the record heads the file must hold
+    };
+    const QString srec = QStringLiteral("srec_cat");
+    const QString objcopy = QStringLiteral("objcopy");
+    const Case cases[] = {
+        {"SIM-W",
+         "objcopy",
+         0xF000,
+         0x11000,
+         {QStringLiteral("-O"), QStringLiteral("ihex"), QStringLiteral("--set-start=0x1234")},
+         {QStringLiteral(":00000001FF"), QStringLiteral(":020000021000EC"), QStringLiteral(":04000003")}},
+        {"SIM-L",
+         "objcopy",
+         0x0800F000,
+         0x11000,
+         {QStringLiteral("-O"), QStringLiteral("ihex"), QStringLiteral("--set-start=0x0800F000")},
+         {QStringLiteral(":020000040801F1"), QStringLiteral(":04000005")}},
+        {"SIM-L",
+         "srec_cat",
+         0x0800F000,
+         0x11000,
+         {QStringLiteral("-intel")},
+         {QStringLiteral(":020000040800F2"), QStringLiteral(":020000040801F1"), QStringLiteral(":04000005")}},
+        {"SIM-W",
+         "srec_cat",
+         0x100,
+         0x3000,
+         {QStringLiteral("-motorola"), QStringLiteral("-address-length=2")},
+         {QStringLiteral("S0"), QStringLiteral("S1130100"), QStringLiteral("S5"), QStringLiteral("S9")}},
+        {"SIM-W",
+         "srec_cat",
+         0xF000,
+         0x11000,
+         {QStringLiteral("-motorola"), QStringLiteral("-address-length=3")},
+         {QStringLiteral("S21401000"), QStringLiteral("S5"), QStringLiteral("S8")}},
+        {"SIM-L",
+         "srec_cat",
+         0x0800F000,
+         0x11000,
+         {QStringLiteral("-motorola"), QStringLiteral("-address-length=4")},
+         {QStringLiteral("S3150801000"), QStringLiteral("S5"), QStringLiteral("S7")}},
+    };
+    const QDir dir(TestEnvironment::root());
+    int n = 0;
+    for (const Case& c : cases) {
+        const QByteArray bytes = pattern(c.size, ++n);
+        const QString bin = dir.filePath(QStringLiteral("records%1.bin").arg(n));
+        const QString out = dir.filePath(QStringLiteral("records%1.txt").arg(n));
+        QFile f(bin);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        const QString address = QStringLiteral("0x%1").arg(c.address, 0, 16);
+        QByteArray text;
+        if (qstrcmp(c.tool, "objcopy") == 0) {
+            text = runTool(objcopy,
+                           QStringList{QStringLiteral("-I"), QStringLiteral("binary"),
+                                       QStringLiteral("--change-addresses=") + address} +
+                               c.args + QStringList{bin, out},
+                           out);
+        } else {
+            text = runTool(srec,
+                           QStringList{bin, QStringLiteral("-binary"), QStringLiteral("-offset"), address,
+                                       QStringLiteral("-o"), out} +
+                               c.args +
+                               QStringList{QStringLiteral("-execution-start-address=") + address,
+                                           QStringLiteral("-enable=data-count"), QStringLiteral("-obs=16")},
+                           out);
+        }
+        const std::string what = std::string(c.tool) + " " + c.args.join(QLatin1Char(' ')).toStdString();
+        for (const QString& head : c.records)
+            EXPECT_TRUE(text.contains(QByteArray(QByteArray("\n") + head.toLatin1())) ||
+                        text.startsWith(head.toLatin1()))
+                << what << ": no " << head.toStdString();
+        burnlink::CFlashImage image;
+        const auto error = burnlink::DecodeHexFile(out, simChip(c.chip), 0x5A, image);
+        ASSERT_FALSE(error) << what << " " << qPrintable(error->failureText());
+        EXPECT_EQ(image.at(c.address - 1), 0x5A) << what;
+        EXPECT_TRUE(imageBytes(image, c.address, c.size) == bytes) << what;
+    }
+
+    // A data record that runs over the end of 64 KiB goes on upwards.
+    const QString path = dir.filePath(QStringLiteral("over.hex"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(":10FFF800000102030405060708090A0B0C0D0E0F81\n:00000001FF\n");
+    f.close();
+    burnlink::CFlashImage image;
+    ASSERT_FALSE(burnlink::DecodeHexFile(path, simChip("SIM-W"), 0xFF, image));
+    EXPECT_EQ(imageBytes(image, 0xFFF8, 16).toHex(), QByteArray("000102030405060708090a0b0c0d0e0f"));
+}
+
 TEST(Image, DecoderErrorsNameTheLine)
 {
     const burnlink::CChipDefinition chip = simChip("SIM-W");
@@ -98,6 +214,9 @@ TEST(Image, DecoderErrorsNameTheLine)
         {"", "HexFile decoder : This file is NULL"},
         {"S00600004844521B\nS40500000001F9\n", "S format decoder S-format error in 2"},
         {"S1030000FC\n", "S format decoder decode error in 1"},
+        {"S00600004844521B\nS60400000AF1\n", "S format decoder S-format error in 2"},
+        // S5, S7, S8 and S9 are skipped unchecked, even with a wrong checksum.
+        {"S5030001FF\nS1040100AA50\nS70500000000FF\nS804000000FF\nS9030000FF\n", nullptr},
         {":0100000001FE\n:00000001FF\n", nullptr},
         {":02000004003FBB\n:0100000001FE\n",
          "HexFile decoder : no data inside the address windows of the chip"},

@@ -285,3 +285,39 @@ TEST(CurrentPumpPage, Vantorix3KeepsOneProgramAndTheNightSwitchInItsWord)
 }
 
 } // namespace
+
+// Wave durations are typed in seconds and held in hundredths, rounded: 2.3 s
+// and 4.1 s are no exact binary fractions, and truncated they would go out
+// as 229 and 409.
+TEST(CurrentPumpPage, WaveDurationsAreRoundedToHundredths)
+{
+    PumpPage p;
+    CPump611FormView* page = p.open(0);
+    ASSERT_NE(page, nullptr);
+    test::onNextModal<CEditCurrentPumpGroupParaSet>([](CEditCurrentPumpGroupParaSet* dlg) {
+        pick(dlg->waveFormBox(), 1);
+        for (const auto& [edit, seconds] :
+             {std::pair{dlg->minWaveEdit(), 2.3}, std::pair{dlg->maxWaveEdit(), 4.1}}) {
+            edit->selectAll();
+            QTest::keyClicks(edit, QLocale().toString(seconds));
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->button("newProgram"), Qt::LeftButton);
+    ASSERT_EQ(page->programs().size(), 2U);
+    const QStringList writes = p.save();
+    EXPECT_TRUE(writes.contains("W 601 230")) << writes.join(", ").toStdString();
+    EXPECT_TRUE(writes.contains("W 604 410")) << writes.join(", ").toStdString();
+
+    // Read back, the editor shows what was typed.
+    ASSERT_TRUE(p.harness.reopen());
+    page = p.open(0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->programs().size(), 2U);
+    CCurrentPumpGroupParaSet stored = page->programs()[1];
+    CEditCurrentPumpGroupParaSet again(nullptr, stored, false, true, *p.harness.document()->device(), false,
+                                       "x");
+    EXPECT_EQ(again.minWaveEdit()->text(), QLocale().toString(2.3));
+    EXPECT_EQ(again.maxWaveEdit()->text(), QLocale().toString(4.1));
+}

@@ -878,3 +878,45 @@ TEST(SensorValues, TheOperatingHoursDialogShowsThePlainNumber)
         EXPECT_EQ(s.page->hoursEdit()->text(), fixed(1234.5, 1));
     }
 }
+
+// A water temperature shown in °F on the Vantorix 4: a level converts with
+// the offset, a difference without; both are held in tenths or hundredths of
+// °C, rounded half away from zero when typed and when shown. Each value lies
+// where truncating, or converting a difference as a level, gives another
+// number.
+TEST(SensorPage, FahrenheitLevelsAndDifferencesRoundBothWays)
+{
+    struct Case
+    {
+        int row;
+        const char* held; // on the device, preset
+        double shown;     // that value in °F, as the row shows it
+        int decimals;
+        double typed;      // in °F
+        const char* write; // what the save sends
+    };
+    const Case cases[] = {
+        // 26.1 °C is 78.98 °F; 78.9 °F is 26.06 °C.
+        {15, "261", 79.0, 1, 78.9, "W 15 261"},
+        // 0.27 °C is 0.486 °F; 0.5 °F is 0.278 °C (as a level it would be below the bound).
+        {16, "27", 0.49, 2, 0.5, "W 16 28"},
+        // -0.6 °C is -1.08 °F; -1 °F is -0.56 °C.
+        {18, "-6", -1.1, 1, -1, "W 18 -6"},
+        // 1.7 °C is 3.06 °F; 3 °F is 1.67 °C.
+        {24, "17", 3.1, 1, 3, "W 24 17"},
+    };
+    QStringList args{"--set", "25=1", "--set", "27=1"};
+    for (const Case& c : cases)
+        args << "--set" << QStringLiteral("%1=%2").arg(c.row).arg(QLatin1String(c.held));
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, args));
+    ASSERT_EQ(s.row(112), "°F");
+    for (const Case& c : cases)
+        EXPECT_EQ(s.row(c.row), QLocale().toString(c.shown, 'f', c.decimals) + " °F") << c.row;
+    for (const Case& c : cases)
+        s.type(c.row, QLocale().toString(c.typed));
+    const QStringList writes = s.save();
+    for (const Case& c : cases)
+        EXPECT_TRUE(writes.contains(QLatin1String(c.write)))
+            << c.write << " in " << writes.join(", ").toStdString();
+}

@@ -12,6 +12,7 @@
 #include "firmware/UpdateRoad.h"
 #include "model/QorDevice.h"
 #include "platform/Settings.h"
+#include "shell/LanguageCatalogue.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -128,6 +130,81 @@ TEST(Warnings, OkFollowsTheAgreementAndTheFileTheLanguage)
     for (int language : {1, 3, -1})
         EXPECT_EQ(CDownloadWarning::fileName(K::Accessory, language),
                   QStringLiteral("DLWarningQSBEnglish.rtf"));
+}
+
+// Everything a window shows as text: its title, labels, boxes and buttons.
+QStringList shownTexts(QWidget& window)
+{
+    QStringList texts{window.windowTitle()};
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        texts << l->text();
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        texts << b->text();
+    for (const QGroupBox* g : window.findChildren<QGroupBox*>())
+        texts << g->title();
+    return texts;
+}
+
+// The warnings before and during an update, word for word in German and in
+// English: they keep the user from losing settings or stranding the device.
+TEST(Warnings, SafetyTextsReadTheSameInGermanAndEnglish)
+{
+    struct Text
+    {
+        const char* german;
+        const char* english;
+    };
+    const Text before[] = {
+        {"Achtung - vor Update lesen!", "Attention - read before the update!"},
+        {"Ein Firmware-Update kann dazu führen, dass alle Einstellungen zurückgesetzt werden!",
+         "A firmware update can reset all settings!"},
+        {"1. Speichern Sie die Einstellungen (und falls vorhanden auch die Sensordaten)",
+         "1. Save the settings (and the sensor data, if any)"},
+        {"3. Laden Sie die zuvor gespeicherten Einstellungen (ggfs. auch Sensordaten) in das Gerät zurück "
+         "falls "
+         "die Einstellungen nach dem Update zurückgesetzt wurden",
+         "3. Load the saved settings (and sensor data, if any) back into the device if the update has reset "
+         "the "
+         "settings"},
+        {"Ich habe verstanden, Einstellungen (und ggfs. Sensordaten) sind gespeichert",
+         "I have understood; the settings (and sensor data, if any) are saved"},
+    };
+    const Text terms[] = {
+        {"Ich habe die Bedingungen zum Firmware-Update gelesen und verstanden und bin mit ihnen "
+         "einverstanden.",
+         "I have read and understood the firmware update terms and I agree to them."},
+    };
+    const Text during[] = {
+        {"Unterbrechen Sie auf keinen Fall das Update!",
+         "Do not interrupt the update under any circumstances!"},
+    };
+    const Text notice[] = {
+        {"Wichtig - bitte zuerst lesen bevor Sie fortfahren!",
+         "Important - please read this before you continue!"},
+        {"2. Warten Sie mind. 5s, klicken Sie dann auf OK des oben abgebildeten Meldungsfensters.",
+         "2. Wait at least 5s, then click OK in the message window shown above."},
+    };
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "German" : "English");
+        ASSERT_TRUE(LanguageCatalogue::Install(language));
+        const auto check = [language](QWidget& window, const auto& texts) {
+            const QStringList shown = shownTexts(window);
+            for (const Text& t : texts) {
+                const QString text = QString::fromUtf8(language == 0 ? t.german : t.english);
+                EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+            }
+        };
+        CDownloadDefaultWarning first;
+        check(first, before);
+        bool wait = false;
+        CDownloadWarning agreement(nullptr, CDownloadWarning::Kind::Device, &wait, nullptr, true);
+        check(agreement, terms);
+        CBurnlinkUpdate usb;
+        check(usb, during);
+        CBurnlinkResetMessage reset(nullptr);
+        check(reset, notice);
+    }
+    LanguageCatalogue::Install(0);
 }
 
 class UpdateEntry : public ::testing::Test

@@ -174,3 +174,38 @@ TEST(BusFrame, RawBlockIsFramedByItsCount)
     EXPECT_FALSE(frame::answerComplete(refusal.left(7)));
     EXPECT_TRUE(frame::answerComplete(refusal));
 }
+
+// The checksum is raised only below 0x20: a sum of 0x1F goes out as 0x3F,
+// 0x20 and above go out as they are, and the sum wraps at 0x100.
+TEST(BusFrame, ChecksumAtTheEdgesOfTheRaise)
+{
+    struct Case
+    {
+        std::uint8_t device;
+        char expected; // header checksum of a poll to `device` from address 32
+    };
+    // 0x01 + (device + 0x50) + 0x70: devices 62, 63, 94, 95, 96 sum to 0xFF,
+    // 0x100, 0x11F, 0x120, 0x121.
+    const Case polls[] = {{62, '\xFF'}, {63, '\x20'}, {94, '\x3F'}, {95, '\x20'}, {96, '\x21'}};
+    for (const Case& c : polls)
+        EXPECT_EQ(frame::poll(c.device, 32).at(3), c.expected) << int(c.device);
+
+    // Answers whose frame checksum covers SOH to ETX summing to 0x11F, 0x120,
+    // 0x121 and 0xFF, written out by hand.
+    struct Answer
+    {
+        QByteArray bytes;
+        double value;
+    };
+    const Answer answers[] = {
+        {hex("01 70 51 C2 02 40 40 40 3F 37 30 30 03 3F 04"), 0x7F},
+        {hex("01 70 51 C2 02 40 40 40 3F 38 30 30 03 20 04"), 0x8F},
+        {hex("01 70 51 C2 02 40 40 40 3F 39 30 30 03 21 04"), 0x9F},
+        {hex("01 70 51 C2 02 40 40 40 3F 3F 38 03 FF 04"), 0x8FF},
+    };
+    for (const Answer& a : answers) {
+        frame::ValueAnswer v;
+        EXPECT_EQ(frame::parseValueAnswer(a.bytes, 0, v), BusCode::Ok) << a.bytes.toHex(' ').constData();
+        EXPECT_EQ(v.unsignedValue, a.value) << a.bytes.toHex(' ').constData();
+    }
+}

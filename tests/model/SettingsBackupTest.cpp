@@ -14,10 +14,12 @@
 #include "platform/TransferLoop.h"
 #include "platform/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -369,6 +371,26 @@ TEST(SettingsBackup, SensorDataHoldsThePresentSensors)
     EXPECT_TRUE(list.HasSensorParameters());
 }
 
+// A sensor in a later bank: its settings and its resistance lie by its index
+// within the bank, its names carry its number over all banks.
+TEST(SettingsBackup, SensorDataOfASensorInALaterBank)
+{
+    // Sensor 9 is the second of bank 1: base 1000 + 26, present at 1051.
+    Rig r({QStringLiteral("--set"), QStringLiteral("1051=2")});
+    ASSERT_TRUE(r.ok);
+    CParameterArray list(&r.device);
+    ASSERT_TRUE(list.BuildSensorList());
+    ASSERT_TRUE(list.FindParameter(1036));
+    EXPECT_EQ(list.FindParameter(1036)->name, QStringLiteral("CODE_SENSORPARA9ITEM0"));
+    ASSERT_TRUE(list.FindParameter(1059));
+    EXPECT_EQ(list.FindParameter(1059)->name, QStringLiteral("CODE_SENSORPARA9ITEM23"));
+    EXPECT_FALSE(list.FindParameter(1051));
+    // 1000 + 8 x 1 + 10002.
+    ASSERT_TRUE(list.FindParameter(11010));
+    EXPECT_EQ(list.FindParameter(11010)->name, QStringLiteral("CODE_SENSORPARA9_OHM9"));
+    EXPECT_FALSE(list.FindParameter(10074)) << "not by the sensor's number over all banks";
+}
+
 } // namespace
 
 namespace {
@@ -634,4 +656,114 @@ TEST(SettingsRestore, SensorDataOfAnotherUnitLeaveTheCalibrationOut)
     QStringList unnamed = file;
     unnamed.removeAt(2);
     runVersionCase<CVantorixMini>({"vazu", 120, unnamed, {}, {243, 185}, {}});
+
+    // Sensor 9 of a Vantorix 3 is the second of bank 1 (8 a bank, stride 24):
+    // its calibration is 1034 to 1037, whatever its number over all banks.
+    runVersionCase<CVantorix>(
+        {"vantorix3",
+         612,
+         {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 612"), QStringLiteral("2, \"CODE_PRODUCTID\", 12"),
+          QStringLiteral("6, \"CODE_SERIALNUMBER\", 1"), QStringLiteral("1034, \"CODE_SENSORPARA9ITEM0\", 5"),
+          QStringLiteral("1037, \"CODE_SENSORPARA9ITEM3\", 6"),
+          QStringLiteral("1038, \"CODE_SENSORPARA9ITEM4\", 7")},
+         {Answer::Ok},
+         {243, 186, 184},
+         {QStringLiteral("W 1038 7")}});
 }
+
+namespace {
+
+// The refusals and warnings of a restore, word for word in German and, with
+// the English library, in English: each one keeps the device as it is unless
+// the user agrees, so a translation that says otherwise would mislead.
+TEST(SettingsRestore, RefusalsAndWarningsReadTheSameInGermanAndEnglish)
+{
+    struct Case
+    {
+        const char* device;
+        QStringList file;
+        int id;
+        const char* german;
+        const char* english;
+    };
+    const QString version = QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 612");
+    const QString type = QStringLiteral("2, \"CODE_PRODUCTID\", 12");
+    const QString setting = QStringLiteral("700, \"Zeitschaltuhr\", 1");
+    const QString vazuSensor = QStringLiteral("15, \"CODE_SENSORPARA0ITEM5\", 250");
+    const Case cases[] = {
+        {"vantorix3",
+         {type, setting},
+         119,
+         "Softwareversion konnte in dieser Datei nicht gefunden werden!",
+         "The software version could not be found in this file!"},
+        {"vantorix3",
+         {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 605"), type, setting},
+         120,
+         "Softwareversion der Datei und des Gerätes stimmen nicht überein! Trotzdem Einstellungen "
+         "übertragen?",
+         "The software version of the file and of the device do not match! Transfer the settings anyway?"},
+        {"vantorix3",
+         {version, setting},
+         125,
+         "Gerätetyp konnte in dieser Datei nicht gefunden werden!",
+         "The device type could not be found in this file!"},
+        {"vantorix3",
+         {version, QStringLiteral("2, \"CODE_PRODUCTID\", 40"), setting},
+         124,
+         "Gerätetyp der Datei und des Gerätes stimmen nicht überein! Die Einstellungen können nicht "
+         "übertragen "
+         "werden!",
+         "The device type of the file and of the device do not match! The settings cannot be transferred!"},
+        {"vazu",
+         {QStringLiteral("0, \"CODE_FIRMWAREVERSION\", 120"), QStringLiteral("2, \"CODE_PRODUCTID\", 24"),
+          vazuSensor},
+         185,
+         "Seriennummer konnte in dieser Datei nicht gefunden werden!",
+         "The serial number could not be found in this file!"},
+        {"vazu",
+         {QStringLiteral("0, \"CODE_FIRMWAREVERSION\", 120"), QStringLiteral("2, \"CODE_PRODUCTID\", 24"),
+          QStringLiteral("6, \"CODE_SERIALNUMBER\", 1"), vazuSensor},
+         186,
+         "Seriennummer der Datei und des Gerätes stimmen nicht überein, daher dürfen keine Kalibrierdaten "
+         "übertragen werden! Möchten Sie die übrigen Sensordaten ohne Kalibrierdaten übertragen?",
+         "The serial number of the file and of the device do not match, so no calibration data may be "
+         "transferred! Do you want to transfer the other sensor data without calibration data?"},
+    };
+    QTranslator english;
+    ASSERT_TRUE(
+        english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/nerevo_en.qm")));
+    for (const bool inEnglish : {false, true}) {
+        if (inEnglish)
+            QCoreApplication::installTranslator(&english);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.device) + " " + std::to_string(c.id) +
+                         (inEnglish ? " English" : " German"));
+            const auto run = [&c, inEnglish](auto& r) {
+                ASSERT_TRUE(r.ok);
+                const QString path = r.dir.filePath(QStringLiteral("in.par"));
+                writeFile(path, c.file);
+                r.prompt.pickFile(path);
+                r.prompt.answer(Answer::No);
+                r.prompt.answer(Answer::Cancel);
+                model::RestoreSettingsFromFile(r.device);
+                QString text;
+                for (const platform::Message& m : r.prompt.messages()) {
+                    if (m.id == c.id)
+                        text = m.text;
+                }
+                EXPECT_EQ(text.toStdString(), inEnglish ? c.english : c.german);
+                EXPECT_TRUE(r.sim.writesSinceMark().isEmpty());
+            };
+            if (qstrcmp(c.device, "vazu") == 0) {
+                Restore<CVantorixMini> r(c.device, 120);
+                run(r);
+            } else {
+                Restore<CVantorix> r(c.device, 612);
+                run(r);
+            }
+        }
+    }
+    QCoreApplication::removeTranslator(&english);
+}
+
+} // namespace
