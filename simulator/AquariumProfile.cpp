@@ -194,6 +194,7 @@ struct ControllerNumbers
     int lightReduction;
     int flows, flowAlarm, flowSetPoint, flowCalibration; // the flow meters' block and slots
     int reminders;                                       // due day, repeat, interval, text from here on
+    int flowInput; // the level input (0 = input 1) that the level controls leave free
 };
 
 const QStringList kSocketNames = {
@@ -346,21 +347,26 @@ void controller(Settings& s, const ControllerNumbers& n)
     s.set(s.at(lamps, 6, lamps), source | 0x08);
 
     // Reminder 2: the filter fleece is changed every week, next today (the
-    // device reports it due); the device counts days from 1 January 2000.
+    // device reports it due); the device counts days from 1 January 2000. A
+    // reminder holds 16 characters.
     const int today = static_cast<int>(QDate(2000, 1, 1).daysTo(QDate::currentDate()));
     s.set(s.at(n.reminders, 1, n.reminders), today);
-    s.text(s.at(n.reminders, 1, n.reminders + 3), QStringLiteral("Filtervlies wechseln"));
+    s.text(s.at(n.reminders, 1, n.reminders + 3), QStringLiteral("Vlies wechseln"));
 
-    // The flow meters on the filter's and the return pump's lines (L/h): both
-    // pumps run all day, so both flows are there, with an alarm well below them.
-    // Their pulse rate is 2.22 mL a pulse.
-    const QList<QPair<qint64, qint64>> flows = {{1150, 600}, {2400, 1200}};
-    for (int k = 0; k < flows.size(); ++k) {
-        s.set(s.at(n.flows, k, n.flowSetPoint), flows.at(k).first);
-        s.set(s.at(n.flows, k, n.flowAlarm), flows.at(k).second);
-        s.set(s.at(n.flows, k, n.flowCalibration), 222);
-        s.drift(10084 + 1000 * k, flows.at(k).first, 8);
-    }
+    // One flow meter, on the filter's line (L/h): the filter runs all day, so
+    // its flow is there, with an alarm well below it; 2.22 mL a pulse. It is
+    // wired to the level input that no level control uses (`flowInput`); the
+    // second meter is not fitted: no input, no alarm, no flow.
+    s.set(s.at(n.flows, 0, n.flows), n.flowInput);
+    s.set(s.at(n.flows, 0, n.flowSetPoint), 1150);
+    s.set(s.at(n.flows, 0, n.flowAlarm), 600);
+    s.set(s.at(n.flows, 0, n.flowCalibration), 222);
+    s.drift(10084, 1150, 8);
+    s.set(s.at(n.flows, 1, n.flows), 255);
+    s.set(s.at(n.flows, 1, n.flowSetPoint), 0);
+    s.set(s.at(n.flows, 1, n.flowAlarm), 0);
+    s.set(s.at(n.flows, 1, n.flowCalibration), 222);
+    s.drift(11084, 0, 0);
 }
 
 // The stirrers: the first keeps the lime water in the refill container mixed
@@ -414,8 +420,10 @@ void tank(Settings& s, const ControllerNumbers& n, LiveOutputsSpec& live, int st
 
 void vantorix4(Settings& s, LiveOutputsSpec& live)
 {
-    const ControllerNumbers numbers = {779, 779, 4,   757, 757, 755, 756, 856, 816, 304, 304,
-                                       309, 310, 311, 861, 942, 795, 796, 798, 797, 256};
+    const ControllerNumbers numbers = {
+        779, 779, 4, 757, 757, 755, 756, 856, 816, 304, 304, 309, 310, 311, 861, 942, 795, 796, 798, 797, 256,
+        // Level control 1 tops up with input 1, control 2 changes water with 3 and 4.
+        1};
     tank(s, numbers, live, 863, 218);
     // Of the light bars' colour channels maintenance 1 keeps the daylight
     // white (channel 4) at 80 % and the royal blue (channel 8) off; the others hold none.
@@ -448,15 +456,16 @@ void vantorix4(Settings& s, LiveOutputsSpec& live)
     s.set(s.at(304, 4, 311), 10 * 60 + 30);
     s.text(18156, QStringLiteral("Wasserwechsel"));
     // Feeder 1, the only one attached, follows the feeding timer; it holds
-    // 300 of 400 portions.
+    // 300 of 400 portions. The others are unused: no timer, no container, no alarm.
     for (int f = 0; f < 4; ++f) {
         s.set(s.at(890, f, 890), f == 0 ? 0x0102 : 0);
-        s.set(s.at(890, f, 891), f == 0 ? 400 : 100);
-        s.set(s.at(890, f, 892), f == 0 ? 40 : 10);
+        s.set(s.at(890, f, 891), f == 0 ? 400 : 0);
+        s.set(s.at(890, f, 892), f == 0 ? 40 : 0);
         s.set(s.at(10450, f, 10450), f == 0 ? 300 : 0);
         s.set(s.at(10450, f, 10451), 0);
     }
-    s.texts(18344, {QStringLiteral("Granulat"), QString(), QString(), QString()});
+    s.texts(18344, {QStringLiteral("Granulat"), QStringLiteral("nicht benutzt"),
+                    QStringLiteral("nicht benutzt"), QStringLiteral("nicht benutzt")});
     s.set(10281, 0); // no feed pause runs
     s.set(961, 1);   // UTC+1
 
@@ -496,8 +505,10 @@ void vantorix4(Settings& s, LiveOutputsSpec& live)
 
 void vantorix3(Settings& s, LiveOutputsSpec& live)
 {
-    const ControllerNumbers numbers = {756, 756, 3,   728, 728, 726, 727, 919, 950, 474, 474,
-                                       478, 479, 480, 936, 851, 787, 788, 819, 789, 426};
+    const ControllerNumbers numbers = {756, 756, 3, 728, 728, 726, 727, 919, 950, 474, 474, 478, 479, 480,
+                                       936, 851, 787, 788, 819, 789, 426,
+                                       // No level control is in use; the meters may go on input 1 alone.
+                                       0};
     tank(s, numbers, live, 6000, 790);
     // Timer 2 gives the feeder ten seconds of power at each time.
     s.set(s.at(474, 1, 474), 2 << 11 | 1 << 7);
@@ -556,7 +567,7 @@ void shape(DeviceProfile& p)
         QList<int> readings;
         for (int i = 0; i < 4; ++i)
             readings.append(10000 + 8 * i); // the live block: eight a bank, stride 8
-        p.panel = {10460, readings};
+        p.panel = {10460, readings, 10150};
     }
     if (p.name == QLatin1String("vazu"))
         p.clock = {821, 822, 840};

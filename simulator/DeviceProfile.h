@@ -151,11 +151,13 @@ struct ClockSpec
 // A graphic front-panel display whose memory the device fills itself (the
 // demonstration): eight parts from `first` on, 64 bytes each, four rows of a
 // 128 x 32 picture; it shows the clock and the readings of `readings` (the
-// live parameters of pH, temperature, conductivity and redox).
+// live parameters of pH, temperature, conductivity and redox), and the menu
+// that the keys written to `key` open and move through.
 struct PanelSpec
 {
     int first = 0;
     QList<int> readings;
+    int key = 0; // the parameter a key press is written to; its keys move the panel's menu
 };
 
 // What drives a switch output or a 1-10 V interface of the demonstration, so

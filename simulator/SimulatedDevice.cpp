@@ -207,14 +207,64 @@ void CSimulatedDevice::followOutputs(int number, Parameter& p)
     }
 }
 
-// The front panel shows the clock and the readings: pH, water temperature,
-// conductivity and redox.
-std::optional<QByteArray> CSimulatedDevice::panelPart(const Request& request) const
+namespace {
+
+// The panel's menu entries; the font has no umlauts.
+const QStringList kPanelMenu = {QStringLiteral("Messwerte"), QStringLiteral("Uhrzeit"),
+                                QStringLiteral("Schaltkanaele"), QStringLiteral("Licht"),
+                                QStringLiteral("Info")};
+
+// The keys as the remote keypad sends them.
+enum PanelKey : qint64
+{
+    KeyLeft = 1,
+    KeyRight = 2,
+    KeyUp = 3,
+    KeyDown = 4,
+    KeyEscape = 5,
+    KeyOk = 6
+};
+
+} // namespace
+
+// The keys move the panel's menu: OK or right opens the menu and then the
+// entry under the cursor, up and down move the cursor, left or escape go
+// back one level. The other keys change nothing.
+void CSimulatedDevice::pressPanelKey(qint64 code)
+{
+    const int entries = static_cast<int>(kPanelMenu.size());
+    switch (code) {
+    case KeyOk:
+    case KeyRight:
+        if (!m_panelMenu) {
+            m_panelMenu = true;
+            m_panelCursor = 0;
+        } else {
+            m_panelEntryOpen = true;
+        }
+        break;
+    case KeyUp:
+    case KeyDown:
+        if (m_panelMenu && !m_panelEntryOpen)
+            m_panelCursor = (m_panelCursor + (code == KeyDown ? 1 : entries - 1)) % entries;
+        break;
+    case KeyLeft:
+    case KeyEscape:
+        if (m_panelEntryOpen)
+            m_panelEntryOpen = false;
+        else
+            m_panelMenu = false;
+        break;
+    default:
+        break;
+    }
+}
+
+// The front panel shows the clock and the readings (pH, water temperature,
+// conductivity and redox), or its menu.
+QStringList CSimulatedDevice::panelLines() const
 {
     const PanelSpec& panel = m_profile.panel;
-    const int part = static_cast<int>(request.parameter) - panel.first;
-    if (panel.first == 0 || part < 0 || part >= 8)
-        return std::nullopt;
     auto reading = [&](int k) {
         const Parameter* p = k < panel.readings.size() ? m_table.find(panel.readings.at(k)) : nullptr;
         return p != nullptr ? static_cast<double>(p->value) : 0.0;
@@ -223,14 +273,38 @@ std::optional<QByteArray> CSimulatedDevice::panelPart(const Request& request) co
     const QString time = QStringLiteral("%1:%2")
                              .arg(minute / 60, 2, 10, QLatin1Char('0'))
                              .arg(minute % 60, 2, 10, QLatin1Char('0'));
-    const QStringList lines = {
-        QStringLiteral("Vantorix 3     ") + time,
-        QStringLiteral("pH %1   %2 %3C")
-            .arg(reading(0) / 100, 0, 'f', 2)
-            .arg(reading(1) / 10, 0, 'f', 1)
-            .arg(QChar(0xB0)),
-        QStringLiteral("%1 mS   Redox %2").arg(reading(2) / 10, 0, 'f', 1).arg(reading(3), 0, 'f', 0)};
-    const QByteArray picture = panelpicture::draw(lines);
+    const QString ph = QStringLiteral("pH %1").arg(reading(0) / 100, 0, 'f', 2);
+    const QString water = QStringLiteral("%1 %2C").arg(reading(1) / 10, 0, 'f', 1).arg(QChar(0xB0));
+    const QString conductivity = QStringLiteral("%1 mS").arg(reading(2) / 10, 0, 'f', 1);
+    const QString redox = QStringLiteral("Redox %1").arg(reading(3), 0, 'f', 0);
+    if (!m_panelMenu)
+        return {QStringLiteral("Vantorix 3     ") + time, ph + QStringLiteral("   ") + water,
+                conductivity + QStringLiteral("   ") + redox};
+    const int entries = static_cast<int>(kPanelMenu.size());
+    const QString& entry = kPanelMenu.at(m_panelCursor);
+    if (!m_panelEntryOpen) {
+        return {QStringLiteral("Menue %1/%2").arg(m_panelCursor + 1).arg(entries),
+                QStringLiteral("> ") + entry,
+                QStringLiteral("  ") + kPanelMenu.at((m_panelCursor + 1) % entries)};
+    }
+    switch (m_panelCursor) {
+    case 0:
+        return {entry, ph + QStringLiteral("   ") + water, conductivity + QStringLiteral("   ") + redox};
+    case 1:
+        return {entry, time, QStringLiteral("ESC zurueck")};
+    default:
+        return {entry, QStringLiteral("Vantorix 3 V%1").arg(m_profile.firmware),
+                QStringLiteral("ESC zurueck")};
+    }
+}
+
+std::optional<QByteArray> CSimulatedDevice::panelPart(const Request& request) const
+{
+    const PanelSpec& panel = m_profile.panel;
+    const int part = static_cast<int>(request.parameter) - panel.first;
+    if (panel.first == 0 || part < 0 || part >= 8)
+        return std::nullopt;
+    const QByteArray picture = panelpicture::draw(panelLines());
     return protocol::blockAnswer(request.senderByte, request.deviceByte, request.parameter,
                                  picture.mid(part * kPanelPart, kPanelPart));
 }
@@ -525,6 +599,8 @@ std::optional<CSimulatedDevice::Refusal> CSimulatedDevice::storeValue(int number
         setClock(number, p.value);
     if (p.kind == ParameterKind::Command)
         m_calibration.command(number, value);
+    if (number == m_profile.panel.key && m_profile.panel.key != 0 && &p == m_table.find(number))
+        pressPanelKey(value);
     if (p.kind == ParameterKind::Command && number == 3 && value == 0) {
         // The reset replaces the table that holds p: nothing below may use it.
         if (&p == std::as_const(m_station34).find(3))

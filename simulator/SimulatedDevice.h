@@ -90,6 +90,8 @@ private:
     std::optional<Refusal> writeMemory(const Request& request);
     int minuteOfDay() const;
     std::optional<QByteArray> panelPart(const Request& request) const;
+    QStringList panelLines() const;
+    void pressPanelKey(qint64 code);
     void followClock(int number, Parameter& p);
     // The demonstration's outputs: a state mask, currents or voltages as they are now.
     void followOutputs(int number, Parameter& p);
@@ -133,6 +135,11 @@ private:
     CAquarium m_aquarium;
     CDeviceClock m_clock;
     CCalibrationBench m_calibration;
+    // The front panel's menu: closed (the readings), the entry under the
+    // cursor, and whether that entry is open.
+    bool m_panelMenu = false;
+    int m_panelCursor = 0;
+    bool m_panelEntryOpen = false;
     CFaultPlan m_faults;
     CHostileAnswers m_hostile;
     CTrace m_trace;

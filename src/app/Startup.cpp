@@ -80,6 +80,11 @@ void loadLanguage(CAppSettings& settings)
         LanguageCatalogue::Install(settings.language);
         return;
     }
+    // A language that this installation does not ship (chosen with another
+    // one, or written by hand) is no fault of the installation: the program
+    // is German, the tips too.
+    if (!LanguageCatalogue::Ships(settings.language))
+        settings.language = 0;
     // German too: Qt's own texts come from a catalogue in every language.
     if (!LanguageCatalogue::Install(settings.language)) {
         platform::tell(0,

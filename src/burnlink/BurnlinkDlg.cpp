@@ -8,6 +8,7 @@
 #include "burnlink/ProgressDlg.h"
 #include "burnlink/SoundPlayer.h"
 #include "burnlink/VersionInfoDlg.h"
+#include "platform/PortDirectory.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -114,7 +115,12 @@ void CBurnlinkDlg::buildLayout()
     selectGrid->addWidget(hexFile, 1, 1);
     selectGrid->addWidget(openButton, 1, 2);
     selectGrid->addWidget(new QLabel(QStringLiteral("COM (1-256)"), select), 2, 0);
-    selectGrid->addWidget(portEdit, 2, 1, Qt::AlignLeft);
+    // Beside the number, the terminal it names, marked when it exists now.
+    portDevice = new QLabel(select);
+    auto* portRow = new QHBoxLayout;
+    portRow->addWidget(portEdit);
+    portRow->addWidget(portDevice, 1);
+    selectGrid->addLayout(portRow, 2, 1, 1, 2);
     selectGrid->setColumnStretch(1, 1);
 
     commandGroup = new QGroupBox(QStringLiteral("COMMAND"), this);
@@ -298,6 +304,10 @@ void CBurnlinkDlg::loadCustomize()
     m_engine.setPortNumber(m_settings.portNumber());
     m_engine.setCrGuard(m_settings.crGuard);
     commandGroup->setTitle(QStringLiteral("Command  to  COM%1").arg(m_settings.portNumber()));
+    const int port = m_settings.portNumber();
+    const std::optional<QString> device = platform::comPortDevice(port);
+    const std::optional<QString> path = device ? device : platform::comPortPath(port);
+    portDevice->setText(path ? *path + (device ? QStringLiteral(" (present)") : QString()) : QString());
     registerToolTips();
 }
 

@@ -36,6 +36,7 @@ public:
     QLineEdit* hexFile{};
     QPushButton* openButton{};
     QLineEdit* portEdit{};
+    QLabel* portDevice{};
     QGroupBox* commandGroup{};
     QPushButton* fullButton{};
     QPushButton* downloadButton{};

@@ -4,6 +4,7 @@
 #include "link/SerialPortEnumeration.h"
 #include "model/QorDevice.h"
 #include "platform/Folders.h"
+#include "platform/PortDirectory.h"
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
 #include "shell/NerevoApp.h"
@@ -152,10 +153,15 @@ CBurnlinkUpdateStep2::CBurnlinkUpdateStep2(CBurnlinkUpdate& sheet) : m_sheet(she
     m_com = new QSpinBox(this);
     m_com->setRange(1, kHighestCom);
     label->setBuddy(m_com);
+    // Beside the number, the terminal it names and whether it exists now.
+    m_comDevice = new QLabel(this);
+    m_comDevice->setObjectName(QStringLiteral("comDevice"));
+    connect(m_com, &QSpinBox::valueChanged, this, &CBurnlinkUpdateStep2::showComDevice);
     auto* manager = new QPushButton(tr("Gerätemanager..."), this);
     connect(manager, &QPushButton::clicked, this, &CBurnlinkUpdateStep2::showPortList);
     row->addWidget(label);
     row->addWidget(m_com);
+    row->addWidget(m_comDevice);
     row->addStretch(1);
     row->addWidget(manager);
     layout->addLayout(row);
@@ -173,6 +179,7 @@ CBurnlinkUpdateStep2::CBurnlinkUpdateStep2(CBurnlinkUpdate& sheet) : m_sheet(she
     layout->addStretch(1);
     const int last = CNerevoApp::exists() ? CNerevoApp::instance().settings.lastFirmwareUpdatePort : 1;
     m_com->setValue(std::clamp(last, 1, kHighestCom));
+    showComDevice(m_com->value());
 }
 
 void CBurnlinkUpdateStep2::initializePage()
@@ -201,6 +208,16 @@ bool CBurnlinkUpdateStep2::validatePage()
     return true;
 }
 
+void CBurnlinkUpdateStep2::showComDevice(int number)
+{
+    const std::optional<QString> device = platform::comPortDevice(number);
+    const std::optional<QString> path = device ? device : platform::comPortPath(number);
+    QString text = path.value_or(QString());
+    if (device)
+        text += QStringLiteral(" \u2013 ") + tr("vorhanden");
+    m_comDevice->setText(text);
+}
+
 void CBurnlinkUpdateStep2::showPortList()
 {
     std::vector<std::uint32_t> numbers;
@@ -214,7 +231,10 @@ void CBurnlinkUpdateStep2::showPortList()
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const int r = static_cast<int>(i);
-        table->setItem(r, 0, new QTableWidgetItem(QStringLiteral("COM%1").arg(numbers[i])));
+        QString port = QStringLiteral("COM%1").arg(numbers[i]);
+        if (const std::optional<QString> path = platform::comPortPath(static_cast<int>(numbers[i])))
+            port += QStringLiteral(" (%1)").arg(*path);
+        table->setItem(r, 0, new QTableWidgetItem(port));
         table->setItem(r, 1, new QTableWidgetItem(descriptions.value(r)));
     }
     table->horizontalHeader()->setStretchLastSection(true);

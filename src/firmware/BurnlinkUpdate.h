@@ -53,15 +53,18 @@ public:
     void initializePage() override;
     bool validatePage() override;
     [[nodiscard]] QSpinBox* comNumber() const { return m_com; }
+    [[nodiscard]] QLabel* comDevice() const { return m_comDevice; }
     [[nodiscard]] int foundPort() const { return m_found; }
     [[nodiscard]] QLabel* driversFolder() const { return m_folder; }
 
 private:
+    void showComDevice(int number);
     void showPortList();
 
     CBurnlinkUpdate& m_sheet;
     QLabel* m_folder = nullptr;
     QSpinBox* m_com = nullptr;
+    QLabel* m_comDevice = nullptr; // the terminal the chosen number names
     int m_found = -1;
 };
 

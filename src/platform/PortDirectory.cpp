@@ -100,6 +100,16 @@ std::optional<int> parseComName(const QString& name)
     return value;
 }
 
+std::optional<QString> comPortPath(int number)
+{
+    const QDir dir(portDirectory());
+    if (auto e = directoryEntry(dir, number))
+        return e->devicePath;
+    if (portDirectoryFromEnvironment())
+        return std::nullopt;
+    return mappedDevice(number);
+}
+
 std::optional<QString> comPortDevice(int number)
 {
     const QDir dir(portDirectory());

@@ -29,6 +29,12 @@ struct PortEntry
 // nothing ("COM", "COM3A", "COM1 " and "LPT1" have none).
 [[nodiscard]] std::optional<int> parseComName(const QString& name);
 
+// The terminal device that COM n names, whether or not it exists now: the
+// target of its link in the port directory, else (while $QOR_PORTS_DIR is
+// unset) the machine's terminal of that number. Nothing when no device is
+// named.
+[[nodiscard]] std::optional<QString> comPortPath(int number);
+
 // The terminal device of COM n, when it exists.
 [[nodiscard]] std::optional<QString> comPortDevice(int number);
 

@@ -121,12 +121,14 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("serlane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NEREVO_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Presents a USB device's bulk interface as a serial port, named by the key PortName "
                        "of %1 (for example PortName=COM100).")
             .arg(QString::fromStdString(CPortNameSetting::fileName())));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption vendor(QStringLiteral("vendor"), QStringLiteral("USB vendor id (hex)."),
                                     QStringLiteral("id"));
     const QCommandLineOption product(QStringLiteral("product"), QStringLiteral("USB product id (hex)."),

@@ -119,17 +119,30 @@ constexpr ConnectionEditorTable kUsbOrNetworkTable{
 
 } // namespace
 
+QString CConnectionEditor::PortEntryText(int number, const platform::PortEntry* present)
+{
+    QString text = portText(number);
+    const std::optional<QString> path =
+        present != nullptr ? present->devicePath : platform::comPortPath(number);
+    if (path)
+        text += QStringLiteral(" (%1)").arg(*path);
+    if (present != nullptr) {
+        text += QStringLiteral(" \u2013 ") + tr("vorhanden");
+        if (!present->description.isEmpty())
+            text += QStringLiteral(": ") + present->description;
+    }
+    return text;
+}
+
 QStringList CConnectionEditor::PortListTexts()
 {
-    std::map<int, QString> present;
+    std::map<int, platform::PortEntry> present;
     for (const platform::PortEntry& p : platform::listComPorts())
-        present[p.number] = p.description.isEmpty() ? p.devicePath : p.description;
+        present[p.number] = p;
     QStringList texts{kAuto};
     for (int n = 1; n <= kPortCount; ++n) {
-        QString text = portText(n);
-        if (const auto it = present.find(n); it != present.end())
-            text += QStringLiteral("  (%1)").arg(it->second);
-        texts.append(text);
+        const auto it = present.find(n);
+        texts.append(PortEntryText(n, it != present.end() ? &it->second : nullptr));
     }
     return texts;
 }

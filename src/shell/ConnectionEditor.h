@@ -10,6 +10,7 @@
 // all, is refused with a message and the editor stays open.
 
 #include "link/Connection.h"
+#include "platform/PortDirectory.h"
 #include "widgets/EditorDialog.h"
 
 #include <functional>
@@ -56,8 +57,11 @@ public:
                       NameTaken nameTaken = {});
 
     // The 257 entries of every port list: "<AUTO>", then "COM 1" to "COM 256",
-    // with the device's description beside a port that exists.
+    // each with the terminal it names ("COM 33 (/dev/ttyUSB0)"); a port that
+    // exists is marked, with its description when it has one.
     [[nodiscard]] static QStringList PortListTexts();
+    // One entry of the list; `present` is the port when it exists.
+    [[nodiscard]] static QString PortEntryText(int number, const platform::PortEntry* present);
 
 public Q_SLOTS:
     void accept() override;

@@ -64,6 +64,20 @@ QString FileName(int language)
     }
 }
 
+bool Ships(int language)
+{
+    if (language == 0 || language == 1)
+        return true;
+    const QString name = FileName(language);
+    if (name.isEmpty())
+        return false;
+    for (const QString& folder : Folders()) {
+        if (QFileInfo(QDir(folder).filePath(name)).isFile())
+            return true;
+    }
+    return false;
+}
+
 bool Install(int language)
 {
     removeAll();

@@ -16,6 +16,9 @@ namespace LanguageCatalogue {
 [[nodiscard]] QStringList Folders();
 // The catalogue file of a language, empty for German and unknown values.
 [[nodiscard]] QString FileName(int language);
+// True when the language can be shown: German, English (which every build
+// makes) and a language whose catalogue lies in one of the folders.
+[[nodiscard]] bool Ships(int language);
 // Installs the language's catalogues in place of the previous ones and makes
 // it the shown language (platform::programLanguage). False (and German) when
 // its catalogue is missing or does not load.

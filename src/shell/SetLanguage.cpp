@@ -1,9 +1,11 @@
 #include "shell/SetLanguage.h"
 
+#include "shell/LanguageCatalogue.h"
 #include "widgets/Pictures.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +26,7 @@ CSetLanguage::CSetLanguage(QWidget* parent, int& language) : QDialog(parent), m_
     auto* picture = new QLabel(this);
     picture->setPixmap(Pictures::picture(QStringLiteral("pictures/language.svg"), 64));
     row->addWidget(picture, 0, Qt::AlignTop);
-    auto* radios = new QVBoxLayout;
+    auto* radios = new QGridLayout;
     m_choice = new QButtonGroup(this);
     const QString names[] = {
         QStringLiteral("Deutsch / German / Allemand"),
@@ -32,13 +34,25 @@ CSetLanguage::CSetLanguage(QWidget* parent, int& language) : QDialog(parent), m_
         QStringLiteral("Französisch / French / Français"),
         QStringLiteral("Alternative"),
     };
+    // A language whose catalogue this installation lacks cannot be chosen;
+    // like the title, the note reads the same in every language.
+    const QString missing = QStringLiteral("nicht enthalten / not included / non inclus");
     for (int i = 0; i < 4; ++i) {
         auto* radio = new QRadioButton(names[i], this);
         m_choice->addButton(radio, i);
-        radios->addWidget(radio);
+        radios->addWidget(radio, i, 0);
+        if (!LanguageCatalogue::Ships(i)) {
+            radio->setEnabled(false);
+            radio->setToolTip(missing);
+            auto* note = new QLabel(QStringLiteral("(%1)").arg(missing), this);
+            note->setObjectName(QStringLiteral("missingLanguage%1").arg(i));
+            note->setEnabled(false);
+            radios->addWidget(note, i, 1);
+        }
     }
-    const int initial = language >= 0 && language < 4 ? language : 0;
+    const int initial = language >= 0 && language < 4 && LanguageCatalogue::Ships(language) ? language : 0;
     m_choice->button(initial)->setChecked(true);
+    radios->setColumnStretch(1, 1);
     row->addLayout(radios, 1);
     layout->addLayout(row);
 

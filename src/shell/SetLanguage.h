@@ -3,6 +3,8 @@
 // "Sprache / language / langue": the choice of the program's language. The
 // window's close box cancels; OK stores the chosen language (0 German,
 // 1 English, 2 French, 3 the alternative language) in the caller's variable.
+// A language that this installation does not ship is shown but cannot be
+// chosen.
 
 #include <QDialog>
 

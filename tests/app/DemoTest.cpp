@@ -494,23 +494,32 @@ TEST_P(DemoTank, TheLightsFollowTheDeviceClock)
     }
 }
 
-// The filter and the return pump run all day: both flow meters show a flow
-// near their set points, above their alarm thresholds. The SMS module's own
-// clock runs as the device's does: ten minutes on, it shows ten minutes more.
+// The filter runs all day: its flow meter shows a flow near its set point,
+// above its alarm threshold, and is wired to a level input of its own, which
+// no level control in use takes; the second meter is not fitted. The SMS
+// module's own clock runs as the device's does: ten minutes on, it shows ten
+// minutes more.
 TEST_P(DemoTank, TheFlowMetersAndTheSmsModulesClockAreLive)
 {
+    auto* level = open<CLevel513FormView>(device.levelPage);
+    ASSERT_NE(level, nullptr);
+    QStringList levelInputs;
+    for (int row = 0; row < level->settingsList()->rowCount(); ++row) {
+        if (level->settingsList()->cellText(row, 1) == QStringLiteral("Nicht aktiv"))
+            continue;
+        for (int column : {5, 6})
+            levelInputs.append(level->settingsList()->cellText(row, column));
+    }
+
     auto* flows = open<CFlowSensorsFormView>(device.flowPage);
     ASSERT_NE(flows, nullptr);
     const auto litres = [&](int row, int column) {
         return flows->list()->cellText(row, column).section(QLatin1Char(' '), 0, 0).toDouble();
     };
     const auto flowing = [&] {
-        for (int row = 0; row < 2; ++row) {
-            const double now = litres(row, 1);
-            if (litres(row, 2) <= 0 || now <= litres(row, 2) || std::abs(now - litres(row, 3)) > 100)
-                return false;
-        }
-        return true;
+        const double now = litres(0, 1);
+        return litres(0, 2) > 0 && now > litres(0, 2) && std::abs(now - litres(0, 3)) <= 100 &&
+               flows->list()->cellText(1, 1) == QStringLiteral("0 L/h");
     };
     ASSERT_EQ(flows->list()->rowCount(), 2);
     // The live flows come in with the page's refresh, one meter a tick.
@@ -518,6 +527,12 @@ TEST_P(DemoTank, TheFlowMetersAndTheSmsModulesClockAreLive)
         << column(flows->list(), 1).join(QLatin1String(", ")).toStdString() << " / "
         << column(flows->list(), 2).join(QLatin1String(", ")).toStdString() << " / "
         << column(flows->list(), 3).join(QLatin1String(", ")).toStdString();
+    const QString wired = flows->list()->cellText(0, 5);
+    EXPECT_NE(wired, QStringLiteral("Nicht aktiv"));
+    EXPECT_FALSE(levelInputs.contains(wired))
+        << wired.toStdString() << " of " << levelInputs.join(", ").toStdString();
+    EXPECT_EQ(flows->list()->cellText(1, 5), QStringLiteral("Nicht aktiv"));
+    EXPECT_EQ(flows->list()->cellText(1, 2), QStringLiteral("0 L/h"));
 
     auto* sms = open<CSMSModuleFormView>(device.smsPage);
     ASSERT_NE(sms, nullptr);

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -356,6 +357,43 @@ TEST(FirstStart, EmptyProfileMakesAConnectionConnectsItAndKeepsItForTheNextStart
         closeSplash.start(10);
         EXPECT_EQ(RunNerevoLoop({name}), 0) << user.missed().toStdString();
         EXPECT_TRUE(user.finished()) << user.missed().toStdString();
+    }
+}
+
+// A language chosen that this installation does not ship (an older
+// profile, or a hand-written setting) starts the program in German, with
+// German tips and no box about a missing library.
+TEST(FirstStart, AStoredLanguageThatDoesNotShipStartsInGerman)
+{
+    for (const int stored : {2, 3}) {
+        SCOPED_TRACE(stored);
+        clearProfile();
+        platform::setSetting(QStringLiteral("Settings"), QStringLiteral("Language"), stored);
+        platform::setSetting(QStringLiteral("Tip"), QStringLiteral("StartUp"), 0);
+        QString header;
+        UserScript user({
+            {QStringLiteral("the tip of the day"), [] { return modal<CTipOfTheDay>() != nullptr; },
+             [&header] {
+                 header = modal<CTipOfTheDay>()->Header();
+                 click(withText<QPushButton>(modal<CTipOfTheDay>(), QStringLiteral("&Schließen")));
+             }},
+            {QStringLiteral("the splash"), [] { return modal<CAboutDlg>() != nullptr; },
+             [] { click(modal<CAboutDlg>()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)); }},
+            {QStringLiteral("the main window in German"),
+             [] {
+                 CMainFrame* frame = mainFrame();
+                 return frame != nullptr && QApplication::activeModalWidget() == nullptr &&
+                        frame->action(CMainFrame::Command::SaveChanges)->text() ==
+                            QStringLiteral("Änderungen speichern");
+             },
+             [] {}},
+            quit(),
+        });
+        user.forbid([] { return modal<QMessageBox>() != nullptr; }, QStringLiteral("a message box"));
+        user.forbid([] { return modal<CSetLanguage>() != nullptr; }, QStringLiteral("the language dialog"));
+        EXPECT_EQ(RunNerevoLoop({}), 0) << user.missed().toStdString();
+        EXPECT_TRUE(user.finished()) << user.missed().toStdString();
+        EXPECT_EQ(header, QStringLiteral("Haben Sie gewusst..."));
     }
 }
 

@@ -102,7 +102,8 @@ TEST(NerevoInstall, RunsFromAReadOnlyPrefixAsAnOrdinaryUser)
 
     const QDir p(prefix);
     for (const char* file :
-         {"bin/nerevo", "bin/burnlink", "bin/serlane", "bin/vivezoreruri",
+         {"bin/nerevo", "bin/burnlink", "bin/serlane", "libexec/nerevo/vivezoreruri",
+          "share/man/man1/nerevo.1.gz", "share/doc/nerevo/copyright", "share/doc/nerevo/changelog.gz",
           "share/nerevo/Presets/PumpPresets.json", "share/nerevo/TipsOfTheDay/Tips_german.txt",
           "share/nerevo/ParaDefs/ParaList_V743_Vantorix4.def",
           "share/nerevo/ParaDefs/ParaList_V301_SMS-Module.def",
@@ -190,7 +191,7 @@ TEST(NerevoInstall, DebianPackageHoldsTheProgramsAndTheirData)
     const Outcome contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
     ASSERT_EQ(contents.code, 0);
     for (const char* file :
-         {"./usr/bin/nerevo", "./usr/bin/burnlink", "./usr/bin/serlane", "./usr/bin/vivezoreruri",
+         {"./usr/bin/nerevo", "./usr/bin/burnlink", "./usr/bin/serlane", "./usr/libexec/nerevo/vivezoreruri",
           "./usr/share/nerevo/Presets/PumpPresets.json", "./usr/share/applications/nerevo.desktop",
           "./usr/share/nerevo/ParaDefs/ParaList_V154_QorDoser2.def",
           "./usr/share/icons/hicolor/scalable/apps/nerevo.svg",

@@ -368,12 +368,44 @@ TEST_F(Readme, InstallsIntoAPrefixAndMakesThePackage)
     const Outcome installed = shell(QString(kInstall).replace(QStringLiteral("/usr/local"), prefix),
                                     work.path(), QProcessEnvironment::systemEnvironment());
     ASSERT_EQ(installed.code, 0) << installed.output.toStdString();
-    for (const char* program : {"nerevo", "burnlink", "serlane"})
-        EXPECT_TRUE(
-            QFileInfo(QDir(prefix).filePath(QStringLiteral("bin/") + QLatin1String(program))).isExecutable())
-            << program;
-    EXPECT_TRUE(QFileInfo::exists(
-        QDir(prefix).filePath(QStringLiteral("share/doc/nerevo/examples/60-serlane.rules"))));
+    // Each program on the PATH answers --help with its usage and --version with
+    // its version, without a display; the mail helper is Nerevo's own, off the PATH.
+    const struct
+    {
+        const char* program;
+        const char* version;
+    } programs[] = {
+        {"nerevo", "nerevo 1.1.5.3"}, {"burnlink", "burnlink 1.20"}, {"serlane", "serlane 1.1.5.3"}};
+    QProcessEnvironment headless = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        headless.remove(QString::fromLatin1(name));
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.program);
+        const QString program = QDir(prefix).filePath(QStringLiteral("bin/") + QLatin1String(p.program));
+        EXPECT_TRUE(QFileInfo(program).isExecutable());
+        const Outcome help = shell(program + QStringLiteral(" --help"), work.path(), headless);
+        EXPECT_EQ(help.code, 0) << help.output.toStdString();
+        EXPECT_TRUE(help.output.startsWith(QStringLiteral("Usage: "))) << help.output.toStdString();
+        const Outcome version = shell(program + QStringLiteral(" --version"), work.path(), headless);
+        EXPECT_EQ(version.code, 0) << version.output.toStdString();
+        EXPECT_EQ(version.output.trimmed(), QLatin1String(p.version));
+        EXPECT_TRUE(QFileInfo::exists(
+            QDir(prefix).filePath(QStringLiteral("share/man/man1/%1.1.gz").arg(QLatin1String(p.program)))));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(prefix).filePath(QStringLiteral("bin/vivezoreruri"))));
+    EXPECT_TRUE(
+        QFileInfo(QDir(prefix).filePath(QStringLiteral("libexec/nerevo/vivezoreruri"))).isExecutable());
+    for (const char* file : {"examples/60-serlane.rules", "copyright", "changelog.gz", "README.md"})
+        EXPECT_TRUE(QFileInfo::exists(
+            QDir(prefix).filePath(QStringLiteral("share/doc/nerevo/") + QLatin1String(file))))
+            << file;
+    // The installed README is the user's: how to start and connect, not how to build.
+    QFile userReadme(QDir(prefix).filePath(QStringLiteral("share/doc/nerevo/README.md")));
+    ASSERT_TRUE(userReadme.open(QIODevice::ReadOnly));
+    const QString userText = QString::fromUtf8(userReadme.readAll());
+    for (const char* part : {"## Starting it", "## Connecting a device", "## Where your data lives"})
+        EXPECT_TRUE(userText.contains(QLatin1String(part))) << part;
+    EXPECT_FALSE(userText.contains(kTests));
 
     // The package lands where the build's package configuration puts it.
     const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
@@ -384,6 +416,20 @@ TEST_F(Readme, InstallsIntoAPrefixAndMakesThePackage)
                              .entryInfoList({QStringLiteral("nerevo_*_amd64.deb")}, QDir::Files);
     debs.removeIf([&](const QFileInfo& deb) { return deb.lastModified() < started; });
     ASSERT_EQ(debs.size(), 1) << packaged.output.toStdString();
+
+    // Debian's own check finds nothing to warn of; what it would find and is
+    // intended is overridden in the package, with the reason.
+    const Outcome checked =
+        shell(QStringLiteral("lintian --fail-on error,warning ") + debs.first().filePath(), work.path(),
+              QProcessEnvironment::systemEnvironment(), 300000);
+    EXPECT_EQ(checked.code, 0) << checked.output.toStdString();
+    const QStringList findings =
+        checked.output.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^[EW]: ")));
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+    const Outcome maintainer =
+        shell(QStringLiteral("dpkg-deb -f ") + debs.first().filePath() + QStringLiteral(" Maintainer"),
+              work.path(), QProcessEnvironment::systemEnvironment());
+    EXPECT_FALSE(maintainer.output.contains(QStringLiteral("localhost"))) << maintainer.output.toStdString();
 }
 
 // Serlane as the README sets it up: without the port name it says which setting

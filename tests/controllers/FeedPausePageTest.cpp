@@ -184,9 +184,10 @@ TEST(FeedPausePage, AThresholdOfZeroAlarmsWhenEmptyAndUnusedFeedersReportNothing
           {"15 (7.5%)", red, 0},
           {"100 (100.0%)", green, 0},
           {"0 (0.0%)", red, 1}}},
+        // The others are unused: no container, so no share of it.
         {"one feeder in use",
          {"--aquarium"},
-         {{"300 (75.0%)", green, 0}, {"0 (0.0%)", green, 0}, {"0 (0.0%)", green, 0}, {"0 (0.0%)", green, 0}}},
+         {{"300 (75.0%)", green, 0}, {"0", green, 0}, {"0", green, 0}, {"0", green, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,6 +204,20 @@ TEST(FeedPausePage, AThresholdOfZeroAlarmsWhenEmptyAndUnusedFeedersReportNothing
                       c.rows[static_cast<std::size_t>(r)].colour);
             EXPECT_EQ(feeders->stateImage(r), c.rows[static_cast<std::size_t>(r)].symbol);
         }
+    }
+    // On the demonstration a feeder is either attached and filled, with its
+    // timer, or shown as unused: no capacity, no timer, and its description says so.
+    FeedPage demo;
+    ASSERT_TRUE(demo.open("vantorix4", model::Family::Vantorix4, 291, {"--aquarium"}));
+    widgets::CGridListCtrlEx* feeders = demo.page->feederList();
+    const int description = feeders->columnCount() - 1;
+    EXPECT_EQ(feeders->cellText(0, 1), QStringLiteral("400"));
+    EXPECT_NE(feeders->cellText(0, 4), QStringLiteral("---"));
+    for (int r = 1; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(feeders->cellText(r, 1), QStringLiteral("0"));
+        EXPECT_EQ(feeders->cellText(r, 4), QStringLiteral("---"));
+        EXPECT_EQ(feeders->cellText(r, description), QStringLiteral("nicht benutzt"));
     }
 }
 

@@ -63,6 +63,44 @@ TEST(RemotePage, ShowsTheDisplayAndPressesTheClickedKey)
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 10150 6"});
 }
 
+// On the demonstration's controller the keys move the display's menu: OK
+// opens it, down moves its cursor, up moves it back, and left closes it.
+TEST(RemotePage, TheKeysMoveTheDisplaysMenu)
+{
+    RemotePage s;
+    ASSERT_TRUE(s.open({"--aquarium"}));
+    widgets::CFrontVantorix3* panel = s.page->panel();
+    test::Simulator& sim = s.harness.simulator();
+    // The picture after two more full passes of the refresh, which reads the
+    // last part at the end of each.
+    const auto settled = [&] {
+        for (int pass = 0; pass < 2; ++pass) {
+            const qsizetype passes = sim.trace().filter(QStringLiteral("R 10467")).size();
+            if (!s.harness.runUntil(
+                    [&] { return sim.trace().filter(QStringLiteral("R 10467")).size() > passes; }))
+                return widgets::CFrontVantorix3::Picture{};
+        }
+        return panel->display();
+    };
+    const auto press = [&](QPoint key) { QTest::mouseClick(panel, Qt::LeftButton, {}, key); };
+    const QPoint ok(448, 37), down(448, 63), up(448, 11), left(422, 37);
+
+    const auto readings = settled();
+    sim.mark();
+    press(ok);
+    const auto menu = settled();
+    EXPECT_NE(menu, readings);
+    EXPECT_EQ(settled(), menu) << "the menu stands still";
+    press(down);
+    const auto second = settled();
+    EXPECT_NE(second, menu);
+    press(up);
+    EXPECT_EQ(settled(), menu);
+    press(left);
+    EXPECT_NE(settled(), menu);
+    EXPECT_EQ(sim.writesSinceMark().filter(QStringLiteral("W 10150")).size(), 4);
+}
+
 TEST(RemotePage, ARefusedKeyIsToldOnce)
 {
     RemotePage s;

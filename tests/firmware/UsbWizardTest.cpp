@@ -9,6 +9,7 @@
 #include "firmware/BurnlinkUpdate.h"
 #include "firmware/FlashProgrammer.h"
 #include "model/QorDevice.h"
+#include "platform/PortDirectory.h"
 #include "platform/Prompt.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceFormView.h"
@@ -137,6 +138,10 @@ protected:
         ASSERT_EQ(wizard.currentId(), CBurnlinkUpdate::Step2);
         EXPECT_EQ(wizard.step2()->foundPort(), kSerlaneCom);
         EXPECT_EQ(wizard.step2()->comNumber()->value(), kSerlaneCom);
+        // Beside the number, the driver's terminal, present.
+        EXPECT_EQ(wizard.step2()->comDevice()->text(),
+                  platform::comPortDevice(kSerlaneCom).value_or(QStringLiteral("?")) +
+                      QStringLiteral(" \u2013 vorhanden"));
         test::saveScreenshot(&wizard, QStringLiteral("usb-wizard-step2"));
         click(wizard.button(QWizard::NextButton));
         EXPECT_EQ(app.settings.lastFirmwareUpdatePort, kSerlaneCom);

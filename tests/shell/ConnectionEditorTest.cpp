@@ -2,6 +2,7 @@
 
 #include "shell/ConnectionEditor.h"
 #include "link/Connection.h"
+#include "platform/PortDirectory.h"
 #include "platform/Prompt.h"
 #include "support/DialogDriver.h"
 
@@ -9,10 +10,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -215,13 +220,56 @@ TEST(ConnectionEditorChoice, FollowsTheFamily)
         EXPECT_EQ(EditorForFamily(family), kind) << family;
 }
 
-TEST(ConnectionEditorPorts, ListAutoThenComOneToTwoHundredFiftySix)
+// Every entry names the terminal of its number; those that exist are marked.
+// With the port directory set, only its links name a terminal.
+TEST(ConnectionEditorPorts, EveryComEntryNamesItsTerminalAndThePresentOnesAreMarked)
 {
-    const QStringList ports = CConnectionEditor::PortListTexts();
+    const QDir dir(platform::portDirectory());
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+    QTemporaryFile terminal;
+    ASSERT_TRUE(terminal.open());
+    const QString target = QFileInfo(terminal.fileName()).canonicalFilePath();
+    ASSERT_TRUE(platform::publishComPort(7, target, QStringLiteral("Vantorix USB")));
+    ASSERT_TRUE(platform::publishComPort(12, target));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/nonexistent/tty"), dir.filePath(QStringLiteral("COM9"))));
+
+    QStringList ports = CConnectionEditor::PortListTexts();
     ASSERT_EQ(ports.size(), 257);
     EXPECT_EQ(ports[0], QStringLiteral("<AUTO>"));
-    EXPECT_TRUE(ports[1].startsWith(QStringLiteral("COM 1")));
-    EXPECT_TRUE(ports[256].startsWith(QStringLiteral("COM 256")));
+    EXPECT_EQ(ports[7], QStringLiteral("COM 7 (%1) \u2013 vorhanden: Vantorix USB").arg(target));
+    EXPECT_EQ(ports[12], QStringLiteral("COM 12 (%1) \u2013 vorhanden").arg(target));
+    EXPECT_EQ(ports[9], QStringLiteral("COM 9"));
+    EXPECT_EQ(ports[33], QStringLiteral("COM 33"));
+    EXPECT_EQ(ports[256], QStringLiteral("COM 256"));
+    platform::withdrawComPort(7);
+    platform::withdrawComPort(12);
+    QFile::remove(dir.filePath(QStringLiteral("COM9")));
+
+    // Without the directory the numbers stand for the machine's terminals.
+    const QByteArray saved = qgetenv("QOR_PORTS_DIR");
+    qunsetenv("QOR_PORTS_DIR");
+    ports = CConnectionEditor::PortListTexts();
+    qputenv("QOR_PORTS_DIR", saved);
+    ASSERT_EQ(ports.size(), 257);
+    const struct
+    {
+        int index;
+        const char* text;
+    } named[] = {{1, "COM 1 (/dev/ttyS0)"},
+                 {32, "COM 32 (/dev/ttyS31)"},
+                 {33, "COM 33 (/dev/ttyUSB0)"},
+                 {64, "COM 64 (/dev/ttyUSB31)"},
+                 {65, "COM 65 (/dev/ttyACM0)"},
+                 {96, "COM 96 (/dev/ttyACM31)"},
+                 {97, "COM 97"},
+                 {256, "COM 256"}};
+    for (const auto& n : named) {
+        // A terminal that this machine has is marked as present.
+        const QString text = QString::fromLatin1(n.text);
+        const QString& entry = ports[n.index];
+        EXPECT_TRUE(entry == text || entry.startsWith(text + QStringLiteral(" \u2013 vorhanden")))
+            << entry.toStdString();
+    }
 }
 
 } // namespace

@@ -79,15 +79,39 @@ TEST(SetLanguage, OkStoresTheChoiceAndTheCloseBoxKeepsThePrevious)
         CSetLanguage dlg(nullptr, language);
         dlg.show();
         test::saveScreenshot(&dlg, QStringLiteral("language"));
-        clickRadio(dlg.findChildren<QRadioButton*>().at(2));
+        clickRadio(dlg.findChildren<QRadioButton*>().at(1));
         QTest::mouseClick(button(&dlg, QStringLiteral("&OK")), Qt::LeftButton);
     }
-    EXPECT_EQ(language, 2);
+    EXPECT_EQ(language, 1);
     CSetLanguage dlg(nullptr, language);
     dlg.show();
-    clickRadio(dlg.findChildren<QRadioButton*>().at(1));
+    clickRadio(dlg.findChildren<QRadioButton*>().at(0));
     dlg.close();
-    EXPECT_EQ(language, 2);
+    EXPECT_EQ(language, 1);
+}
+
+// French and the alternative language have no catalogue here: they are shown
+// with a note and cannot be chosen; a stored choice of one opens on German.
+TEST(SetLanguage, LanguagesThatDoNotShipCannotBeChosen)
+{
+    for (const int stored : {0, 2, 3}) {
+        SCOPED_TRACE(stored);
+        int language = stored;
+        CSetLanguage dlg(nullptr, language);
+        dlg.show();
+        const QList<QRadioButton*> radios = dlg.findChildren<QRadioButton*>();
+        ASSERT_EQ(radios.size(), 4);
+        EXPECT_TRUE(radios[0]->isChecked());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(radios[i]->isEnabled(), i < 2) << i;
+            auto* note = dlg.findChild<QLabel*>(QStringLiteral("missingLanguage%1").arg(i));
+            EXPECT_EQ(note != nullptr && note->isVisible(), i >= 2) << i;
+        }
+        clickRadio(radios[2]);
+        clickRadio(radios[3]);
+        QTest::mouseClick(button(&dlg, QStringLiteral("&OK")), Qt::LeftButton);
+        EXPECT_EQ(language, 0);
+    }
 }
 
 TEST(TipLines, SplitIntoTextHeaderAndFooter)

@@ -428,6 +428,40 @@ TEST(Simulator, EveryDeviceStartsAsTheDemonstrationsAquarium)
     }
 }
 
+// The demonstration's texts fit the fields that hold them on the controllers:
+// the descriptions that the device shows (of sensors, sockets, feed pauses,
+// maintenance programs, flow meters, timers, stirrers and feeders, and the
+// information lines) and the reminders' texts each hold 16 characters.
+TEST(Simulator, TheDemonstrationsTextsFitTheirFields)
+{
+    constexpr int kDeviceTextLength = 16;
+    for (const char* device : {"vantorix3", "vantorix4"}) {
+        QProcess process;
+        process.start(test::TestEnvironment::program(QStringLiteral("qorsim")),
+                      {QStringLiteral("--device"), QString::fromLatin1(device), QStringLiteral("--list"),
+                       QStringLiteral("--aquarium")});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        int checked = 0;
+        for (const QString& line :
+             QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            // number, kind, value, minimum, maximum, data in hex, owner
+            const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (f.size() < 7 || f.at(1) != QLatin1String("block") || f.at(5) == QLatin1String("-"))
+                continue;
+            const int number = f.at(0).toInt();
+            const bool deviceText = number >= 18000 && number < 18400;
+            if (!deviceText && !f.at(6).startsWith(QLatin1String("reminders")))
+                continue;
+            QByteArray text = QByteArray::fromHex(f.at(5).toLatin1());
+            text.truncate(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0'));
+            EXPECT_LE(text.size(), kDeviceTextLength)
+                << device << " " << number << " \"" << text.constData() << "\"";
+            ++checked;
+        }
+        EXPECT_GT(checked, 20) << device;
+    }
+}
+
 TEST(Simulator, HelpNamesTheFaultKinds)
 {
     test::ChildProcess process;

@@ -152,6 +152,10 @@
         <source>Beschreibung</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>present</translation>
+    </message>
 </context>
 <context>
     <name>CBurnlinkUpdateStep3</name>

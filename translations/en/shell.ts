@@ -194,6 +194,10 @@ Please choose another name.</translation>
         <source>Optionen</source>
         <translation>Options</translation>
     </message>
+    <message>
+        <source>vorhanden</source>
+        <translation>present</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionsDlg</name>

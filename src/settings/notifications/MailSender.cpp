@@ -61,7 +61,15 @@ CMailSender::CMailSender(QString dataFolder, QString program, std::chrono::milli
 
 QString CMailSender::defaultProgram()
 {
-    return QDir(platform::programFolder()).filePath(QStringLiteral("vivezoreruri"));
+    // Beside the program in the build, in the installation's libexec/nerevo,
+    // which holds programs that only Nerevo starts.
+    const QDir program(platform::programFolder());
+    const QString beside = program.filePath(QStringLiteral("vivezoreruri"));
+    const QString installed =
+        QDir::cleanPath(program.filePath(QStringLiteral("../libexec/nerevo/vivezoreruri")));
+    if (!QFileInfo(beside).isExecutable() && QFileInfo(installed).isExecutable())
+        return installed;
+    return beside;
 }
 
 QString CMailSender::mailFile() const

@@ -43,7 +43,8 @@ public:
     [[nodiscard]] const QString& program() const { return m_program; }
     [[nodiscard]] QString mailFile() const;
 
-    // The sender beside the running program.
+    // The sender beside the running program, else in the installation's
+    // libexec/nerevo.
     [[nodiscard]] static QString defaultProgram();
 
 private:
