@@ -21,6 +21,7 @@
 #include "platform/Wait.h"
 #include "widgets/ApplicationLook.h"
 #include "widgets/ColourRef.h"
+#include "widgets/FocusAfterDialogs.h"
 #include "widgets/Pictures.h"
 #include "widgets/Ribbon.h"
 
@@ -34,6 +35,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QToolBox>
 #include <QUrl>
@@ -121,9 +123,10 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
                         widgets::fromColorRef(m_app.settings.measurementDisplayColor));
     connect(m_pageArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         // The area also reports no active page while another window has the focus.
-        if (auto* frame = qobject_cast<CChildFrame*>(w); frame != nullptr && frame->view() != nullptr)
+        if (auto* frame = qobject_cast<CChildFrame*>(w); frame != nullptr && frame->view() != nullptr) {
             updateRibbonContexts(frame->view());
-        else if (m_pageArea->subWindowList().isEmpty())
+            showInNavigation(frame->view());
+        } else if (m_pageArea->subWindowList().isEmpty())
             for (const ContextRow& row : kContexts)
                 m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
         updateCommands();
@@ -147,6 +150,15 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
         });
     });
     qApp->installEventFilter(this);
+    // After any dialog the keys go to the window it was opened over again;
+    // where the widget that had the focus has gone, to the page in front.
+    new widgets::FocusAfterDialogs(
+        [this]() -> QWidget* {
+            if (CQorDeviceFormView* page = activeView())
+                return page;
+            return m_pageArea->currentSubWindow();
+        },
+        this);
     m_timer.setInterval(kTick);
     m_timer.setTimerType(Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
@@ -388,7 +400,10 @@ void CMainFrame::makeNavigationBar()
     addDockWidget(Qt::LeftDockWidgetArea, dock);
     resizeDocks({dock}, {std::max(180, m_app.settings.navigationBarWidth)}, Qt::Horizontal);
     m_navigation = new CNavigationBarManager(m_bar, &m_app.connections(), this);
-    connect(m_navigation, &CNavigationBarManager::selectionChanged, this, &CMainFrame::updateCommands);
+    connect(m_navigation, &CNavigationBarManager::selectionChanged, this, [this] {
+        bringSelectedDeviceToFront();
+        updateCommands();
+    });
     // The bar's width is kept for the next start.
     connect(dock, &QDockWidget::visibilityChanged, this,
             [this, dock] { m_app.settings.navigationBarWidth = dock->width(); });
@@ -515,6 +530,39 @@ CQorDeviceFormView* CMainFrame::activeView() const
     if (frame == nullptr || frame->view() == nullptr || frame->view()->isClosing())
         return nullptr;
     return frame->view();
+}
+
+void CMainFrame::showInNavigation(const CQorDeviceFormView* view)
+{
+    const devlink::CConnection* c = view->connection();
+    if (c == nullptr || m_navigation == nullptr)
+        return;
+    const QString name = c->name;
+    const QScopedValueRollback<bool> guard(m_showingInNavigation, true);
+    if (CNavTreeCtrl* tree = m_navigation->ActivateConnectionPage(name))
+        tree->SelectItemByKey(view->pageKey(), view->subIndex());
+}
+
+void CMainFrame::bringSelectedDeviceToFront()
+{
+    if (m_showingInNavigation)
+        return;
+    const devlink::CConnection* c = m_navigation->GetSelectedConnection();
+    const CQorDeviceDoc* doc = c != nullptr ? m_app.FindDocument(c) : nullptr;
+    if (doc == nullptr)
+        return;
+    if (const CQorDeviceFormView* front = activeView(); front != nullptr && front->document() == doc)
+        return;
+    // The page of that device that was in front last.
+    const QList<QMdiSubWindow*> history = m_pageArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        const auto* frame = qobject_cast<CChildFrame*>(*it);
+        if (frame != nullptr && frame->view() != nullptr && frame->view()->document() == doc &&
+            !frame->view()->isClosing()) {
+            m_pageArea->setActiveSubWindow(*it);
+            return;
+        }
+    }
 }
 
 void CMainFrame::onDeviceCommand(void (CQorDeviceFormView::*handler)())

@@ -135,6 +135,12 @@ private:
     QAction* add(Command c, const QString& text, const QString& icon = {});
     void onDeviceCommand(void (CQorDeviceFormView::*handler)());
     bool probe(devlink::CConnection& c, model::Family& family);
+    // The navigation bar follows the page in front: its device's page and its item.
+    void showInNavigation(const CQorDeviceFormView* view);
+    // Choosing the navigation page of a connected device brings that device's
+    // page to the front, so that the bar, the page in front and the ribbon
+    // always name one device.
+    void bringSelectedDeviceToFront();
     // The backup commands' texts name the kind of device whose page is shown.
     void nameBackupCommands(model::Family family);
 
@@ -153,4 +159,5 @@ private:
     bool m_tickToggle = false;
     bool m_autoConnectDone = false;
     bool m_closing = false;
+    bool m_showingInNavigation = false;
 };

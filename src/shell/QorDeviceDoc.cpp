@@ -14,6 +14,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <utility>
+
 CQorDeviceDoc::CQorDeviceDoc(model::Family family, QObject* parent) : QObject(parent), m_family(family) {}
 
 CQorDeviceDoc::~CQorDeviceDoc() = default;
@@ -147,8 +149,9 @@ CQorDeviceFormView* CQorDeviceDoc::OpenPage(int pageKey, int subIndex, const QSt
     for (CQorDeviceFormView* v : views()) {
         if (v->pageKey() == pageKey && v->subIndex() == (subIndex & 0xFF)) {
             if (CChildFrame* f = v->frame()) {
-                if (f->isMinimized())
-                    f->showNormal();
+                // A page is shown filling its tab, never as a window of its own.
+                if (!f->isMaximized())
+                    f->showMaximized();
                 area->setActiveSubWindow(f);
             }
             return v;
@@ -162,8 +165,11 @@ CQorDeviceFormView* CQorDeviceDoc::OpenPage(int pageKey, int subIndex, const QSt
     addView(view);
     view->OnInitialUpdate(this, pageKey, subIndex,
                           m_noDevice ? caption : m_title + QStringLiteral(" - ") + caption);
-    frame->show();
-    area->setActiveSubWindow(frame);
+    // The page opened (or closed itself while it opened, asking for a file).
+    if (frame->mdiArea() == area && area->subWindowList().contains(frame)) {
+        frame->showMaximized();
+        area->setActiveSubWindow(frame);
+    }
     return view;
 }
 
@@ -178,14 +184,38 @@ void CQorDeviceDoc::CloseFrames()
     }
 }
 
+namespace {
+// One save question at a time: pages that ask to close while one is open
+// (quitting asks every page) ask in turn once it has been answered.
+bool g_asking = false;
+QList<QPointer<CChildFrame>> g_waiting;
+} // namespace
+
 bool CQorDeviceDoc::CanCloseFrame(CChildFrame* frame)
 {
     CNerevoApp& app = CNerevoApp::instance();
     if (app.isQueued(frame))
         return true;
+    if (g_asking) {
+        if (!g_waiting.contains(frame))
+            g_waiting.append(frame);
+        return false;
+    }
+    const bool quitting = app.quitRequested;
     CQorDeviceFormView* v = frame->view();
-    if (v == nullptr || v->QuerySaveChanges())
+    g_asking = true;
+    const bool agreed = v == nullptr || v->QuerySaveChanges();
+    g_asking = false;
+    if (agreed)
         app.queueFrameClose(frame);
+    // A cancelled quit asks no further page; otherwise the next one asks.
+    const QList<QPointer<CChildFrame>> waiting = std::exchange(g_waiting, {});
+    if (quitting && !app.quitRequested)
+        return false;
+    for (const QPointer<CChildFrame>& f : waiting) {
+        if (f)
+            QMetaObject::invokeMethod(f, &QWidget::close, Qt::QueuedConnection);
+    }
     return false;
 }
 

@@ -1,0 +1,363 @@
+// The device in front: the navigation bar, the page in front and the ribbon
+// name one device, the commands act on it, closing a page brings its
+// neighbour to the front, a dialog gives the keys back to the page, and
+// quitting goes through every page's question.
+
+#include "ProgramWindow.h"
+#include "support/DialogDriver.h"
+#include "support/Simulator.h"
+
+#include "controllers/start/Vantorix4StartFormView.h"
+#include "platform/Prompt.h"
+#include "shell/ChildFrame.h"
+#include "shell/DialogPrompt.h"
+#include "shell/MainFrame.h"
+#include "shell/NavigationBarManager.h"
+#include "shell/NavTreeCtrl.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/QorDeviceFormView.h"
+#include "widgets/Ribbon.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBox>
+
+namespace {
+
+using Command = CMainFrame::Command;
+
+// A Vantorix 4 "Becken" and a Vantorix 3 "Riff", both connected, the
+// program's window active.
+struct TwoDevices
+{
+    test::Simulator becken{QStringLiteral("vantorix4")};
+    test::Simulator riff{QStringLiteral("vantorix3")};
+    platform::ScriptedPrompt prompt;
+    std::optional<platform::ScopedPrompt> promptScope{std::in_place, prompt};
+    test::ProgramWindow p;
+    CQorDeviceDoc* v4 = nullptr;
+    CQorDeviceDoc* v3 = nullptr;
+
+    TwoDevices()
+    {
+        if (!becken.ready() || !riff.ready())
+            return;
+        p.add(QStringLiteral("Becken"), becken, model::Family::Vantorix4);
+        p.add(QStringLiteral("Riff"), riff, model::Family::Vantorix3);
+        v4 = p.connect(QStringLiteral("Becken"));
+        v3 = p.connect(QStringLiteral("Riff"));
+        QApplication::setActiveWindow(p.frame.get());
+        (void)QTest::qWaitForWindowActive(p.frame.get());
+    }
+    [[nodiscard]] bool ready() const { return v4 != nullptr && v3 != nullptr; }
+
+    [[nodiscard]] CQorDeviceFormView* front() const { return p.frame->activeView(); }
+    [[nodiscard]] QString frontTitle() const
+    {
+        QMdiSubWindow* w = p.frame->pageArea()->currentSubWindow();
+        return w != nullptr ? w->windowTitle() : QString();
+    }
+    [[nodiscard]] QString selectedConnection() const
+    {
+        const devlink::CConnection* c = p.frame->navigationBar()->GetSelectedConnection();
+        return c != nullptr ? c->name : QString();
+    }
+    [[nodiscard]] QString selectedItem() const
+    {
+        CNavTreeCtrl* tree = p.frame->navigationBar()->treeOf(selectedConnection());
+        return tree != nullptr && tree->currentItem() != nullptr ? tree->currentItem()->text(0) : QString();
+    }
+    [[nodiscard]] QString ribbonDevice() const
+    {
+        QString shown;
+        for (const char* context : {"Vantorix 3", "Vantorix 4"}) {
+            if (p.frame->ribbon()->isContextVisible(QString::fromLatin1(context)))
+                shown += QString::fromLatin1(context);
+        }
+        return shown;
+    }
+    // The user clicks a navigation page's button.
+    void clickNavigationPage(const QString& name)
+    {
+        for (auto* b : p.frame->navigationPages()->findChildren<QAbstractButton*>()) {
+            if (b->objectName() == QStringLiteral("qt_toolbox_toolboxbutton") && b->text() == name) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no navigation page " << name.toStdString();
+    }
+    // The user clicks an item of the device's tree.
+    void clickTreeItem(const QString& name, const QString& item)
+    {
+        CNavTreeCtrl* tree = p.frame->navigationBar()->treeOf(name);
+        ASSERT_NE(tree, nullptr);
+        QTreeWidgetItem* found = tree->FindItemByText(item, tree->invisibleRootItem());
+        ASSERT_NE(found, nullptr) << item.toStdString();
+        for (QTreeWidgetItem* up = found->parent(); up != nullptr; up = up->parent())
+            up->setExpanded(true);
+        tree->scrollToItem(found);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found).center());
+        QCoreApplication::processEvents();
+        // The page has read the device.
+        ASSERT_TRUE(p.runUntil([this] {
+            const QList<CQorDeviceFormView*> views = p.app.GetAllViews();
+            return std::none_of(views.begin(), views.end(),
+                                [](const CQorDeviceFormView* v) { return v->fullRefreshPending(); });
+        }));
+    }
+    void clickTab(const QString& title)
+    {
+        auto* tabs = p.frame->pageArea()->findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == title) {
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tab " << title.toStdString();
+    }
+    [[nodiscard]] QStringList tabs() const
+    {
+        QStringList titles;
+        for (QMdiSubWindow* w : p.frame->pageArea()->subWindowList(QMdiArea::CreationOrder))
+            titles << w->windowTitle();
+        return titles;
+    }
+};
+
+// The user types a latitude on a start page and leaves the field.
+void editLatitude(CQorDeviceDoc* doc, const QString& text)
+{
+    ASSERT_FALSE(doc->views().empty());
+    auto* page = qobject_cast<CVantorix4StartFormView*>(doc->views().first());
+    ASSERT_NE(page, nullptr);
+    QLineEdit* latitude = page->latitudeEdit();
+    QTest::mouseDClick(latitude, Qt::LeftButton);
+    latitude->selectAll();
+    QTest::keyClicks(latitude, text);
+    QTest::keyClick(latitude, Qt::Key_Tab);
+    ASSERT_TRUE(page->isModified());
+}
+
+TEST(FrontDevice, TheBarThePageInFrontAndTheRibbonNameOneDeviceAndTheCommandsActOnIt)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTreeItem(QStringLiteral("Riff"), QStringLiteral("Anzeige"));
+    ASSERT_EQ(t.frontTitle(), QStringLiteral("Riff - Anzeige"));
+
+    struct Step
+    {
+        const char* what;
+        std::function<void(TwoDevices&)> act;
+        const char* front;
+        const char* item;
+        const char* ribbon;
+    };
+    const Step steps[] = {
+        {"the Vantorix 4's navigation page",
+         [](TwoDevices& d) { d.clickNavigationPage(QStringLiteral("Becken")); }, "Becken - Allgemein",
+         "Allgemein", "Vantorix 4"},
+        {"the Vantorix 3's navigation page: its page in front last",
+         [](TwoDevices& d) { d.clickNavigationPage(QStringLiteral("Riff")); }, "Riff - Anzeige", "Anzeige",
+         "Vantorix 3"},
+        {"the Vantorix 4's tab", [](TwoDevices& d) { d.clickTab(QStringLiteral("Becken - Allgemein")); },
+         "Becken - Allgemein", "Allgemein", "Vantorix 4"},
+        {"the Vantorix 3's first tab", [](TwoDevices& d) { d.clickTab(QStringLiteral("Riff - Allgemein")); },
+         "Riff - Allgemein", "Allgemein", "Vantorix 3"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act(t);
+        const QString front = QString::fromLatin1(s.front);
+        const QString device = front.section(QStringLiteral(" - "), 0, 0);
+        EXPECT_EQ(t.frontTitle(), front);
+        EXPECT_EQ(t.selectedConnection(), device);
+        EXPECT_EQ(t.selectedItem(), QString::fromLatin1(s.item));
+        EXPECT_EQ(t.ribbonDevice(), QString::fromLatin1(s.ribbon));
+        ASSERT_NE(t.front(), nullptr);
+        // Every device command of the ribbon acts on the page in front.
+        EXPECT_EQ(t.front()->document()->title(), device);
+        // Refresh: only the page in front reads again.
+        for (CQorDeviceFormView* v : t.p.app.GetAllViews())
+            ASSERT_FALSE(v->fullRefreshPending());
+        t.p.frame->action(Command::UpdateView)->trigger();
+        for (CQorDeviceFormView* v : t.p.app.GetAllViews())
+            EXPECT_EQ(v->fullRefreshPending(), v == t.front()) << v->windowTitle().toStdString();
+        ASSERT_TRUE(t.p.runUntil([&] { return !t.front()->fullRefreshPending(); }, 40));
+    }
+
+    // Save writes the device in front only, though both hold changes.
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    editLatitude(t.v4, QLocale().toString(33.9));
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    editLatitude(t.v3, QLocale().toString(34.9));
+    t.clickNavigationPage(QStringLiteral("Becken"));
+    t.becken.mark();
+    t.riff.mark();
+    t.p.frame->action(Command::SaveChanges)->trigger();
+    EXPECT_TRUE(t.p.runUntil([&] { return !t.becken.writesSinceMark().isEmpty(); }, 40));
+    t.p.idle(5);
+    EXPECT_EQ(t.becken.writesSinceMark(), QStringList{QStringLiteral("W 913 339")});
+    EXPECT_TRUE(t.riff.writesSinceMark().isEmpty());
+    EXPECT_FALSE(t.v4->IsModified());
+    EXPECT_TRUE(t.v3->IsModified());
+
+    // Disconnect closes the device in front; the other stays connected.
+    t.clickNavigationPage(QStringLiteral("Riff"));
+    ASSERT_EQ(t.frontTitle(), QStringLiteral("Riff - Allgemein"));
+    t.prompt.answer(platform::Answer::No);
+    t.p.frame->action(Command::Disconnect)->trigger();
+    EXPECT_TRUE(t.p.runUntil([&] { return t.p.app.GetAllDocuments() == QList<CQorDeviceDoc*>{t.v4}; }, 40));
+    EXPECT_EQ(t.tabs(), QStringList{QStringLiteral("Becken - Allgemein")});
+    EXPECT_EQ(t.selectedConnection(), QStringLiteral("Becken"));
+    EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 4"));
+    EXPECT_TRUE(t.riff.writesSinceMark().isEmpty());
+}
+
+TEST(FrontDevice, ClosingAPageBringsItsNeighbourTabToTheFront)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTreeItem(QStringLiteral("Riff"), QStringLiteral("Anzeige"));
+    t.clickTreeItem(QStringLiteral("Riff"), QStringLiteral("Fernsteuerung"));
+    ASSERT_EQ(t.tabs(),
+              (QStringList{QStringLiteral("Becken - Allgemein"), QStringLiteral("Riff - Allgemein"),
+                           QStringLiteral("Riff - Anzeige"), QStringLiteral("Riff - Fernsteuerung")}));
+    auto* tabBar = t.p.frame->pageArea()->findChild<QTabBar*>();
+    ASSERT_NE(tabBar, nullptr);
+    const auto closeButton = [&](const QString& title) -> QAbstractButton* {
+        for (int i = 0; i < tabBar->count(); ++i) {
+            if (tabBar->tabText(i) == title)
+                return qobject_cast<QAbstractButton*>(tabBar->tabButton(i, QTabBar::RightSide));
+        }
+        return nullptr;
+    };
+
+    // The middle tab by Ctrl+F4: its right neighbour comes.
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    QTest::keyClick(t.p.frame->windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_TRUE(t.p.runUntil([&] { return t.tabs().size() == 3; }, 20));
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Riff - Anzeige"));
+    EXPECT_EQ(t.selectedConnection(), QStringLiteral("Riff"));
+    EXPECT_EQ(t.selectedItem(), QStringLiteral("Anzeige"));
+
+    // The last tab by its close button: its left neighbour comes.
+    t.clickTab(QStringLiteral("Riff - Fernsteuerung"));
+    QAbstractButton* close = closeButton(QStringLiteral("Riff - Fernsteuerung"));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_TRUE(t.p.runUntil([&] { return t.tabs().size() == 2; }, 20));
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Riff - Anzeige"));
+    EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 3"));
+    EXPECT_TRUE(t.prompt.asked().empty());
+}
+
+// A dialog that closes gives the keys back to the window: Ctrl+W closes the
+// page in front at once, without a click on the page first.
+TEST(FrontDevice, AfterADialogTheKeysGoToThePageInFrontAgain)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    auto* page = qobject_cast<CVantorix4StartFormView*>(t.v4->views().first());
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(page->latitudeEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+
+    // A message box over the window, as the program shows them, closed by the user.
+    bool shown = false;
+    test::onNextModal<QMessageBox>([&](QMessageBox* box) {
+        shown = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    CDialogPrompt real(t.p.frame.get());
+    {
+        const platform::ScopedPrompt scope(real);
+        platform::tell(0, QStringLiteral("Hinweis"), platform::Icon::Information);
+    }
+    ASSERT_TRUE(shown);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), t.p.frame.get());
+    EXPECT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+    QTest::keyClick(t.p.frame->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(
+        t.p.runUntil([&] { return t.tabs() == QStringList{QStringLiteral("Riff - Allgemein")}; }, 20));
+}
+
+// Quitting asks about each changed page of each device in turn, as the user
+// clicks the answers: No saves nothing and goes on, and the program ends.
+TEST(FrontDevice, QuittingAsksEachChangedPageAndNoGoesOnToTheEnd)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    editLatitude(t.v4, QLocale().toString(33.9));
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    editLatitude(t.v3, QLocale().toString(34.9));
+    t.clickNavigationPage(QStringLiteral("Becken"));
+    t.clickTreeItem(QStringLiteral("Becken"), QStringLiteral("Anzeige"));
+    t.becken.mark();
+    t.riff.mark();
+
+    CDialogPrompt real(t.p.frame.get());
+    const platform::ScopedPrompt scope(real);
+    QStringList asked;
+    test::EveryModal<QMessageBox> answer([&](QMessageBox* box) {
+        asked << box->text();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QStringLiteral("&Nein"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
+    t.p.frame->startTimer();
+    t.p.frame->action(Command::Exit)->trigger();
+    EXPECT_TRUE(t.p.runUntil([&] { return !t.p.frame->isVisible(); }, 80));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Änderungen in Becken speichern?"),
+                                  QStringLiteral("Änderungen in Riff speichern?")}));
+    EXPECT_TRUE(t.p.app.GetAllDocuments().isEmpty());
+    EXPECT_TRUE(t.becken.writesSinceMark().isEmpty());
+    EXPECT_TRUE(t.riff.writesSinceMark().isEmpty());
+}
+
+// Every page keeps its place among the tabs: also the charts' page that
+// closes because the user cancelled its file dialog, and the page the user
+// came from, which comes back to the front.
+TEST(FrontDevice, APageThatClosesAsItOpensLeavesEveryOtherPageInItsTab)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    t.prompt.pickFile(std::nullopt);
+    t.p.frame->action(Command::MeasurementData)->trigger();
+    t.p.idle(10);
+    EXPECT_EQ(t.tabs(),
+              (QStringList{QStringLiteral("Becken - Allgemein"), QStringLiteral("Riff - Allgemein")}));
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Riff - Allgemein"));
+    QMdiArea* area = t.p.frame->pageArea();
+    for (auto* frame : area->findChildren<CChildFrame*>()) {
+        SCOPED_TRACE(frame->windowTitle().toStdString());
+        EXPECT_TRUE(area->subWindowList().contains(frame));
+        EXPECT_FALSE(frame->isWindow());
+        // No page has a title bar that could stand over the page in front.
+        EXPECT_TRUE(frame->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+    // The page in front fills the area.
+    ASSERT_NE(area->currentSubWindow(), nullptr);
+    EXPECT_TRUE(area->currentSubWindow()->isMaximized());
+    EXPECT_EQ(area->currentSubWindow()->geometry(), area->viewport()->rect());
+}
+
+} // namespace
