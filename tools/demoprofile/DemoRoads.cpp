@@ -103,6 +103,10 @@ bool writeProgrammerFiles(const QString& chip, int chipCom, const QString& guard
                                   "\r\n[Com]\r\nComNo=" + QByteArray::number(chipCom) +
                                   "\r\n[CR]\r\nGuard=" + guard.toLatin1() + "\r\n") &&
              ok;
+    // Burnlink writes where a copy already lies: its results stay in this profile.
+    const QString result = dir.filePath(QStringLiteral("MESSFILE.TXT"));
+    if (!QFile::exists(result))
+        ok = write(result, {}) && ok;
     const QString recent = dir.filePath(QStringLiteral("DATAFILE.TXT"));
     if (!QFile::exists(recent))
         ok = write(recent, "[Recent]\r\nCPU=0\r\nRATE=0\r\nWrite File=" + image.toUtf8() + "\r\n") && ok;
