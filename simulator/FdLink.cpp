@@ -40,7 +40,7 @@ void CFdLink::onReadable()
     if (n < 0)
         return;
     const auto now = COutputPacer::Clock::now();
-    if (m_device.restartedIntoBootRom())
+    if (m_device.stillInBootRom(now))
         return; // the device went away from this link
     if (m_device.bootLoader() != nullptr) {
         feedBootLoader(QByteArray(buffer, static_cast<qsizetype>(n)), now);

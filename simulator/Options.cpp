@@ -51,8 +51,10 @@ QString helpText()
             "The Vantorix 3 and 4 start their boot loader on 65001 = 1: it echoes the --boot-token and"),
         QStringLiteral(
             "erases, answers each record ZW; the Vantorix 4 also echoes SYNC and the link test behind it."),
+        QStringLiteral("65001 = 0 restarts a device into its chip's boot ROM: the link goes quiet (with"),
         QStringLiteral(
-            "65001 = 0 restarts a device into its chip's boot ROM: the link goes quiet. Controllers relay"),
+            "--boot-rom-quiet MS until the line has been quiet that long: the power cycle). A controller"),
+        QStringLiteral("runs its firmware again after its boot loader took an end record. Controllers relay"),
         QStringLiteral("to an accessory's boot loader after 10415 = 0 and 10416 = 0x1000A + 256 x target."),
         QStringLiteral(
             "Trace lines of the boot loaders: SYNC, LINKTEST <n>, TOKEN <text>, ERASE, REC <hex>,"),
@@ -137,6 +139,11 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     const QCommandLineOption bootFault(QStringLiteral("boot-fault"),
                                        QStringLiteral("A fault of the boot loaders (see above)."),
                                        QStringLiteral("KIND[=ARG]"));
+    const QCommandLineOption bootRomQuiet(
+        QStringLiteral("boot-rom-quiet"),
+        QStringLiteral("After 65001 = 0, a line quiet this long finds the device back in its firmware "
+                       "(the power cycle that ends an update); without it the device stays in its boot ROM."),
+        QStringLiteral("ms"));
     const QCommandLineOption accessory(QStringLiteral("accessory"),
                                        QStringLiteral("Add a device to the accessory bus."),
                                        QStringLiteral("SERIAL:ADDRESS:TYPE:VERSION"));
@@ -150,8 +157,9 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     const QCommandLineOption hostile(QStringLiteral("hostile"),
                                      QStringLiteral("Answer reads with seeded random values (see above)."),
                                      QStringLiteral("SEED[:N,...]"));
-    parser.addOptions({device, firmware, tcp, com, search, pace, address, set, trace, traceAddresses, fault,
-                       seed, sms, bootToken, bootFault, accessory, list, hostile, aquarium});
+    parser.addOptions(
+        {device, firmware, tcp, com,       search,    pace,         address,   set,  trace,   traceAddresses,
+         fault,  seed,     sms, bootToken, bootFault, bootRomQuiet, accessory, list, hostile, aquarium});
 
     auto fail = [&](const QString& message) {
         std::fprintf(stderr, "qorsim: %s\n", qPrintable(message));
@@ -210,6 +218,9 @@ bool parseOptions(const QStringList& arguments, Options& options, int& exitCode)
     options.aquarium = parser.isSet(aquarium);
     options.bootToken = parser.value(bootToken).toLatin1();
     options.bootFaults = parser.values(bootFault);
+    if (parser.isSet(bootRomQuiet) &&
+        !toInt(parser.value(bootRomQuiet), options.bootRomQuietMs, 1, 3'600'000))
+        return fail(QStringLiteral("bad --boot-rom-quiet"));
     options.accessories = parser.values(accessory);
     for (const QString& entry : options.accessories) {
         if (entry.split(QLatin1Char(':')).size() != 4)

@@ -25,6 +25,7 @@ struct Options
     bool aquarium = false;  // the demonstration's settings, clock and history
     QByteArray bootToken;
     QStringList bootFaults;
+    int bootRomQuietMs = 0;  // --boot-rom-quiet: the power cycle after a restart into the boot ROM
     QStringList accessories; // --accessory SERIAL:ADDRESS:TYPE:VERSION, after the device's own
 };
 

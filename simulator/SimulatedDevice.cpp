@@ -320,6 +320,19 @@ CParameterTable* CSimulatedDevice::tableFor(int address)
     return nullptr;
 }
 
+bool CSimulatedDevice::stillInBootRom(std::chrono::steady_clock::time_point now)
+{
+    if (!m_restarted)
+        return false;
+    if (m_bootRomQuiet.count() > 0 && now - m_lastHeard >= m_bootRomQuiet) {
+        m_restarted = false;
+        m_trace.text("POWER CYCLE");
+        return false;
+    }
+    m_lastHeard = now;
+    return true;
+}
+
 QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& session)
 {
     // The poll after a write fetches its answer, also when the write moved
@@ -343,6 +356,7 @@ QList<Outgoing> CSimulatedDevice::handle(const Request& request, LinkSession& se
         }
         case Entry::BootRom:
             m_restarted = true;
+            m_lastHeard = std::chrono::steady_clock::now();
             break;
         case Entry::Modem:
             m_bootLoader = std::make_unique<CBootLoader>(CBootLoader::Kind::GsmModem, m_bootOptions, m_trace);

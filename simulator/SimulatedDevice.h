@@ -11,6 +11,7 @@
 #include "Request.h"
 #include "Trace.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <QByteArray>
@@ -56,6 +57,11 @@ public:
     void leaveBootLoader() { m_bootLoader.reset(); }
     // The device restarted into its chip's boot ROM (65001 = 0): this link is dead.
     bool restartedIntoBootRom() const { return m_restarted; }
+    // A line quiet for this long after the restart counts as the power cycle
+    // that ends an update: the firmware answers again. Zero: never.
+    void setBootRomQuiet(std::chrono::milliseconds quiet) { m_bootRomQuiet = quiet; }
+    // Whether bytes arriving now still find the device in its boot ROM.
+    bool stillInBootRom(std::chrono::steady_clock::time_point now);
 
     // Why the device refuses a write (the reason byte of its refusal).
     enum class Refusal : quint8
@@ -123,6 +129,8 @@ private:
     Entry m_entry = Entry::None;
     bool m_relayArmed = false;
     bool m_restarted = false;
+    std::chrono::milliseconds m_bootRomQuiet{0};
+    std::chrono::steady_clock::time_point m_lastHeard{};
     DeviceProfile m_profile;
     CParameterTable m_table;
     CParameterTable m_initial;

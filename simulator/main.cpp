@@ -217,6 +217,7 @@ int main(int argc, char** argv)
     CSimulatedDevice device(profile, std::move(table), options.busAddress, options.seed);
     device.setBootOptions(
         {options.bootToken, profile.name == QLatin1String("vantorix4"), options.bootFaults});
+    device.setBootRomQuiet(std::chrono::milliseconds(options.bootRomQuietMs));
     for (const QString& fault : options.faults) {
         const QString error = device.faults().add(fault);
         if (!error.isEmpty())

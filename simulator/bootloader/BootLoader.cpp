@@ -111,7 +111,10 @@ BootAnswer CBootLoader::record(int recordLength, const QByteArray& okAnswer)
     if (rec == m_refused || !checksumHolds(rec))
         return {QByteArray(1, okAnswer.at(0)) + 'X'};
     m_records.append(rec);
-    return {okAnswer};
+    // The end record completes the new firmware, which the controller then starts.
+    const auto type = static_cast<quint8>(rec.at(0));
+    const bool end = m_kind == Kind::Controller && type >= 7 && type <= 9;
+    return {okAnswer, false, end};
 }
 
 void CBootLoader::dropPadding()

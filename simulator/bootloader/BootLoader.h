@@ -12,7 +12,8 @@ class CTrace;
 // Controller boot loader: the erase token comes back character by character
 // and erases the flash; with the link test ("SYNC" first), "SYNC" and the 32
 // bytes behind it are echoed; a record (type byte 1 to 15, count, the counted
-// bytes) is answered "ZW" when its checksum holds. Accessory relay: six-byte
+// bytes) is answered "ZW" when its checksum holds, and after an end record
+// (type 7, 8 or 9) the controller runs its firmware again. Accessory relay: six-byte
 // command frames "A" (open, close: "A"), "E" (erase: the block's high byte),
 // "B" (check: "B"), "R" (start, no answer, ends the relay) and records
 // answered "FW". GSM modem (an SMS module's pass-through after 2056 = 1 at bus
@@ -31,7 +32,7 @@ struct BootAnswer
 {
     QByteArray bytes;
     bool drop = false;
-    bool done = false; // the relay ended; the bus protocol takes the link back
+    bool done = false; // the relay or the boot loader ended; the bus protocol takes the link back
 };
 
 class CBootLoader

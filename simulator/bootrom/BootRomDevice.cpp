@@ -39,6 +39,7 @@ struct Options
     std::vector<Fault> faults;
     unsigned seed = 0;
     bool usb = false; // behind a USB interface: the data arrive at no line speed
+    int resetWhenIdleMs = 0;
 };
 
 void say(const char* line)
@@ -99,6 +100,8 @@ bool parse(const QStringList& args, Options& o)
             o.seed = next().toUInt();
         else if (a == QLatin1String("--usb"))
             o.usb = true;
+        else if (a == QLatin1String("--reset-when-idle"))
+            o.resetWhenIdleMs = next().toInt();
         else
             return false;
     }
@@ -237,6 +240,7 @@ private:
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n <= 0)
             return;
+        resetIfAsked(buffer[0]);
         // At the wrong line speed a UART sees only noise.
         if (!m_options.usb && lineSpeed(m_master) != expectedSpeed()) {
             traceLine(QStringLiteral("noise %1 at %2").arg(n).arg(lineSpeed(m_master)));
@@ -244,6 +248,21 @@ private:
         }
         pace(m_rxFree, int(n));
         m_chip.receive(QByteArray(buffer, int(n)));
+    }
+
+    // Without a reset button to press: the sync byte of a new download, after
+    // a pause and at the boot ROM's speed, finds the chip reset as the
+    // programmer asked.
+    void resetIfAsked(char first)
+    {
+        const qint64 quiet = m_idleClock.isValid() ? m_idleClock.restart() : (m_idleClock.start(), 0);
+        if (m_options.resetWhenIdleMs <= 0 || !m_chip.running() || first != '\x18' ||
+            quiet < m_options.resetWhenIdleMs)
+            return;
+        if (!m_options.usb && lineSpeed(m_master) != m_options.baud)
+            return;
+        traceLine(QStringLiteral("reset"));
+        m_chip.reset();
     }
 
     void transmit(const QByteArray& bytes)
@@ -281,6 +300,7 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     QFile m_trace;
     QElapsedTimer m_clock;
+    QElapsedTimer m_idleClock; // since the last bytes arrived
     qint64 m_rxFree = 0;
     qint64 m_txFree = 0;
 };

@@ -6,7 +6,11 @@
 //   qorsim --device bootrom-windowed|bootrom-linear|bootrom-linear24 --com N
 //          [--baud 38400] [--baud2 RATE] [--baud-pace line|RATE] [--guard HEX8]
 //          [--cr HEX8] [--cr-backup HEX8] [--flash FILE] [--trace FILE]
-//          [--fault KIND[=STEP][@N]]... [--seed N]
+//          [--fault KIND[=STEP][@N]]... [--seed N] [--usb] [--reset-when-idle MS]
+//
+// With --reset-when-idle, a sync byte that arrives after that long a pause, at
+// the boot ROM's speed (or over USB), while the control program runs, finds
+// the chip reset: the demonstration has no reset button to press.
 //
 // Standard input takes "reset" (the user presses the chip's reset button;
 // answered by "reset-done") and "quit"; at its end the flash is saved to FILE

@@ -10,10 +10,11 @@
 #include "burnlink/ProgressDlg.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace burnlink {
 
-int CBurnlinkApp::startupFailure(bool automatic, const char* text)
+int CBurnlinkApp::startupFailure(bool automatic, const char* text, const QString& detail)
 {
     if (automatic) {
         CComPort port;
@@ -24,10 +25,23 @@ int CBurnlinkApp::startupFailure(bool automatic, const char* text)
     platform::Message box;
     box.id = ask::StartupError;
     box.text = QLatin1String(text);
+    if (!detail.isEmpty())
+        box.text += QLatin1Char('\n') + detail;
     box.icon = platform::Icon::Error;
     box.title = QLatin1String(kResetPromptCaption);
     platform::prompt().ask(box);
     return 0;
+}
+
+QString CBurnlinkApp::chipFileProblem() const
+{
+    const QString name = QStringLiteral("CHIPDEF.INI");
+    if (!m_folders.exists(name)) {
+        // An owner's file is read from the data folder first, and that folder
+        // can be written also where the program's own is not.
+        return message(msg::FileMissing).arg(name, QDir::toNativeSeparators(m_folders.dataFolder()));
+    }
+    return message(msg::NoChipListed).arg(QDir::toNativeSeparators(m_folders.find(name)));
 }
 
 int CBurnlinkApp::run(const QStringList& arguments)
@@ -42,7 +56,7 @@ int CBurnlinkApp::run(const QStringList& arguments)
         recent.imagePath = *line.imagePath;
     CChipFile chips;
     if (!chips.load(m_folders) || chips.chips().isEmpty())
-        return startupFailure(line.automatic, "REGIST FAILED!");
+        return startupFailure(line.automatic, "REGIST FAILED!", chipFileProblem());
 
     CustomizeSettings settings;
     settings.portIndex = line.portIndex;

@@ -17,7 +17,9 @@ public:
     int run(const QStringList& arguments);
 
 private:
-    int startupFailure(bool automatic, const char* text);
+    // `detail` is a second line for the box: what the user can do about it.
+    int startupFailure(bool automatic, const char* text, const QString& detail = QString());
+    [[nodiscard]] QString chipFileProblem() const;
 
     CBurnlinkFolders m_folders;
 };

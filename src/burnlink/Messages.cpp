@@ -69,6 +69,9 @@ constexpr std::array kTable{
     Entry{560, "It was canceled", "Canceled"},
     Entry{564, "Blank Check Fail", "Blank Check NG!"},
     Entry{566, "Difference(s) found", "Read && Compare NG!"},
+    Entry{601, "%1 is missing: it belongs in the folder %2", "%1 がありません。フォルダ %2 に置いてください"},
+    Entry{602, "%1 lists no chip with all its keys (DownloadFile, LoadAddress, StartAddress, EndAddress, "
+               "FlashSize, Clock, Baud)", "%1 には必要なキーがすべて揃ったチップがありません"},
 };
 // clang-format on
 

@@ -60,6 +60,8 @@ inline constexpr int Cancelled = 560;
 inline constexpr int BlankCheckFail = 564;
 inline constexpr int Differences = 566;
 inline constexpr int SystemMenuVersion = 101;
+inline constexpr int FileMissing = 601;  // %1 the file, %2 its folder
+inline constexpr int NoChipListed = 602; // %1 the file
 } // namespace msg
 
 // Ids of the questions asked through the prompt, which have no number of their own.
