@@ -306,6 +306,7 @@ void CSwitchPlugFunctions300FormView::ShowValues()
     const bool selected = channelList()->selectedRow() >= 0;
     editButton()->setEnabled(selected && !m_manualOn);
     m_hoursReset->setEnabled(selected && m_traits != nullptr && m_traits->operatingHours);
+    enableHoursSet();
 
     const int boxes = d != nullptr ? powerStripBoxes(d->typeCode) : 0;
     {
@@ -353,13 +354,18 @@ void CSwitchPlugFunctions300FormView::FillList()
     ShowOutputStates();
 }
 
-void CSwitchPlugFunctions300FormView::ShowOutputStates()
+void CSwitchPlugFunctions300FormView::enableHoursSet()
 {
     // "Setzen..." starts from the counter as read: not before it is.
     const int selectedRow = channelList()->selectedRow();
     const int output = selectedRow >= 0 ? channelList()->rowData(selectedRow).toInt() : -1;
     m_hoursSet->setEnabled(m_traits != nullptr && m_traits->operatingHours && output >= 0 &&
                            output < kMaxOutputs && m_hours[static_cast<std::size_t>(output)].has_value());
+}
+
+void CSwitchPlugFunctions300FormView::ShowOutputStates()
+{
+    enableHoursSet();
     for (int n = 0; n < channelList()->rowCount() && n < m_count; ++n) {
         channelList()->setStateImage(n, switching::switchState(m_manualOn, isOn(n)));
         int column = 3;

@@ -75,6 +75,7 @@ private:
     void buildControls();
     void FillList() override;
     void ShowOutputStates();
+    void enableHoursSet();
     void OnEdit() override;
     void OnManualOperation();
     void OnClickChannelList(int row, int column);
