@@ -194,15 +194,30 @@ bool CQorDeviceFormView::expertMode()
 
 void CQorDeviceFormView::onUserChange()
 {
-    // The binding keeps the flags of what differs from the device; the page
-    // is modified while one is set (isModified). Nothing to mark here.
+    if (m_updating)
+        return;
+    // The binding's flags say what differs from the device: the page is
+    // modified while one is set, or while it marked a change of its own.
+    if (m_form.isModified()) {
+        if (!m_modified) {
+            m_markingForm = true;
+            SetModified(true);
+            m_markingForm = false;
+        }
+    } else if (m_modified && !m_ownChange) {
+        SetModified(false);
+    }
 }
 
 void CQorDeviceFormView::SetModified(bool modified)
 {
     m_modified = modified;
-    if (!modified)
+    if (!modified) {
+        m_ownChange = false;
         m_form.clearFlags();
+    } else if (!m_markingForm) {
+        m_ownChange = true;
+    }
 }
 
 bool CQorDeviceFormView::UpdateFromDevice(bool full)

@@ -158,7 +158,7 @@ public:
     [[nodiscard]] int pageKey() const { return m_pageKey; }
     [[nodiscard]] int subIndex() const { return m_subIndex; }
     // A value differs from what was read, or the page marked a change of its own.
-    [[nodiscard]] bool isModified() const { return m_modified || m_form.isModified(); }
+    [[nodiscard]] bool isModified() const { return m_modified; }
     // The page has shown what it read: until then its fields are empty and
     // disabled, and it says that it is reading.
     [[nodiscard]] bool showsValues() const { return m_showsValues; }
@@ -251,7 +251,9 @@ private:
     bool m_quietRead = false;      // a retried read does not tell the same failure again
     bool m_toldUnreadable = false; // the user was told why the page cannot be read
     bool m_visible = false;
-    bool m_modified = false; // a change the page marked itself (its own records)
+    bool m_modified = false;
+    bool m_ownChange = false;   // the page marked a change of its own records
+    bool m_markingForm = false; // SetModified(true) comes from the binding's flags
     bool m_showsValues = true;
     QLabel* m_readingNote = nullptr;
 };
