@@ -57,6 +57,7 @@ void CSensor::resetSettings(std::uint8_t number)
     sensorKind = 0;
     kindRecord = nullptr;
     settingsRead = false;
+    liveRead = false;
 }
 
 std::uint8_t CSensor::unpackFlagWord(std::uint32_t word)
@@ -186,12 +187,15 @@ bool CSensor::Update()
     if (!r2)
         return false;
     liveValue2 = scaled(signed16(r2.value), kindRecord, 1);
-    if (f == Family::Vazu)
+    if (f == Family::Vazu) {
+        liveRead = true;
         return true;
+    }
     const auto r3 = d.readSigned(live(kLive3));
     if (!r3)
         return false;
     liveValue3 = scaled(signed16(r3.value), kindRecord, 2);
+    liveRead = true;
     return true;
 }
 

@@ -50,6 +50,7 @@ public:
     const SensorKind* kindRecord = nullptr;
     QString defaultName;
     bool settingsRead = false;
+    bool liveRead = false; // the live values were read at least once
 
     // Kept for the pages: how many open pages want the live values, and the
     // touch display's chart bounds.

@@ -131,8 +131,16 @@ void CQorAPIFormView::OnCommandChanged()
         line.append(static_cast<char>(c.unicode() & 0xFF));
     devlink::ApiRequest r;
     const int result = static_cast<int>(devlink::ParseApiCommand(line, r));
-    m_result->setText(QString::number(result));
     m_send->setEnabled(result == 0);
+    // Nothing typed, nothing parsed: the fields stay empty.
+    if (m_command->text().isEmpty()) {
+        for (QLineEdit* f : {m_result, m_resultName, m_commandName, m_resource, m_resourceIndex, m_feature,
+                             m_featureIndex, m_string, m_value1, m_value2})
+            f->clear();
+        m_stringFlag->setChecked(false);
+        return;
+    }
+    m_result->setText(QString::number(result));
     m_resultName->setText(devlink::ApiResultName(result));
     m_commandName->setText(r.command == 0   ? QStringLiteral("GET")
                            : r.command == 1 ? QStringLiteral("SET")

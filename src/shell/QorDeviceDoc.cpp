@@ -227,19 +227,6 @@ bool CQorDeviceDoc::IsModified() const
 
 void CQorDeviceDoc::OnSettingsSaveChanges()
 {
-    // Focusing each page commits the edit that is open on it; the page and
-    // the field the user was on come back to the front afterwards.
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    QPointer<QMdiSubWindow> front;
-    if (CNerevoApp::instance().host() != nullptr)
-        if (QMdiArea* area = CNerevoApp::instance().host()->pageArea())
-            front = area->activeSubWindow();
-    for (CQorDeviceFormView* v : views()) {
-        v->setFocus();
-        v->RequestWrite();
-    }
-    if (front && front->mdiArea() != nullptr)
-        front->mdiArea()->setActiveSubWindow(front);
-    if (focus)
-        focus->setFocus();
+    // Every page writes on its next tick; the user stays where they are.
+    CQorDeviceFormView::RequestEveryPage(*this, CQorDeviceFormView::Request::Write);
 }

@@ -25,13 +25,61 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPalette>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+
+namespace {
+
+// The page in front and the field the user is in, put back when a command or
+// a device exchange has moved them: input waits while the device is busy, so
+// such a move is never the user's. The page area's current page counts, not
+// its active one, which is none while a menu or another window is in front.
+class UserPlace
+{
+public:
+    UserPlace()
+    {
+        m_area = CNerevoApp::exists() ? CNerevoApp::instance().pageArea() : nullptr;
+        if (!m_area)
+            return;
+        m_front = m_area->currentSubWindow();
+        // The window's own focus: while a menu is open it is where the focus
+        // returns when the menu closes.
+        m_focus = m_area->window()->focusWidget();
+    }
+    ~UserPlace()
+    {
+        if (!m_area || !m_front || m_front->mdiArea() != m_area)
+            return;
+        if (m_area->currentSubWindow() != m_front)
+            m_area->setActiveSubWindow(m_front);
+        QWidget* now = m_area->window()->focusWidget();
+        if (m_focus && m_focus->isEnabled() && m_focus->isVisible()) {
+            if (now != m_focus)
+                m_focus->setFocus();
+        } else if (now != nullptr && m_area->isAncestorOf(now) && !m_front->isAncestorOf(now)) {
+            // The field went while the page was read: the page keeps the focus.
+            if (QWidget* page = m_front->widget())
+                page->setFocus();
+        }
+    }
+    UserPlace(const UserPlace&) = delete;
+    UserPlace& operator=(const UserPlace&) = delete;
+
+private:
+    QPointer<QMdiArea> m_area;
+    QPointer<QMdiSubWindow> m_front;
+    QPointer<QWidget> m_focus;
+};
+
+} // namespace
 
 CQorDeviceFormView::CQorDeviceFormView(QWidget* parent) : QScrollArea(parent)
 {
@@ -45,6 +93,8 @@ CQorDeviceFormView::CQorDeviceFormView(QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     m_form.setPort(&m_port);
+    // What the page puts into its controls is not the user's doing.
+    m_form.setPageUpdating(&m_updating);
     m_form.setFailureHandler([this](const form::Field& field, devlink::BusCode code) {
         if (!m_quietRead)
             form::CFormBinding::tellFailure(field, code);
@@ -65,6 +115,52 @@ void CQorDeviceFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, i
         f->setWindowTitle(title);
     setWindowTitle(title);
     m_fullRefreshPending = true;
+    // Nothing is shown that the device has not said (pages of stored data
+    // have nothing to wait for).
+    if (!m_noDevice && document != nullptr && !document->hasNoDevice())
+        showReading(true);
+}
+
+void CQorDeviceFormView::showReading(bool reading)
+{
+    m_showsValues = !reading;
+    m_formWidget->setEnabled(!reading);
+    form::showUnread(m_formWidget, reading);
+    if (!reading) {
+        if (m_readingNote != nullptr)
+            m_readingNote->hide();
+        return;
+    }
+    if (m_readingNote == nullptr) {
+        m_readingNote = new QLabel(tr("Die Werte werden vom Gerät gelesen ..."), viewport());
+        m_readingNote->setObjectName(QStringLiteral("readingNote"));
+        m_readingNote->setFrameShape(QFrame::StyledPanel);
+        m_readingNote->setMargin(8);
+        m_readingNote->setAutoFillBackground(true);
+        m_readingNote->setBackgroundRole(QPalette::ToolTipBase);
+        m_readingNote->setForegroundRole(QPalette::ToolTipText);
+        viewport()->installEventFilter(this);
+    }
+    placeReadingNote();
+    m_readingNote->show();
+    m_readingNote->raise();
+}
+
+void CQorDeviceFormView::placeReadingNote()
+{
+    if (m_readingNote == nullptr)
+        return;
+    m_readingNote->adjustSize();
+    const QSize room = viewport()->size();
+    m_readingNote->move(std::max(0, (room.width() - m_readingNote->width()) / 2),
+                        std::max(0, std::min(room.height() / 3, room.height() - m_readingNote->height())));
+}
+
+bool CQorDeviceFormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewport() && event->type() == QEvent::Resize)
+        placeReadingNote();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 CQorDevice* CQorDeviceFormView::device() const
@@ -100,14 +196,28 @@ void CQorDeviceFormView::onUserChange()
 {
     if (m_updating)
         return;
-    SetModified(true);
+    // The binding's flags say what differs from the device: the page is
+    // modified while one is set, or while it marked a change of its own.
+    if (m_form.isModified()) {
+        if (!m_modified) {
+            m_markingForm = true;
+            SetModified(true);
+            m_markingForm = false;
+        }
+    } else if (m_modified && !m_ownChange) {
+        SetModified(false);
+    }
 }
 
 void CQorDeviceFormView::SetModified(bool modified)
 {
     m_modified = modified;
-    if (!modified)
+    if (!modified) {
+        m_ownChange = false;
         m_form.clearFlags();
+    } else if (!m_markingForm) {
+        m_ownChange = true;
+    }
 }
 
 bool CQorDeviceFormView::UpdateFromDevice(bool full)
@@ -192,7 +302,7 @@ CQorDeviceDoc* CQorDeviceFormView::TrackActivation()
 
 bool CQorDeviceFormView::QuerySaveChanges()
 {
-    if (m_modified) {
+    if (isModified()) {
         const QString name = connection() != nullptr ? connection()->name : QString();
         platform::Message m;
         m.id = 670;
@@ -248,21 +358,25 @@ void CQorDeviceFormView::OnPollTick()
     // only fail and be reported again.
     if (!LinkFailed()) {
         if (m_writePending) {
+            const UserPlace place;
             m_writePending = m_refreshPending = m_fullRefreshPending = false;
             WriteToDevice();
             return;
         }
         if (m_fullRefreshPending || m_refreshPending) {
+            const UserPlace place;
             const bool full = m_fullRefreshPending;
             m_refreshPending = m_fullRefreshPending = false;
             // A page that was not completely read keeps its read pending; a
-            // retry does not tell the user the same failure again.
+            // retry does not tell the same failure again.
             m_quietRead = m_readFailed;
             const bool read = UpdateFromDevice(full);
             if (!self)
                 return;
             m_quietRead = false;
             m_readFailed = !read;
+            if (read && !m_showsValues)
+                showReading(false);
             if (!read && !LinkFailed())
                 m_fullRefreshPending = true;
             return;
@@ -512,7 +626,53 @@ void CQorDeviceFormView::DropEdits()
 
 void CQorDeviceFormView::OnSettingsUpdateView()
 {
+    // Reading again replaces what the user changed: they are asked first,
+    // as when the page closes.
+    if (isModified()) {
+        const QString name = connection() != nullptr ? connection()->name : QString();
+        platform::Message m;
+        m.id = 670;
+        m.text = tr("Änderungen in %1 speichern?").arg(name);
+        m.icon = platform::Icon::Question;
+        m.buttons = platform::Buttons::YesNoCancel;
+        m.defaultAnswer = platform::Answer::Yes;
+        m.title = frame() != nullptr ? frame()->windowTitle() : windowTitle();
+        QPointer<CQorDeviceFormView> self(this);
+        const platform::Answer answer = platform::prompt().ask(m);
+        if (!self)
+            return;
+        switch (answer) {
+        case platform::Answer::Yes: {
+            const UserPlace place;
+            // A failed write keeps the changes; they are not read over.
+            if (!WriteToDevice())
+                return;
+            break;
+        }
+        case platform::Answer::No:
+            DiscardChanges();
+            SetModified(false);
+            m_writePending = false;
+            break;
+        default:
+            return;
+        }
+    }
     m_fullRefreshPending = true;
+}
+
+void CQorDeviceFormView::RequestEveryPage(CQorDeviceDoc& document, Request request)
+{
+    const UserPlace place;
+    for (CQorDeviceFormView* v : document.views()) {
+        // Focusing the page ends the edit that is open on it, so that its
+        // value is taken before the page writes or is read over.
+        v->setFocus();
+        if (request == Request::Write)
+            v->RequestWrite();
+        else
+            v->RequestFullRefresh();
+    }
 }
 
 void CQorDeviceFormView::OnExtrasDefaults()

@@ -32,6 +32,7 @@
 class CChildFrame;
 class CQorDevice;
 class QKeyEvent;
+class QLabel;
 namespace widgets {
 class CIsiLcdDisplay;
 }
@@ -138,6 +139,17 @@ public:
     // the device no longer has.
     void DropEdits();
 
+    // What every page of a document is asked to do on its next tick.
+    enum class Request
+    {
+        Write,       // write its changes
+        FullRefresh, // read everything again (after the device's settings changed)
+    };
+    // Asks every page of the document, each given the keyboard focus in turn
+    // so that an edit still open on it is taken first; the user stays on the
+    // page and in the field they were on.
+    static void RequestEveryPage(CQorDeviceDoc& document, Request request);
+
     // --- state ------------------------------------------------------------------
     [[nodiscard]] CQorDeviceDoc* document() const { return m_document; }
     [[nodiscard]] CQorDevice* device() const;
@@ -145,7 +157,11 @@ public:
     [[nodiscard]] CChildFrame* frame() const;
     [[nodiscard]] int pageKey() const { return m_pageKey; }
     [[nodiscard]] int subIndex() const { return m_subIndex; }
+    // A value differs from what was read, or the page marked a change of its own.
     [[nodiscard]] bool isModified() const { return m_modified; }
+    // The page has shown what it read: until then its fields are empty and
+    // disabled, and it says that it is reading.
+    [[nodiscard]] bool showsValues() const { return m_showsValues; }
     [[nodiscard]] bool isClosing() const { return m_closing; }
     [[nodiscard]] bool isOrphaned() const { return m_orphaned; }
     [[nodiscard]] bool isLoaded() const { return m_loaded; }
@@ -208,9 +224,14 @@ protected:
     bool m_wasVisible = false;
     bool m_noDevice = false; // a page that has no device (never orphaned)
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onUserChange();
     void playLightning();
+    // Shows the page as reading (empty, disabled fields and a note) or its values.
+    void showReading(bool reading);
+    void placeReadingNote();
 
     QPointer<CQorDeviceDoc> m_document;
     QWidget* m_formWidget = nullptr;
@@ -231,4 +252,8 @@ private:
     bool m_toldUnreadable = false; // the user was told why the page cannot be read
     bool m_visible = false;
     bool m_modified = false;
+    bool m_ownChange = false;   // the page marked a change of its own records
+    bool m_markingForm = false; // SetModified(true) comes from the binding's flags
+    bool m_showsValues = true;
+    QLabel* m_readingNote = nullptr;
 };

@@ -79,10 +79,7 @@ void CQorDeviceFormView::OnExtrasFileToVantorix()
     // Every page reads the device again on its next tick.
     if (!doc || doc->device() != d)
         return;
-    for (CQorDeviceFormView* v : doc->views()) {
-        v->setFocus();
-        v->RequestFullRefresh();
-    }
+    RequestEveryPage(*doc, Request::FullRefresh);
 }
 
 void CQorDeviceFormView::OnExtrasSmsToFile()

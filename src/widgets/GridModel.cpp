@@ -246,6 +246,9 @@ void GridModel::commitEdit(const QModelIndex& index, const QVariant& value)
         return;
     const CellEditor& editor = m_columns[index.column()].editor;
     Cell& c = cell(index.row(), index.column());
+    // An editor opened and closed on the same value changes nothing.
+    if (c.value == value)
+        return;
     c.value = value;
     c.text = cellTextFor(editor, value);
     changed(index.row(), index.column());

@@ -9,6 +9,7 @@
 
 #include "app/PageTable.h"
 #include "model/QorDevice.h"
+#include "shell/ChildFrame.h"
 #include "shell/LanguageCatalogue.h"
 #include "shell/NavTreeCtrl.h"
 #include "shell/NerevoApp.h"
@@ -244,6 +245,84 @@ TEST(PageTable, EveryDocumentHasItsStartPageAndTheChartsOfAFileTheirs)
     EXPECT_TRUE(registry.hasPage(100));
     EXPECT_FALSE(registry.hasPage(62));
 }
+
+// The first field of a page that the user can type or click into.
+QWidget* firstField(CQorDeviceFormView& page)
+{
+    const auto children = page.formWidget()->findChildren<QWidget*>();
+    for (QWidget* w : children) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) != 0 &&
+            w->focusProxy() == nullptr)
+            return w;
+    }
+    return &page;
+}
+
+// Saving, refreshing the page and reading every page again (which gives each
+// page the focus in turn) leave the user on the page and in the field they
+// were on, on every page of both controllers, with the other pages open behind.
+class UserPlace : public testing::TestWithParam<test::PageShard>
+{};
+
+TEST_P(UserPlace, SaveAndRefreshLeaveTheUserOnTheirPageAndField)
+{
+    const test::PageShard shard = GetParam();
+    const QSize opening = test::openingPageAreaSize();
+    test::PageHarness harness;
+    RegisterPages(harness.app().pages());
+    harness.showNavigation(opening);
+    ASSERT_TRUE(harness.open(shard.device.simulated, shard.device.family, {QStringLiteral("--aquarium")}));
+    QWidget* window = harness.window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const test::ModalCloser closer;
+    CNavTreeCtrl* tree = harness.tree();
+    QMdiArea* area = harness.app().pageArea();
+    QList<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+        if (CNavTreeCtrl::itemKey(*it) != 0)
+            items.append(*it);
+    CQorDeviceDoc* doc = harness.document();
+    const auto settled = [&] {
+        const auto views = doc->views();
+        return std::none_of(views.begin(), views.end(), [](const CQorDeviceFormView* v) {
+            return v->writePending() || v->fullRefreshPending() || v->refreshPending();
+        });
+    };
+    for (int i = shard.shard; i < items.size(); i += shard.of) {
+        QTreeWidgetItem* item = items[i];
+        SCOPED_TRACE(item->text(0).toStdString());
+        CQorDeviceFormView* page =
+            harness.openItem(CNavTreeCtrl::itemKey(item), CNavTreeCtrl::itemSubIndex(item));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(harness.runUntil(settled));
+        QWidget* field = firstField(*page);
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        const auto stays = [&](const char* after) {
+            EXPECT_EQ(area->currentSubWindow(), static_cast<QMdiSubWindow*>(page->frame())) << after;
+            EXPECT_EQ(QApplication::focusWidget(), field) << after;
+        };
+        doc->OnSettingsSaveChanges();
+        stays("saving");
+        ASSERT_TRUE(harness.runUntil(settled));
+        stays("writing");
+        page->OnSettingsUpdateView();
+        ASSERT_TRUE(harness.runUntil(settled));
+        stays("refreshing");
+        CQorDeviceFormView::RequestEveryPage(*doc, CQorDeviceFormView::Request::FullRefresh);
+        stays("asking every page to read");
+        ASSERT_TRUE(harness.runUntil(settled));
+        stays("reading every page");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controllers, UserPlace,
+                         testing::ValuesIn(std::vector<test::PageShard>{{kDevices[0], 0, 2},
+                                                                        {kDevices[0], 1, 2},
+                                                                        {kDevices[1], 0, 2},
+                                                                        {kDevices[1], 1, 2}}),
+                         test::pageShardName);
 
 std::string testName(const testing::TestParamInfo<std::tuple<Device, Mode, int>>& info)
 {

@@ -106,7 +106,7 @@ TEST(InputDuringWaits, ClicksAndKeysSentToTheWindowDuringADeviceExchangeAllArriv
         3, [&] { QTest::keyClick(p.window(), Qt::Key_Space); }, toggles));
     EXPECT_EQ(toggles, 18) << "every key press toggles the box once the exchange is over";
     EXPECT_EQ(p.keySound->isChecked(), initially);
-    EXPECT_TRUE(p.page->isModified());
+    EXPECT_FALSE(p.page->isModified()) << "the box shows again what was read";
 }
 
 } // namespace

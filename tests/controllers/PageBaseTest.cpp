@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -94,6 +96,73 @@ TEST(PageBase, AFailedReadStaysPendingAndIsToldOnce)
         ASSERT_TRUE(p.harness.runUntil([&] { return p.page->stepReads == 6; }, 50));
         EXPECT_EQ(p.told(), 2);
         EXPECT_TRUE(p.page->isLoaded());
+    }
+}
+
+TEST(PageBase, ShowsNoValueBeforeItsFirstReadAndSaysItIsReading)
+{
+    Page p;
+    ASSERT_TRUE(p.open({BusCode::NotAvailable}));
+    auto* note = p.page->findChild<QLabel*>(QStringLiteral("readingNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(p.page->showsValues());
+    EXPECT_FALSE(p.page->autoTime->isEnabled()) << "nothing can be edited that was not read";
+    EXPECT_FALSE(note->isHidden());
+    // Whatever the field holds is not drawn.
+    p.page->autoTime->setText(QStringLiteral("12"));
+    const QImage twelve = p.page->autoTime->grab().toImage();
+    p.page->autoTime->setText(QStringLiteral("0"));
+    EXPECT_EQ(p.page->autoTime->grab().toImage(), twelve);
+
+    // A failed first read keeps the page reading.
+    p.harness.idle();
+    EXPECT_FALSE(p.page->isLoaded());
+    EXPECT_FALSE(p.page->showsValues());
+    ASSERT_TRUE(p.harness.runUntil([&] { return p.page->isLoaded(); }, 50));
+    EXPECT_TRUE(p.page->showsValues());
+    EXPECT_TRUE(p.page->autoTime->isEnabled());
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_NE(p.page->autoTime->grab().toImage(), twelve) << "the value read is drawn";
+}
+
+// "Anzeige aktualisieren" reads over the user's changes only after the save question.
+TEST(PageBase, RefreshingAModifiedPageAsksTheSaveQuestionFirst)
+{
+    struct Case
+    {
+        platform::Answer answer;
+        QString writes; // what reaches the device
+        QString shown;  // what the field shows afterwards
+        bool modified;
+    };
+    const Case cases[] = {
+        {platform::Answer::Yes, QStringLiteral("W 907 0"), QStringLiteral("0"), false},
+        {platform::Answer::No, QString(), QString(), false},
+        {platform::Answer::Cancel, QString(), QStringLiteral("0"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        Page p;
+        ASSERT_TRUE(p.open({}));
+        ASSERT_TRUE(p.harness.runUntil([&] { return p.page->isLoaded(); }, 50));
+        const QString read = p.page->autoTime->text();
+        ASSERT_NE(read, QStringLiteral("0"));
+        p.page->autoTime->setFocus();
+        p.page->autoTime->selectAll();
+        QTest::keyClicks(p.page->autoTime, QStringLiteral("0"));
+        ASSERT_TRUE(p.page->isModified());
+        p.harness.simulator().mark();
+        p.harness.prompt().answer(c.answer);
+        const int reads = p.page->stepReads;
+        p.page->OnSettingsUpdateView();
+        ASSERT_EQ(p.harness.prompt().messages().size(), 1u)
+            << p.harness.prompt().messages().front().text.toStdString();
+        EXPECT_EQ(p.harness.prompt().messages().front().id, 670);
+        p.harness.idle(2);
+        EXPECT_EQ(p.harness.simulator().writesSinceMark().join(QStringLiteral(", ")), c.writes);
+        EXPECT_EQ(p.page->autoTime->text(), c.shown.isEmpty() ? read : c.shown);
+        EXPECT_EQ(p.page->isModified(), c.modified);
+        EXPECT_EQ(p.page->stepReads > reads, c.answer != platform::Answer::Cancel) << "read again";
     }
 }
 
@@ -209,6 +278,29 @@ TEST(RefreshPass, SavingEveryPageLeavesTheUserOnThePageAndFieldTheyWereOn)
     EXPECT_EQ(area->activeSubWindow(), front->frame());
     EXPECT_TRUE(p.harness.simulator().writesSinceMark().contains(QStringLiteral("W 907 0")))
         << p.harness.simulator().writesSinceMark().join(QStringLiteral(", ")).toStdString();
+
+    // The same while another window is in front (a menu, a dialog), when the
+    // area has no active page: the focus comes back to the field once the
+    // program's window is active again, and every page reads anew.
+    for (const auto request :
+         {CQorDeviceFormView::Request::Write, CQorDeviceFormView::Request::FullRefresh}) {
+        SCOPED_TRACE(static_cast<int>(request));
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        CQorDeviceFormView::RequestEveryPage(*p.harness.document(), request);
+        other.close();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(area->currentSubWindow(), front->frame());
+        EXPECT_EQ(QApplication::focusWidget(), front->autoTime);
+        p.harness.idle(2);
+        EXPECT_EQ(area->currentSubWindow(), front->frame());
+        EXPECT_EQ(QApplication::focusWidget(), front->autoTime);
+        for (CountingPage* page : p.pages)
+            EXPECT_FALSE(page->writePending() || page->fullRefreshPending());
+    }
 }
 
 } // namespace

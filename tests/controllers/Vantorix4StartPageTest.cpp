@@ -209,12 +209,12 @@ TEST(Vantorix4StartPage, EditsAreWrittenInTheDeviceEncodings)
         {"brightness 20 %", [&] { StartPage::type(brightness, "20"); }, {"W 903 307"}},
         {"brightness 100 %", [&] { StartPage::type(brightness, "100"); }, {"W 903 511"}},
         {"Spanish with the key sound", [&] { StartPage::pick(language, 3); }, {"W 911 7"}},
-        {"52.5 north",
+        {"48.2 north",
          [&] {
-             StartPage::type(latitude, QLocale().toString(52.5));
+             StartPage::type(latitude, QLocale().toString(48.2));
              StartPage::pick(s.page->northSouthBox(), 0);
          },
-         {"W 913 525"}},
+         {"W 913 482"}},
         {"13.4 west",
          [&] {
              StartPage::type(longitude, QLocale().toString(13.4));
@@ -227,9 +227,9 @@ TEST(Vantorix4StartPage, EditsAreWrittenInTheDeviceEncodings)
          longitude,
          "180"},
         {"latitude -3 is held at 0", [&] { StartPage::type(latitude, "-3"); }, {"W 913 0"}, latitude, "0"},
-        {"text that is no number keeps the old value",
+        {"text that is no number keeps the old value: nothing to write",
          [&] { StartPage::type(longitude, "abc"); },
-         {"W 912 -1800"},
+         {},
          longitude,
          "180"},
     };
@@ -280,7 +280,7 @@ TEST(Vantorix4StartPage, ShowsTheDevicesSignedAndPackedValues)
     // Text that is no number falls back to what was read, not to nothing.
     StartPage::type(s.page->latitudeEdit(), "abc");
     EXPECT_EQ(s.page->latitudeEdit()->text(), QLocale().toString(52.5));
-    EXPECT_EQ(s.save(), QStringList{"W 913 -525"});
+    EXPECT_EQ(s.save(), QStringList{}) << "the value read is no change";
 }
 
 TEST(Vantorix4StartPage, TheClockRunsUnlessTheUserHoldsIt)

@@ -218,17 +218,12 @@ TEST(KelvraEnergyPage, KV7PwmModeIsWrittenInTheFirmwaresEncoding)
         const char* written;
     };
     for (const Case& c :
-         {Case{109, "127", "pwmPhoto", "W 504 127"}, Case{110, "65535", "pwmStandard", "W 504 255"}}) {
+         {Case{109, "65535", "pwmStandard", "W 504 127"}, Case{110, "65535", "pwmStandard", "W 504 255"}}) {
         EnergyPage s;
         ASSERT_TRUE(s.open(model::Family::KelvraKV7, {"--firmware", QString::number(c.firmware), "--set",
                                                       QStringLiteral("504=%1").arg(c.read)}));
         EXPECT_TRUE(s.control<QRadioButton>(c.shown)->isChecked()) << c.firmware;
-        if (c.firmware == 110)
-            s.click(s.control<QRadioButton>("pwmPhoto"));
-        else {
-            s.click(s.control<QRadioButton>("pwmStandard"));
-            s.click(s.control<QRadioButton>("pwmPhoto"));
-        }
+        s.click(s.control<QRadioButton>("pwmPhoto"));
         EXPECT_EQ(s.save(), QStringList{c.written}) << c.firmware;
     }
 }

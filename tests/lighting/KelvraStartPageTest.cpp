@@ -142,7 +142,7 @@ TEST(KelvraStartPage, KV6BeforeFirmware107LeavesTheKeysAloneAndShowsTheDisplayIn
 {
     LightStart s;
     s.harness.app().settings.expertMode = true;
-    ASSERT_TRUE(s.open(model::Family::KelvraKV6, {"--firmware", "106"}));
+    ASSERT_TRUE(s.open(model::Family::KelvraKV6, {"--firmware", "106", "--set", "510=50"}));
     EXPECT_FALSE(s.harness.simulator().trace().contains("R 516"));
     EXPECT_TRUE(s.control<QGroupBox>("displayGroup")->isVisible());
     EXPECT_FALSE(s.control<QCheckBox>("keysDisabled")->isEnabled());

@@ -139,8 +139,8 @@ TEST(SimulationPage, TheExpandedMoonFromItsFirmware)
 
     Simulation::type(s.control<QLineEdit>("phaseDays"), "200");
     EXPECT_EQ(QLocale().toDouble(s.control<QLineEdit>("phaseDays")->text()), 65.0);
-    Simulation::type(s.control<QLineEdit>("phaseDays"), QLocale().toString(29.5306, 'f', 4));
-    EXPECT_EQ(s.save(), (QStringList{"W 1940 0", "W 1942 29531"}));
+    Simulation::type(s.control<QLineEdit>("phaseDays"), QLocale().toString(29.6306, 'f', 4));
+    EXPECT_EQ(s.save(), (QStringList{"W 1940 0", "W 1942 29631"}));
 }
 
 TEST(SimulationPage, AVantorix4WritesItsOwnNumbers)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 using devlink::BusCode;
@@ -173,9 +175,110 @@ TEST(FormBinding, TextThatIsNoNumberKeepsTheOldValue)
     QTest::keyClicks(page.days, "x");
     QTest::keyClick(page.days, Qt::Key_Return);
     EXPECT_EQ(page.days->text(), "7");
+    EXPECT_FALSE(page.form.isModified()) << "the old value is what the device holds";
     page.port.traffic.clear();
     ASSERT_EQ(page.form.writeChanged(), BusCode::Ok);
-    EXPECT_EQ(page.port.traffic, (std::vector<QString>{"W 910 7"}));
+    EXPECT_TRUE(page.port.traffic.empty());
+}
+
+// "Modified" means that a control shows something else than the device holds:
+// an edit taken back is no change.
+TEST(FormBinding, AChangeTakenBackIsNoChange)
+{
+    Page page;
+    auto* box = new QCheckBox(QStringLiteral("Aktiv"));
+    page.window.layout()->addWidget(box);
+    box->show();
+    page.window.layout()->activate();
+    QApplication::processEvents();
+    ASSERT_FALSE(box->geometry().isEmpty());
+    page.form.bind(box, device(920));
+    page.port.values[920] = 1;
+    ASSERT_EQ(page.form.readAll(), BusCode::Ok);
+    ASSERT_TRUE(box->isChecked());
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> back;
+    };
+    const Case cases[] = {
+        {"a box toggled", [&] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); },
+         [&] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }},
+        {"a list moved",
+         [&] {
+             page.zone->setFocus();
+             QTest::keyClick(page.zone, Qt::Key_Down);
+         },
+         [&] { QTest::keyClick(page.zone, Qt::Key_Up); }},
+        {"a number typed",
+         [&] {
+             page.days->setFocus();
+             page.days->selectAll();
+             QTest::keyClicks(page.days, "8");
+         },
+         [&] {
+             page.days->selectAll();
+             QTest::keyClicks(page.days, "7");
+         }},
+        {"a part of a word",
+         [&] {
+             page.brightness->setFocus();
+             QTest::keyClick(page.brightness, Qt::Key_Up);
+         },
+         [&] { QTest::keyClick(page.brightness, Qt::Key_Down); }},
+        {"a number held back to the value read",
+         [&] {
+             page.days->setFocus();
+             page.days->selectAll();
+             QTest::keyClicks(page.days, "70");
+         },
+         [&] {
+             page.port.values[910] = 14;
+             ASSERT_EQ(page.form.readAll(), BusCode::Ok);
+             page.days->setFocus();
+             page.days->selectAll();
+             QTest::keyClicks(page.days, "70");
+             QTest::keyClick(page.days, Qt::Key_Return);
+             EXPECT_EQ(page.days->text(), "14");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_TRUE(page.form.isModified());
+        c.back();
+        EXPECT_FALSE(page.form.isModified());
+        page.port.traffic.clear();
+        ASSERT_EQ(page.form.writeChanged(), BusCode::Ok);
+        EXPECT_TRUE(page.port.traffic.empty()) << page.port.traffic.front().toStdString();
+    }
+    // What was written is the device's value: taking it back is a change again.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    ASSERT_EQ(page.form.writeChanged(), BusCode::Ok);
+    EXPECT_FALSE(page.form.isModified());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    EXPECT_TRUE(page.form.isModified());
+}
+
+// A live value that was not read yet is not drawn: whatever the control holds
+// looks the same until the device has said it.
+TEST(FormBinding, ALiveValueShowsNothingUntilItIsRead)
+{
+    Page page;
+    ASSERT_EQ(page.form.readAll(), BusCode::Ok);
+    const auto show = [&](QTime t) {
+        const CFormBinding::Updating filling(page.form);
+        page.clock->setTime(t);
+    };
+    show(QTime(1, 0));
+    const QImage before = page.clock->grab().toImage();
+    show(QTime(12, 34));
+    EXPECT_EQ(page.clock->grab().toImage(), before) << "no value is drawn";
+    ASSERT_EQ(page.form.refreshLive(), BusCode::Ok);
+    EXPECT_EQ(page.clock->time(), QTime(10, 0));
+    EXPECT_NE(page.clock->grab().toImage(), before) << "the value read is drawn";
 }
 
 TEST(FormBinding, LiveValuesLeaveAControlAloneWhileItIsEditedOrChanged)

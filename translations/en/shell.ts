@@ -1013,6 +1013,10 @@ Please choose another name.</translation>
 <context>
     <name>CQorDeviceFormView</name>
     <message>
+        <source>Die Werte werden vom Gerät gelesen ...</source>
+        <translation>Reading the values from the device ...</translation>
+    </message>
+    <message>
         <source>Änderungen in %1 speichern?</source>
         <translation>Save changes to %1?</translation>
     </message>

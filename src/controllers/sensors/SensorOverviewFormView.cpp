@@ -91,7 +91,8 @@ void CSensorOverviewFormView::ShowLiveValues()
     for (const CSensor* s : configured()) {
         if (row >= m_list->rowCount())
             break;
-        m_list->setCell(row, 1, FormatSensorReading(*s));
+        // A reading the device has not given yet shows nothing.
+        m_list->setCell(row, 1, s->liveRead ? FormatSensorReading(*s) : QString());
         ++row;
     }
 }

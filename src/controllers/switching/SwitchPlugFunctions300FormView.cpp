@@ -74,6 +74,12 @@ QString oneDecimal(double value, const char* unit)
     return QLocale().toString(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit);
 }
 
+// A counter the live poll has not reached yet shows nothing.
+QString hoursText(const std::optional<double>& minutes)
+{
+    return minutes ? oneDecimal(*minutes / 60.0, "h") : QString();
+}
+
 } // namespace
 
 CSwitchPlugFunctions300FormView::CSwitchPlugFunctions300FormView(QWidget* parent)
@@ -300,7 +306,8 @@ void CSwitchPlugFunctions300FormView::ShowValues()
     const bool selected = channelList()->selectedRow() >= 0;
     editButton()->setEnabled(selected && !m_manualOn);
     m_hoursReset->setEnabled(selected && m_traits != nullptr && m_traits->operatingHours);
-    m_hoursSet->setEnabled(selected && m_traits != nullptr && m_traits->operatingHours);
+    enableHoursSet();
+
     const int boxes = d != nullptr ? powerStripBoxes(d->typeCode) : 0;
     {
         const QSignalBlocker a(m_stripA);
@@ -339,8 +346,7 @@ void CSwitchPlugFunctions300FormView::FillList()
         if (m_traits->deviceTexts)
             channelList()->setCell(row, column++, r.deviceDescription);
         if (m_traits->operatingHours)
-            channelList()->setCell(row, column++,
-                                   oneDecimal(m_hours[static_cast<std::size_t>(n)] / 60.0, "h"));
+            channelList()->setCell(row, column++, hoursText(m_hours[static_cast<std::size_t>(n)]));
     }
     if (selected >= 0 && selected < channelList()->rowCount())
         channelList()->selectRow(selected);
@@ -348,8 +354,18 @@ void CSwitchPlugFunctions300FormView::FillList()
     ShowOutputStates();
 }
 
+void CSwitchPlugFunctions300FormView::enableHoursSet()
+{
+    // "Setzen..." starts from the counter as read: not before it is.
+    const int selectedRow = channelList()->selectedRow();
+    const int output = selectedRow >= 0 ? channelList()->rowData(selectedRow).toInt() : -1;
+    m_hoursSet->setEnabled(m_traits != nullptr && m_traits->operatingHours && output >= 0 &&
+                           output < kMaxOutputs && m_hours[static_cast<std::size_t>(output)].has_value());
+}
+
 void CSwitchPlugFunctions300FormView::ShowOutputStates()
 {
+    enableHoursSet();
     for (int n = 0; n < channelList()->rowCount() && n < m_count; ++n) {
         channelList()->setStateImage(n, switching::switchState(m_manualOn, isOn(n)));
         int column = 3;
@@ -357,7 +373,7 @@ void CSwitchPlugFunctions300FormView::ShowOutputStates()
             channelList()->setCell(n, column++, oneDecimal(m_current[static_cast<std::size_t>(n)], "A"));
         if (m_traits->operatingHours)
             channelList()->setCell(n, column + 1 + (m_traits->deviceTexts ? 1 : 0),
-                                   oneDecimal(m_hours[static_cast<std::size_t>(n)] / 60.0, "h"));
+                                   hoursText(m_hours[static_cast<std::size_t>(n)]));
     }
 }
 
@@ -499,7 +515,10 @@ void CSwitchPlugFunctions300FormView::setHours()
     if (!offset)
         return;
     // The counter holds minutes; the dialog shows the hours to two decimals.
-    double hours = m_hours[static_cast<std::size_t>(n)] / 60.0;
+    // A counter not read yet is not offered as the value to change.
+    if (!m_hours[static_cast<std::size_t>(n)])
+        return;
+    double hours = *m_hours[static_cast<std::size_t>(n)] / 60.0;
     CSetOHM dialog(this, hours);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -74,6 +75,7 @@ private:
     void buildControls();
     void FillList() override;
     void ShowOutputStates();
+    void enableHoursSet();
     void OnEdit() override;
     void OnManualOperation();
     void OnClickChannelList(int row, int column);
@@ -94,7 +96,7 @@ private:
     int m_count = 0;
     std::array<CSPFPara, kMaxOutputs> m_records{};
     std::array<double, kMaxOutputs> m_current{};
-    std::array<double, kMaxOutputs> m_hours{};
+    std::array<std::optional<double>, kMaxOutputs> m_hours{}; // minutes; none until read
     std::array<Bank, 4> m_banks{};
     bool m_powerStripChanged = false;
     bool m_stripS1to4 = false;

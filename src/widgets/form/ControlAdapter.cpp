@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QObject>
+#include <QPalette>
 #include <QSpinBox>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -292,6 +294,38 @@ bool ControlAdapter::clamp(double low, double high)
     // typed outside the range or with a stray character is replaced.
     setValue(held);
     return held != v;
+}
+
+void ControlAdapter::setUnread(bool unread)
+{
+    for (QWidget* w : widgets())
+        showUnread(w, unread);
+}
+
+void showUnread(QWidget* widget, bool unread)
+{
+    if (widget == nullptr)
+        return;
+    static const char* const kOwnPalette = "form.ownPalette";
+    const QVariant own = widget->property(kOwnPalette);
+    if (!unread) {
+        if (own.isValid()) {
+            const auto palette = own.value<QPalette>();
+            widget->setPalette(palette.resolveMask() == 0 ? QPalette() : palette);
+            widget->setProperty(kOwnPalette, QVariant());
+        }
+        return;
+    }
+    if (own.isValid())
+        return;
+    widget->setProperty(kOwnPalette, QVariant::fromValue(widget->palette()));
+    QPalette blank = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role :
+             {QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+            blank.setColor(group, role, Qt::transparent);
+    }
+    widget->setPalette(blank);
 }
 
 bool ControlAdapter::hasFocus() const

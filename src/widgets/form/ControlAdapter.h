@@ -39,6 +39,13 @@ public:
     // nothing changed.
     bool clamp(double low, double high);
     [[nodiscard]] bool hasFocus() const;
+    // Shows no value while the device's has not been read (showUnread).
+    void setUnread(bool unread);
 };
+
+// Draws a widget and its children without the values they hold (the texts of
+// edits, lists and tables, the marks of check boxes) while `unread`; its own
+// palette comes back when the values are there. Labels keep their text.
+void showUnread(QWidget* widget, bool unread);
 
 } // namespace form

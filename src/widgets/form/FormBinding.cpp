@@ -126,8 +126,60 @@ void CFormBinding::watch(Field& field, ControlAdapter* control, std::function<vo
             return;
         if (also)
             also();
-        touch(*f);
+        userChanged(*f);
     });
+}
+
+void CFormBinding::userChanged(Field& field)
+{
+    setFlag(FlagId{field.m_flag});
+    settle(field.m_flag);
+    Q_EMIT changed();
+}
+
+void CFormBinding::snapshot(Field& field)
+{
+    field.m_shown.clear();
+    for (const ControlAdapter* c : field.m_controls)
+        field.m_shown.push_back(c->value());
+    if (field.m_kind == Field::Kind::Text && field.m_takeText)
+        field.m_lastText = field.m_takeText();
+}
+
+bool CFormBinding::differs(const Field& field) const
+{
+    switch (field.m_kind) {
+    case Field::Kind::Step:
+        return true; // the page's own records: only the page knows
+    case Field::Kind::Text:
+        return !field.m_hasRead || (field.m_takeText && field.m_takeText() != field.m_lastText);
+    case Field::Kind::Number:
+        break;
+    }
+    if (!field.m_hasRead || field.m_shown.size() != field.m_controls.size())
+        return true;
+    for (std::size_t i = 0; i < field.m_controls.size(); ++i) {
+        if (field.m_controls[i]->value() != field.m_shown[i])
+            return true;
+    }
+    return false;
+}
+
+void CFormBinding::settle(int flag)
+{
+    if (flag < 0 || !isFlagged(FlagId{flag}))
+        return;
+    bool any = false;
+    for (const auto& f : m_fields) {
+        if (f->m_flag != flag)
+            continue;
+        any = true;
+        if (differs(*f))
+            return;
+    }
+    // A flag that no field carries is the page's own: it stays.
+    if (any)
+        setFlag(FlagId{flag}, false);
 }
 
 void CFormBinding::holdOnFinish(Field& field)
@@ -141,8 +193,15 @@ void CFormBinding::holdOnFinish(Field& field)
         auto hold = [this, f] {
             if (!f->m_limits)
                 return;
-            Updating guard(*this);
-            f->m_controls.front()->clamp(f->m_limits->first, f->m_limits->second);
+            {
+                Updating guard(*this);
+                f->m_controls.front()->clamp(f->m_limits->first, f->m_limits->second);
+            }
+            // The nearest limit may be what was read.
+            if (isFlagged(*f)) {
+                settle(f->m_flag);
+                Q_EMIT changed();
+            }
         };
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             connect(edit, &QLineEdit::editingFinished, this, hold);
@@ -230,7 +289,7 @@ Field& CFormBinding::bindText(QObject* lineEdit, Parameter parameter, int maxLen
     Field* fp = &f;
     connect(edit, &QLineEdit::textEdited, this, [this, fp] {
         if (!isUpdating())
-            touch(*fp);
+            userChanged(*fp);
     });
     return f;
 }
@@ -316,6 +375,12 @@ void CFormBinding::showValue(Field& field, double value)
     field.m_hasRead = true;
     if (field.m_show)
         field.m_show(value);
+    snapshot(field);
+    if (field.m_blank) {
+        field.m_blank = false;
+        for (ControlAdapter* c : field.m_controls)
+            c->setUnread(false);
+    }
 }
 
 BusCode CFormBinding::readAll()
@@ -369,9 +434,18 @@ BusCode CFormBinding::readAll()
             if (g.field->m_kind == Field::Kind::Text) {
                 g.field->m_showText(g.text);
                 g.field->m_hasRead = true;
+                snapshot(*g.field);
             } else {
                 showValue(*g.field, g.value);
             }
+        }
+    }
+    // Live values come on the next ticks; until then they show nothing.
+    for (const auto& f : m_fields) {
+        if (f->m_live && !f->m_hasRead && !f->m_blank && f->m_kind == Field::Kind::Number) {
+            f->m_blank = true;
+            for (ControlAdapter* c : f->m_controls)
+                c->setUnread(true);
         }
     }
     clearFlags();
@@ -428,6 +502,11 @@ BusCode CFormBinding::writeChanged()
         if (code != BusCode::Ok) {
             fail(*f, code);
             return code;
+        }
+        // What was written is what the device holds now.
+        if (f->m_kind != Field::Kind::Step) {
+            f->m_hasRead = true;
+            snapshot(*f);
         }
     }
     clearFlags();

@@ -5,7 +5,9 @@
 // A page declares, once, which control shows which parameter through which
 // codec, within which limits and under which firmware gate. The binding then
 // owns what every page would otherwise repeat:
-//   - change flags: a user's change flags its field; filling controls never does;
+//   - change flags: a user's change flags its field; filling controls never does,
+//     and a field whose controls show again what was read is no longer flagged,
+//     so that "modified" means a value differs from the device's;
 //   - the read: fields in read order, all or nothing - the first failed read
 //     stops it, nothing is shown, and the page stays unloaded;
 //   - the write: flagged fields in write order, after the limits are applied;
@@ -96,6 +98,10 @@ private:
     bool m_always = false;
     double m_lastRead = 0;
     bool m_hasRead = false;
+    // What the controls showed once the value read (or written) was put in.
+    std::vector<QVariant> m_shown;
+    bool m_blank = false; // a live value not read yet: its controls show nothing
+    QString m_lastText;
 };
 
 // A parameter that holds several controls in bit fields of one word. A part
@@ -177,7 +183,15 @@ public:
     [[nodiscard]] bool isModified() const;
     void clearFlags();
     // True while the binding or the page fills controls.
-    [[nodiscard]] bool isUpdating() const { return m_updating > 0; }
+    [[nodiscard]] bool isUpdating() const
+    {
+        return m_updating > 0 || (m_pageUpdating != nullptr && *m_pageUpdating);
+    }
+    // The page's own updating flag: while it is set, control notifications
+    // are the page filling its controls, not the user.
+    void setPageUpdating(const bool* flag) { m_pageUpdating = flag; }
+    // Whether the field's controls show something other than what was read.
+    [[nodiscard]] bool differs(const Field& field) const;
 
     // The field whose read or write failed last (reported or not), or null.
     [[nodiscard]] const Field* lastFailure() const { return m_lastFailure; }
@@ -218,6 +232,12 @@ private:
     [[nodiscard]] std::vector<Field*> readSequence() const;
     void showValue(Field& field, double value);
     void holdWithinLimits(Field& field);
+    // Remembers what the field's controls show now as the device's value.
+    void snapshot(Field& field);
+    // Clears a flag whose fields all show again what was read.
+    void settle(int flag);
+    // A user's edit of the field: flag it, settle, tell the page.
+    void userChanged(Field& field);
 
     IParameterPort* m_port = nullptr;
     std::vector<std::unique_ptr<Field>> m_fields;
@@ -228,6 +248,7 @@ private:
     std::function<void(const Field&, devlink::BusCode)> m_onFailure;
     const Field* m_lastFailure = nullptr;
     int m_updating = 0;
+    const bool* m_pageUpdating = nullptr;
     bool m_loaded = false;
 };
 
