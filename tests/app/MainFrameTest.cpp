@@ -407,7 +407,7 @@ TEST(MainFrame, FactorySettingsResetTheDeviceAndCloseItsPagesWithoutTheirEdits)
     ASSERT_NE(p.doc, nullptr);
     CQorDeviceDoc* doc = p.doc;
     test::Simulator& sim = p.sim;
-    editLatitude(doc, QStringLiteral("12,5"));
+    editLatitude(doc, QLocale().toString(12.5));
     p.frame->updateCommands();
     QAction* defaults = p.frame->action(CMainFrame::Command::Defaults);
     ASSERT_TRUE(defaults->isEnabled());
