@@ -5,18 +5,22 @@
 
 namespace widgets {
 
-SectionTimeEdit::SectionTimeEdit(QWidget* parent) : QTimeEdit(parent) {}
-
-void SectionTimeEdit::mouseReleaseEvent(QMouseEvent* event)
+SectionTimeEdit::SectionTimeEdit(QWidget* parent) : QTimeEdit(parent)
 {
-    QTimeEdit::mouseReleaseEvent(event);
-    // A click in the text (not on the arrows, and not a drag that selected
-    // something) picks the section it landed in.
-    if (event->button() != Qt::LeftButton || lineEdit()->hasSelectedText() ||
-        !lineEdit()->geometry().contains(event->position().toPoint()))
-        return;
-    if (const Section section = currentSection(); section != NoSection)
-        setSelectedSection(section);
+    // The clicks land on the text field inside.
+    lineEdit()->installEventFilter(this);
+}
+
+bool SectionTimeEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // The press has put the cursor where the click landed; a click that
+    // dragged over the text keeps what it selected.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText()) {
+        if (const Section section = currentSection(); section != NoSection)
+            setSelectedSection(section);
+    }
+    return QTimeEdit::eventFilter(watched, event);
 }
 
 } // namespace widgets

@@ -17,7 +17,7 @@ public:
     explicit SectionTimeEdit(QWidget* parent = nullptr);
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace widgets
