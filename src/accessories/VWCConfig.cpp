@@ -1,4 +1,5 @@
 #include "accessories/VWCConfig.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,7 +21,7 @@ CVWCConfig::CVWCConfig(QWidget* parent, int& channelIndex, int& address)
     // as it was unless one is chosen.
     m_channel->setCurrentIndex(channelIndex >= 0 && channelIndex < kChannels ? channelIndex : -1);
     form->addRow(tr("Funkkanal"), m_channel);
-    m_address = new QSpinBox;
+    m_address = new CClampingSpinBox;
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setRange(1, 31);
     m_address->setValue(std::clamp(address, 1, 31));

@@ -1,4 +1,5 @@
 #include "firmware/BurnlinkUpdate.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "firmware/FlashProgrammer.h"
 #include "link/SerialPortEnumeration.h"
@@ -150,7 +151,7 @@ CBurnlinkUpdateStep2::CBurnlinkUpdateStep2(CBurnlinkUpdate& sheet) : m_sheet(she
         tr("Bitte prüfen Sie die COM-Nummer von \"SERLANE\" und aktualisieren Sie diese hier:"), this));
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(tr("COM-Nummer von \"SERLANE\":"), this);
-    m_com = new QSpinBox(this);
+    m_com = new CClampingSpinBox(this);
     m_com->setRange(1, kHighestCom);
     label->setBuddy(m_com);
     // Beside the number, the terminal it names and whether it exists now.

@@ -5,7 +5,7 @@
 #include "platform/NetworkAdapters.h"
 #include "platform/PortDirectory.h"
 #include "platform/Prompt.h"
-#include "shell/ClampingSpinBox.h"
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/Pictures.h"
 
 #include <QButtonGroup>
@@ -226,7 +226,7 @@ void CConnectionEditor::build()
         m_ip = new QLineEdit(m_linkGroup);
         m_ipLabel->setBuddy(m_ip);
         m_tcpPortLabel = new QLabel(tr("Port:"), m_linkGroup);
-        m_tcpPort = new QSpinBox(m_linkGroup);
+        m_tcpPort = new CClampingSpinBox(m_linkGroup);
         m_tcpPort->setRange(1, 65535);
         m_tcpPortLabel->setBuddy(m_tcpPort);
         link->addWidget(m_ipLabel, 2, 0);
@@ -259,7 +259,7 @@ void CConnectionEditor::build()
     if (m_table.timeout) {
         auto* row = new QHBoxLayout;
         auto* label = new QLabel(tr("Timeout:"), this);
-        m_timeout = new QSpinBox(this);
+        m_timeout = new CClampingSpinBox(this);
         m_timeout->setRange(1, 999999);
         label->setBuddy(m_timeout);
         row->addWidget(label);

@@ -1,6 +1,6 @@
 #include "shell/DeviceAddressDlg.h"
 
-#include "shell/ClampingSpinBox.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -4,7 +4,7 @@
 
 namespace widgets {
 
-DurationEdit::DurationEdit(QWidget* parent) : QTimeEdit(parent)
+DurationEdit::DurationEdit(QWidget* parent) : SectionTimeEdit(parent)
 {
     setDisplayFormat(QStringLiteral("H:mm:ss"));
     setTimeRange(QTime(0, 0), QTime(23, 59, 59));

@@ -5,11 +5,11 @@
 // The range is given in seconds (for example 1 to 8 x 3600). secondsChanged is
 // sent for the user's changes only; setSeconds is silent.
 
-#include <QTimeEdit>
+#include "widgets/SectionTimeEdit.h"
 
 namespace widgets {
 
-class DurationEdit : public QTimeEdit
+class DurationEdit : public SectionTimeEdit
 {
     Q_OBJECT
 

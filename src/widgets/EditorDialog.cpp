@@ -1,5 +1,7 @@
 #include "widgets/EditorDialog.h"
 
+#include "widgets/NumberText.h"
+
 #include "widgets/TabOrder.h"
 
 #include <QAbstractSpinBox>
@@ -103,7 +105,10 @@ void CEditorDialog::holdWithin(QWidget* control, double low, double high, int de
 void CEditorDialog::hold(const Hold& h)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(h.control)) {
-        // Text that is no number keeps the value the edit had.
+        // Text that is no number stays for the user to mend: OK refuses it.
+        // Where the user cannot see it, it keeps the value the edit had.
+        if (!numberIn(edit) && edit->isVisible() && edit->isEnabled())
+            return;
         const QVariant held = edit->property(kHeldValue);
         const double v = numberIn(edit).value_or(held.isValid() ? held.toDouble() : h.low);
         // No group separator: the text is read back as a number.
@@ -124,6 +129,16 @@ void CEditorDialog::accept()
     // where it is, so the typed text is taken here, as leaving the field would.
     for (QAbstractSpinBox* spin : findChildren<QAbstractSpinBox*>())
         spin->interpretText();
+    // Text that is no number is refused, and the dialog stays open on it.
+    for (const Hold& h : m_holds) {
+        auto* edit = qobject_cast<QLineEdit*>(h.control);
+        if (edit != nullptr && edit->isVisible() && edit->isEnabled() && !numberIn(edit)) {
+            widgets::tellNoNumber(h.decimals == 0);
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
+    }
     for (const Hold& h : m_holds)
         hold(h);
     if (!validate())

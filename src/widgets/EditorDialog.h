@@ -37,8 +37,10 @@ public:
     [[nodiscard]] QDialogButtonBox* buttons() const { return m_buttons; }
 
     // Holds a line edit's or spin box's number within [low, high] when it
-    // loses focus, takes Enter, and on OK. Text that is no number keeps the
-    // number the dialog last put there (`low` when it never had one).
+    // loses focus, takes Enter, and on OK. Text that is no number stays as
+    // typed and OK refuses it with the usual message; in a hidden or disabled
+    // edit it becomes the number the dialog last put there (`low` when it
+    // never had one).
     void holdWithin(QWidget* control, double low, double high, int decimals = 0);
 
     // Never narrower than the width the editor asks for, so that the opening

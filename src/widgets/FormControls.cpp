@@ -1,4 +1,5 @@
 #include "widgets/FormControls.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "widgets/CEditEx.h"
 
@@ -32,7 +33,7 @@ void sameWidth(std::initializer_list<QWidget*> controls)
 
 QTimeEdit* hourMinuteEdit(const char* name)
 {
-    auto* edit = new QTimeEdit;
+    auto* edit = new widgets::SectionTimeEdit;
     edit->setDisplayFormat(QStringLiteral("HH:mm"));
     edit->setObjectName(QLatin1String(name));
     return edit;

@@ -1,4 +1,5 @@
 #include "widgets/GridCellDelegate.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "widgets/CellChoiceBox.h"
 #include "widgets/GridModel.h"
@@ -63,7 +64,7 @@ QWidget* GridCellDelegate::makeEditor(QWidget* parent, const QModelIndex& index)
         return combo;
     }
     if (const auto* time = std::get_if<TimeEditor>(&kind)) {
-        auto* edit = new QTimeEdit(parent);
+        auto* edit = new widgets::SectionTimeEdit(parent);
         edit->setDisplayFormat(time->format);
         edit->setTimeRange(timeFor(*time, time->minimum), timeFor(*time, time->maximum));
         return edit;
@@ -105,8 +106,11 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         if (const auto* number = std::get_if<NumberEditor>(&kind)) {
             const std::optional<double> typed = readLeadingNumber(line->text());
-            if (!typed)
-                return; // not a number: the cell keeps its value
+            if (!typed) {
+                // Not a number: refused, the cell keeps its value.
+                tellNoNumberLater(number->limits.decimals == 0);
+                return;
+            }
             value = applyLimits(*typed, number->limits);
             // The cell shows what was kept even when that equals the old value.
             if (old.isValid() && old.toDouble() == value.toDouble()) {

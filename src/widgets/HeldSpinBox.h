@@ -4,8 +4,8 @@
 // while typing may go beyond them: the owner holds a typed value within the
 // limits when the field is left.
 
-#include <QDoubleSpinBox>
-#include <QSpinBox>
+#include "widgets/ClampingDoubleSpinBox.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include <algorithm>
 
@@ -49,7 +49,7 @@ private:
     Value m_high = 0;
 };
 
-using HeldSpinBox = StepHeld<QSpinBox, int>;
-using HeldDoubleSpinBox = StepHeld<QDoubleSpinBox, double>;
+using HeldSpinBox = StepHeld<CClampingSpinBox, int>;
+using HeldDoubleSpinBox = StepHeld<CClampingDoubleSpinBox, double>;
 
 } // namespace widgets

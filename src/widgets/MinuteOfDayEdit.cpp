@@ -4,7 +4,7 @@
 
 namespace widgets {
 
-MinuteOfDayEdit::MinuteOfDayEdit(QWidget* parent) : QTimeEdit(parent)
+MinuteOfDayEdit::MinuteOfDayEdit(QWidget* parent) : SectionTimeEdit(parent)
 {
     setDisplayFormat(QStringLiteral("HH:mm"));
     setTimeRange(QTime(0, 0), QTime(23, 59));

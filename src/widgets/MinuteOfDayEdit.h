@@ -5,11 +5,11 @@
 // minuteChanged is sent for the user's changes only; setMinuteOfDay is silent.
 // A device value of 1440 or more shows 00:00, as the devices mean it.
 
-#include <QTimeEdit>
+#include "widgets/SectionTimeEdit.h"
 
 namespace widgets {
 
-class MinuteOfDayEdit : public QTimeEdit
+class MinuteOfDayEdit : public SectionTimeEdit
 {
     Q_OBJECT
 

@@ -1,5 +1,9 @@
 #include "widgets/NumberText.h"
 
+#include "platform/Prompt.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +37,15 @@ std::optional<double> readLeadingNumber(const QString& text, const QLocale& loca
     }
     if (!digits)
         return std::nullopt;
+    // A unit may follow, another digit or separator may not.
+    for (; i < text.size() && text.at(i).isSpace(); ++i) {
+    }
+    if (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c.isDigit() || c == u'.' || c == u',' || QString(c) == decimal ||
+            QString(c) == locale.groupSeparator())
+            return std::nullopt;
+    }
     bool ok = false;
     const double value = number.toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
@@ -46,6 +59,21 @@ double applyLimits(double value, const NumberLimits& limits)
     result = std::max(result, limits.minimum);
     result = std::min(result, limits.maximum);
     return result;
+}
+
+void tellNoNumber(bool integer)
+{
+    platform::tell(
+        0,
+        integer ? QCoreApplication::translate("widgets::NumberText", "Bitte geben Sie eine ganze Zahl ein.")
+                : QCoreApplication::translate("widgets::NumberText", "Bitte geben Sie eine Zahl ein."),
+        platform::Icon::Warning);
+}
+
+void tellNoNumberLater(bool integer)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [integer] { tellNoNumber(integer); }, Qt::QueuedConnection);
 }
 
 QString formatNumber(double value, int decimals, const QString& unit, const QLocale& locale)

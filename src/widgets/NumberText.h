@@ -22,7 +22,9 @@ struct NumberLimits
 };
 
 // The number at the start of `text` (after blanks), or nothing when it does not
-// start with one.
+// start with one or when the number runs on into more digits or separators
+// ("0,40" where the point separates decimals, "1.2.3"): what follows the
+// number may only be blanks and a unit.
 [[nodiscard]] std::optional<double> readLeadingNumber(const QString& text, const QLocale& locale = QLocale());
 
 // `value` brought within the limits and rounded to their decimals (halves away
@@ -33,6 +35,13 @@ struct NumberLimits
 // `value` with the given decimals and the user's separator (no group
 // separators), then " " and the
 // unit when there is one.
+// Tells the user that what was typed is no number (`integer`: no whole
+// number); the field keeps its value.
+void tellNoNumber(bool integer);
+// The same once the running event is done: for an in-place editor that is
+// being closed when the text is refused.
+void tellNoNumberLater(bool integer);
+
 [[nodiscard]] QString formatNumber(double value, int decimals, const QString& unit = {},
                                    const QLocale& locale = QLocale());
 

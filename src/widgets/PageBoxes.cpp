@@ -1,13 +1,15 @@
 #include "widgets/PageBoxes.h"
+#include "widgets/SectionTimeEdit.h"
 
-#include <QSpinBox>
+#include "widgets/ClampingSpinBox.h"
+
 #include <QTimeEdit>
 
 namespace widgets {
 
 QSpinBox* numberBox(const char* name, const QString& unit, int top)
 {
-    auto* box = new QSpinBox;
+    auto* box = new CClampingSpinBox;
     box->setObjectName(QLatin1String(name));
     box->setRange(0, top);
     box->setSuffix(unit);
@@ -16,7 +18,7 @@ QSpinBox* numberBox(const char* name, const QString& unit, int top)
 
 QTimeEdit* timeBox(const char* name)
 {
-    auto* t = new QTimeEdit;
+    auto* t = new widgets::SectionTimeEdit;
     t->setObjectName(QLatin1String(name));
     t->setDisplayFormat(QStringLiteral("HH:mm"));
     return t;

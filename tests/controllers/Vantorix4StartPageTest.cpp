@@ -227,7 +227,7 @@ TEST(Vantorix4StartPage, EditsAreWrittenInTheDeviceEncodings)
          longitude,
          "180"},
         {"latitude -3 is held at 0", [&] { StartPage::type(latitude, "-3"); }, {"W 913 0"}, latitude, "0"},
-        {"text that is no number keeps the old value: nothing to write",
+        {"text that is no number is refused and keeps the old value: nothing to write",
          [&] { StartPage::type(longitude, "abc"); },
          {},
          longitude,
@@ -241,7 +241,9 @@ TEST(Vantorix4StartPage, EditsAreWrittenInTheDeviceEncodings)
         EXPECT_EQ(s.save(), c.writes) << c.what;
         EXPECT_FALSE(s.page->isModified()) << c.what;
     }
-    EXPECT_TRUE(s.harness.prompt().asked().empty());
+    // Only the text that is no number was told, with the usual message.
+    ASSERT_EQ(s.harness.prompt().messages().size(), 1u);
+    EXPECT_EQ(s.harness.prompt().messages().front().text, "Bitte geben Sie eine Zahl ein.");
 }
 
 TEST(Vantorix4StartPage, UndoAfterASaveIsAChangeToWrite)

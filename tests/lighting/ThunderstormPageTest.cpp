@@ -5,6 +5,8 @@
 #include "shell/QorDeviceDoc.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -111,6 +113,89 @@ TEST(ThunderstormPage, WritesOnlyWhatChangedInTheFamilysNumbers)
         for (int d : {1, 2, 3, 4, 6})
             StormPage::press(s.control<QCheckBox>(QStringLiteral("weekday%1").arg(d)));
         EXPECT_EQ(s.save(), QStringList{c.weekdays}) << c.device;
+    }
+}
+
+TEST(ThunderstormPage, ThePlannedRowsFollowTheCountAtEveryChange)
+{
+    StormPage s;
+    ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1));
+    auto* perDay = s.control<QSpinBox>("perDay");
+    const auto expectRows = [&s](int count, const char* how) {
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(s.control<QTimeEdit>(QStringLiteral("start%1").arg(i))->isEnabled(), i <= count)
+                << how << " " << count << ": start " << i;
+            EXPECT_EQ(s.control<QSpinBox>(QStringLiteral("duration%1").arg(i))->isEnabled(), i <= count)
+                << how << " " << count << ": duration " << i;
+        }
+    };
+    // Typed over the whole field, without leaving it.
+    for (const int count : {3, 4, 1, 0, 2}) {
+        StormPage::type(perDay, QString::number(count), false);
+        expectRows(count, "typed");
+    }
+    // Stepped with the arrow keys, down from 4 and up again.
+    StormPage::type(perDay, "4", false);
+    for (const int count : {3, 2, 1, 0}) {
+        QTest::keyClick(perDay, Qt::Key_Down);
+        expectRows(count, "stepped down");
+    }
+    for (const int count : {1, 2, 3, 4}) {
+        QTest::keyClick(perDay, Qt::Key_Up);
+        expectRows(count, "stepped up");
+    }
+}
+
+// Every ranged field of the page at both edges, one beyond each and with one
+// digit more than fits; what is shown after leaving is what is written.
+TEST(ThunderstormPage, EveryFieldIsHeldWithinItsLimits)
+{
+    struct Limit
+    {
+        const char* name;
+        int parameter; // of a Kelvra
+        int low;
+        int high;
+    };
+    const Limit limits[] = {
+        {"perDay", 835, 0, 4},
+        {"duration1", 837, 1, 60},
+        {"duration2", 839, 1, 60},
+        {"duration3", 841, 1, 60},
+        {"duration4", 843, 1, 60},
+        {"intensity", 833, 1, 20},
+        {"darkening", 834, 0, 100},
+        {"flashBrightness", 832, 10, 100},
+        {"randomDuration", 845, 0, 60},
+        // The longest wait first: the shortest stays 0 until it is tried.
+        {"maximumWait", 847, 1, 240},
+        {"minimumWait", 846, 0, 240},
+    };
+    StormPage s;
+    ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1, {"--set", "846=0"}));
+    StormPage::type(s.control<QSpinBox>("perDay"), "4");
+    s.save();
+    for (const Limit& l : limits) {
+        auto* box = s.control<QSpinBox>(l.name);
+        for (const int typed : {l.low - 1, l.low, l.high, l.high + 1, l.high * 10 + 9}) {
+            SCOPED_TRACE(std::string(l.name) + " typed " + std::to_string(typed));
+            const int before = box->value();
+            StormPage::type(box, QString::number(typed), false);
+            // The count alone is held at every keystroke.
+            if (std::string(l.name) != "perDay") {
+                EXPECT_TRUE(box->text().contains(QString::number(typed))) << "no keystroke is refused";
+            }
+            QTest::keyClick(box, Qt::Key_Tab);
+            const int held = std::clamp(typed, l.low, l.high);
+            EXPECT_EQ(box->value(), held);
+            EXPECT_EQ(box->cleanText(), QString::number(held));
+            const QStringList writes = s.save();
+            const QStringList written{QStringLiteral("W %1 %2").arg(l.parameter).arg(held)};
+            // A value held back to what it was may be written again, never another.
+            if (held != before || !writes.isEmpty()) {
+                EXPECT_EQ(writes, written);
+            }
+        }
     }
 }
 

@@ -151,6 +151,17 @@
     </message>
 </context>
 <context>
+    <name>widgets::NumberText</name>
+    <message>
+        <source>Bitte geben Sie eine ganze Zahl ein.</source>
+        <translation>Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Zahl ein.</source>
+        <translation>Please enter a number.</translation>
+    </message>
+</context>
+<context>
     <name>widgets::Ribbon</name>
     <message>
         <source>Datei</source>

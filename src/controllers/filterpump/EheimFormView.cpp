@@ -1,4 +1,5 @@
 #include "controllers/filterpump/EheimFormView.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "link/util/MyString.h"
 #include "model/QorDevice.h"
@@ -43,7 +44,7 @@ CEheimFormView::CEheimFormView(QWidget* parent) : CQorDeviceFormView(parent)
     page->addWidget(m_connected);
     auto* channelRow = new QHBoxLayout;
     channelRow->addWidget(new QLabel(tr("Der Eheim-Filter ist diesem Pumpenkanal zugeordnet:")));
-    m_channel = new QSpinBox;
+    m_channel = new CClampingSpinBox;
     m_channel->setRange(1, 1);
     channelRow->addWidget(m_channel);
     channelRow->addStretch();

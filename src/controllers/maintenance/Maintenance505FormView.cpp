@@ -1,4 +1,5 @@
 #include "controllers/maintenance/Maintenance505FormView.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "link/util/LedColours.h"
 #include "link/util/MyString.h"
@@ -155,7 +156,7 @@ void CMaintenance505FormView::buildControls()
     auto* run = new QGroupBox(tr("Wartung"));
     auto* runForm = new QFormLayout(run);
     runForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_duration = new QSpinBox;
+    m_duration = new CClampingSpinBox;
     m_duration->setRange(0, 999);
     m_duration->setSuffix(tr(" min"));
     runForm->addRow(tr("Max. Dauer"), m_duration);
@@ -183,7 +184,7 @@ void CMaintenance505FormView::buildControls()
         m_powerReturn->addButton(r, i);
         powerLayout->addWidget(r);
     }
-    m_minutes = new QSpinBox;
+    m_minutes = new CClampingSpinBox;
     m_minutes->setRange(0, 65535);
     m_minutes->setSuffix(tr(" min"));
     powerLayout->addWidget(m_minutes, 0, Qt::AlignLeft);

@@ -1,4 +1,5 @@
 #include "controllers/pumps/VantorixMiniPumpFormView.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "editors/water/CurrentPumpGroupParaSet.h"
 #include "editors/water/EditCurrentPump.h"
@@ -143,7 +144,7 @@ void CVantorixMiniPumpFormView::buildControls()
     m_maxWave = new widgets::CEditEx;
     m_minWave->setMaximumWidth(80);
     m_maxWave->setMaximumWidth(80);
-    m_random = new QSpinBox;
+    m_random = new CClampingSpinBox;
     m_random->setRange(0, 100);
     m_random->setMaximumWidth(80); // as wide as the wave durations above it
     flow->addWidget(label(tr("Min. Wellendauer")), 1, 3);

@@ -298,10 +298,12 @@ void CVantorix4SensorFormView::OnPropertyChanged(widgets::PropertyId id)
         }
         [[fallthrough]];
     default:
-        if (const auto x = widgets::readLeadingNumber(text))
+        if (const auto x = widgets::readLeadingNumber(text)) {
             changeNumber(id, data, *x);
-        else
+        } else {
+            widgets::tellNoNumberLater(false);
             changeNumber(id, data, std::nan(""));
+        }
         break;
     }
     // Every change also writes the display unit.

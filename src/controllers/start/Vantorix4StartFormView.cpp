@@ -1,4 +1,6 @@
 #include "controllers/start/Vantorix4StartFormView.h"
+#include "widgets/ClampingSpinBox.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
@@ -64,7 +66,7 @@ void CVantorix4StartFormView::buildControls()
     clockForm->addRow(tr("Zeitzone"), m_timeZone);
     m_summerTime = new QCheckBox(tr("Winter-/Sommerzeitwechsel durchführen"));
     clockForm->addRow(m_summerTime);
-    m_summerDays = new QSpinBox;
+    m_summerDays = new CClampingSpinBox;
     m_summerDays->setRange(0, 14);
     clockForm->addRow(tr("Anzahl der Tage, in denen die Zeitumstellung durchgeführt wird"), m_summerDays);
     page->addWidget(clock);
@@ -99,9 +101,9 @@ void CVantorix4StartFormView::buildControls()
     }
     auto* times = new QFormLayout;
     times->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_buzzerStart = new QTimeEdit;
+    m_buzzerStart = new widgets::SectionTimeEdit;
     m_buzzerStart->setDisplayFormat(QStringLiteral("HH:mm"));
-    m_buzzerEnd = new QTimeEdit;
+    m_buzzerEnd = new widgets::SectionTimeEdit;
     m_buzzerEnd->setDisplayFormat(QStringLiteral("HH:mm"));
     times->addRow(tr("Startzeit"), m_buzzerStart);
     times->addRow(tr("Endzeit"), m_buzzerEnd);
@@ -115,7 +117,7 @@ void CVantorix4StartFormView::buildControls()
         new QLabel(tr("(Einstellung für externe QSB-Geräte,  wie z.B. Rovovedav Avi 2, Qor Raror 2 Slave)"));
     note->setWordWrap(true);
     logoForm->addRow(note);
-    m_logoBrightness = new QSpinBox;
+    m_logoBrightness = new CClampingSpinBox;
     m_logoBrightness->setRange(20, 100);
     m_logoBrightness->setSuffix(QStringLiteral(" %"));
     logoForm->addRow(tr("Helligkeit"), m_logoBrightness);

@@ -1,4 +1,5 @@
 #include "controllers/switching/Timers305FormView.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "controllers/switching/DescriptionList.h"
 #include "controllers/switching/TimerChart.h"
@@ -192,10 +193,10 @@ void CTimers305FormView::buildControls()
     daysLayout->addWidget(weekdays);
     daysLayout->addWidget(m_dayModeButtons[1]);
     auto* intervalRow = new QHBoxLayout;
-    m_interval = new QSpinBox;
+    m_interval = new CClampingSpinBox;
     m_interval->setObjectName(QStringLiteral("interval"));
     m_interval->setRange(-9999, 9999); // held to 1 to 200 when the field is left
-    m_startOffset = new QSpinBox;
+    m_startOffset = new CClampingSpinBox;
     m_startOffset->setObjectName(QStringLiteral("startOffset"));
     m_startOffset->setRange(-9999, 9999); // held to 0 to 199 when the field is left
     intervalRow->addWidget(new QLabel(tr("Wiederholung alle")));
@@ -215,7 +216,7 @@ void CTimers305FormView::buildControls()
     m_flow->setObjectName(QStringLiteral("flowRate"));
     m_amount = new widgets::CEditEx;
     m_amount->setObjectName(QStringLiteral("amount"));
-    m_dosings = new QSpinBox;
+    m_dosings = new CClampingSpinBox;
     m_dosings->setObjectName(QStringLiteral("dosings"));
     m_dosings->setRange(-99, 99); // held to 0 to 24 when the field is left
     dosingForm->addWidget(new QLabel(tr("Durchflussmenge der Pumpe")), 0, 0);

@@ -1,4 +1,5 @@
 #include "editors/lighting/EditSeasonalLightingPoint.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "model/DeviceCalendar.h"
 #include "platform/Language.h"
@@ -18,7 +19,7 @@ constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 3
 
 QSpinBox* percentBox(const char* name)
 {
-    auto* box = new QSpinBox;
+    auto* box = new CClampingSpinBox;
     box->setObjectName(QLatin1String(name));
     box->setRange(0, 100);
     box->setSuffix(QStringLiteral(" %"));
@@ -53,7 +54,7 @@ CEditSeasonalLightingPoint::CEditSeasonalLightingPoint(QWidget* parent, std::uin
     QVBoxLayout* content = contentLayout();
     content->addWidget(new QLabel(tr("An diesem Tag eines Jahres")));
     auto* dateRow = new QHBoxLayout;
-    m_day = new QSpinBox;
+    m_day = new CClampingSpinBox;
     m_day->setObjectName(QStringLiteral("day"));
     m_day->setRange(0, 99);
     m_month = new QComboBox;

@@ -1,4 +1,5 @@
 #include "editors/lighting/EditSwitchingPoint.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "widgets/MinuteOfDayEdit.h"
 
@@ -53,7 +54,7 @@ CEditSwitchingPoint::CEditSwitchingPoint(QWidget* parent, CSwitchtime* time, std
     m_label = new QLabel;
     m_end = new widgets::MinuteOfDayEdit;
     m_end->setObjectName(QStringLiteral("end"));
-    m_value = new QSpinBox;
+    m_value = new CClampingSpinBox;
     m_value->setObjectName(QStringLiteral("value"));
     m_value->setRange(-100000, 100000);
     m_value->setKeyboardTracking(false);

@@ -1,4 +1,5 @@
 #include "editors/reminders/EditReminder.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "model/DeviceCalendar.h"
 #include "platform/Language.h"
@@ -25,7 +26,7 @@ CEditReminder::CEditReminder(QWidget* parent, CReminderPara& reminder, std::uint
     m_repeat->setObjectName(QStringLiteral("repeat"));
     m_repeat->setChecked(reminder.repeat);
 
-    m_days = new QSpinBox;
+    m_days = new CClampingSpinBox;
     m_days->setObjectName(QStringLiteral("days"));
     // The box takes any number; one outside 1 to 800 is corrected at once.
     m_days->setRange(0, 9999);

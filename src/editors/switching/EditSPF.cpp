@@ -1,4 +1,5 @@
 #include "editors/switching/EditSPF.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "editors/switching/FunctionChooser.h"
 #include "editors/switching/OutputFunctionNames.h"
@@ -77,7 +78,7 @@ void CEditSPF::buildChannelControls(const CQorDevice& device)
     behaviourLayout->addWidget(m_invert);
     auto* delayRow = new QHBoxLayout;
     delayRow->addWidget(new QLabel(tr("Blackout-Verzögerung"), behaviour));
-    m_delay = new QSpinBox(behaviour);
+    m_delay = new CClampingSpinBox(behaviour);
     m_delay->setObjectName(QStringLiteral("delay"));
     // Typing is not restricted; leaving the field holds the delay within 0 to 30.
     m_delay->setRange(0, 99);

@@ -1,4 +1,5 @@
 #include "editors/water/EditCurrentPump.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "link/util/MyString.h"
 #include "model/QorDevice.h"
@@ -32,7 +33,7 @@ QString pumpTitle(int index)
 
 QSpinBox* percentBox(int value)
 {
-    auto* box = new QSpinBox;
+    auto* box = new CClampingSpinBox;
     box->setRange(0, 100);
     box->setSuffix(QStringLiteral(" %"));
     box->setValue(value);

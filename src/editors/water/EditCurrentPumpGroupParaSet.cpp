@@ -1,4 +1,6 @@
 #include "editors/water/EditCurrentPumpGroupParaSet.h"
+#include "widgets/ClampingSpinBox.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "link/util/MyString.h"
 #include "model/QorDevice.h"
@@ -206,7 +208,7 @@ void showNumber(QLineEdit* edit, double v)
 
 QSpinBox* spin(int low, int high, const QString& suffix = {})
 {
-    auto* box = new QSpinBox;
+    auto* box = new CClampingSpinBox;
     box->setRange(low, high);
     if (!suffix.isEmpty())
         box->setSuffix(suffix);
@@ -294,9 +296,9 @@ void CEditCurrentPumpGroupParaSet::buildControls(bool showDelete)
     };
     addKind(0);
     auto* window = new QFormLayout;
-    m_start = new QTimeEdit;
+    m_start = new widgets::SectionTimeEdit;
     m_start->setDisplayFormat(QStringLiteral("HH:mm"));
-    m_end = new QTimeEdit;
+    m_end = new widgets::SectionTimeEdit;
     m_end->setDisplayFormat(QStringLiteral("HH:mm"));
     window->addRow(tr("Start"), m_start);
     window->addRow(tr("Ende"), m_end);

@@ -1,4 +1,5 @@
 #include "editors/water/EditLevelControl513.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "model/QorDevice.h"
 #include "widgets/DurationEdit.h"
@@ -24,7 +25,7 @@ constexpr int kLongestDuration = 8 * 3600;
 // what the device has.
 QSpinBox* numberBox(int high, int value)
 {
-    auto* box = new QSpinBox;
+    auto* box = new CClampingSpinBox;
     box->setRange(1, high);
     box->setValue(value);
     return box;

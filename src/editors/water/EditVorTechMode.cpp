@@ -1,4 +1,5 @@
 #include "editors/water/EditVorTechMode.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "editors/water/VorTechMode.h"
 #include "widgets/CEditEx.h"
@@ -89,8 +90,8 @@ CEditVorTechMode::CEditVorTechMode(QWidget* parent, std::array<std::uint8_t, 4>&
     m_timesRow = new QWidget;
     auto* timesLayout = new QHBoxLayout(m_timesRow);
     timesLayout->setContentsMargins(0, 0, 0, 0);
-    m_start = new QTimeEdit;
-    m_end = new QTimeEdit;
+    m_start = new widgets::SectionTimeEdit;
+    m_end = new widgets::SectionTimeEdit;
     m_start->setDisplayFormat(QStringLiteral("HH:mm"));
     m_end->setDisplayFormat(QStringLiteral("HH:mm"));
     timesLayout->addWidget(new QLabel(tr("Start")));

@@ -1,4 +1,5 @@
 #include "lighting/acclimation/AcclimationFormView.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
@@ -68,7 +69,7 @@ CAcclimationFormView::CAcclimationFormView(QWidget* parent) : CQorDeviceFormView
         return e;
     };
     const auto percentEdit = [](const char* name) {
-        auto* e = new QSpinBox;
+        auto* e = new CClampingSpinBox;
         e->setObjectName(QLatin1String(name));
         e->setRange(-1000, 1000);
         e->setKeyboardTracking(false);

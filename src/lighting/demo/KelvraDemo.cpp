@@ -1,4 +1,6 @@
 #include "lighting/demo/KelvraDemo.h"
+#include "widgets/ClampingDoubleSpinBox.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "link/DemoLink.h"
 #include "platform/Clock.h"
@@ -74,7 +76,7 @@ QPushButton* button(const QString& text, const char* name)
 
 QSpinBox* CKelvraDemo::number(const char* name, int value, int maximum)
 {
-    auto* box = new QSpinBox;
+    auto* box = new CClampingSpinBox;
     box->setObjectName(QLatin1String(name));
     box->setRange(0, maximum);
     box->setValue(value);
@@ -143,7 +145,7 @@ CKelvraDemo::CKelvraDemo(QWidget* owner) : QDialog(owner)
     m_firstAddress = number("firstAddress", 1, 0xFFFF);
     m_newAddress = number("newAddress", 1, 255);
     m_radioChannel = number("radioChannel", 15);
-    m_temperature = new QDoubleSpinBox;
+    m_temperature = new CClampingDoubleSpinBox;
     m_temperature->setObjectName(QStringLiteral("temperature"));
     m_temperature->setReadOnly(true);
     m_temperature->setButtonSymbols(QAbstractSpinBox::NoButtons);

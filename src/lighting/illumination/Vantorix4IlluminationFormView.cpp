@@ -1,4 +1,5 @@
 #include "lighting/illumination/Vantorix4IlluminationFormView.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "editors/lighting/EditDimmingPoint.h"
 #include "editors/lighting/EditSwitchingPoint.h"
@@ -300,7 +301,7 @@ QWidget* CVantorix4IlluminationFormView::buildLampBox()
         m_cloudShift->setRange(-100, 100);
         m_cloudShift->setStepLimits(0, kMaxCloudShift);
         m_cloudShift->setKeyboardTracking(false);
-        m_curveShift = new QTimeEdit;
+        m_curveShift = new widgets::SectionTimeEdit;
         m_curveShift->setObjectName(QStringLiteral("curveShift"));
         m_curveShift->setDisplayFormat(QStringLiteral("H:mm:ss"));
         m_curveShift->setTimeRange(QTime(0, 0, 0), QTime(1, 8, 15));

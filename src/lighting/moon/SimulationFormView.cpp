@@ -4,8 +4,8 @@
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
 #include "platform/Language.h"
-#include "shell/ClampingSpinBox.h"
 #include "widgets/CEditEx.h"
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/CTextProgressCtrl.h"
 #include "widgets/FormControls.h"
 

@@ -11,7 +11,7 @@ constexpr double kFahrenheitPerCelsius = 1.8;
 }
 
 CTenthsSpinBox::CTenthsSpinBox(int stepLow, int stepHigh, QWidget* parent)
-    : QDoubleSpinBox(parent), m_stepLow(stepLow), m_stepHigh(stepHigh)
+    : CClampingDoubleSpinBox(parent), m_stepLow(stepLow), m_stepHigh(stepHigh)
 {
     setDecimals(1);
     // Wide enough for what can be typed in either unit.

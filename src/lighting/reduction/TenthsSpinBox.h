@@ -5,9 +5,9 @@
 // degree Celsius and only within the step range; typing may go beyond it,
 // the page holds what was typed within its own bounds.
 
-#include <QDoubleSpinBox>
+#include "widgets/ClampingDoubleSpinBox.h"
 
-class CTenthsSpinBox : public QDoubleSpinBox
+class CTenthsSpinBox : public CClampingDoubleSpinBox
 {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
 #include "lighting/seasonal/SeasonalLightingFormView.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "editors/lighting/EditSeasonalLightingPoint.h"
 #include "lighting/illumination/Vantorix4IlluminationFormView.h"
@@ -9,11 +10,11 @@
 #include "model/QorDevice.h"
 #include "platform/Language.h"
 #include "platform/Prompt.h"
-#include "shell/ClampingSpinBox.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/chart/CChartPrint.h"
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/Pictures.h"
 #include "widgets/WaitCursor.h"
 
@@ -149,7 +150,7 @@ void CSeasonalLightingFormView::buildControls()
         top->addWidget(b);
     top->addStretch();
     top->addWidget(new QLabel(tr("Mittagszeit soll um diese Uhrzeit sein:")));
-    m_noon = new QTimeEdit;
+    m_noon = new widgets::SectionTimeEdit;
     m_noon->setObjectName(QStringLiteral("noon"));
     m_noon->setDisplayFormat(QStringLiteral("H:mm"));
     m_noon->setTime(QTime(0, 0));

@@ -2,9 +2,9 @@
 
 #include "lighting/start/KelvraStartNumbers.h"
 #include "model/QorDevice.h"
-#include "shell/ClampingSpinBox.h"
 #include "shell/QorDeviceDoc.h"
 #include "widgets/CEditEx.h"
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/start/ClockRow.h"
 #include "widgets/start/HemisphereRow.h"

@@ -1,9 +1,9 @@
 #include "lighting/start/MoltraneKLCStartFormView.h"
 
 #include "model/QorDevice.h"
-#include "shell/ClampingSpinBox.h"
 #include "widgets/CEditEx.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/FormControls.h"
 #include "widgets/start/ClockRow.h"
 #include "widgets/start/IdentitySection.h"

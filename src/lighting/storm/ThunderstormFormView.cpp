@@ -1,8 +1,9 @@
 #include "lighting/storm/ThunderstormFormView.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "model/QorDevice.h"
-#include "shell/ClampingSpinBox.h"
 #include "shell/NerevoApp.h"
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/FormControls.h"
 
 #include <QCheckBox>
@@ -69,7 +70,7 @@ void CThunderstormFormView::buildControls()
     plannedLayout->addLayout(days);
     auto* storms = new QGridLayout;
     for (int i = 0; i < kPlanned; ++i) {
-        m_start[i] = new QTimeEdit;
+        m_start[i] = new widgets::SectionTimeEdit;
         m_start[i]->setDisplayFormat(QStringLiteral("HH:mm"));
         m_start[i]->setObjectName(QStringLiteral("start%1").arg(i + 1));
         m_duration[i] = spin(1, 60, QStringLiteral("duration%1").arg(i + 1), minutes);
@@ -138,17 +139,27 @@ void CThunderstormFormView::buildControls()
     page->addWidget(m_playThunder);
     page->addStretch();
 
-    // The count is held at once, and decides which planned thunderstorms can be edited.
-    connect(m_perDay->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    // The count is held at once, and decides which planned thunderstorms can be
+    // edited: at every keystroke and step, from the text as it stands (the
+    // box's value follows only a complete number within its range).
+    connect(m_perDay->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, [this] {
         if (isUpdating())
             return;
         bool ok = false;
-        const int typed = text.trimmed().toInt(&ok);
-        if (ok && (typed < 0 || typed > kPlanned)) {
-            m_perDay->setValue(std::clamp(typed, 0, kPlanned));
-            m_perDay->selectAll();
+        const int typed = m_perDay->cleanText().trimmed().toInt(&ok);
+        if (ok && typed != m_perDay->value()) {
+            const int held = std::clamp(typed, 0, kPlanned);
+            if (held != typed) {
+                m_perDay->setValue(held);
+                m_perDay->selectAll();
+            }
         }
         ShowValues();
+    });
+    // The arrows change the value without a text signal of the edit.
+    connect(m_perDay, &QSpinBox::valueChanged, this, [this] {
+        if (!isUpdating())
+            ShowValues();
     });
     connect(m_minimumWait, &QSpinBox::editingFinished, this, &CThunderstormFormView::holdWaits);
     connect(m_maximumWait, &QSpinBox::editingFinished, this, &CThunderstormFormView::holdWaits);
@@ -235,7 +246,9 @@ bool CThunderstormFormView::WriteToDevice()
 
 void CThunderstormFormView::ShowValues()
 {
-    const int perDay = m_perDay->value();
+    bool typed = false;
+    const int text = m_perDay->cleanText().trimmed().toInt(&typed);
+    const int perDay = typed ? std::clamp(text, 0, kPlanned) : m_perDay->value();
     for (int i = 0; i < kPlanned; ++i) {
         m_start[i]->setEnabled(i < perDay);
         m_duration[i]->setEnabled(i < perDay);

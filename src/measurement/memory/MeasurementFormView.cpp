@@ -1,4 +1,5 @@
 #include "measurement/memory/MeasurementFormView.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "measurement/MeasurementTableFile.h"
 #include "measurement/memory/SaveMeasOptions.h"
@@ -80,7 +81,7 @@ CMeasurementFormView::CMeasurementFormView(const MeasurementTableNumbers& number
     m_lastDate->setEnabled(false);
     m_lastDate->setLocale(platform::languageLocale());
     m_lastDate->setDisplayFormat(platform::dateFormat());
-    m_lastTime = new QTimeEdit;
+    m_lastTime = new widgets::SectionTimeEdit;
     m_lastTime->setObjectName(QStringLiteral("lastTime"));
     m_lastTime->setDisplayFormat(QStringLiteral("HH:mm"));
     m_lastTime->setEnabled(false);

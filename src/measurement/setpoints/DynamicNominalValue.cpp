@@ -1,4 +1,5 @@
 #include "measurement/setpoints/DynamicNominalValue.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "link/util/FileUtilities.h"
 #include "measurement/setpoints/EditFileDynamicNominalValue.h"
@@ -124,9 +125,9 @@ void CDynamicNominalValue::buildControls()
     m_sensorGroup = new QGroupBox(tr("Quellsensor"));
     auto* sensorForm = new QFormLayout(m_sensorGroup);
     sensorForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_group = new QSpinBox;
+    m_group = new CClampingSpinBox;
     m_group->setObjectName(QStringLiteral("group"));
-    m_index = new QSpinBox;
+    m_index = new CClampingSpinBox;
     m_index->setObjectName(QStringLiteral("index"));
     sensorForm->addRow(tr("kommt aus QSB-Gruppe"), m_group);
     sensorForm->addRow(tr("hat in der Gruppe den Sensorindex"), m_index);

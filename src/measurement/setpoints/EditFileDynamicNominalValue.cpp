@@ -1,4 +1,5 @@
 #include "measurement/setpoints/EditFileDynamicNominalValue.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "link/Connection.h"
 #include "measurement/LocaleCodec.h"
@@ -97,7 +98,7 @@ CEditDNVFileRow::CEditDNVFileRow(QWidget* parent, int sensorKind, const QDate& d
     // The device's calendar starts on 1 January 2000.
     m_date->setMinimumDate(QDate(2000, 1, 1));
     m_date->setDate(date.isValid() && date >= QDate(2000, 1, 1) ? date : QDate(2000, 1, 1));
-    m_time = new QTimeEdit;
+    m_time = new widgets::SectionTimeEdit;
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_time->setTime(time);

@@ -1,4 +1,5 @@
 #include "settings/network/LANProperties.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
@@ -95,9 +96,9 @@ CLANProperties::CLANProperties(QWidget* parent, CQorDevice& device)
     n->addWidget(m_ntpAddress, 0, 1);
     n->addWidget(byName, 1, 0);
     n->addWidget(m_ntpName, 1, 1, 1, 2);
-    m_timeZone = new QSpinBox(ntp);
+    m_timeZone = new CClampingSpinBox(ntp);
     m_timeZone->setRange(-99, 99); // held within -13 to 13 below
-    m_interval = new QSpinBox(ntp);
+    m_interval = new CClampingSpinBox(ntp);
     m_interval->setRange(0, 99999); // held within 0 to 30000 below
     m_currentNtp = new CIpAddressEdit(ntp);
     m_currentNtp->setEnabled(false);

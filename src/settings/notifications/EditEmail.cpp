@@ -1,4 +1,5 @@
 #include "settings/notifications/EditEmail.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "model/QorDevice.h"
 #include "platform/Language.h"
@@ -81,7 +82,7 @@ CEditEmail::CEditEmail(QWidget* parent, CEmail* entry, const CQorDevice* device)
         m_condition->addItem(CEmail::ConditionText(static_cast<notifications::SendCondition>(c)), c);
     when->addRow(tr("Versandbedingung"), m_condition);
     m_timeLabel = new QLabel;
-    m_time = new QTimeEdit;
+    m_time = new widgets::SectionTimeEdit;
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setMaximumWidth(120);
     m_time->setAlignment(Qt::AlignRight);

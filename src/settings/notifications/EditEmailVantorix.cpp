@@ -1,4 +1,5 @@
 #include "settings/notifications/EditEmailVantorix.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "platform/Language.h"
 #include "widgets/CEditEx.h"
@@ -106,7 +107,7 @@ CEditEmailVantorix::CEditEmailVantorix(QWidget* parent, CEmailVantorix* entry)
     m_timing->setObjectName(QStringLiteral("timing"));
     when->addRow(QString(), m_timing);
     m_timeLabel = new QLabel;
-    m_time = new QTimeEdit;
+    m_time = new widgets::SectionTimeEdit;
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setMaximumWidth(120);
     when->addRow(m_timeLabel, m_time);

@@ -1,4 +1,6 @@
 #include "settings/notifications/EditSMS.h"
+#include "widgets/ClampingSpinBox.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "platform/Language.h"
 #include "widgets/CEditEx.h"
@@ -65,11 +67,11 @@ CEditSMS::CEditSMS(QWidget* parent, double firmware, CSMS* entry, int connection
     m_mode->setObjectName(QStringLiteral("mode"));
     when->addRow(QString(), m_mode);
     m_timeLabel = new QLabel(tr("Versandzeit"));
-    m_time = new QTimeEdit;
+    m_time = new widgets::SectionTimeEdit;
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setMaximumWidth(120);
     when->addRow(m_timeLabel, m_time);
-    m_address = new QSpinBox;
+    m_address = new CClampingSpinBox;
     m_address->setObjectName(QStringLiteral("address"));
     // Wider than the limits, so that a number typed beyond them can be held within them.
     m_address->setRange(0, 99);
@@ -78,7 +80,7 @@ CEditSMS::CEditSMS(QWidget* parent, double firmware, CSMS* entry, int connection
     when->addRow(m_addressLabel, m_address);
     // The module keeps a response time; this editor leaves it as it is.
     auto* responseRow = new QHBoxLayout;
-    m_responseTime = new QSpinBox;
+    m_responseTime = new CClampingSpinBox;
     m_responseTime->setRange(0, 99);
     auto* responseLabel = new QLabel(tr("Max. Antwortzeit"));
     auto* responseUnit = new QLabel(tr("s"));

@@ -1,4 +1,6 @@
 #include "settings/notifications/SMSModuleFormView.h"
+#include "widgets/ClampingSpinBox.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "link/util/MyString.h"
 #include "model/QorDevice.h"
@@ -243,7 +245,7 @@ void CSMSModuleFormView::buildControls()
     m_powerFailure = new QCheckBox(tr("Stromausfall"));
     m_powerFailure->setEnabled(false);
     stateForm->addRow(QString(), m_powerFailure);
-    m_clock = new QTimeEdit;
+    m_clock = new widgets::SectionTimeEdit;
     m_clock->setObjectName(QStringLiteral("clock"));
     m_clock->setDisplayFormat(QStringLiteral("HH:mm"));
     m_clock->setMaximumWidth(120);
@@ -272,7 +274,7 @@ void CSMSModuleFormView::buildControls()
     pinRow->addWidget(m_pin);
     pinRow->addStretch();
     settingsForm->addRow(pinRow);
-    m_maxPerDay = new QSpinBox;
+    m_maxPerDay = new CClampingSpinBox;
     m_maxPerDay->setObjectName(QStringLiteral("maxPerDay"));
     m_maxPerDay->setRange(1, kMaxPerDay);
     m_maxPerDay->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);

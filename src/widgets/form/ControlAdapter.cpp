@@ -1,6 +1,7 @@
 #include "widgets/form/ControlAdapter.h"
 
 #include "widgets/IpAddressEdit.h"
+#include "widgets/NumberText.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -188,9 +189,12 @@ public:
             if (const auto d = parse())
                 m_last = *d;
         });
+        // Text that is no number is refused with the usual message.
         QObject::connect(m_e, &QLineEdit::editingFinished, &m_context, [this] {
-            if (!parse())
-                show(m_last);
+            if (parse())
+                return;
+            show(m_last);
+            widgets::tellNoNumberLater(m_decimals == 0);
         });
     }
     QVariant value() const override

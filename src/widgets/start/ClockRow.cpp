@@ -1,4 +1,5 @@
 #include "widgets/start/ClockRow.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include "model/QorDevice.h"
 #include "platform/Clock.h"
@@ -12,7 +13,7 @@
 
 CClockRow::CClockRow(QWidget* parent) : QWidget(parent)
 {
-    m_time = new QTimeEdit;
+    m_time = new widgets::SectionTimeEdit;
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_date = new QDateEdit;
     m_date->setCalendarPopup(true);

@@ -10,11 +10,12 @@
 #include <optional>
 #include <utility>
 
-class CClampingSpinBox final : public QSpinBox
+class CClampingSpinBox : public QSpinBox
 {
     Q_OBJECT
 public:
-    explicit CClampingSpinBox(int low, int high, QWidget* parent = nullptr);
+    explicit CClampingSpinBox(QWidget* parent = nullptr);
+    CClampingSpinBox(int low, int high, QWidget* parent = nullptr);
 
     // The arrows and arrow keys step only within low..high, a part of the
     // range; what is typed is still held within the whole range.

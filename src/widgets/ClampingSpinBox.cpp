@@ -1,4 +1,4 @@
-#include "shell/ClampingSpinBox.h"
+#include "widgets/ClampingSpinBox.h"
 
 #include <algorithm>
 
@@ -17,10 +17,14 @@ QString bareNumber(const QString& input, const QString& prefix, const QString& s
 
 } // namespace
 
-CClampingSpinBox::CClampingSpinBox(int low, int high, QWidget* parent) : QSpinBox(parent)
+CClampingSpinBox::CClampingSpinBox(QWidget* parent) : QSpinBox(parent)
+{
+    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+}
+
+CClampingSpinBox::CClampingSpinBox(int low, int high, QWidget* parent) : CClampingSpinBox(parent)
 {
     setRange(low, high);
-    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 
 QValidator::State CClampingSpinBox::validate(QString& input, int& pos) const

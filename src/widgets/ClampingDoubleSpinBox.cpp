@@ -1,0 +1,115 @@
+#include "widgets/ClampingDoubleSpinBox.h"
+
+#include "widgets/NumberText.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString bareNumber(const QString& input, const QString& prefix, const QString& suffix)
+{
+    QString text = input;
+    if (!suffix.isEmpty() && text.endsWith(suffix))
+        text.chop(suffix.size());
+    if (!prefix.isEmpty() && text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    return text.trimmed();
+}
+
+// Characters that can be part of a number on its way to being typed.
+bool numberLike(const QString& text)
+{
+    if (text.size() > 24)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isDigit() || c == u'-' || c == u'+' || c == u'.' || c == u',' || c == u' ';
+    });
+}
+
+} // namespace
+
+CClampingDoubleSpinBox::CClampingDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+{
+    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+}
+
+std::optional<double> CClampingDoubleSpinBox::typedNumber() const
+{
+    return numberIn(bareNumber(lineEdit()->text(), prefix(), suffix()));
+}
+
+std::optional<double> CClampingDoubleSpinBox::numberIn(const QString& text) const
+{
+    // The user's separator and the point both separate the decimals; another
+    // separator makes it no number ("0,40" where the point is the separator).
+    if (!numberLike(text))
+        return std::nullopt;
+    const auto v = widgets::readLeadingNumber(text, locale());
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return v;
+}
+
+QValidator::State CClampingDoubleSpinBox::validate(QString& input, int& pos) const
+{
+    const QString text = bareNumber(input, prefix(), suffix());
+    if (text.isEmpty())
+        return QValidator::Intermediate;
+    if (!numberLike(text))
+        return QValidator::Invalid;
+    const auto v = numberIn(text);
+    // Out of range, too many decimals or no number yet: taken while typing,
+    // held or refused when the field is left.
+    if (!v || *v < minimum() || *v > maximum())
+        return QValidator::Intermediate;
+    // A typed point where the user's separator is another is made that one
+    // when the field is left, never read as a group separator.
+    if (text.contains(u'.') && locale().decimalPoint() != QStringLiteral("."))
+        return QValidator::Intermediate;
+    return QDoubleSpinBox::validate(input, pos) == QValidator::Acceptable ? QValidator::Acceptable
+                                                                          : QValidator::Intermediate;
+}
+
+void CClampingDoubleSpinBox::fixup(QString& input) const
+{
+    const auto typed = numberIn(bareNumber(input, prefix(), suffix()));
+    if (!typed) {
+        input = textFromValue(value());
+        return;
+    }
+    const double scale = std::pow(10.0, decimals());
+    input = textFromValue(std::clamp(std::round(*typed * scale) / scale, minimum(), maximum()));
+}
+
+bool CClampingDoubleSpinBox::refuseNoNumber()
+{
+    const QString text = bareNumber(lineEdit()->text(), prefix(), suffix());
+    if (m_telling || text.isEmpty() || typedNumber())
+        return true;
+    m_telling = true;
+    lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
+    widgets::tellNoNumber(false);
+    setFocus();
+    selectAll();
+    m_telling = false;
+    return false;
+}
+
+void CClampingDoubleSpinBox::focusOutEvent(QFocusEvent* event)
+{
+    refuseNoNumber();
+    QDoubleSpinBox::focusOutEvent(event);
+}
+
+void CClampingDoubleSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !refuseNoNumber()) {
+        event->accept();
+        return;
+    }
+    QDoubleSpinBox::keyPressEvent(event);
+}

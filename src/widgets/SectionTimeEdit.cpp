@@ -1,0 +1,26 @@
+#include "widgets/SectionTimeEdit.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace widgets {
+
+SectionTimeEdit::SectionTimeEdit(QWidget* parent) : QTimeEdit(parent)
+{
+    // The clicks land on the text field inside.
+    lineEdit()->installEventFilter(this);
+}
+
+bool SectionTimeEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // The press has put the cursor where the click landed; a click that
+    // dragged over the text keeps what it selected.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText()) {
+        if (const Section section = currentSection(); section != NoSection)
+            setSelectedSection(section);
+    }
+    return QTimeEdit::eventFilter(watched, event);
+}
+
+} // namespace widgets

@@ -1,0 +1,152 @@
+// Every ranged field of the editors takes what is typed and shows the nearest
+// limit when it is left; OK stores what it shows. Each limit is tried at its
+// edge, one beyond it, and with one digit more than fits, under a German and
+// an English system locale, in both languages of the program.
+
+#include "support/ScopedLocale.h"
+
+#include "editors/lighting/EditSeasonalLightingPoint.h"
+#include "editors/reminders/EditReminder.h"
+#include "model/ReminderPara.h"
+#include "shell/LanguageCatalogue.h"
+
+#include <gtest/gtest.h>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One editor opened on fixed values; `stored` reads what OK wrote back.
+struct Opened
+{
+    std::shared_ptr<void> values;
+    std::unique_ptr<CEditorDialog> dialog;
+    std::function<int()> stored;
+};
+
+struct Field
+{
+    const char* editor;
+    const char* name; // the control's object name
+    int low;          // the limits the editor holds the field within
+    int high;
+    std::function<Opened()> open;
+    bool atOnce = false; // held at every keystroke rather than on leaving
+};
+
+Opened seasonal(int which)
+{
+    struct Values
+    {
+        std::uint16_t day = 40; // 10 February
+        std::uint8_t brightness = 50;
+        std::uint8_t length = 60;
+    };
+    auto v = std::make_shared<Values>();
+    Opened o;
+    o.dialog = std::make_unique<CEditSeasonalLightingPoint>(nullptr, &v->day, &v->brightness, &v->length);
+    Values* p = v.get();
+    o.stored = [p, which]() -> int {
+        if (which == 0)
+            return p->day;
+        return which == 1 ? p->brightness : p->length;
+    };
+    o.values = v;
+    return o;
+}
+
+Opened reminder()
+{
+    auto r = std::make_shared<CReminderPara>();
+    r->intervalDays = 30;
+    r->dueDay = 100;
+    Opened o;
+    o.dialog = std::make_unique<CEditReminder>(nullptr, *r, std::uint16_t{100});
+    CReminderPara* p = r.get();
+    o.stored = [p] { return static_cast<int>(p->intervalDays); };
+    o.values = r;
+    return o;
+}
+
+const std::vector<Field>& fields()
+{
+    static const std::vector<Field> table = {
+        // The day of a February date: limited to 1 to 31 when the day is left.
+        {"seasonal", "day", 1, 31, [] { return seasonal(0); }},
+        {"seasonal", "brightness", 0, 100, [] { return seasonal(1); }},
+        {"seasonal", "duration", 0, 100, [] { return seasonal(2); }},
+        {"reminder", "days", 1, 800, reminder, true},
+    };
+    return table;
+}
+
+// A day of February is stored as its day of the year (from 0): 1 February is
+// 31; a day beyond the 28th, which the field lets stand, is the 28th (58).
+int storedAs(const Field& f, int shown)
+{
+    return std::string(f.name) == "day" ? std::min(shown, 28) + 30 : shown;
+}
+
+class RangedFields : public testing::TestWithParam<std::tuple<std::size_t, int, int>>
+{};
+
+TEST_P(RangedFields, TakeWhatIsTypedAndShowTheNearestLimit)
+{
+    const auto [index, english, englishLocale] = GetParam();
+    const Field& f = fields()[index];
+    LanguageCatalogue::Install(english);
+    const test::ScopedLocale locale(englishLocale != 0 ? test::ScopedLocale::english()
+                                                       : test::ScopedLocale::german());
+    const int oneDigitMore = f.high * 10 + 9;
+    for (const int typed : {f.low - 1, f.low, f.low + 1, f.high - 1, f.high, f.high + 1, oneDigitMore}) {
+        if (typed < 0 && f.low == 0)
+            continue;
+        SCOPED_TRACE(std::string(f.editor) + " " + f.name + " typed " + std::to_string(typed));
+        const int held = std::clamp(typed, f.low, f.high);
+        for (const bool byEnter : {false, true}) {
+            Opened o = f.open();
+            o.dialog->show();
+            o.dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(o.dialog.get()));
+            auto* box = o.dialog->findChild<QSpinBox*>(QLatin1String(f.name));
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QString::number(typed));
+            auto* line = box->findChild<QLineEdit*>();
+            if (!f.atOnce) {
+                EXPECT_TRUE(line->text().contains(QString::number(typed))) << "no keystroke is refused";
+            }
+            if (byEnter) {
+                // Enter takes the value and OK's default closes the dialog.
+                QTest::keyClick(box, Qt::Key_Return);
+            } else {
+                QTest::keyClick(box, Qt::Key_Tab);
+                EXPECT_EQ(box->cleanText(), QString::number(held)) << "shown";
+                QTest::mouseClick(o.dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            }
+            EXPECT_EQ(o.dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(o.stored(), storedAs(f, held)) << (byEnter ? "Enter" : "OK") << ": stored";
+        }
+    }
+    LanguageCatalogue::Install(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, RangedFields,
+                         testing::Combine(testing::Range<std::size_t>(0, fields().size()),
+                                          testing::Values(0, 1), testing::Values(0, 1)),
+                         [](const testing::TestParamInfo<RangedFields::ParamType>& info) {
+                             const Field& f = fields()[std::get<0>(info.param)];
+                             return std::string(f.editor) + "_" + f.name +
+                                    (std::get<1>(info.param) != 0 ? "_en" : "_de") +
+                                    (std::get<2>(info.param) != 0 ? "_pointLocale" : "_commaLocale");
+                         });
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "widgets/MinuteOfDayEdit.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QTest>
+
+// One click in the hours or the minutes of a time field, then digits: they
+// replace the section clicked, wherever in it the click landed.
+TEST(TimeField, DigitsAfterOneClickReplaceTheSectionClicked)
+{
+    struct Case
+    {
+        double at; // where across the text the click lands, 0 to 1
+        const char* digits;
+        int minuteOfDay;
+    };
+    for (const Case& c : {Case{0.05, "07", 7 * 60 + 30}, Case{0.3, "21", 21 * 60 + 30},
+                          Case{0.7, "45", 19 * 60 + 45}, Case{0.95, "05", 19 * 60 + 5}}) {
+        SCOPED_TRACE(c.digits);
+        widgets::MinuteOfDayEdit edit;
+        edit.setMinuteOfDay(19 * 60 + 30);
+        edit.resize(160, edit.sizeHint().height());
+        edit.show();
+        edit.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+        QLineEdit* line = edit.findChild<QLineEdit*>();
+        const QFontMetrics metrics(line->font());
+        const int textWidth = metrics.horizontalAdvance(line->text());
+        const QPoint point(line->contentsRect().left() + 4 + static_cast<int>(c.at * textWidth),
+                           line->height() / 2);
+        QTest::mouseClick(line, Qt::LeftButton, {}, point);
+        QTest::keyClicks(&edit, c.digits);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_EQ(edit.minuteOfDay(), c.minuteOfDay) << edit.text().toStdString();
+    }
+}
