@@ -759,15 +759,23 @@ TEST(SettingsBackup, TheFileDialogsOpenInTheDocumentsFolderThenWhereTheLastFileW
     const QString saved = QDir(elsewhere).filePath(QStringLiteral("Einstellungen.par"));
     r.prompt.pickFile(saved);
     ASSERT_TRUE(model::SaveSettingsToFile(r.device));
-    r.prompt.pickFile(saved);
+    // A file opened from another folder: the next dialog opens there.
+    const QString other = r.file("copies");
+    QDir().mkpath(other);
+    const QString copy = QDir(other).filePath(QStringLiteral("Kopie.par"));
+    ASSERT_TRUE(QFile::copy(saved, copy));
+    r.prompt.pickFile(copy);
     ASSERT_TRUE(model::RestoreSettingsFromFile(r.device));
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSettingsToFile(r.device));
     QStringList folders;
     for (const auto& asked : r.prompt.asked()) {
         if (const auto* file = std::get_if<platform::FileRequest>(&asked))
             folders << QDir::cleanPath(file->directory);
     }
     QFile::remove(userDirs);
-    EXPECT_EQ(lines(folders), lines({QDir::cleanPath(documents.path()), QDir::cleanPath(elsewhere)}));
+    EXPECT_EQ(lines(folders),
+              lines({QDir::cleanPath(documents.path()), QDir::cleanPath(elsewhere), QDir::cleanPath(other)}));
 }
 
 } // namespace
