@@ -1,0 +1,244 @@
+// Everything a page saves is in the device's backup. On every page of every
+// device each control that takes an edit is worked once, the first row of
+// each of its lists is edited through its editor, and the page is saved;
+// every parameter the device then receives must be in the settings list of
+// the device's definition file, in its sensor data, or in the short table
+// below of what a backup leaves out on purpose. A page that gains a setting,
+// or a layout that moves a block away from its list, fails here by name.
+
+#include "controllers/PageHarness.h"
+#include "PageEdits.h"
+#include "SimulatedDevices.h"
+#include "support/DialogDriver.h"
+
+#include "app/PageTable.h"
+#include "model/ParameterArray.h"
+#include "model/QorDevice.h"
+#include "shell/NavTreeCtrl.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/QorDeviceFormView.h"
+#include "shell/UnavailableFormView.h"
+#include "widgets/CGridListCtrlEx.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QDialog>
+#include <QSet>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a backup leaves out on purpose, and why: the devices (all when empty;
+// "sms-module" for the SMS module's own numbers), the numbers from `first`
+// to `last`, repeated `times` times `every` numbers further on.
+struct NotBackedUp
+{
+    const char* devices;
+    int first;
+    int last;
+    int times;
+    int every;
+    const char* reason;
+};
+
+const NotBackedUp kNotBackedUp[] = {
+    {"vantorix3 vazu halvaro kv6 kv7", 821, 822, 1, 1000,
+     "the device clock: a restore would set the time back to that of the backup"},
+    {"vantorix4", 905, 906, 1, 1000,
+     "the device clock: a restore would set the time back to that of the backup"},
+    {"", 10406, 10406, 1, 1000, "the command word: starts a maintenance, a storm or a scene by hand"},
+    {"", 10097, 10097, 1, 1000, "the operating mode: a manual or test mode, switched on and off by hand"},
+    {"", 10095, 10095, 1, 1000, "the minute a light test shows: a live value of the test"},
+    {"", 10125, 10126, 4, 1000, "the switch outputs' manual control and states: switched by hand"},
+    {"raror2", 10232, 10232, 1, 1000, "the stirrers' run by hand: a command"},
+    {"vantorix3 vantorix4", 10246, 10246, 1, 1000, "the stirrers' run by hand: a command"},
+    {"vantorix4 vazu raror2 raror3", 10638, 10638, 1, 1000,
+     "the WLAN key: no key is kept in a settings file"},
+    {"vantorix4 vazu raror2 raror3", 10642, 10642, 1, 1000,
+     "the WLAN key: no key is kept in a settings file"},
+    {"kv7", 1038, 1038, 1, 1000, "the WLAN key: no key is kept in a settings file"},
+    {"kv7", 1056, 1056, 1, 1000, "the WLAN key: no key is kept in a settings file"},
+    {"kv7", 10399, 10399, 1, 1000, "the light values of the manual mode: live values"},
+    {"sms-module", 8, 8, 1, 1, "the SIM card's PIN: no PIN is kept in a settings file"},
+    {"sms-module", 128, 128, 30, 30, "the passwords of the messages: no password is kept in a settings file"},
+    {"sms-module", 2060, 2060, 1, 1,
+     "the module's clock: a restore would set the time back to that of the backup"},
+};
+
+bool notBackedUp(const char* device, int number)
+{
+    for (const NotBackedUp& n : kNotBackedUp) {
+        const QStringList devices =
+            QString::fromLatin1(n.devices).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!devices.isEmpty() && !devices.contains(QLatin1String(device)))
+            continue;
+        for (int k = 0; k < n.times; ++k) {
+            if (number >= n.first + n.every * k && number <= n.last + n.every * k)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The parameter numbers of a list.
+QSet<int> numbersOf(const CParameterArray& list)
+{
+    QSet<int> numbers;
+    for (const CParameter& entry : list.entries())
+        numbers.insert(entry.number);
+    return numbers;
+}
+
+// The bus address and number of a written parameter from its trace line
+// ("@1 W 906 9191", "@34 B 170 54656d70").
+std::pair<int, int> written(const QString& line)
+{
+    return {line.section(QLatin1Char(' '), 0, 0).mid(1).toInt(),
+            line.section(QLatin1Char(' '), 2, 2).toInt()};
+}
+
+// The SMS module answers at this address of its own.
+constexpr int kSmsStation = 34;
+
+// Edits the first row of each of the page's lists through "Bearbeiten": every
+// control of its editor worked once, then OK; whatever else opens meanwhile
+// is closed unchanged.
+void editFirstRows(CQorDeviceFormView& page, test::PageHarness& harness)
+{
+    harness.idle(4);
+    const QList<widgets::CGridListCtrlEx*> lists = test::rowLists(page);
+    for (widgets::CGridListCtrlEx* list : lists) {
+        const QRect cell = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QAbstractButton* edit = test::editButton(page);
+        if (edit == nullptr)
+            continue;
+        bool edited = false;
+        const test::EveryModal<QDialog> editor([&](QDialog* dialog) {
+            if (edited) {
+                dialog->reject();
+                return;
+            }
+            edited = true;
+            for (QWidget* control : test::editableControls(dialog))
+                test::work(control);
+            dialog->accept();
+            // An editor that refuses OK is left unchanged.
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QTest::mouseClick(edit, Qt::LeftButton);
+        harness.idle(2);
+    }
+}
+
+class BackupCoverage : public testing::TestWithParam<test::PageShard>
+{
+protected:
+    test::PageHarness harness;
+};
+
+TEST_P(BackupCoverage, EverySavedParameterIsBackedUp)
+{
+    const test::PageShard shard = GetParam();
+    const char* device = shard.device.simulated;
+    RegisterPages(harness.app().pages());
+    harness.showNavigation();
+    std::optional<test::ModalCloser> closer(std::in_place);
+    ASSERT_TRUE(
+        harness.open(QLatin1String(device), shard.device.family, {QStringLiteral("--trace-addresses")}))
+        << harness.simulator().error().toStdString();
+
+    CQorDevice& qor = *harness.document()->device();
+    const std::optional<QString> name = model::definitionFileName(qor.typeCode, qor.firmware);
+    ASSERT_TRUE(name.has_value());
+    QSet<int> settings;
+    QSet<int> sensors;
+    {
+        CParameterArray list(&qor);
+        ASSERT_TRUE(list.LoadFromFile(model::definitionFilePath(*name))) << name->toStdString();
+        // A settings backup is offered as "Einstellungen", not as sensor data.
+        EXPECT_FALSE(list.HasSensorParameters()) << "the settings list holds sensor settings";
+        settings = numbersOf(list);
+        CParameterArray sensorList(&qor);
+        if (sensorList.BuildSensorList())
+            sensors = numbersOf(sensorList);
+    }
+    // What the SMS module's page writes goes into the module's own backup.
+    QSet<int> sms;
+    if (const auto version = !qor.station34 ? model::Read<double>{}
+                                            : qor.readValue(model::Parameter::device(0),
+                                                            model::Access{false, kSmsStation, false})) {
+        CParameterArray list(&qor);
+        const QString file =
+            model::definitionFilePath(model::smsDefinitionFileName(static_cast<int>(version.value)));
+        if (list.LoadFromFile(file))
+            sms = numbersOf(list);
+    }
+    for (const int n : std::as_const(sensors)) {
+        if (n > 6) {
+            EXPECT_FALSE(settings.contains(n))
+                << "the sensor data's " << n << " is also in the settings list";
+        }
+    }
+
+    std::vector<std::pair<int, int>> items;
+    for (QTreeWidgetItemIterator it(harness.tree()); *it != nullptr; ++it) {
+        if (CNavTreeCtrl::itemKey(*it) != 0)
+            items.emplace_back(CNavTreeCtrl::itemKey(*it), CNavTreeCtrl::itemSubIndex(*it));
+    }
+    int count = 0;
+    for (std::size_t n = static_cast<std::size_t>(shard.shard); n < items.size(); n += shard.of) {
+        const auto [key, sub] = items.at(n);
+        CQorDeviceFormView* page = harness.openItem(key, sub);
+        ASSERT_NE(page, nullptr) << "page " << key << "/" << sub;
+        if (qobject_cast<CUnavailableFormView*>(page) != nullptr)
+            continue;
+        harness.idle(4);
+        const std::string title =
+            page->windowTitle().toStdString() + " (" + std::to_string(key) + "/" + std::to_string(sub) + ")";
+        harness.simulator().mark();
+        for (QWidget* control : test::editableControls(*page)) {
+            test::work(control);
+            harness.idle(1);
+        }
+        closer.reset();
+        editFirstRows(*page, harness);
+        closer.emplace();
+        harness.prompt().clear();
+        harness.document()->OnSettingsSaveChanges();
+        (void)harness.runUntil([&] { return !page->writePending(); }, 40);
+        harness.idle(2);
+        QSet<std::pair<int, int>> seen;
+        for (const QString& line : harness.simulator().writesSinceMark()) {
+            const auto [address, number] = written(line);
+            if (seen.contains({address, number}))
+                continue;
+            seen.insert({address, number});
+            ++count;
+            if (address == kSmsStation) {
+                if (!sms.contains(number) && !notBackedUp("sms-module", number))
+                    ADD_FAILURE() << device << ": " << title << " writes " << number
+                                  << " of the SMS module, which its backup does not hold";
+            } else if (!settings.contains(number) && !sensors.contains(number) &&
+                       !notBackedUp(device, number)) {
+                ADD_FAILURE() << device << ": " << title << " writes " << number << ", which no backup holds";
+            }
+        }
+        page->SetModified(false);
+        harness.prompt().clear();
+        ASSERT_TRUE(harness.reopen());
+    }
+    RecordProperty("written", count);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPages, BackupCoverage,
+                         testing::ValuesIn(test::pageShards({4, 4, 2, 1, 1, 1, 1, 1})), test::pageShardName);
+
+} // namespace
