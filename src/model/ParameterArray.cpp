@@ -4,11 +4,14 @@
 #include "platform/Folders.h"
 #include "platform/Prompt.h"
 #include "platform/SafeFile.h"
+#include "platform/Settings.h"
 #include "platform/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,26 @@ constexpr std::uint16_t kTypeCode = 2;
 constexpr int kSmsModuleType = 10;
 // A block may make at most this many entries of one line.
 constexpr qint64 kMostBlockEntries = 65536;
+
+// The settings files' dialogs open in the folder of the last file opened or
+// saved, the first time in the user's documents folder (or home).
+QString settingsFileFolder()
+{
+    const QString last =
+        platform::setting(QStringLiteral("Settings"), QStringLiteral("SettingsFileFolder")).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void rememberSettingsFileFolder(const QString& file)
+{
+    platform::setSetting(QStringLiteral("Settings"), QStringLiteral("SettingsFileFolder"),
+                         QFileInfo(file).absolutePath());
+}
 
 // The longest prefix of `text` that forms a decimal number, with the user's
 // decimal separator; 0 when there is none.
@@ -406,10 +429,12 @@ bool CParameterArray::LoadFromFile(const QString& path)
         request.id = 243;
         request.filter = Texts::tr("Parameterdateien (*.par)");
         request.defaultSuffix = QStringLiteral("par");
+        request.directory = settingsFileFolder();
         const auto chosen = platform::prompt().chooseFile(request);
         if (!chosen)
             return false;
         file = *chosen;
+        rememberSettingsFileFolder(file);
     }
     RemoveAll();
     const auto lines = platform::readTextFile(platform::fromStoredPath(file));
@@ -451,10 +476,12 @@ bool CParameterArray::SaveToFile(const QString& path)
             request.defaultName = Texts::tr("Sensordaten");
         else
             request.defaultName = Texts::tr("Einstellungen");
+        request.directory = settingsFileFolder();
         const auto chosen = platform::prompt().chooseFile(request);
         if (!chosen)
             return false;
         file = *chosen;
+        rememberSettingsFileFolder(file);
     }
     const platform::FileResult written =
         platform::replaceFile(platform::fromStoredPath(file), platform::textFileBytes(FormatLines()));

@@ -2,6 +2,7 @@
 
 #include "model/ParameterArray.h"
 
+#include "model/ListEntryName.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
 #include "platform/TransferLoop.h"
@@ -171,7 +172,7 @@ int CParameterArray::ReadFromDevice()
     platform::TransferLoop loop(371, Texts::tr("Speichere Einstellungen (Gerät -> PC) ..."), GetSize());
     for (int i = 0; i < GetSize(); ++i) {
         CParameter& e = at(i);
-        if (!loop.step(i + 1, e.name))
+        if (!loop.step(i + 1, model::shownEntryName(e.name)))
             return kCancelled;
         bool retried = false;
         for (;;) {
@@ -181,9 +182,10 @@ int CParameterArray::ReadFromDevice()
                     m_device->communicationError = false;
                 break;
             }
-            const platform::Answer a = askAbortRetryIgnore(
-                127,
-                Texts::tr("Empfang von \"%1\" (Parameternummer %2) schlug fehl!").arg(e.name).arg(e.number));
+            const platform::Answer a =
+                askAbortRetryIgnore(127, Texts::tr("Empfang von \"%1\" (Parameternummer %2) schlug fehl!")
+                                             .arg(model::shownEntryName(e.name))
+                                             .arg(e.number));
             if (a == platform::Answer::Abort || loop.stopped())
                 return kCancelled;
             if (a == platform::Answer::Ignore) {
@@ -245,7 +247,7 @@ int CParameterArray::WriteToDevice()
     platform::TransferLoop loop(372, Texts::tr("Lade Einstellungen (PC -> Gerät) ..."), GetSize());
     for (int i = 0; i < GetSize(); ++i) {
         CParameter e = at(i);
-        if (!loop.step(i + 1, e.name))
+        if (!loop.step(i + 1, model::shownEntryName(e.name)))
             return kCancelled;
         if (rules.apply(e))
             continue;
@@ -266,7 +268,7 @@ int CParameterArray::WriteToDevice()
             }
             const platform::Answer a =
                 askAbortRetryIgnore(121, Texts::tr("Übertragung von \"%1\" (Parameternummer %2) schlug fehl!")
-                                             .arg(e.name)
+                                             .arg(model::shownEntryName(e.name))
                                              .arg(e.number));
             if (a == platform::Answer::Abort)
                 return static_cast<int>(code);

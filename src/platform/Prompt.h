@@ -89,6 +89,8 @@ struct FileRequest
     QString filter;
     QString defaultSuffix;
     QString defaultName;
+    // The folder the dialog opens in; empty: the working folder.
+    QString directory;
     // A save dialog asks before it lets an existing file be chosen, unless the
     // caller asks its own question about that file.
     bool confirmOverwrite = true;

@@ -200,7 +200,7 @@ std::optional<QString> CDialogPrompt::enterText(const platform::TextRequest& req
 
 std::optional<QString> CDialogPrompt::chooseFile(const platform::FileRequest& request)
 {
-    widgets::CFileDialog dialog(parentWindow(), titleOr(request.title), QString(), request.filter);
+    widgets::CFileDialog dialog(parentWindow(), titleOr(request.title), request.directory, request.filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(request.defaultSuffix);

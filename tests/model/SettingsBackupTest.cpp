@@ -2,6 +2,7 @@
 // what is written, in which order, and how each way of ending a run ends.
 #include "support/Simulator.h"
 
+#include "model/ListEntryName.h"
 #include "model/ParameterArray.h"
 #include "model/QorDoser3.h"
 #include "model/SettingsBackup.h"
@@ -11,6 +12,7 @@
 #include "platform/Folders.h"
 #include "platform/Progress.h"
 #include "platform/Prompt.h"
+#include "platform/Settings.h"
 #include "platform/TransferLoop.h"
 #include "platform/Windows1252.h"
 
@@ -764,6 +766,143 @@ TEST(SettingsRestore, RefusalsAndWarningsReadTheSameInGermanAndEnglish)
         }
     }
     QCoreApplication::removeTranslator(&english);
+}
+
+// The English catalogue beside the program, for the life of the object.
+struct English
+{
+    English()
+    {
+        ok = translator.load(
+                 QDir(platform::programFolder()).filePath(QStringLiteral("translations/nerevo_en.qm"))) &&
+             QCoreApplication::installTranslator(&translator);
+    }
+    ~English() { QCoreApplication::removeTranslator(&translator); }
+    English(const English&) = delete;
+    English& operator=(const English&) = delete;
+    QTranslator translator;
+    bool ok = false;
+};
+
+QStringList textsAfterIdentity(const QStringList& texts)
+{
+    QStringList shown = texts;
+    shown.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("CODE_")); });
+    return shown;
+}
+
+TEST(SettingsBackup, TheUserReadsTheEntriesInTheProgramsLanguageAndTheFileKeepsItsNames)
+{
+    English english;
+    ASSERT_TRUE(english.ok);
+    // Reads of 907 go unanswered, writes of 961 are refused.
+    Rig r({QStringLiteral("--fault"), QStringLiteral("mute=907"), QStringLiteral("--fault"),
+           QStringLiteral("refuse=961")},
+          100);
+    ASSERT_TRUE(r.ok);
+    writeFile(QDir(platform::dataFolder()).filePath(QStringLiteral("ParaDefs/ParaList_V743_Vantorix4.def")),
+              {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 0"), QStringLiteral("2, \"CODE_PRODUCTID\", 0"),
+               QStringLiteral("905, \"Geräteeinstellung\", 0"),
+               QStringLiteral("907, \"Wartung/Stromausfall 1\", 0"), QStringLiteral("[STARTBLOCK]"),
+               QStringLiteral("BLOCKCOUNT=2"), QStringLiteral("BLOCKSIZE=22"),
+               QStringLiteral("310, \"Zeitschaltuhr 1\", 0"), QStringLiteral("[ENDBLOCK]")});
+    const QString saved = r.file("Einstellungen.par");
+    r.prompt.answer(Answer::Ok); // the device's report of the lost answer
+    r.prompt.answer(Answer::Ignore);
+    r.prompt.pickFile(saved);
+    model::SaveSettingsToFile(r.device);
+    EXPECT_EQ(lines(textsAfterIdentity(r.progress.texts)),
+              lines({QStringLiteral("Timer 1 - 0 - 0"), QStringLiteral("Timer 1 - 0 - 1"),
+                     QStringLiteral("Device setting"), QStringLiteral("Maintenance/power failure 1")}));
+    const std::vector<platform::Message> told = r.prompt.messages();
+    const auto failure = std::find_if(told.begin(), told.end(), [](const auto& m) { return m.id == 127; });
+    ASSERT_NE(failure, told.end());
+    EXPECT_EQ(failure->text.toStdString(),
+              "Receiving \"Maintenance/power failure 1\" (parameter number 907) failed!");
+    EXPECT_EQ(lines(readFile(saved).mid(2)), lines({QStringLiteral("310, \"Zeitschaltuhr 1 - 0 - 0\", 0"),
+                                                    QStringLiteral("332, \"Zeitschaltuhr 1 - 0 - 1\", 0"),
+                                                    QStringLiteral("905, \"Geräteeinstellung\", ") +
+                                                        readFile(saved).value(4).section(u' ', -1)}));
+
+    // The restore's progress and its failure: a file with the entry that goes unanswered.
+    writeFile(saved, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                      QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("905, \"Allgemein\", 2"),
+                      QStringLiteral("961, \"Pumpengruppe 2 - 0 - 3\", 1")});
+    r.progress.texts.clear();
+    r.prompt.clear();
+    r.prompt.answer(Answer::Abort);
+    r.prompt.pickFile(saved);
+    EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
+    EXPECT_EQ(lines(textsAfterIdentity(r.progress.texts)),
+              lines({QStringLiteral("General"), QStringLiteral("Pump group 2 - 0 - 3")}));
+    const std::vector<platform::Message> restoreTold = r.prompt.messages();
+    const auto writeFailure =
+        std::find_if(restoreTold.begin(), restoreTold.end(), [](const auto& m) { return m.id == 121; });
+    ASSERT_NE(writeFailure, restoreTold.end());
+    EXPECT_TRUE(writeFailure->text.contains(QStringLiteral("\"Pump group 2 - 0 - 3\"")))
+        << writeFailure->text.toStdString();
+}
+
+// Names that read the same in English: words and the names of products.
+const QStringList kSameInEnglish = {QStringLiteral("System"), QStringLiteral("Simulation"),
+                                    QStringLiteral("Kelvra Lightbar & Duzoravo"), QStringLiteral("Eheim")};
+
+TEST(SettingsBackup, EveryNameOfTheShippedListsHasItsEnglish)
+{
+    English english;
+    ASSERT_TRUE(english.ok);
+    const QDir shipped(QDir(platform::programFolder()).filePath(QStringLiteral("ParaDefs")));
+    const QStringList files = shipped.entryList({QStringLiteral("*.def")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    QStringList untranslated;
+    for (const QString& name : files) {
+        CParameterArray list(nullptr);
+        ASSERT_TRUE(list.LoadFromFile(shipped.filePath(name))) << name.toStdString();
+        for (int i = 0; i < list.GetSize(); ++i) {
+            const QString stored = list.at(i).name;
+            if (stored.startsWith(QStringLiteral("CODE_")))
+                continue;
+            const QString base = stored.section(QStringLiteral(" - "), 0, 0);
+            if (model::shownEntryName(stored) == stored && !kSameInEnglish.contains(base) &&
+                !untranslated.contains(base))
+                untranslated << base;
+        }
+    }
+    EXPECT_TRUE(untranslated.isEmpty()) << lines(untranslated);
+}
+
+TEST(SettingsBackup, TheFileDialogsOpenInTheDocumentsFolderThenWhereTheLastFileWas)
+{
+    // The documents folder as the desktop names it.
+    QTemporaryDir documents;
+    const QString userDirs =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("user-dirs.dirs"));
+    writeFile(userDirs, {QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"").arg(documents.path())});
+    platform::openSettings()->remove(QStringLiteral("Settings/SettingsFileFolder"));
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    const QString elsewhere = r.file("backups");
+    QDir().mkpath(elsewhere);
+    const QString saved = QDir(elsewhere).filePath(QStringLiteral("Einstellungen.par"));
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSettingsToFile(r.device));
+    // A file opened from another folder: the next dialog opens there.
+    const QString other = r.file("copies");
+    QDir().mkpath(other);
+    const QString copy = QDir(other).filePath(QStringLiteral("Kopie.par"));
+    ASSERT_TRUE(QFile::copy(saved, copy));
+    r.prompt.pickFile(copy);
+    ASSERT_TRUE(model::RestoreSettingsFromFile(r.device));
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSettingsToFile(r.device));
+    QStringList folders;
+    for (const auto& asked : r.prompt.asked()) {
+        if (const auto* file = std::get_if<platform::FileRequest>(&asked))
+            folders << QDir::cleanPath(file->directory);
+    }
+    QFile::remove(userDirs);
+    EXPECT_EQ(lines(folders),
+              lines({QDir::cleanPath(documents.path()), QDir::cleanPath(elsewhere), QDir::cleanPath(other)}));
 }
 
 } // namespace

@@ -149,6 +149,65 @@
     </message>
 </context>
 <context>
+    <name>CNavTreeCtrl</name>
+    <message>
+        <source>Geräteeinstellung</source>
+        <translation>Device setting</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Antwortzeit</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Bedingung</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Nachricht</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>SMS pro Tag</source>
+        <translation>SMS per day</translation>
+    </message>
+    <message>
+        <source>SMS-Servicecenter</source>
+        <translation>SMS service center</translation>
+    </message>
+    <message>
+        <source>SMS-Versand</source>
+        <translation>SMS sending</translation>
+    </message>
+    <message>
+        <source>Statusbericht</source>
+        <translation>Status report</translation>
+    </message>
+    <message>
+        <source>Telefonnummer</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>Uhrzeit vom Controller</source>
+        <translation>Time from the controller</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Controller</source>
+        <translation>Connection to the controller</translation>
+    </message>
+</context>
+<context>
     <name>CParameterArray</name>
     <message>
         <source>Die Datei &quot;%1&quot; ist fehlerhaft (Zeile %2) und wurde nicht vollständig geladen.</source>

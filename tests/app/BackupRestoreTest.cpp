@@ -1,0 +1,329 @@
+// A restore puts every setting back, and the open pages show it. On a
+// controller a user changes, each on its own page, a timer's switching time,
+// an output's function, a point of a light's curve, a reminder, a level
+// control and a sensor's alarm limit, and saves; backs up the settings and
+// the sensor data; changes all six again and saves; restores both files.
+// Every page that is still open then shows the first values, and so does
+// every page opened afresh on the device. The device is the simulated
+// owner's tank, whose timers, lights and reminders are set up.
+
+#include "controllers/PageHarness.h"
+#include "PageEdits.h"
+#include "support/DialogDriver.h"
+
+#include "app/PageTable.h"
+#include "controllers/sensors/SensorGridRows.h"
+#include "controllers/sensors/Vantorix4SensorFormView.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/QorDeviceFormView.h"
+#include "widgets/CGridListCtrlEx.h"
+#include "widgets/CMyPropertyGridCtrl.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+#include <ostream>
+
+namespace {
+
+// One setting of one page, changed as a user changes it.
+struct Target
+{
+    const char* what;
+    int key;
+    int sub;
+    const char* list; // the list whose first row is edited; null: the sensor's alarm limit
+};
+
+struct Device
+{
+    const char* simulated;
+    model::Family family;
+    std::vector<Target> targets;
+};
+
+void PrintTo(const Device& d, std::ostream* out)
+{
+    *out << d.simulated;
+}
+
+const Device kDevices[] = {
+    {"vantorix4",
+     model::Family::Vantorix4,
+     {{"timer's switching time", 288, 0, "times"},
+      {"output's function", 297, 0, "channels"},
+      {"light point", 272, 0, "points"},
+      {"reminder", 289, 0, "reminders"},
+      {"level control", 284, 0, "levelSettings"},
+      {"sensor's alarm limit", 281, 0, nullptr}}},
+    {"vantorix3",
+     model::Family::Vantorix3,
+     {{"timer's switching time", 37, 0, "times"},
+      {"output's function", 47, 0, "channels"},
+      {"light point", 23, 0, "points"},
+      {"reminder", 38, 0, "reminders"},
+      {"level control", 33, 0, "levelSettings"},
+      {"sensor's alarm limit", 28, 0, nullptr}}},
+};
+
+std::string joined(const QStringList& texts)
+{
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+class BackupRestore : public testing::TestWithParam<Device>
+{
+protected:
+    CQorDeviceFormView* open(const Target& t)
+    {
+        CQorDeviceFormView* page = harness.openItem(t.key, t.sub);
+        if (page != nullptr)
+            harness.idle(8); // the live values of the rows come in
+        return page;
+    }
+
+    static widgets::CGridListCtrlEx* list(CQorDeviceFormView& page, const Target& t)
+    {
+        for (widgets::CGridListCtrlEx* l : test::rowLists(page)) {
+            if (l->objectName() == QLatin1String(t.list))
+                return l;
+        }
+        return nullptr;
+    }
+
+    static QStringList firstRow(widgets::CGridListCtrlEx* l)
+    {
+        QStringList texts;
+        for (int c = 0; c < l->model()->columnCount(); ++c)
+            texts << l->cellText(0, c);
+        return texts;
+    }
+
+    // What the page shows of the setting: the columns of the first row that
+    // the first edit changed, or the alarm limit's text.
+    QStringList shown(CQorDeviceFormView& page, const Target& t, const QList<int>& columns)
+    {
+        if (t.list == nullptr) {
+            auto* sensor = qobject_cast<CVantorix4SensorFormView*>(&page);
+            if (sensor == nullptr)
+                return {};
+            const widgets::CMyPropertyGridCtrl& grid = *sensor->grid();
+            return {grid.value(grid.find(sensors::Deviation))};
+        }
+        widgets::CGridListCtrlEx* l = list(page, t);
+        if (l == nullptr)
+            return {};
+        const QStringList row = firstRow(l);
+        QStringList picked;
+        for (int c : columns)
+            picked << row.value(c);
+        return picked;
+    }
+
+    // The alarm limit typed into its row: one tenth more than it shows.
+    static bool typeAlarmLimit(CQorDeviceFormView& page)
+    {
+        auto* sensor = qobject_cast<CVantorix4SensorFormView*>(&page);
+        if (sensor == nullptr)
+            return false;
+        widgets::CMyPropertyGridCtrl& grid = *sensor->grid();
+        const widgets::PropertyId id = grid.find(sensors::Deviation);
+        if (id < 0)
+            return false;
+        bool ok = false;
+        const double now = QLocale().toDouble(grid.value(id).section(u' ', 0, 0), &ok);
+        if (!ok)
+            return false;
+        grid.scrollToItem(grid.topLevelItem(0));
+        grid.editProperty(id);
+        QLineEdit* edit = nullptr;
+        for (QWidget* child : grid.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                edit = qobject_cast<QLineEdit*>(child);
+        }
+        if (edit == nullptr)
+            return false;
+        edit->selectAll();
+        QTest::keyClicks(edit, QLocale().toString(now + 0.1, 'f', 1));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        return page.isModified();
+    }
+
+    // The first row edited through its editor: the first control of the
+    // editor whose shown value changes is worked once, then OK.
+    bool editFirstRow(CQorDeviceFormView& page, const Target& t)
+    {
+        widgets::CGridListCtrlEx* l = list(page, t);
+        if (l == nullptr || l->model()->rowCount() == 0) {
+            ADD_FAILURE() << "no rows in " << t.list << (l == nullptr ? " (no list)" : "");
+            return false;
+        }
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(0, 0)).center());
+        QAbstractButton* edit = test::editButton(page);
+        if (edit == nullptr)
+            return false;
+        bool worked = false;
+        {
+            const test::EveryModal<QDialog> editor([&](QDialog* dialog) {
+                if (worked) {
+                    dialog->reject();
+                    return;
+                }
+                for (QWidget* control : test::editableControls(dialog)) {
+                    const QString before = test::shownValue(control);
+                    test::work(control);
+                    if (test::shownValue(control) != before) {
+                        worked = true;
+                        break;
+                    }
+                }
+                if (worked)
+                    dialog->accept();
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            QTest::mouseClick(edit, Qt::LeftButton);
+        }
+        return worked && page.isModified();
+    }
+
+    bool change(const Target& t)
+    {
+        CQorDeviceFormView* page = open(t);
+        if (page == nullptr)
+            return false;
+        return t.list == nullptr ? typeAlarmLimit(*page) : editFirstRow(*page, t);
+    }
+
+    // "Änderungen speichern": every modified page writes; nothing is asked.
+    void saveAll()
+    {
+        harness.prompt().clear();
+        harness.document()->OnSettingsSaveChanges();
+        EXPECT_TRUE(harness.runUntil(
+            [&] {
+                for (CQorDeviceFormView* v : harness.document()->views()) {
+                    if (v->writePending() || v->isModified())
+                        return false;
+                }
+                return true;
+            },
+            40))
+            << "every page saved";
+        EXPECT_TRUE(harness.prompt().messages().empty()) << messages();
+    }
+
+    std::string messages()
+    {
+        std::string text;
+        for (const platform::Message& m : harness.prompt().messages())
+            text += " [" + std::to_string(m.id) + " " + m.text.toStdString() + "]";
+        return text;
+    }
+
+    test::PageHarness harness;
+};
+
+TEST_P(BackupRestore, ARestorePutsEverySettingBackAndTheOpenPagesShowIt)
+{
+    const Device& d = GetParam();
+    RegisterPages(harness.app().pages());
+    harness.showNavigation();
+    std::optional<test::ModalCloser> closer;
+    ASSERT_TRUE(harness.open(QLatin1String(d.simulated), d.family, {QStringLiteral("--aquarium")}))
+        << harness.simulator().error().toStdString();
+
+    // The first values.
+    std::vector<QList<int>> columns(d.targets.size());
+    std::vector<QStringList> first(d.targets.size());
+    for (std::size_t i = 0; i < d.targets.size(); ++i) {
+        const Target& t = d.targets[i];
+        SCOPED_TRACE(t.what);
+        CQorDeviceFormView* page = open(t);
+        ASSERT_NE(page, nullptr) << messages();
+        const QStringList before =
+            t.list != nullptr && list(*page, t) != nullptr ? firstRow(list(*page, t)) : QStringList();
+        ASSERT_TRUE(change(t)) << "the edit takes";
+        if (t.list != nullptr) {
+            const QStringList after = firstRow(list(*page, t));
+            for (int c = 0; c < after.size(); ++c) {
+                if (after.at(c) != before.value(c))
+                    columns[i] << c;
+            }
+            ASSERT_FALSE(columns[i].isEmpty());
+        }
+        first[i] = shown(*page, t, columns[i]);
+    }
+    saveAll();
+
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("Einstellungen.par"));
+    const QString sensorData = dir.filePath(QStringLiteral("Sensordaten.par"));
+    CQorDeviceFormView* page = harness.page();
+    ASSERT_NE(page, nullptr);
+    harness.prompt().pickFile(settings);
+    page->OnExtrasSettingsToFile();
+    harness.prompt().pickFile(sensorData);
+    page->OnExtrasSensorDataToFile();
+    EXPECT_EQ(harness.prompt().askedIds(), (std::vector<int>{184, 243, 184, 243})) << messages();
+
+    // Changed again.
+    for (std::size_t i = 0; i < d.targets.size(); ++i) {
+        const Target& t = d.targets[i];
+        SCOPED_TRACE(t.what);
+        ASSERT_TRUE(change(t)) << "the second edit takes";
+        CQorDeviceFormView* p = harness.page();
+        ASSERT_NE(shown(*p, t, columns[i]), first[i]);
+    }
+    saveAll();
+
+    // Both files back.
+    harness.prompt().clear();
+    harness.prompt().pickFile(settings);
+    page->OnExtrasFileToVantorix();
+    harness.prompt().pickFile(sensorData);
+    page->OnExtrasFileToVantorix();
+    EXPECT_EQ(harness.prompt().askedIds(), (std::vector<int>{243, 184, 243, 184})) << messages();
+    ASSERT_TRUE(harness.runUntil(
+        [&] {
+            for (CQorDeviceFormView* v : harness.document()->views()) {
+                if (v->fullRefreshPending() || v->refreshPending())
+                    return false;
+            }
+            return true;
+        },
+        60));
+    harness.idle(8);
+
+    // The open pages, then the device through pages opened afresh.
+    for (const bool afresh : {false, true}) {
+        SCOPED_TRACE(afresh ? "opened afresh" : "open during the restore");
+        if (afresh) {
+            ASSERT_TRUE(harness.reopen());
+        }
+        for (std::size_t i = 0; i < d.targets.size(); ++i) {
+            const Target& t = d.targets[i];
+            SCOPED_TRACE(t.what);
+            CQorDeviceFormView* p = open(t);
+            ASSERT_NE(p, nullptr) << messages();
+            EXPECT_EQ(joined(shown(*p, t, columns[i])), joined(first[i]));
+            EXPECT_FALSE(p->isModified());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controllers, BackupRestore, testing::ValuesIn(kDevices),
+                         [](const testing::TestParamInfo<Device>& info) {
+                             return std::string(info.param.simulated);
+                         });
+
+} // namespace
