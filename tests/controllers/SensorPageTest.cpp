@@ -959,7 +959,7 @@ TEST(SensorPage, FahrenheitRoundsBothWaysOnTheOtherControllers)
         for (const Case& c : cases) {
             const QString shown = finer ? QLocale().toString(c.finer, 'f', c.decimals + 1)
                                         : QLocale().toString(c.shown, 'f', c.decimals);
-            EXPECT_EQ(s.row(c.row), shown + " °F") << c.row;
+            EXPECT_EQ(s.row(c.row).toStdString(), QString(shown + " °F").toStdString()) << c.row;
         }
         for (const Case& c : cases)
             s.type(c.row, QLocale().toString(c.typed));

@@ -299,6 +299,11 @@ struct NetworkRoad
     const char* english;
 };
 
+void PrintTo(const NetworkRoad& road, std::ostream* out)
+{
+    *out << road.device << " " << road.id;
+}
+
 class UpdateOverTheNetwork : public UpdateEntry, public testing::WithParamInterface<NetworkRoad>
 {};
 
