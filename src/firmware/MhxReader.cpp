@@ -1,5 +1,7 @@
 #include "firmware/MhxReader.h"
 
+#include <algorithm>
+
 namespace firmware {
 
 namespace {
@@ -74,7 +76,12 @@ MhxLine decodeMhxLine(const QByteArray& raw, RecordReader reader)
     for (qsizetype at = 2; at < text.size(); at += 2)
         bytes.append(static_cast<char>(pairValue(text, at)));
 
-    const int width = addressWidth(reader, type);
+    int width = addressWidth(reader, type);
+    // The accessories' boot loader takes every record as it stands, a count
+    // record (S5) too, whose two bytes after the count are no address: the
+    // address is then what lies between the count and the checksum.
+    if (reader == RecordReader::Accessory)
+        width = std::min<int>(width, static_cast<int>(bytes.size()) - 3);
     // Count, address and checksum must be there at least.
     if (bytes.size() < width + 3)
         return line;

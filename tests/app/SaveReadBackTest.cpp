@@ -6,6 +6,9 @@
 // controls takes such an edit is edited through the first row of one of its
 // lists instead: the row selected, "Bearbeiten" clicked, one control of the
 // editor worked and OK; the row then shows what the editor changed again.
+// Every parameter the save writes is one that the page, opened afresh, reads:
+// a change written to a wrong number would otherwise go unseen whenever the
+// right one still holds the edited value.
 
 #include "controllers/PageHarness.h"
 #include "PageEdits.h"
@@ -25,6 +28,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -36,6 +40,37 @@
 namespace {
 
 constexpr int kTries = 12;
+
+// Parameters that a page's save writes but, as the page's behaviour has it,
+// reads back only in another mode: one number of each element of a block.
+struct WrittenUnread
+{
+    const char* device = nullptr;
+    int key = 0;
+    int base = 0;
+    int stride = 0;
+    int offset = 0;
+    const char* reason = nullptr;
+};
+
+const WrittenUnread kWrittenUnread[] = {
+    {"vantorix3", 37, 474, 28, 2,
+     "a timer's interval phase goes with its days, and is read in interval mode only"},
+    {"vantorix4", 288, 304, 22, 3,
+     "a timer's interval phase goes with its days, and is read in interval mode only"},
+    {"vazu", 218, 554, 21, 2,
+     "a timer's interval phase goes with its days, and is read in interval mode only"},
+};
+
+bool writtenUnread(const char* device, int key, int number)
+{
+    for (const WrittenUnread& w : kWrittenUnread) {
+        if (qstrcmp(w.device, device) == 0 && w.key == key && number % 1000 >= w.base &&
+            (number % 1000 - w.base) % w.stride == w.offset)
+            return true;
+    }
+    return false;
+}
 
 class SaveReadBack : public testing::TestWithParam<test::PageShard>
 {
@@ -53,18 +88,41 @@ protected:
     }
 
     // Saves the page, as "Änderungen speichern" does, and opens the document
-    // afresh: the save leaves the page unmodified and says nothing.
+    // afresh: the save leaves the page unmodified and says nothing. What the
+    // save wrote is kept in `saved`.
     void saveAndReopen(CQorDeviceFormView* page)
     {
         // What the edit itself asked (a warning before a change) is the edit's; the save says nothing.
         harness.prompt().clear();
+        harness.simulator().mark();
         harness.document()->OnSettingsSaveChanges();
         EXPECT_TRUE(harness.runUntil([&] { return !page->writePending(); }, 20)) << "the save ends";
         harness.idle(3);
         EXPECT_FALSE(page->isModified()) << "saved" << messages();
         EXPECT_TRUE(harness.prompt().messages().empty()) << messages();
         harness.prompt().clear();
+        saved = harness.simulator().writesSinceMark();
+        harness.simulator().mark();
         ASSERT_TRUE(harness.reopen());
+    }
+
+    // Opens the saved page afresh: each number the save wrote is among those
+    // read since the document was opened again (unless the page, as it has
+    // it, does not read what it wrote).
+    CQorDeviceFormView* openSaved(const char* device, int key, int sub, bool readsWhatItWrote = true)
+    {
+        CQorDeviceFormView* page = openItem(key, sub);
+        QSet<int> read;
+        for (const QString& line : harness.simulator().traceSinceMark()) {
+            if (line.startsWith(QLatin1String("R ")))
+                read.insert(line.section(QLatin1Char(' '), 1, 1).toInt());
+        }
+        for (const QString& line : readsWhatItWrote ? saved : QStringList()) {
+            const int number = line.section(QLatin1Char(' '), 1, 1).toInt();
+            EXPECT_TRUE(read.contains(number) || writtenUnread(device, key, number))
+                << "saved but not read back: " << line.toStdString();
+        }
+        return page;
     }
 
     std::string messages()
@@ -76,6 +134,7 @@ protected:
     }
 
     test::PageHarness harness;
+    QStringList saved;
 };
 
 // A row edited through its editor: the list (among the page's lists with
@@ -222,7 +281,7 @@ TEST_P(SaveReadBack, EveryPageKeepsWhatItSaved)
                 continue;
             }
             saveAndReopen(rows);
-            CQorDeviceFormView* again = openItem(key, sub);
+            CQorDeviceFormView* again = openSaved(shard.device.simulated, key, sub);
             ASSERT_NE(again, nullptr) << messages();
             const QList<widgets::CGridListCtrlEx*> lists = test::rowLists(*again);
             ASSERT_GT(lists.size(), row->list);
@@ -234,12 +293,13 @@ TEST_P(SaveReadBack, EveryPageKeepsWhatItSaved)
             continue;
         }
         const QString edited = test::shownValue(controls.at(used));
+        const bool read = !unread(shard.device.simulated, key, controls.at(used)->objectName());
         saveAndReopen(page);
-        CQorDeviceFormView* again = openItem(key, sub);
+        CQorDeviceFormView* again = openSaved(shard.device.simulated, key, sub, read);
         ASSERT_NE(again, nullptr) << messages();
         const QList<QWidget*> fresh = test::editableControls(*again);
         ASSERT_GT(fresh.size(), used);
-        if (!unread(shard.device.simulated, key, fresh.at(used)->objectName())) {
+        if (read) {
             EXPECT_EQ(test::shownValue(fresh.at(used)).toStdString(), edited.toStdString())
                 << fresh.at(used)->objectName().toStdString();
         }

@@ -920,3 +920,52 @@ TEST(SensorPage, FahrenheitLevelsAndDifferencesRoundBothWays)
         EXPECT_TRUE(writes.contains(QLatin1String(c.write)))
             << c.write << " in " << writes.join(", ").toStdString();
 }
+
+// The same in °F on the other two controllers: the Vantorix 3 shows °F with
+// one decimal more than °C, the Vazu with as many. Each held value shows a
+// digit that truncating would change, and each typed one is held where
+// truncating would hold another.
+TEST(SensorPage, FahrenheitRoundsBothWaysOnTheOtherControllers)
+{
+    struct Case
+    {
+        int row;
+        const char* held;
+        double shown; // that value in °F with the Vazu's decimals, then the Vantorix 3's
+        double finer;
+        int decimals; // the Vazu's
+        double typed;
+        const char* write;
+    };
+    const Case cases[] = {
+        // 26.1 °C is 78.98 °F; 78.9 °F is 26.06 °C.
+        {15, "261", 79.0, 78.98, 1, 78.9, "W 15 261"},
+        // A difference: 0.27 °C is 0.486 °F; 0.5 °F is 0.278 °C.
+        {16, "27", 0.49, 0.486, 2, 0.5, "W 16 28"},
+        // -0.6 °C is -1.08 °F; -1 °F is -0.56 °C.
+        {18, "-6", -1.1, -1.08, 1, -1, "W 18 -6"},
+        // 1.7 °C is 3.06 °F; 3 °F is 1.67 °C.
+        {24, "17", 3.1, 3.06, 1, 3, "W 24 17"},
+    };
+    for (const Family& f : {kVantorix3, kVazu}) {
+        SCOPED_TRACE(f.device);
+        const bool finer = f.family == model::Family::Vantorix3;
+        QStringList args{"--set", "25=1", "--set", "27=1"};
+        for (const Case& c : cases)
+            args << "--set" << QStringLiteral("%1=%2").arg(c.row).arg(QLatin1String(c.held));
+        SensorPage s;
+        ASSERT_TRUE(s.open(f, 0, args));
+        ASSERT_EQ(s.row(112), "°F");
+        for (const Case& c : cases) {
+            const QString shown = finer ? QLocale().toString(c.finer, 'f', c.decimals + 1)
+                                        : QLocale().toString(c.shown, 'f', c.decimals);
+            EXPECT_EQ(s.row(c.row).toStdString(), QString(shown + " °F").toStdString()) << c.row;
+        }
+        for (const Case& c : cases)
+            s.type(c.row, QLocale().toString(c.typed));
+        const QStringList writes = s.save();
+        for (const Case& c : cases)
+            EXPECT_TRUE(writes.contains(QLatin1String(c.write)))
+                << c.write << " in " << writes.join(", ").toStdString();
+    }
+}

@@ -5,9 +5,12 @@
 #include "firmware/QsbTransfer.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
+#include "shell/LanguageCatalogue.h"
 #include "support/Simulator.h"
 
 #include <QFileInfo>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -194,4 +197,83 @@ TEST_F(QsbTransfer, WhileTheBootLoaderHasTheLinkFramedExchangesAreRefusedUnsent)
     EXPECT_TRUE(sim.traceSinceMark().isEmpty());
     EXPECT_TRUE(device.readValue(model::Parameter::device(0)));
     EXPECT_EQ(sim.traceSinceMark(), QStringList{QStringLiteral("R 0")});
+}
+
+// What the accessory update tells and asks, word for word in both languages:
+// too many accessories or none, the emergency power cycle, the touch module's
+// connector and the failure.
+TEST_F(QsbTransfer, ItsWarningsAndRefusalsReadTheSameInGermanAndEnglish)
+{
+    struct Text
+    {
+        int id;
+        const char* german;
+        const char* english;
+    };
+    const Text texts[] = {
+        {528, "Fehler! Mehr als ein QSB-Gerät angeschlossen!",
+         "Error! More than one QSB device is connected!"},
+        {529, "Fehler! Kein QSB-Gerät angeschlossen! Trotzdem Update versuchen?",
+         "Error! No QSB device is connected! Try the update anyway?"},
+        {677,
+         "NUR im Falle eines Notfallupdates: Gerät von Spannung trennen, dann wieder anschließen, danach "
+         "sofort hier auf OK klicken!\nBei einem normalen Update nichts weiter tun und auf OK klicken!",
+         "ONLY for an emergency update: disconnect the device from power, connect it again, then click OK "
+         "here at once!\nFor a normal update, do nothing else and click OK!"},
+        {760,
+         "Möchten Sie jetzt das interne Vantorix Touch updaten? Falls externes Vantorix Touch geupdatet "
+         "werden soll 'Nein' klicken.",
+         "Do you want to update the internal Vantorix Touch now? To update an external Vantorix Touch, click "
+         "'No'."},
+        {761,
+         "Nur der untere QSB-Anschluss kann zum Update eines QSB-Gerätes verwendet werden. Falls nötig Gerät "
+         "zuerst umstecken, dann 'OK' klicken.",
+         "Only the lower QSB port can be used to update a QSB device. If needed, plug the device in there "
+         "first, then click 'OK'."},
+        {137, "Fehler beim Übertragen der Firmware!", "Error transferring the firmware!"},
+    };
+    writeFile();
+    struct Run
+    {
+        const char* device;
+        QStringList simulator;
+        std::optional<platform::Answer> answer;
+        std::vector<int> asked;
+    };
+    const auto set = [](const char* value) {
+        return QStringList{QStringLiteral("--set"), QLatin1String(value)};
+    };
+    const QStringList noOpen{QStringLiteral("--boot-fault"), QStringLiteral("drop=open")};
+    const Run runs[] = {
+        {"vantorix4", set("10820=2"), std::nullopt, {528}},
+        {"vantorix4", set("10820=0"), platform::Answer::No, {529}},
+        {"vantorix4", set("10820=1") + noOpen, std::nullopt, {677, 137}},
+        // A controller of type code 17 with its own touch module; No takes the bus connector.
+        {"vantorix3", set("2=17") + set("10820=1") + noOpen, platform::Answer::No, {760, 761, 677, 137}},
+    };
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "German" : "English");
+        ASSERT_TRUE(LanguageCatalogue::Install(language));
+        for (const Run& r : runs) {
+            sim.stop();
+            prompt.clear();
+            ASSERT_TRUE(sim.start(QLatin1String(r.device), r.simulator)) << sim.error().toStdString();
+            devlink::CConnection link = sim.tcpConnection();
+            CQorDevice controller;
+            ASSERT_TRUE(controller.Connect(&link));
+            if (r.answer)
+                prompt.answer(*r.answer);
+            firmware::CQsbTransfer transfer(controller, progress);
+            EXPECT_FALSE(transfer.run(file.path(), true));
+            EXPECT_EQ(prompt.askedIds(), r.asked);
+            for (const platform::Message& m : prompt.messages()) {
+                for (const Text& t : texts) {
+                    if (t.id == m.id) {
+                        EXPECT_EQ(m.text.toStdString(), language == 0 ? t.german : t.english) << m.id;
+                    }
+                }
+            }
+        }
+    }
+    LanguageCatalogue::Install(0);
 }

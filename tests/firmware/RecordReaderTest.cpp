@@ -76,6 +76,12 @@ TEST(RecordReader, TheAccessoryReaderTakesThreeAddressBytesWhateverTheType)
     const firmware::MhxLine s7 = decodeMhxLine("S70500001234B4", RecordReader::Accessory);
     EXPECT_EQ(s7.address, 0x000012u);
     EXPECT_EQ(s7.dataLength, 1);
+    // A count record has no three bytes before its checksum: it is sent as it stands.
+    const firmware::MhxLine s5 = decodeMhxLine("S5030004F8", RecordReader::Accessory);
+    ASSERT_EQ(s5.kind, LineKind::Record);
+    EXPECT_EQ(s5.bytes, QByteArray::fromHex("05030004f8"));
+    EXPECT_EQ(s5.dataLength, 0);
+    EXPECT_EQ(decodeMhxLine("S5030004F9", RecordReader::Accessory).kind, LineKind::ChecksumError);
 }
 
 // Files that srec_cat writes across 64 KiB, with their header, count and
@@ -90,11 +96,10 @@ TEST(RecordReader, RecordsOfAnotherToolGiveBackTheirBytes)
         int type;
         QList<int> types; // every type the file holds but the header
     };
-    // The accessory reader finds no three address bytes in a count record (S5).
     const Case cases[] = {
         {RecordReader::Controller, 3, 2, {2, 5, 8}},
         {RecordReader::Controller, 4, 3, {3, 5, 7}},
-        {RecordReader::Accessory, 3, 2, {2, 8}},
+        {RecordReader::Accessory, 3, 2, {2, 5, 8}},
     };
     const QByteArray bytes = test::pattern(0x1100, 5);
     const std::uint32_t start = 0xFF80;

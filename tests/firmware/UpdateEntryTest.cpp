@@ -287,6 +287,71 @@ TEST_F(UpdateEntry, AVantorix3OnTheNetworkAsksFirstAndNoEndsTheRun)
     EXPECT_TRUE(harness.simulator().writesSinceMark().isEmpty());
 }
 
+// The refusal of an update over the network and the question about its
+// risk, word for word in both languages; nothing is written after either.
+struct NetworkRoad
+{
+    const char* device;
+    Family family;
+    QStringList simulator;
+    int id;
+    const char* german;
+    const char* english;
+};
+
+void PrintTo(const NetworkRoad& road, std::ostream* out)
+{
+    *out << road.device << " " << road.id;
+}
+
+class UpdateOverTheNetwork : public UpdateEntry, public testing::WithParamInterface<NetworkRoad>
+{};
+
+TEST_P(UpdateOverTheNetwork, ReadsTheSameInGermanAndEnglish)
+{
+    const NetworkRoad& road = GetParam();
+    ASSERT_TRUE(open(QLatin1String(road.device), road.family, road.simulator))
+        << harness.simulator().error().toStdString();
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "German" : "English");
+        ASSERT_TRUE(LanguageCatalogue::Install(language));
+        harness.prompt().clear();
+        if (road.id == 202)
+            harness.prompt().answer(platform::Answer::No);
+        harness.simulator().mark();
+        runDeviceCommand();
+        const std::vector<platform::Message> asked = harness.prompt().messages();
+        ASSERT_EQ(asked.size(), 1U);
+        EXPECT_EQ(asked.front().id, road.id);
+        EXPECT_EQ(asked.front().text.toStdString(), language == 0 ? road.german : road.english);
+        EXPECT_TRUE(harness.simulator().writesSinceMark().isEmpty());
+    }
+    LanguageCatalogue::Install(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RefusalAndRisk, UpdateOverTheNetwork,
+    testing::Values(
+        NetworkRoad{"vantorix4",
+                    Family::Vantorix4,
+                    {QStringLiteral("--set"), QStringLiteral("10626=7141")},
+                    768,
+                    "Firmware-Update über Netzwerk nicht möglich, Gerät bitte direkt über USB bzw. RS232 "
+                    "verbinden.",
+                    "A firmware update over the network is not possible; please connect the device directly "
+                    "over USB or RS232."},
+        NetworkRoad{"vantorix3",
+                    Family::Vantorix3,
+                    {},
+                    202,
+                    "Die Verbindung ist über LAN oder WLAN hergestellt, daher kann eine störungsfreie "
+                    "Verbindung nicht garantiert werden!\nEin Firmware-Update über diese Verbindungen könnte "
+                    "mit Risiken verbunden sein. Möchten Sie den Vorgang dennoch fortsetzen?",
+                    "The connection is made over LAN or Wi-Fi, so a fault-free connection cannot be "
+                    "guaranteed!\nA firmware update over these connections may be risky. Do you want to "
+                    "continue anyway?"}),
+    [](const testing::TestParamInfo<NetworkRoad>& info) { return std::to_string(info.param.id); });
+
 TEST_F(UpdateEntry, AnAccessoryIsUpdatedThroughTheControllerAndPollingResumes)
 {
     ASSERT_TRUE(open(QStringLiteral("vantorix4"), Family::Vantorix4,

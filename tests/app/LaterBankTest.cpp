@@ -1,0 +1,153 @@
+// Elements of a block that lie in a later bank. A block holds `perBank`
+// elements a bank, `stride` numbers apart, and each further bank begins 1000
+// numbers on: element i is at base + (i mod perBank) x stride + (i div
+// perBank) x 1000. Each page opened on such an element reads it there, and
+// its save writes there - not where the element's number over all banks, or
+// its number within its bank without the bank, would put it.
+
+#include "controllers/PageHarness.h"
+#include "PageEdits.h"
+
+#include "app/PageTable.h"
+#include "model/Family.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/QorDeviceFormView.h"
+#include "support/DialogDriver.h"
+
+#include <gtest/gtest.h>
+#include <QSet>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct LaterElement
+{
+    const char* what;
+    const char* device;
+    model::Family family;
+    int key;
+    int sub; // the navigation item's sub-index
+    int element;
+    int base, perBank, stride;
+    QStringList simulator; // what makes the element present
+    bool list = false;     // the page shows every element of the block, the element among them
+};
+
+void PrintTo(const LaterElement& e, std::ostream* out)
+{
+    *out << e.device << ' ' << e.what;
+}
+
+int at(const LaterElement& e, int element)
+{
+    return e.base + (element % e.perBank) * e.stride + (element / e.perBank) * 1000;
+}
+
+// The parameter number of each read or write in these trace lines.
+QSet<int> numbers(const QStringList& lines, QChar kind)
+{
+    QSet<int> found;
+    for (const QString& line : lines) {
+        if (line.startsWith(kind) && line.at(1) == QLatin1Char(' '))
+            found.insert(line.section(QLatin1Char(' '), 1, 1).toInt());
+    }
+    return found;
+}
+
+bool within(const QSet<int>& found, int first, int count)
+{
+    for (int n : found) {
+        if (n >= first && n < first + count)
+            return true;
+    }
+    return false;
+}
+
+class LaterBank : public testing::TestWithParam<LaterElement>
+{
+protected:
+    test::PageHarness harness;
+};
+
+TEST_P(LaterBank, ThePageReadsAndWritesTheElementInItsBank)
+{
+    const LaterElement& e = GetParam();
+    RegisterPages(harness.app().pages());
+    harness.showNavigation();
+    const test::ModalCloser closer;
+    ASSERT_TRUE(harness.open(QLatin1String(e.device), e.family, e.simulator))
+        << harness.simulator().error().toStdString();
+    harness.simulator().mark();
+    CQorDeviceFormView* page = harness.openItem(e.key, e.sub);
+    ASSERT_NE(page, nullptr) << "no item " << e.key << "/" << e.sub;
+    harness.idle(8);
+    const int right = at(e, e.element);
+    // The element's number over all banks, and its number within its bank, as if it were in bank 0.
+    const int overall = e.base + e.element * e.stride;
+    const int inBankZero = e.base + (e.element % e.perBank) * e.stride;
+    const QSet<int> read = numbers(harness.simulator().traceSinceMark(), QLatin1Char('R'));
+    EXPECT_TRUE(within(read, right, e.stride)) << "nothing read from " << right;
+    EXPECT_FALSE(within(read, overall, e.stride)) << "read from " << overall;
+    // A list reads the other elements too, and the page saves the one its first control belongs to.
+    if (e.list)
+        return;
+    EXPECT_FALSE(within(read, inBankZero, e.stride)) << "read from " << inBankZero;
+
+    // The first control that marks the page modified, worked once and saved.
+    const QList<QWidget*> controls = test::editableControls(*page);
+    for (QWidget* control : controls) {
+        test::work(control);
+        harness.idle(2);
+        if (page->isModified())
+            break;
+    }
+    ASSERT_TRUE(page->isModified()) << "no control takes an edit";
+    harness.simulator().mark();
+    harness.document()->OnSettingsSaveChanges();
+    ASSERT_TRUE(harness.runUntil([&] { return !page->writePending(); }, 20));
+    const QSet<int> written = numbers(harness.simulator().writesSinceMark(), QLatin1Char('W')) +
+                              numbers(harness.simulator().writesSinceMark(), QLatin1Char('B'));
+    EXPECT_TRUE(within(written, right, e.stride))
+        << harness.simulator().writesSinceMark().join(QLatin1String(", ")).toStdString();
+    EXPECT_FALSE(within(written, overall, e.stride));
+    EXPECT_FALSE(within(written, inBankZero, e.stride));
+}
+
+QStringList set(std::initializer_list<const char*> values)
+{
+    QStringList args;
+    for (const char* v : values)
+        args << QStringLiteral("--set") << QLatin1String(v);
+    return args;
+}
+
+using model::Family;
+
+// A sensor's numbers begin ten below its kind, which makes it present.
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, LaterBank,
+    testing::Values(
+        LaterElement{"sensor 10", "vantorix4", Family::Vantorix4, 281, 9, 9, 15, 8, 26, set({"1051=1"})},
+        LaterElement{"illumination channel 10", "vantorix4", Family::Vantorix4, 272, 9, 9, 4000, 8, 54, {}},
+        LaterElement{"timer 10", "vantorix4", Family::Vantorix4, 288, 9, 9, 304, 8, 22, {}},
+        LaterElement{"sensor 10", "vantorix3", Family::Vantorix3, 28, 9, 9, 15, 8, 24, set({"1049=1"})},
+        LaterElement{"illumination channel 10", "vantorix3", Family::Vantorix3, 23, 9, 9, 202, 8, 28, {}},
+        LaterElement{"timer 8", "vantorix3", Family::Vantorix3, 37, 7, 7, 474, 6, 28, {}},
+        LaterElement{"level control 3", "vantorix3", Family::Vantorix3, 33, 0, 2, 927, 2, 4, {}, true},
+        // The overview shows the sensors' live values.
+        LaterElement{"sensor overview", "vantorix4", Family::Vantorix4, 282, 0, 9, 10000, 8, 8,
+                     set({"1051=1"}), true}),
+    [](const testing::TestParamInfo<LaterElement>& info) {
+        std::string name = std::string(info.param.device) + "_" + info.param.what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        }
+        return name;
+    });
+
+} // namespace
