@@ -3,8 +3,10 @@
 // each of its lists is edited through its editor, and the page is saved;
 // every parameter the device then receives must be in the settings list of
 // the device's definition file, in its sensor data, or in the short table
-// below of what a backup leaves out on purpose. A page that gains a setting,
-// or a layout that moves a block away from its list, fails here by name.
+// below of what a backup leaves out on purpose; and the list's entry must be
+// of the kind the page wrote (a number, a text, a byte block). A page that
+// gains a setting, a layout that moves a block away from its list, or a block
+// listed as a text, fails here by name.
 
 #include "controllers/PageHarness.h"
 #include "PageEdits.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QHash>
 #include <QSet>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -95,12 +98,45 @@ QSet<int> numbersOf(const CParameterArray& list)
     return numbers;
 }
 
-// The bus address and number of a written parameter from its trace line
-// ("@1 W 906 9191", "@34 B 170 54656d70").
-std::pair<int, int> written(const QString& line)
+// The kind of each entry of a list by its number.
+QHash<int, CParameter::Kind> kindsOf(const CParameterArray& list)
 {
-    return {line.section(QLatin1Char(' '), 0, 0).mid(1).toInt(),
-            line.section(QLatin1Char(' '), 2, 2).toInt()};
+    QHash<int, CParameter::Kind> kinds;
+    for (const CParameter& entry : list.entries())
+        kinds.insert(entry.number, entry.kind);
+    return kinds;
+}
+
+// One write from its trace line ("@1 W 906 9191", "@34 B 170 54656d70").
+struct Written
+{
+    int address = 0;
+    int number = 0;
+    bool block = false;
+    QByteArray bytes;
+};
+
+Written written(const QString& line)
+{
+    return {line.section(QLatin1Char(' '), 0, 0).mid(1).toInt(), line.section(QLatin1Char(' '), 2, 2).toInt(),
+            line.section(QLatin1Char(' '), 1, 1) == QLatin1String("B"),
+            QByteArray::fromHex(line.section(QLatin1Char(' '), 3, 3).toLatin1())};
+}
+
+// Why an entry of this kind cannot hold what the page wrote, or nothing. A
+// backup reads a text entry without its zero bytes, so bytes with a zero
+// among them (other than an empty text's end mark) need a byte block.
+std::optional<std::string> kindMismatch(CParameter::Kind kind, const Written& w)
+{
+    using Kind = CParameter::Kind;
+    if (!w.block && kind != Kind::Number)
+        return "as a number, which the backup holds as " +
+               std::string(kind == Kind::Text ? "a text" : "a byte block");
+    if (w.block && kind == Kind::Number)
+        return "as a block, which the backup holds as a number";
+    if (kind == Kind::Text && w.bytes.contains('\0') && w.bytes != QByteArray(1, '\0'))
+        return "as bytes with a zero among them, which the backup's text entry drops";
+    return std::nullopt;
 }
 
 // The SMS module answers at this address of its own.
@@ -160,12 +196,14 @@ TEST_P(BackupCoverage, EverySavedParameterIsBackedUp)
     ASSERT_TRUE(name.has_value());
     QSet<int> settings;
     QSet<int> sensors;
+    QHash<int, CParameter::Kind> kinds;
     {
         CParameterArray list(&qor);
         ASSERT_TRUE(list.LoadFromFile(model::definitionFilePath(*name))) << name->toStdString();
         // A settings backup is offered as "Einstellungen", not as sensor data.
         EXPECT_FALSE(list.HasSensorParameters()) << "the settings list holds sensor settings";
         settings = numbersOf(list);
+        kinds = kindsOf(list);
         CParameterArray sensorList(&qor);
         if (sensorList.BuildSensorList())
             sensors = numbersOf(sensorList);
@@ -217,7 +255,13 @@ TEST_P(BackupCoverage, EverySavedParameterIsBackedUp)
         harness.idle(2);
         QSet<std::pair<int, int>> seen;
         for (const QString& line : harness.simulator().writesSinceMark()) {
-            const auto [address, number] = written(line);
+            const Written w = written(line);
+            const int address = w.address;
+            const int number = w.number;
+            if (address != kSmsStation && kinds.contains(number)) {
+                if (const auto why = kindMismatch(kinds.value(number), w))
+                    ADD_FAILURE() << device << ": " << title << " writes " << number << " " << *why;
+            }
             if (seen.contains({address, number}))
                 continue;
             seen.insert({address, number});

@@ -2,6 +2,7 @@
 // what is written, in which order, and how each way of ending a run ends.
 #include "support/Simulator.h"
 
+#include "model/KelvraKV7xxx.h"
 #include "model/ListEntryName.h"
 #include "model/ParameterArray.h"
 #include "model/QorDoser3.h"
@@ -24,6 +25,10 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
 
 using platform::Answer;
 using test::Simulator;
@@ -904,5 +909,98 @@ TEST(SettingsBackup, TheFileDialogsOpenInTheDocumentsFolderThenWhereTheLastFileW
     EXPECT_EQ(lines(folders),
               lines({QDir::cleanPath(documents.path()), QDir::cleanPath(elsewhere), QDir::cleanPath(other)}));
 }
+
+// Light bars at 0 %, a slot's power factor of 0, a scene with a channel off:
+// byte data of the shipped lists keeps its zero bytes through a backup and a
+// restore, and the device gets back blocks of the length it had.
+struct ZeroByteCase
+{
+    const char* simulated;
+    std::function<std::unique_ptr<CQorDevice>()> make;
+    std::vector<int> numbers;
+};
+
+void PrintTo(const ZeroByteCase& c, std::ostream* out)
+{
+    *out << c.simulated;
+}
+
+template <class Device>
+std::function<std::unique_ptr<CQorDevice>()> maker()
+{
+    return [] { return std::make_unique<Device>(); };
+}
+
+class ZeroBytes : public testing::TestWithParam<ZeroByteCase>
+{};
+
+TEST_P(ZeroBytes, SurviveBackupAndRestore)
+{
+    const ZeroByteCase& c = GetParam();
+    Simulator sim(QString::fromLatin1(c.simulated));
+    ASSERT_TRUE(sim.ready());
+    devlink::CConnection connection = sim.tcpConnection();
+    const std::unique_ptr<CQorDevice> device = c.make();
+    connection.device = device.get();
+    ASSERT_TRUE(device->Connect(&connection));
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt scoped{prompt};
+
+    // The shipped list's entries of these numbers (other tests put lists of
+    // their own into the data folder, which would come first).
+    const auto name = model::definitionFileName(device->typeCode, device->firmware);
+    ASSERT_TRUE(name.has_value());
+    const QString path = QDir(platform::programFolder()).filePath(platform::fromStoredPath(*name));
+    CParameterArray shipped(device.get());
+    ASSERT_TRUE(shipped.LoadFromFile(path)) << path.toStdString();
+    CParameterArray list(device.get());
+    for (const CParameter& e : shipped.entries()) {
+        if (e.number == 0 || std::find(c.numbers.begin(), c.numbers.end(), e.number) != c.numbers.end())
+            list.AddSorted(e);
+    }
+    ASSERT_EQ(list.GetSize(), static_cast<int>(c.numbers.size()) + 1);
+
+    std::map<int, QByteArray> saved;
+    for (const int n : c.numbers) {
+        const auto held = device->readBytes(model::Parameter::device(static_cast<std::uint16_t>(n)));
+        ASSERT_TRUE(held) << n;
+        ASSERT_GE(held.value.size(), 3) << n;
+        QByteArray bytes = held.value;
+        bytes[0] = 0;
+        bytes[2] = 0;
+        saved[n] = bytes;
+        ASSERT_EQ(device->writeBytes(model::Parameter::device(static_cast<std::uint16_t>(n)), bytes),
+                  devlink::BusCode::Ok);
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Einstellungen.par"));
+    ASSERT_EQ(list.ReadFromDevice(), 0);
+    ASSERT_TRUE(list.SaveToFile(file));
+    for (const int n : c.numbers) {
+        ASSERT_EQ(device->writeBytes(model::Parameter::device(static_cast<std::uint16_t>(n)),
+                                     QByteArray(saved[n].size(), 50)),
+                  devlink::BusCode::Ok);
+    }
+
+    CParameterArray restored(device.get());
+    ASSERT_TRUE(restored.LoadFromFile(file));
+    sim.mark();
+    ASSERT_EQ(restored.WriteToDevice(), 0) << lines(sim.traceSinceMark());
+    for (const int n : c.numbers) {
+        const auto back = device->readBytes(model::Parameter::device(static_cast<std::uint16_t>(n)));
+        ASSERT_TRUE(back) << n;
+        EXPECT_EQ(back.value.toHex().toStdString(), saved[n].toHex().toStdString()) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedLists, ZeroBytes,
+    testing::Values(
+        // Light bars and those on the accessory bus, the scenes' channels, the slots' power factors.
+        ZeroByteCase{"vantorix4", maker<CVantorix4>(), {248, 1988, 2908, 2928, 4800, 4810, 4858, 5810, 7893}},
+        ZeroByteCase{"vantorix3", maker<CVantorix>(), {2840, 4042, 4046, 4049, 6840}},
+        ZeroByteCase{"vazu", maker<CVantorixMini>(), {940, 956}},
+        ZeroByteCase{"kv7", maker<CKelvraKV7xxx>(), {960, 1200, 1210, 2230}}),
+    [](const testing::TestParamInfo<ZeroByteCase>& info) { return std::string(info.param.simulated); });
 
 } // namespace
