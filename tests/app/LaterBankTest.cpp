@@ -35,6 +35,8 @@ struct LaterElement
     int base, perBank, stride;
     QStringList simulator; // what makes the element present
     bool list = false;     // the page shows every element of the block, the element among them
+    // The page reads the other elements too (and numbers beside the block), but saves only its own.
+    bool readsOthers = false;
 };
 
 void PrintTo(const LaterElement& e, std::ostream* out)
@@ -91,11 +93,15 @@ TEST_P(LaterBank, ThePageReadsAndWritesTheElementInItsBank)
     const int inBankZero = e.base + (e.element % e.perBank) * e.stride;
     const QSet<int> read = numbers(harness.simulator().traceSinceMark(), QLatin1Char('R'));
     EXPECT_TRUE(within(read, right, e.stride)) << "nothing read from " << right;
-    EXPECT_FALSE(within(read, overall, e.stride)) << "read from " << overall;
+    if (!e.readsOthers) {
+        EXPECT_FALSE(within(read, overall, e.stride)) << "read from " << overall;
+    }
     // A list reads the other elements too, and the page saves the one its first control belongs to.
     if (e.list)
         return;
-    EXPECT_FALSE(within(read, inBankZero, e.stride)) << "read from " << inBankZero;
+    if (!e.readsOthers) {
+        EXPECT_FALSE(within(read, inBankZero, e.stride)) << "read from " << inBankZero;
+    }
 
     // The first control that marks the page modified, worked once and saved.
     const QList<QWidget*> controls = test::editableControls(*page);
@@ -140,7 +146,24 @@ INSTANTIATE_TEST_SUITE_P(
         LaterElement{"level control 3", "vantorix3", Family::Vantorix3, 33, 0, 2, 927, 2, 4, {}, true},
         // The overview shows the sensors' live values.
         LaterElement{"sensor overview", "vantorix4", Family::Vantorix4, 282, 0, 9, 10000, 8, 8,
-                     set({"1051=1"}), true}),
+                     set({"1051=1"}), true},
+        LaterElement{"switch output 6", "vantorix4", Family::Vantorix4, 297, 0, 5, 779, 4, 4, {}, true},
+        LaterElement{"1-10 V interface 4", "vantorix4", Family::Vantorix4, 298, 0, 3, 757, 2, 11, {}, true},
+        LaterElement{"logic function 5", "vantorix4", Family::Vantorix4, 295, 0, 4, 816, 3, 11, {}, true},
+        LaterElement{"reminder 6", "vantorix4", Family::Vantorix4, 289, 0, 5, 256, 4, 12, {}, true},
+        LaterElement{"light scene 3", "vantorix4", Family::Vantorix4, 70, 0, 2, 4858, 2, 35, {}, true},
+        LaterElement{"stirrer 3", "vantorix4", Family::Vantorix4, 307, 0, 2, 863, 2, 13, {}, true},
+        LaterElement{
+            "current pump group 3", "vantorix4", Family::Vantorix4, 306, 2, 2, 584, 1, 143, {}, false, true},
+        LaterElement{"switch output 10", "vantorix3", Family::Vantorix3, 47, 0, 9, 756, 8, 3, {}, true},
+        LaterElement{"1-10 V interface 3", "vantorix3", Family::Vantorix3, 48, 0, 2, 728, 2, 14, {}, true},
+        LaterElement{"logic function 4", "vantorix3", Family::Vantorix3, 45, 0, 3, 950, 3, 12, {}, true},
+        LaterElement{"stirrer 3", "vantorix3", Family::Vantorix3, 60, 0, 2, 6000, 2, 10, {}, true},
+        LaterElement{
+            "current pump group 3", "vantorix3", Family::Vantorix3, 58, 2, 2, 865, 2, 10, {}, false, true},
+        LaterElement{"switch output 5", "vazu", Family::Vazu, 213, 0, 4, 760, 4, 5, {}, true},
+        LaterElement{"timer 5", "vazu", Family::Vazu, 218, 4, 4, 554, 4, 21, {}},
+        LaterElement{"light scene 5", "kv7", Family::KelvraKV7, 70, 0, 4, 1200, 4, 10, {}, true}),
     [](const testing::TestParamInfo<LaterElement>& info) {
         std::string name = std::string(info.param.device) + "_" + info.param.what;
         for (char& c : name) {

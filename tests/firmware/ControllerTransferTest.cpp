@@ -4,6 +4,7 @@
 #include "firmware/ControllerTransfer.h"
 #include "model/QorDevice.h"
 #include "platform/Prompt.h"
+#include "shell/LanguageCatalogue.h"
 #include "support/Simulator.h"
 
 #include <gtest/gtest.h>
@@ -316,4 +317,81 @@ TEST_F(ControllerTransfer, WaitingForThePowerStripsCountsToFortyAfterTheRequest)
     EXPECT_TRUE(transfer.run(f.file.path(), true));
     EXPECT_TRUE(progress.ranges.contains(40));
     EXPECT_TRUE(progress.texts.contains(QStringLiteral("Warten bis Plugrails geschaltet haben ...")));
+}
+
+// The refusals of the transfer, word for word in German and English, each run
+// against a fresh device: nothing is written before a refusal of the file or
+// the settings, and nothing after a refused boot-loader request.
+TEST_F(ControllerTransfer, RefusalsReadTheSameInGermanAndEnglish)
+{
+    struct Case
+    {
+        const char* what;
+        const char* device;
+        const char* file;
+        const char* bootFault; // of the simulated boot loader
+        bool token;
+        int id;
+        const char* german;
+        const char* english;
+    } cases[] = {
+        {"no model word", "vantorix3", "V3_650.mhx", nullptr, true, 211,
+         "Diese Datei ist nicht zum Update dieses Gerätes geeignet!",
+         "This file is not suitable for updating this device!"},
+        {"below the minimum", "vantorix4", "Vantorix4_V699.mhx", nullptr, true, 592,
+         "Zu niedrige Firmwareversion! Für diesen Vantorix benötigen Sie mind. Firmwareversion 7.00",
+         "Firmware version too low! This Vantorix needs at least firmware version 7.00"},
+        {"a corrupt line", "vantorix3", "Vantorix3_V650.mhx", nullptr, true, 136, "Fehler in Firmwaredatei!",
+         "Error in the firmware file!"},
+        {"no file", "vantorix3", "Vantorix3_V650.mhx", nullptr, true, 378,
+         "Firmware - Datei konnte nicht geöffnet werden!", "The firmware file could not be opened!"},
+        {"no erase token", "vantorix4", "Vantorix4_V743.mhx", nullptr, false, 0,
+         "Der Löschcode des Bootloaders ist nicht eingerichtet (Einstellungen, Abschnitt \"Firmware\"). Die "
+         "Firmware wird nicht übertragen, das Gerät bleibt unverändert.",
+         "The bootloader erase code is not set up (Settings, section \"Firmware\"). The firmware is not "
+         "transferred; the device stays unchanged."},
+        {"request refused", "vantorix4", "Vantorix4_V743.mhx", "drop=request", true, 499,
+         "Download konnte nicht gestartet werden - eventuell ist ein Download über die aktuelle "
+         "Schnittstelle nicht zulässig!",
+         "The download could not be started - a download over the current interface may not be allowed!"},
+    };
+    for (const Case& c : cases) {
+        for (const int language : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (language == 0 ? " German" : " English"));
+            ASSERT_TRUE(LanguageCatalogue::Install(language));
+            prompt.clear();
+            sim.stop();
+            const bool v4 = QLatin1String(c.device) == QLatin1String("vantorix4");
+            QStringList args = {QStringLiteral("--boot-token"), v4 ? kToken4 : kToken3};
+            if (c.bootFault != nullptr)
+                args << QStringLiteral("--boot-fault") << QLatin1String(c.bootFault);
+            devlink::CConnection link;
+            CQorDevice fresh;
+            ASSERT_TRUE(sim.start(QLatin1String(c.device), args)) << sim.error().toStdString();
+            link = sim.tcpConnection();
+            ASSERT_TRUE(fresh.Connect(&link));
+            sim.mark();
+            Firmware f{test::FirmwareFile(QLatin1String(c.file)), {}};
+            if (c.id == 136)
+                f.file.add("S1");
+            if (c.id != 378)
+                fill(f);
+            firmware::FirmwareOptions o = options();
+            if (!c.token)
+                o.eraseTokenVantorix4.clear();
+            firmware::CControllerTransfer transfer(
+                fresh, v4 ? firmware::kVantorix4BootLoader : firmware::kVantorix3BootLoader, o, progress);
+            EXPECT_FALSE(transfer.run(f.file.path(), false));
+            const std::vector<platform::Message> asked = prompt.messages();
+            ASSERT_FALSE(asked.empty());
+            EXPECT_EQ(asked.back().id, c.id);
+            EXPECT_EQ(asked.back().text.toStdString(), language == 0 ? c.german : c.english);
+            const QStringList writes = sim.writesSinceMark();
+            if (c.id == 499)
+                EXPECT_EQ(writes, QStringList{QStringLiteral("W 65001 1")});
+            else
+                EXPECT_TRUE(writes.isEmpty()) << writes.join(QLatin1String(", ")).toStdString();
+        }
+    }
+    LanguageCatalogue::Install(0);
 }

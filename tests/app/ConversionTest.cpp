@@ -1,0 +1,197 @@
+// Values that a page shows in another unit or scale than the device keeps:
+// hundredths and thousandths, tenths, percent of a byte or of 63, a
+// difference in °F. Each row presets a device value whose exact conversion
+// lies where truncating would show another text, and types a text whose
+// exact conversion lies where truncating would write another number, in the
+// user's German notation, with real keys, through the page's navigation
+// item; the save writes that one number.
+
+#include "controllers/PageHarness.h"
+
+#include "app/PageTable.h"
+#include "model/Family.h"
+#include "shell/NerevoApp.h"
+#include "shell/QorDeviceDoc.h"
+#include "shell/QorDeviceFormView.h"
+#include "support/DialogDriver.h"
+#include "support/ScopedLocale.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Conversion
+{
+    const char* what;
+    const char* device;
+    model::Family family;
+    int key;
+    int sub;
+    QStringList simulator; // the preset device value, and what the field needs to be there
+    const char* field;     // the control's name, or "label:" and the text of the label beside it
+    const char* shown;     // what the field shows for the preset value
+    const char* typed;
+    const char* write; // the save's write of the number
+};
+
+void PrintTo(const Conversion& c, std::ostream* out)
+{
+    *out << c.device << ' ' << c.what;
+}
+
+// The field to the right of a label in a grid or form.
+QWidget* besideLabel(QWidget* within, const QString& text)
+{
+    for (QLabel* label : within->findChildren<QLabel*>()) {
+        if (label->text() != text || label->parentWidget() == nullptr)
+            continue;
+        for (QLayout* layout : label->parentWidget()->findChildren<QLayout*>()) {
+            const int at = layout->indexOf(label);
+            if (at < 0)
+                continue;
+            if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(at, &row, &column, &rows, &columns);
+                if (QLayoutItem* item = grid->itemAtPosition(row, column + columns))
+                    return item->widget();
+            } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+                int row = 0;
+                QFormLayout::ItemRole role{};
+                form->getItemPosition(at, &row, &role);
+                if (QLayoutItem* item = form->itemAt(row, QFormLayout::FieldRole))
+                    return item->widget();
+            }
+        }
+    }
+    return nullptr;
+}
+
+QWidget* findField(QWidget* within, const QString& field)
+{
+    if (field.startsWith(QLatin1String("label:")))
+        return besideLabel(within, field.mid(6));
+    return within->findChild<QWidget*>(field);
+}
+
+QLineEdit* editOf(QWidget* field)
+{
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        return spin->findChild<QLineEdit*>();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit;
+    // A row of its own: the number's edit beside a choice.
+    return field->findChild<QLineEdit*>();
+}
+
+class Conversions : public testing::TestWithParam<Conversion>
+{
+protected:
+    test::ScopedLocale german{test::ScopedLocale::german()};
+    test::PageHarness harness;
+};
+
+TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
+{
+    const Conversion& c = GetParam();
+    RegisterPages(harness.app().pages());
+    harness.app().settings.expertMode = true;
+    harness.showNavigation();
+    const test::ModalCloser closer;
+    ASSERT_TRUE(harness.open(QLatin1String(c.device), c.family, c.simulator))
+        << harness.simulator().error().toStdString();
+    CQorDeviceFormView* page = harness.openItem(c.key, c.sub);
+    ASSERT_NE(page, nullptr) << "no item " << c.key << "/" << c.sub;
+    QWidget* field = findField(page->formWidget(), QLatin1String(c.field));
+    ASSERT_NE(field, nullptr) << c.field;
+    QLineEdit* edit = editOf(field);
+    ASSERT_NE(edit, nullptr) << c.field;
+    ASSERT_TRUE(field->isVisible() && field->isEnabled()) << c.field;
+    EXPECT_EQ(edit->text().toStdString(), c.shown);
+
+    QApplication::setActiveWindow(page->window());
+    page->ensureWidgetVisible(field);
+    field->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    harness.idle(2);
+    ASSERT_TRUE(page->isModified());
+    harness.simulator().mark();
+    harness.document()->OnSettingsSaveChanges();
+    ASSERT_TRUE(harness.runUntil([&] { return !page->writePending(); }, 20));
+    // Pages that save a whole record write its other numbers too: the one number is written once, so.
+    const QString number = QString::fromLatin1(c.write).section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ');
+    const QStringList writes = harness.simulator().writesSinceMark();
+    EXPECT_EQ(writes.filter(number).join(QLatin1String(", ")).toStdString(), c.write)
+        << writes.join(QLatin1String(", ")).toStdString();
+}
+
+QStringList set(std::initializer_list<const char*> values)
+{
+    QStringList args;
+    for (const char* v : values)
+        args << QStringLiteral("--set") << QLatin1String(v);
+    return args;
+}
+
+using model::Family;
+
+// Expected values, worked out by hand:
+// - The average moon phase: 29531 thousandths of a day show as 29,531 days;
+//   29,5306 days are 29530.6 thousandths, rounded 29531.
+// - The logo's brightness byte: 53 is 20.78 % and shows 21 %; 25 % is 63.75
+//   (+ 0.5, truncated: 64).
+// - The latitude in tenths of a degree: 52,37° is 523.7 tenths, rounded 524.
+// - The Vazu's wave durations in hundredths of a second: 229 is 2.29 s, shown
+//   with one decimal 2,3; 4,1 s is 409.99999999999994 in floating point, 410.
+// - The cloud shift in tenths of a second, in bits 11 to 15 of the channel's
+//   time-shift word: 23 shows 2,3 s, and 2,7 s go out as 27 x 2048.
+// - A timer's dosing amount and flow in tenths of a millilitre: 2,37 mL is
+//   23.7 tenths, 24; 12,38 mL a minute are 123.8 tenths, 124.
+// - The touch display's backlight in 63rds: 32 is 50.79 % and shows the
+//   integer part, 50 %; 52 % are 32.76, rounded by the bus to 33.
+// - The light reduction's excess in tenths of °C, shown in °F as a
+//   difference: 23 tenths are 4,14 °F; 4,1 °F are 2.278 °C, 22.78 tenths, 23.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Conversions,
+    testing::Values(Conversion{"moon phase duration", "vantorix4", Family::Vantorix4, 275, 0,
+                               set({"1974=29531"}), "phaseDays", "29,531", "29,5306", "W 1974 29531"},
+                    Conversion{"logo brightness", "vantorix4", Family::Vantorix4, 270, 0, set({"903=53"}),
+                               "logoBrightness", "21 %", "25", "W 903 64"},
+                    Conversion{"latitude", "vantorix4", Family::Vantorix4, 270, 0, set({"913=525"}),
+                               "label:Breitengrad", "52,5", "52,37", "W 913 524"},
+                    Conversion{"shortest wave", "vazu", Family::Vazu, 217, 0, set({"986=229", "987=1"}),
+                               "label:Min. Wellendauer", "2,3", "4,1", "W 986 410"},
+                    Conversion{"cloud shift", "vantorix4", Family::Vantorix4, 272, 0, set({"4003=47104"}),
+                               "cloudShift", "2,3", "2,7", "W 4003 55296"},
+                    Conversion{"dosing amount", "vantorix4", Family::Vantorix4, 288, 0,
+                               set({"304=4352", "306=235", "308=120"}), "amount", "23,5", "2,37", "W 306 24"},
+                    Conversion{"dosing flow", "vantorix4", Family::Vantorix4, 288, 0,
+                               set({"304=4352", "306=235", "308=125"}), "flowRate", "12,5", "12,38",
+                               "W 308 124"},
+                    Conversion{"touch display backlight", "vantorix4", Family::Vantorix4, 303, 0,
+                               QStringList{"--accessory", "57301:4:6:105"} + set({"60021=32"}), "bright",
+                               "50 %", "52", "W 60021 33"},
+                    Conversion{"light reduction in °F", "vantorix4", Family::Vantorix4, 276, 0,
+                               set({"940=23", "941=60", "942=1", "943=40", "53=1"}), "minimumExcess", "4,14",
+                               "4,1", "W 940 23"}),
+    [](const testing::TestParamInfo<Conversion>& info) {
+        std::string name = std::string(info.param.device) + "_" + info.param.what;
+        for (char& ch : name) {
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        }
+        return name;
+    });
+
+} // namespace
