@@ -148,8 +148,9 @@ using model::Family;
 
 // Expected values, worked out by hand:
 // - The average moon phase: 29531 thousandths of a day show as 29,531 days;
-//   29,5316 days are 29531.6 thousandths, rounded 29532 (truncated, 29531:
-//   the value read, so nothing would be written).
+//   the field holds three decimals, so 29,5316 days are taken as 29,532 and
+//   written as 29532 (this row checks the scale: three-decimal values times
+//   1000 are whole in floating point near 29.5, where truncating cannot differ).
 // - The logo's brightness byte: 53 is 20.78 % and shows 21 %; 25 % is 63.75
 //   (+ 0.5, truncated: 64).
 // - The latitude in tenths of a degree: 52,37° is 523.7 tenths, rounded 524.
