@@ -8,9 +8,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimeEdit>
-
-#include <cmath>
 
 namespace widgets {
 
@@ -120,8 +119,9 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
             }
         } else {
             if (const auto* text = std::get_if<TextEditor>(&kind); text != nullptr && text->digitsOnly) {
-                const std::optional<double> typed = readLeadingNumber(line->text());
-                if (!typed || *typed != std::floor(*typed)) {
+                // A whole number, perhaps with the column's unit after it ("75s").
+                static const QRegularExpression whole(QStringLiteral("^\\s*[-+]?\\d+\\s*[^\\d\\s.,]*\\s*$"));
+                if (!whole.match(line->text()).hasMatch()) {
                     tellNoNumberLater(true);
                     return;
                 }

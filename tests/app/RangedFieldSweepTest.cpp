@@ -367,6 +367,22 @@ public:
                              .arg(text, m_harness.prompt().messages().back().text));
     }
 
+    // Text that is no number is refused with the usual message, and the
+    // field shows what it had.
+    void expectRefused(const QString& where, std::size_t asked, const QString& before, const QString& after)
+    {
+        QApplication::processEvents(); // a cell tells once its editor has closed
+        const auto messages = m_harness.prompt().messages();
+        static const QStringList usual = {QStringLiteral("Bitte geben Sie eine ganze Zahl ein."),
+                                          QStringLiteral("Bitte geben Sie eine Zahl ein."),
+                                          QStringLiteral("Please enter a whole number."),
+                                          QStringLiteral("Please enter a number.")};
+        if (messages.size() != asked + 1 || !usual.contains(messages.back().text))
+            fault(where, QStringLiteral("\"x\" is not refused with the usual message"));
+        if (after != before)
+            fault(where, QStringLiteral("\"x\" leaves \"%1\", not \"%2\"").arg(after, before));
+    }
+
     // The limits the sweep expects of a field: the table's, or else its own.
     static std::pair<Limits, Hold> expectedOf(const QWidget* window, const QString& name, const Limits& own)
     {
@@ -396,6 +412,15 @@ public:
                         shownText(f.widget));
             expectQuiet(where, text, asked);
             byEnter = !byEnter;
+        }
+        // A line edit takes letters too, and refuses them when it is left.
+        if (f.widget && usable(f.widget) && qobject_cast<QAbstractSpinBox*>(f.widget) == nullptr) {
+            const QString before = shownText(f.widget);
+            const std::size_t asked = m_harness.prompt().messages().size();
+            f.widget->setFocus(Qt::TabFocusReason);
+            typeInto(f.widget, QStringLiteral("x"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            expectRefused(where, asked, before, shownText(f.widget));
         }
         const Fixed* fixed = fixedEntry(&page, f.name);
         if (hold != Hold::Against && (fixed == nullptr || fixed->kept == Kept::ByTheDevice))
@@ -447,6 +472,21 @@ public:
                         grid->cellText(0, c.column));
             expectQuiet(where, text, asked);
             byEnter = !byEnter;
+        }
+        if (widgets::CGridListCtrlEx* grid = c.grid;
+            grid != nullptr && usable(grid) && grid->rowCount() > 0) {
+            const QString before = grid->cellText(0, c.column);
+            grid->setFocus(Qt::TabFocusReason);
+            grid->setCurrentIndex(grid->model()->index(0, c.column));
+            QTest::keyClick(grid, Qt::Key_F2);
+            if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                editor != nullptr && grid->isAncestorOf(editor)) {
+                const std::size_t asked = m_harness.prompt().messages().size();
+                typeInto(editor, QStringLiteral("x"));
+                QTest::keyClick(editor, Qt::Key_Return);
+                QApplication::processEvents();
+                expectRefused(where, asked, before, grid->cellText(0, c.column));
+            }
         }
         m_heldCells.push_back({c.grid, c.column, where, expected.high});
     }
