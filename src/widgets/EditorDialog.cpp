@@ -91,6 +91,7 @@ void CEditorDialog::holdWithin(QWidget* control, double low, double high, int de
 {
     const Hold h{control, low, high, decimals};
     m_holds.push_back(h);
+    widgets::markHeldRange(control, low, high);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         rememberHeld(edit);
         connect(edit, &QLineEdit::textChanged, this, [edit] {

@@ -8,7 +8,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QTimeEdit>
 
 namespace widgets {
@@ -48,11 +48,11 @@ QWidget* GridCellDelegate::makeEditor(QWidget* parent, const QModelIndex& index)
     const CellEditor& kind = m_model.column(index.column()).editor;
     if (const auto* text = std::get_if<TextEditor>(&kind)) {
         auto* edit = new QLineEdit(parent);
-        if (text->maxLength > 0)
+        // A cell for a whole number takes whatever is typed: the page holds
+        // the number within its limits, and text that is no number is refused
+        // when the edit ends.
+        if (text->maxLength > 0 && !text->digitsOnly)
             edit->setMaxLength(text->maxLength);
-        if (text->digitsOnly)
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         return edit;
     }
     if (std::holds_alternative<NumberEditor>(kind))
@@ -118,6 +118,14 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
                 return;
             }
         } else {
+            if (const auto* text = std::get_if<TextEditor>(&kind); text != nullptr && text->digitsOnly) {
+                // A whole number, perhaps with the column's unit after it ("75s").
+                static const QRegularExpression whole(QStringLiteral("^\\s*[-+]?\\d+\\s*[^\\d\\s.,]*\\s*$"));
+                if (!whole.match(line->text()).hasMatch()) {
+                    tellNoNumberLater(true);
+                    return;
+                }
+            }
             value = line->text();
         }
     }

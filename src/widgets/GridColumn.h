@@ -21,7 +21,9 @@ namespace widgets {
 struct NoEditor
 {};
 
-// Free text. `maxLength` 0 means no limit; `digitsOnly` refuses other characters.
+// Free text. `maxLength` 0 means no limit. A `digitsOnly` cell holds a whole
+// number: any text can be typed (the length is not limited), and text that is
+// no whole number is refused with the usual message when the edit ends.
 struct TextEditor
 {
     int maxLength = 0;

@@ -3,6 +3,7 @@
 #include "platform/Prompt.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,21 @@ void tellNoNumber(bool integer)
         integer ? QCoreApplication::translate("widgets::NumberText", "Bitte geben Sie eine ganze Zahl ein.")
                 : QCoreApplication::translate("widgets::NumberText", "Bitte geben Sie eine Zahl ein."),
         platform::Icon::Warning);
+}
+
+void markHeldRange(QWidget* field, double low, double high)
+{
+    field->setProperty("heldLow", low);
+    field->setProperty("heldHigh", high);
+}
+
+std::optional<std::pair<double, double>> heldRange(const QWidget* field)
+{
+    const QVariant low = field->property("heldLow");
+    const QVariant high = field->property("heldHigh");
+    if (!low.isValid() || !high.isValid())
+        return std::nullopt;
+    return std::pair(low.toDouble(), high.toDouble());
 }
 
 void tellNoNumberLater(bool integer)

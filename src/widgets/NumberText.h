@@ -11,6 +11,9 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+
+class QWidget;
 
 namespace widgets {
 
@@ -41,6 +44,12 @@ void tellNoNumber(bool integer);
 // The same once the running event is done: for an in-place editor that is
 // being closed when the text is refused.
 void tellNoNumberLater(bool integer);
+
+// The limits that a field's owner holds a typed number within when the field
+// is left: marked on the field, so that whoever looks at the field (a check
+// of the window, the tests) can tell what it takes without asking its owner.
+void markHeldRange(QWidget* field, double low, double high);
+[[nodiscard]] std::optional<std::pair<double, double>> heldRange(const QWidget* field);
 
 [[nodiscard]] QString formatNumber(double value, int decimals, const QString& unit = {},
                                    const QLocale& locale = QLocale());

@@ -163,6 +163,41 @@ TEST(FilterPumpPage, AssignsTheChannelAndShowsThePumpsData)
     EXPECT_EQ(e.save(), QStringList{"W 782 2"});
 }
 
+// The channel takes what is typed and is held to 1 to P (the controller's
+// four flow-pump channels) when it is left; the device gets the channel - 1.
+TEST(FilterPumpPage, ATypedChannelIsHeldToTheControllersChannelsAndWritten)
+{
+    struct Case
+    {
+        const char* typed;
+        Qt::Key leave;
+        int shown;
+        QStringList writes;
+    } cases[] = {
+        {"7", Qt::Key_Tab, 4, {"W 782 3"}},    {"5", Qt::Key_Return, 4, {"W 782 3"}},
+        {"49", Qt::Key_Tab, 4, {"W 782 3"}},   {"4", Qt::Key_Tab, 4, {"W 782 3"}},
+        {"1", Qt::Key_Return, 1, {"W 782 0"}}, {"0", Qt::Key_Tab, 1, {"W 782 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Opened<CEheimFormView> e;
+        ASSERT_TRUE(e.open("vantorix3", model::Family::Vantorix3, 41));
+        QSpinBox* channel = e.page->channelBox();
+        ASSERT_EQ(channel->value(), 2);
+        QWidget* window = channel->window();
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        channel->setFocus();
+        QTest::keyClick(channel, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(channel, QString::fromLatin1(c.typed));
+        EXPECT_EQ(channel->cleanText(), QString::fromLatin1(c.typed)) << "no keystroke is refused";
+        QTest::keyClick(channel, c.leave);
+        EXPECT_EQ(channel->cleanText(), QString::number(c.shown));
+        EXPECT_EQ(e.save(), c.writes);
+    }
+}
+
 TEST(FilterPumpPage, AnAbsentPumpShowsNoDataAndKeepsTheDocument)
 {
     Opened<CEheimFormView> e;

@@ -220,32 +220,55 @@ TEST(Vantorix4SystemPage, ANonSerialPortCannotDriveALightBar)
 
 TEST(Vantorix4SystemPage, AGroupChangeIsWrittenOnlyWhenConfirmedAndClosesTheDocument)
 {
+    // What is typed is taken whole and held to 1 to 3 below firmware 739,
+    // to 1 to 15 from it; text that is no number is refused.
     struct Case
     {
+        const char* firmware;
         const char* typed;
         platform::Answer answer;
         QString shows;
+        bool asked;
         QStringList writes;
     } cases[] = {
-        {"7", platform::Answer::Yes, "3", {"W 960 49"}}, // held to 1 to 3 below firmware 739
-        {"7", platform::Answer::No, "1", {}},
-        {"1", platform::Answer::Yes, "1", {}}, // a keystroke that keeps the group changes nothing
+        {"738", "7", platform::Answer::Yes, "3", true, {"W 960 49"}},
+        {"738", "7", platform::Answer::No, "1", true, {}},
+        {"738", "1", platform::Answer::Yes, "1", false, {}}, // a keystroke that keeps the group changes
+                                                             // nothing
+        {"738", "0", platform::Answer::Yes, "1", false, {}}, // the lowest group is 1, the one read
+        {"738", "39", platform::Answer::Yes, "3", true, {"W 960 49"}}, // one digit more than fits
+        {"739", "15", platform::Answer::Yes, "15", true, {"W 960 817"}},
+        {"739", "16", platform::Answer::Yes, "15", true, {"W 960 817"}},
+        {"739", "159", platform::Answer::Yes, "15", true, {"W 960 817"}},
+        {"739", "x", platform::Answer::Yes, "1", false, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.firmware) + " typed " + c.typed);
         SystemPage s;
         // Address 1, group 1.
-        ASSERT_TRUE(
-            s.open("vantorix4", model::Family::Vantorix4, {"--firmware", "738", "--set", "960=17"}, true));
+        ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4,
+                           {"--firmware", c.firmware, "--set", "960=17"}, true));
         QLineEdit* group = s.page->groupEdit();
         ASSERT_TRUE(group->isVisible());
         ASSERT_EQ(group->text(), "1");
         s.harness.prompt().answer(c.answer);
-        SystemPage::type(group, QString::fromLatin1(c.typed));
-        EXPECT_EQ(group->text(), c.shows) << c.typed;
-        const bool asked = std::string_view(c.typed) != "1";
-        EXPECT_EQ(s.harness.prompt().askedIds(), asked ? std::vector<int>{914} : std::vector<int>{})
-            << c.typed;
-        EXPECT_EQ(s.save(), c.writes) << c.typed;
+        group->setFocus();
+        QTest::keyClick(group, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(group, QString::fromLatin1(c.typed));
+        EXPECT_EQ(group->text(), QString::fromLatin1(c.typed)) << "no keystroke is refused";
+        QTest::keyClick(group, Qt::Key_Tab);
+        QApplication::processEvents(); // the refusal of text that is no number
+        EXPECT_EQ(group->text(), c.shows);
+        const bool refused = std::string_view(c.typed) == "x";
+        EXPECT_EQ(s.harness.prompt().askedIds(), c.asked   ? std::vector<int>{914}
+                                                 : refused ? std::vector<int>{0}
+                                                           : std::vector<int>{});
+        const auto messages = s.harness.prompt().messages();
+        EXPECT_EQ(messages.size(), c.asked || refused ? 1u : 0u);
+        if (refused && !messages.empty()) {
+            EXPECT_EQ(messages.back().text, "Bitte geben Sie eine ganze Zahl ein.");
+        }
+        EXPECT_EQ(s.save(), c.writes);
         if (!c.writes.isEmpty()) {
             EXPECT_TRUE(s.closes()) << "the document closes";
         }

@@ -7,10 +7,13 @@
 
 #include "editors/lighting/EditSeasonalLightingPoint.h"
 #include "editors/reminders/EditReminder.h"
+#include "editors/switching/EditCycle.h"
 #include "model/ReminderPara.h"
+#include "platform/Prompt.h"
 #include "shell/LanguageCatalogue.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -148,5 +152,63 @@ INSTANTIATE_TEST_SUITE_P(EveryEditor, RangedFields,
                                     (std::get<1>(info.param) != 0 ? "_en" : "_de") +
                                     (std::get<2>(info.param) != 0 ? "_pointLocale" : "_commaLocale");
                          });
+
+// The cycle editor does not hold its times: a time outside 1 to 65535 s is
+// refused on OK with the range message, and the dialog stays open with
+// nothing stored; the limits themselves are taken. Each of the four times is
+// tried through the keys at 0, 1, 65535 and 65536.
+TEST(CycleEditor, TakesEachLimitAndRefusesOneBeyondWithTheRangeMessage)
+{
+    const char* const names[] = {"onMinimum", "onMaximum", "offMinimum", "offMaximum"};
+    for (int english : {0, 1}) {
+        LanguageCatalogue::Install(english);
+        const test::ScopedLocale locale(english != 0 ? test::ScopedLocale::english()
+                                                     : test::ScopedLocale::german());
+        for (std::size_t field = 0; field < std::size(names); ++field) {
+            for (const int typed : {0, 1, 65535, 65536}) {
+                SCOPED_TRACE(std::string(names[field]) + " typed " + std::to_string(typed) +
+                             (english != 0 ? " english" : " german"));
+                // All four at 30 s, the maxima at 65535 when a minimum is at the top.
+                int values[4] = {30, 30, 30, 30};
+                platform::ScriptedPrompt prompt;
+                platform::ScopedPrompt scope(prompt);
+                CEditCycle editor(nullptr, values[0], values[1], values[2], values[3], false);
+                editor.show();
+                editor.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+                auto* edit = editor.findChild<QLineEdit*>(QLatin1String(names[field]));
+                ASSERT_NE(edit, nullptr);
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, QString::number(typed));
+                QTest::keyClick(edit, Qt::Key_Tab);
+                EXPECT_EQ(edit->text(), QString::number(typed)) << "leaving the field changes nothing";
+                QTest::mouseClick(editor.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                const bool inRange = typed >= 1 && typed <= 65535;
+                if (!inRange) {
+                    ASSERT_EQ(prompt.messages().size(), 1u);
+                    EXPECT_EQ(prompt.messages().front().text,
+                              english != 0 ? "Please enter a whole number between 1 and 65535."
+                                           : "Bitte geben Sie eine ganze Zahl zwischen 1 und 65535 ein.");
+                    EXPECT_TRUE(editor.isVisible()) << "the dialog stays open";
+                    EXPECT_EQ(QApplication::focusWidget(), edit) << "on the refused time";
+                    EXPECT_EQ(editor.result(), QDialog::Rejected);
+                    EXPECT_EQ(std::vector<int>(values, values + 4), std::vector<int>(4, 30))
+                        << "nothing stored";
+                    continue;
+                }
+                EXPECT_TRUE(prompt.messages().empty());
+                EXPECT_EQ(editor.result(), QDialog::Accepted);
+                std::vector<int> expected(4, 30);
+                expected[field] = typed;
+                // A maximum below its minimum becomes the minimum.
+                const std::size_t minimum = field & ~std::size_t{1};
+                expected[minimum + 1] = std::max(expected[minimum + 1], expected[minimum]);
+                EXPECT_EQ(std::vector<int>(values, values + 4), expected) << "stored";
+            }
+        }
+    }
+    LanguageCatalogue::Install(0);
+}
 
 } // namespace

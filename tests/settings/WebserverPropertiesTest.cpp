@@ -105,15 +105,43 @@ TEST(WebserverProperties, OnlyWhatWasChangedIsWrittenBesideThePort)
     }
 }
 
-TEST(WebserverProperties, APortAbove65535IsRefusedAndAnOldControllerTakesShortAddresses)
+// The port takes what is typed and shows the nearest of 0 and 65535 when it
+// is left; text that is no number is refused on OK and the dialog stays open.
+TEST(WebserverProperties, APortIsHeldTo16BitsAndAnOldControllerTakesShortAddresses)
 {
-    Webserver w;
-    ASSERT_TRUE(w.open({QStringLiteral("--firmware"), QStringLiteral("607")}));
-    EXPECT_EQ(w.dialog->webcamAddress()->maxLength(), 64);
-    w.retype(w.dialog->port(), QStringLiteral("70000"));
-    EXPECT_TRUE(w.press(QDialogButtonBox::Ok).isEmpty());
-    EXPECT_TRUE(w.dialog->isVisible());
-    EXPECT_EQ(w.harness.prompt().messages().size(), 1U);
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+        QStringList writes;
+    } cases[] = {
+        {"65535", "65535", {"W 1830 65535"}},
+        {"65536", "65535", {"W 1830 65535"}},
+        {"655359", "65535", {"W 1830 65535"}},
+        {"0", "0", {"W 1830 0"}},
+        {"-1", "0", {"W 1830 0"}},
+        {"8o", "8o", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Webserver w;
+        ASSERT_TRUE(w.open({QStringLiteral("--firmware"), QStringLiteral("607")}));
+        EXPECT_EQ(w.dialog->webcamAddress()->maxLength(), 64);
+        // Leaving a field needs the focus in the active window.
+        w.dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.dialog.get()));
+        w.retype(w.dialog->port(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(w.dialog->port()->text(), QString::fromLatin1(c.typed)) << "no keystroke is refused";
+        QTest::keyClick(w.dialog->port(), Qt::Key_Tab);
+        EXPECT_EQ(w.dialog->port()->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(w.press(QDialogButtonBox::Ok), c.writes);
+        const bool refused = c.writes.isEmpty();
+        EXPECT_EQ(w.dialog->isVisible(), refused);
+        ASSERT_EQ(w.harness.prompt().messages().size(), refused ? 1U : 0U);
+        if (refused) {
+            EXPECT_EQ(w.harness.prompt().messages().front().text, "Bitte geben Sie eine ganze Zahl ein.");
+        }
+    }
 }
 
 TEST(WebserverProperties, ARefusedAddressKeepsTheDialogOpen)

@@ -1,6 +1,7 @@
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/GridModel.h"
 
+#include "platform/Prompt.h"
 #include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
@@ -328,17 +329,44 @@ TEST_F(GridTest, TimeEditorStoresTheMinuteOfDay)
     EXPECT_EQ(grid.cellText(2, 3), QStringLiteral("09:30"));
 }
 
-TEST_F(GridTest, TextEditorHoldsItsLengthAndDigits)
+// A text cell holds its length; a whole-number cell takes whatever is typed
+// (the page holds the number within its limits) and refuses text that is no
+// whole number with the usual message, keeping what it had.
+TEST_F(GridTest, TextCellsHoldTheirLengthAndWholeNumberCellsTakeAnyNumber)
 {
-    grid.setColumnEditor(0, TextEditor{3, true});
-    QSignalSpy edited(&grid, &CGridListCtrlEx::cellEdited);
-    auto* edit = qobject_cast<QLineEdit*>(openEditor(0, 0));
-    ASSERT_NE(edit, nullptr);
-    edit->clear();
-    QTest::keyClicks(edit, QStringLiteral("1a2345"));
-    pressEnter(edit);
-    EXPECT_EQ(grid.cellText(0, 0), QStringLiteral("123"));
-    EXPECT_EQ(edited.count(), 1);
+    struct Case
+    {
+        TextEditor editor;
+        const char* typed;
+        const char* stored;
+        bool refused;
+    } cases[] = {
+        {TextEditor{3}, "abcdef", "abc", false},
+        {TextEditor{3, true}, "12345", "12345", false},
+        {TextEditor{3, true}, "-1", "-1", false},
+        {TextEditor{3, true}, "1a2345", "Futterpause 1", true},
+        {TextEditor{3, true}, "1,5", "Futterpause 1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt scope{prompt};
+        grid.setCell(0, 0, QStringLiteral("Futterpause 1"));
+        grid.setColumnEditor(0, c.editor);
+        QSignalSpy edited(&grid, &CGridListCtrlEx::cellEdited);
+        auto* edit = qobject_cast<QLineEdit*>(openEditor(0, 0));
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        pressEnter(edit);
+        QApplication::processEvents(); // the refusal is told once the edit has closed
+        EXPECT_EQ(grid.cellText(0, 0), QString::fromLatin1(c.stored));
+        EXPECT_EQ(edited.count(), c.refused ? 0 : 1);
+        ASSERT_EQ(prompt.messages().size(), c.refused ? 1U : 0U);
+        if (c.refused) {
+            EXPECT_EQ(prompt.messages().front().text, "Bitte geben Sie eine ganze Zahl ein.");
+        }
+    }
 
     // A cell that the page locked opens no editor.
     grid.setCellEditable(1, 0, false);

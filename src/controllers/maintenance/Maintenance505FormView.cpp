@@ -157,7 +157,7 @@ void CMaintenance505FormView::buildControls()
     auto* runForm = new QFormLayout(run);
     runForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_duration = new CClampingSpinBox;
-    m_duration->setRange(0, 999);
+    m_duration->setRange(0, kMaxDuration);
     m_duration->setSuffix(tr(" min"));
     runForm->addRow(tr("Max. Dauer"), m_duration);
     m_active = new QCheckBox(tr("Wartung aktiv"));

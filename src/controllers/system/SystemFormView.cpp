@@ -21,6 +21,7 @@
 #include "shell/Update.h"
 #include "widgets/CEditEx.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/NumberText.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -28,7 +29,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -260,7 +260,6 @@ void CSystemFormView::buildControls()
         m_groupLabel = new QLabel(tr("Gruppe:"));
         m_group = new widgets::CEditEx;
         m_group->setObjectName(QStringLiteral("busGroup"));
-        m_group->setValidator(new QIntValidator(0, 99, m_group));
         m_group->setMaximumWidth(60);
         busLayout->addWidget(m_groupLabel, 2, 0);
         busLayout->addWidget(m_group, 2, 1);
@@ -284,7 +283,6 @@ void CSystemFormView::buildControls()
     m_powerMode->addButton(input, 1);
     m_powerInput = new widgets::CEditEx;
     m_powerInput->setObjectName(QStringLiteral("powerInput"));
-    m_powerInput->setValidator(new QIntValidator(0, 99, m_powerInput));
     m_powerInput->setMaximumWidth(60);
     powerLayout->addWidget(off, 0, 0, 1, 2);
     powerLayout->addWidget(input, 1, 0);
@@ -540,9 +538,15 @@ bool CSystemFormView::UpdateFromDevice(bool full)
     return true;
 }
 
+int CSystemFormView::groupTop() const
+{
+    return firmware() >= m_numbers.wideGroupsFrom ? 15 : 3;
+}
+
 void CSystemFormView::showGroup(int group)
 {
     if (m_group != nullptr) {
+        widgets::markHeldRange(m_group, 1, groupTop());
         form::CFormBinding::Updating quiet(form());
         m_group->setText(QString::number(group));
     }
@@ -557,9 +561,13 @@ bool CSystemFormView::confirmGroup()
     const int previous = m_groupShown;
     bool ok = false;
     int group = m_group->text().trimmed().toInt(&ok);
-    if (!ok)
-        group = previous; // text that is no number keeps the old group
-    const int top = firmware() >= m_numbers.wideGroupsFrom ? 15 : 3;
+    if (!ok) {
+        // Text that is no number is refused and the old group comes back.
+        showGroup(previous);
+        widgets::tellNoNumberLater(true);
+        return true;
+    }
+    const int top = groupTop();
     group = std::clamp(group, 1, top);
     showGroup(group);
     if (group == previous)

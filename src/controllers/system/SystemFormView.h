@@ -103,6 +103,8 @@ private:
     void changeCard(int slot, std::uint8_t newCode);
     bool confirmGroup();
     void showGroup(int group);
+    // The highest group the firmware takes.
+    [[nodiscard]] int groupTop() const;
     [[nodiscard]] int firmware() const;
     [[nodiscard]] bool monitoring() const;
     [[nodiscard]] bool hasMultifunction() const;

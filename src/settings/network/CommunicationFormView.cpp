@@ -4,6 +4,7 @@
 #include "platform/Prompt.h"
 #include "platform/Settings.h"
 #include "settings/notifications/ConfigPushNotifications.h"
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/IpAddressEdit.h"
 
 #include <QButtonGroup>
@@ -27,29 +28,6 @@
 #include <map>
 
 namespace {
-
-// The radio channel: a number typed beyond the range is taken and brought to
-// its nearest end when the field is left, not refused while typing.
-class ChannelSpinBox final : public QSpinBox
-{
-public:
-    QValidator::State validate(QString& input, int& pos) const override
-    {
-        const QValidator::State state = QSpinBox::validate(input, pos);
-        if (state != QValidator::Invalid)
-            return state;
-        bool number = false;
-        input.toInt(&number);
-        return number && input.size() <= 2 ? QValidator::Intermediate : state;
-    }
-    void fixup(QString& input) const override
-    {
-        bool number = false;
-        const int value = input.toInt(&number);
-        if (number)
-            input = QString::number(std::clamp(value, minimum(), maximum()));
-    }
-};
 
 // Generic parameter ids of the WLAN module and the cloud.
 namespace g {
@@ -275,9 +253,10 @@ void CCommunicationFormView::buildControls()
     m_radioMode->setCurrentIndex(-1);
     radioForm->addRow(tr("802.11"), m_radioMode);
     auto* channelRow = new QHBoxLayout;
-    m_channel = new ChannelSpinBox;
-    m_channel->setRange(1, 11);
-    m_channel->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    // A channel typed beyond the range is taken and held to its nearest end
+    // when the field is left.
+    m_channel = new CClampingSpinBox(1, 11);
+    m_channel->setObjectName(QStringLiteral("channel"));
     channelRow->addWidget(m_channel);
     channelRow->addWidget(new QLabel(QStringLiteral("(1 ... 11)")));
     channelRow->addStretch();

@@ -8,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +45,9 @@ CWebserverProperties::CWebserverProperties(QWidget* parent, CQorDevice& device)
     auto* login = new QGroupBox(tr("Webserver-Login"), this);
     auto* grid = new QGridLayout(login);
     m_port = new QLineEdit(login);
-    m_port->setValidator(new QIntValidator(0, 999999, m_port));
+    m_port->setObjectName(QStringLiteral("port"));
+    // The port takes what is typed and is held within 0 to 65535 when it is left.
+    holdWithin(m_port, 0, kMaxPort);
     m_admin = new QLineEdit(login);
     m_guest = new QLineEdit(login);
     const struct

@@ -1,6 +1,7 @@
 #include "widgets/form/FormBinding.h"
 
 #include "platform/Prompt.h"
+#include "widgets/NumberText.h"
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
@@ -18,6 +19,9 @@ using devlink::BusCode;
 Field& Field::within(double low, double high)
 {
     m_limits = std::make_pair(low, high);
+    if (!m_controls.empty())
+        for (QWidget* w : m_controls.front()->widgets())
+            widgets::markHeldRange(w, low, high);
     return *this;
 }
 
