@@ -315,8 +315,10 @@ TEST(FrontDevice, QuittingAsksEachChangedPageAndNoGoesOnToTheEnd)
     CDialogPrompt real(t.p.frame.get());
     const platform::ScopedPrompt scope(real);
     QStringList asked;
+    // Each question comes over its page, which the bar names.
     test::EveryModal<QMessageBox> answer([&](QMessageBox* box) {
-        asked << box->text();
+        asked << box->text() + QStringLiteral(" | ") + t.frontTitle() + QStringLiteral(" | ") +
+                     t.selectedConnection();
         for (QAbstractButton* b : box->buttons()) {
             if (b->text() == QStringLiteral("&Nein"))
                 QTest::mouseClick(b, Qt::LeftButton);
@@ -325,8 +327,9 @@ TEST(FrontDevice, QuittingAsksEachChangedPageAndNoGoesOnToTheEnd)
     t.p.frame->startTimer();
     t.p.frame->action(Command::Exit)->trigger();
     EXPECT_TRUE(t.p.runUntil([&] { return !t.p.frame->isVisible(); }, 80));
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("Änderungen in Becken speichern?"),
-                                  QStringLiteral("Änderungen in Riff speichern?")}));
+    EXPECT_EQ(asked.join(u'\n').toStdString(),
+              "Änderungen in Becken speichern? | Becken - Allgemein | Becken\n"
+              "Änderungen in Riff speichern? | Riff - Allgemein | Riff");
     EXPECT_TRUE(t.p.app.GetAllDocuments().isEmpty());
     EXPECT_TRUE(t.becken.writesSinceMark().isEmpty());
     EXPECT_TRUE(t.riff.writesSinceMark().isEmpty());
