@@ -244,15 +244,20 @@ void CNerevoApp::DoIdleWork()
     if (QWidget* modal = QApplication::activeModalWidget()) {
         // A lost device's document closes only once its dialogs have ended:
         // the handler that opened one still uses the page.
-        if (!m_documentCloseQueue.isEmpty()) {
+        const bool pagesLeft = std::any_of(
+            m_documentCloseQueue.begin(), m_documentCloseQueue.end(),
+            [](const QPointer<CQorDeviceDoc>& d) { return d && !d->isClosed() && !d->views().isEmpty(); });
+        if (pagesLeft) {
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else
                 modal->close();
             return;
         }
-        // Frames close once the dialog has gone (it may be a frame's save question).
-        if (!m_closeQueue.isEmpty())
+        // Frames, and documents whose pages have all gone, close once the
+        // dialog has gone: it may be another page's save question, which is
+        // the user's to answer.
+        if (!m_closeQueue.isEmpty() || !m_documentCloseQueue.isEmpty())
             return;
     }
     while (!m_closeQueue.isEmpty()) {

@@ -203,6 +203,12 @@ bool CQorDeviceDoc::CanCloseFrame(CChildFrame* frame)
     }
     const bool quitting = app.quitRequested;
     CQorDeviceFormView* v = frame->view();
+    // A page that asks about its changes is the page in front while it asks:
+    // quitting or disconnecting asks about pages the user may not be looking at.
+    if (v != nullptr && v->isModified()) {
+        if (QMdiArea* area = frame->mdiArea(); area != nullptr && area->currentSubWindow() != frame)
+            area->setActiveSubWindow(frame);
+    }
     g_asking = true;
     const bool agreed = v == nullptr || v->QuerySaveChanges();
     g_asking = false;

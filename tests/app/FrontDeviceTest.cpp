@@ -315,8 +315,10 @@ TEST(FrontDevice, QuittingAsksEachChangedPageAndNoGoesOnToTheEnd)
     CDialogPrompt real(t.p.frame.get());
     const platform::ScopedPrompt scope(real);
     QStringList asked;
+    // Each question comes over its page, which the bar names.
     test::EveryModal<QMessageBox> answer([&](QMessageBox* box) {
-        asked << box->text();
+        asked << box->text() + QStringLiteral(" | ") + t.frontTitle() + QStringLiteral(" | ") +
+                     t.selectedConnection();
         for (QAbstractButton* b : box->buttons()) {
             if (b->text() == QStringLiteral("&Nein"))
                 QTest::mouseClick(b, Qt::LeftButton);
@@ -325,10 +327,51 @@ TEST(FrontDevice, QuittingAsksEachChangedPageAndNoGoesOnToTheEnd)
     t.p.frame->startTimer();
     t.p.frame->action(Command::Exit)->trigger();
     EXPECT_TRUE(t.p.runUntil([&] { return !t.p.frame->isVisible(); }, 80));
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("Änderungen in Becken speichern?"),
-                                  QStringLiteral("Änderungen in Riff speichern?")}));
+    EXPECT_EQ(asked.join(u'\n').toStdString(),
+              "Änderungen in Becken speichern? | Becken - Allgemein | Becken\n"
+              "Änderungen in Riff speichern? | Riff - Allgemein | Riff");
     EXPECT_TRUE(t.p.app.GetAllDocuments().isEmpty());
     EXPECT_TRUE(t.becken.writesSinceMark().isEmpty());
+    EXPECT_TRUE(t.riff.writesSinceMark().isEmpty());
+}
+
+// The user closes the last page of one device and quits at once: that
+// device's document is still to close when the other's question comes up,
+// and the idle work that runs while the user reads it leaves it to the user.
+TEST(FrontDevice, QuittingJustAfterADevicesLastPageClosedStillAsksAndNoQuits)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    editLatitude(t.v3, QLocale().toString(34.9));
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    QTest::keyClick(t.p.frame->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    // The page goes on the next idle step; its document on the one after.
+    t.p.app.DoIdleWork();
+    ASSERT_EQ(t.tabs(), QStringList{QStringLiteral("Riff - Allgemein")});
+    ASSERT_FALSE(t.v4->isClosed());
+    t.riff.mark();
+
+    CDialogPrompt real(t.p.frame.get());
+    const platform::ScopedPrompt scope(real);
+    QStringList asked;
+    test::EveryModal<QMessageBox> answer([&](QMessageBox* box) {
+        asked << box->text();
+        QPointer<QMessageBox> open(box);
+        // The window's timer goes on while the question waits for the user.
+        t.p.frame->OnTimer();
+        t.p.frame->OnTimer();
+        if (!open || !open->isVisible())
+            return;
+        for (QAbstractButton* b : open->buttons()) {
+            if (b->text() == QStringLiteral("&Nein"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
+    t.p.frame->action(Command::Exit)->trigger();
+    EXPECT_TRUE(t.p.runUntil([&] { return !t.p.frame->isVisible(); }, 80));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Änderungen in Riff speichern?")});
+    EXPECT_TRUE(t.p.app.GetAllDocuments().isEmpty());
     EXPECT_TRUE(t.riff.writesSinceMark().isEmpty());
 }
 

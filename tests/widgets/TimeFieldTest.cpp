@@ -1,4 +1,5 @@
 #include "widgets/MinuteOfDayEdit.h"
+#include "widgets/SectionDateEdit.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
@@ -32,5 +33,37 @@ TEST(TimeField, DigitsAfterOneClickReplaceTheSectionClicked)
         QTest::keyClicks(&edit, c.digits);
         QTest::keyClick(&edit, Qt::Key_Return);
         EXPECT_EQ(edit.minuteOfDay(), c.minuteOfDay) << edit.text().toStdString();
+    }
+}
+
+// The same in a date field: the day, the month or the year clicked takes the
+// digits typed next.
+TEST(TimeField, DigitsAfterOneClickReplaceTheDateSectionClicked)
+{
+    struct Case
+    {
+        double at; // where across the text the click lands, 0 to 1
+        const char* digits;
+        QDate date;
+    };
+    for (const Case& c : {Case{0.05, "07", QDate(2026, 12, 7)}, Case{0.2, "15", QDate(2026, 12, 15)},
+                          Case{0.45, "03", QDate(2026, 3, 30)}, Case{0.95, "2027", QDate(2027, 12, 30)}}) {
+        SCOPED_TRACE(c.digits);
+        widgets::SectionDateEdit edit(QDate(2026, 12, 30));
+        edit.setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        edit.resize(200, edit.sizeHint().height());
+        edit.show();
+        edit.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+        QLineEdit* line = edit.findChild<QLineEdit*>();
+        const QFontMetrics metrics(line->font());
+        const int textWidth = metrics.horizontalAdvance(line->text());
+        const QPoint point(line->contentsRect().left() + 4 + static_cast<int>(c.at * textWidth),
+                           line->height() / 2);
+        QTest::mouseClick(line, Qt::LeftButton, {}, point);
+        QTest::keyClicks(&edit, c.digits);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_EQ(edit.date().toString(Qt::ISODate).toStdString(),
+                  c.date.toString(Qt::ISODate).toStdString());
     }
 }

@@ -1,5 +1,6 @@
 #include "editors/reminders/EditReminder.h"
 #include "widgets/ClampingSpinBox.h"
+#include "widgets/SectionDateEdit.h"
 
 #include "model/DeviceCalendar.h"
 #include "platform/Language.h"
@@ -31,7 +32,7 @@ CEditReminder::CEditReminder(QWidget* parent, CReminderPara& reminder, std::uint
     // The box takes any number; one outside 1 to 800 is corrected at once.
     m_days->setRange(0, 9999);
     m_days->setValue(std::clamp<int>(reminder.intervalDays, 1, kMaxDays));
-    m_due = new QDateEdit;
+    m_due = new widgets::SectionDateEdit;
     m_due->setObjectName(QStringLiteral("dueDate"));
     m_due->setEnabled(false);
     m_due->setLocale(platform::languageLocale());

@@ -1,5 +1,6 @@
 #include "lighting/acclimation/AcclimationFormView.h"
 #include "widgets/ClampingSpinBox.h"
+#include "widgets/SectionDateEdit.h"
 
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
@@ -60,7 +61,7 @@ CAcclimationFormView::CAcclimationFormView(QWidget* parent) : CQorDeviceFormView
     m_startLabel = new QLabel(tr("Start"));
     m_endLabel = new QLabel(tr("Ende"));
     const auto dateEdit = [](const char* name) {
-        auto* e = new QDateEdit;
+        auto* e = new widgets::SectionDateEdit;
         e->setObjectName(QLatin1String(name));
         e->setCalendarPopup(true);
         e->setLocale(platform::languageLocale());

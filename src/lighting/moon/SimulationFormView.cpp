@@ -1,4 +1,5 @@
 #include "lighting/moon/SimulationFormView.h"
+#include "widgets/SectionDateEdit.h"
 
 #include "lighting/moon/MoonPicture.h"
 #include "model/DeviceCalendar.h"
@@ -127,7 +128,7 @@ void CSimulationFormView::buildControls()
     m_minimumBrightness->setText(QStringLiteral("0"));
     m_maximumBrightness = widgets::numberEdit("maximumBrightness", 80);
     m_maximumBrightness->setText(QStringLiteral("100"));
-    m_fullMoonDate = new QDateEdit(model::DeviceDayToDate(s::kFullMoonDay));
+    m_fullMoonDate = new widgets::SectionDateEdit(model::DeviceDayToDate(s::kFullMoonDay));
     m_fullMoonDate->setObjectName(QStringLiteral("fullMoonDate"));
     m_fullMoonDate->setCalendarPopup(true);
     m_fullMoonDate->setLocale(platform::languageLocale());

@@ -1,4 +1,5 @@
 #include "measurement/memory/MeasurementFormView.h"
+#include "widgets/SectionDateEdit.h"
 #include "widgets/SectionTimeEdit.h"
 
 #include "measurement/MeasurementTableFile.h"
@@ -76,7 +77,7 @@ CMeasurementFormView::CMeasurementFormView(const MeasurementTableNumbers& number
     settingsForm()->addRow(tr("Max. Speichergröße"), m_maximumSize);
     form().bind(m_maximumSize, Parameter::device(numbers.maximumSize)).within(8, kUpperSizeLimit);
 
-    m_lastDate = new QDateEdit;
+    m_lastDate = new widgets::SectionDateEdit;
     m_lastDate->setObjectName(QStringLiteral("lastDate"));
     m_lastDate->setEnabled(false);
     m_lastDate->setLocale(platform::languageLocale());

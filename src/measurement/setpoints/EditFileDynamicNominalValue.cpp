@@ -1,4 +1,5 @@
 #include "measurement/setpoints/EditFileDynamicNominalValue.h"
+#include "widgets/SectionDateEdit.h"
 #include "widgets/SectionTimeEdit.h"
 
 #include "link/Connection.h"
@@ -90,7 +91,7 @@ CEditDNVFileRow::CEditDNVFileRow(QWidget* parent, int sensorKind, const QDate& d
     m_decimals = kind != nullptr ? kind->decimals[0] : 0;
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    m_date = new QDateEdit;
+    m_date = new widgets::SectionDateEdit;
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setCalendarPopup(true);
     m_date->setLocale(platform::languageLocale());

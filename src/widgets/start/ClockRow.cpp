@@ -1,4 +1,5 @@
 #include "widgets/start/ClockRow.h"
+#include "widgets/SectionDateEdit.h"
 #include "widgets/SectionTimeEdit.h"
 
 #include "model/QorDevice.h"
@@ -15,7 +16,7 @@ CClockRow::CClockRow(QWidget* parent) : QWidget(parent)
 {
     m_time = new widgets::SectionTimeEdit;
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
-    m_date = new QDateEdit;
+    m_date = new widgets::SectionDateEdit;
     m_date->setCalendarPopup(true);
     m_date->setLocale(platform::languageLocale());
     m_date->setDisplayFormat(platform::dateFormat());
