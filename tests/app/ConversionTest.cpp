@@ -175,7 +175,7 @@ using model::Family;
 
 // Expected values, worked out by hand:
 // - The average moon phase: 29531 thousandths of a day show as 29,531 days;
-//   29,5306 days are 29530.6 thousandths, rounded 29531.
+//   32,007 days are 32006.999999999996 thousandths in floating point, 32007.
 // - The logo's brightness byte: 53 is 20.78 % and shows 21 %; 25 % is 63.75
 //   (+ 0.5, truncated: 64).
 // - The latitude in tenths of a degree: 52,37° is 523.7 tenths, rounded 524.
@@ -194,7 +194,7 @@ using model::Family;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Conversions,
     testing::Values(Conversion{"moon phase duration", "vantorix4", Family::Vantorix4, 275, 0,
-                               set({"1974=29531"}), "phaseDays", "29,531", "29,5306", "W 1974 29531"},
+                               set({"1974=29531"}), "phaseDays", "29,531", "32,007", "W 1974 32007"},
                     Conversion{"logo brightness", "vantorix4", Family::Vantorix4, 270, 0, set({"903=53"}),
                                "logoBrightness", "21 %", "25", "W 903 64"},
                     Conversion{"latitude", "vantorix4", Family::Vantorix4, 270, 0, set({"913=525"}),
