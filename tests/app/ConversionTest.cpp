@@ -15,6 +15,7 @@
 #include "shell/QorDeviceFormView.h"
 #include "support/DialogDriver.h"
 #include "support/ScopedLocale.h"
+#include "widgets/CGridListCtrlEx.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractSpinBox>
@@ -42,6 +43,9 @@ struct Conversion
     const char* shown;     // what the field shows for the preset value
     const char* typed;
     const char* write; // the save's write of the number
+    // A column of the page's list: the value is row 0's cell there, edited
+    // in the list's own editor (the field then unused).
+    int cell = -1;
 };
 
 void PrintTo(const Conversion& c, std::ostream* out)
@@ -111,19 +115,42 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         << harness.simulator().error().toStdString();
     CQorDeviceFormView* page = harness.openItem(c.key, c.sub);
     ASSERT_NE(page, nullptr) << "no item " << c.key << "/" << c.sub;
-    QWidget* field = findField(page->formWidget(), QLatin1String(c.field));
-    ASSERT_NE(field, nullptr) << c.field;
-    QLineEdit* edit = editOf(field);
-    ASSERT_NE(edit, nullptr) << c.field;
-    ASSERT_TRUE(field->isVisible() && field->isEnabled()) << c.field;
-    EXPECT_EQ(edit->text().toStdString(), c.shown);
-
-    QApplication::setActiveWindow(page->window());
-    page->ensureWidgetVisible(field);
-    field->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, QString::fromUtf8(c.typed));
-    QTest::keyClick(edit, Qt::Key_Tab);
+    // The text typed over what the edit holds, and the edit left as a user leaves it.
+    const auto type = [&c](QWidget* field, QLineEdit* edit, int leaveWith) {
+        field->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        QTest::keyClick(edit, static_cast<Qt::Key>(leaveWith));
+    };
+    if (c.cell < 0) {
+        QWidget* field = findField(page->formWidget(), QLatin1String(c.field));
+        ASSERT_NE(field, nullptr) << c.field;
+        QLineEdit* edit = editOf(field);
+        ASSERT_NE(edit, nullptr) << c.field;
+        ASSERT_TRUE(field->isVisible() && field->isEnabled()) << c.field;
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
+        QApplication::setActiveWindow(page->window());
+        page->ensureWidgetVisible(field);
+        type(field, edit, Qt::Key_Tab);
+    } else {
+        auto* list = page->formWidget()->findChild<widgets::CGridListCtrlEx*>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->rowCount(), 0);
+        EXPECT_EQ(list->cellText(0, c.cell).toStdString(), c.shown);
+        QApplication::setActiveWindow(page->window());
+        const QRect cell = list->visualRect(list->model()->index(0, c.cell));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        bool typed = false;
+        for (QLineEdit* edit : list->viewport()->findChildren<QLineEdit*>()) {
+            if (edit->isVisible()) {
+                type(edit, edit, Qt::Key_Return);
+                typed = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(typed) << "no editor";
+    }
     harness.idle(2);
     ASSERT_TRUE(page->isModified());
     harness.simulator().mark();
@@ -148,9 +175,7 @@ using model::Family;
 
 // Expected values, worked out by hand:
 // - The average moon phase: 29531 thousandths of a day show as 29,531 days;
-//   the field holds three decimals, so 29,5316 days are taken as 29,532 and
-//   written as 29532 (this row checks the scale: three-decimal values times
-//   1000 are whole in floating point near 29.5, where truncating cannot differ).
+//   32,007 days are 32006.999999999996 thousandths in floating point, 32007.
 // - The logo's brightness byte: 53 is 20.78 % and shows 21 %; 25 % is 63.75
 //   (+ 0.5, truncated: 64).
 // - The latitude in tenths of a degree: 52,37° is 523.7 tenths, rounded 524.
@@ -164,10 +189,12 @@ using model::Family;
 //   integer part, 50 %; 52 % are 32.76, rounded by the bus to 33.
 // - The light reduction's excess in tenths of °C, shown in °F as a
 //   difference: 23 tenths are 4,14 °F; 4,1 °F are 2.278 °C, 22.78 tenths, 23.
+// - A flow sensor's calibration in hundredths of a millilitre per pulse:
+//   2488 shows 24,88 mL/Puls; 1,13 are 112.99999999999999, 113.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Conversions,
     testing::Values(Conversion{"moon phase duration", "vantorix4", Family::Vantorix4, 275, 0,
-                               set({"1974=29531"}), "phaseDays", "29,531", "29,5316", "W 1974 29532"},
+                               set({"1974=29531"}), "phaseDays", "29,531", "32,007", "W 1974 32007"},
                     Conversion{"logo brightness", "vantorix4", Family::Vantorix4, 270, 0, set({"903=53"}),
                                "logoBrightness", "21 %", "25", "W 903 64"},
                     Conversion{"latitude", "vantorix4", Family::Vantorix4, 270, 0, set({"913=525"}),
@@ -186,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "50 %", "52", "W 60021 33"},
                     Conversion{"light reduction in °F", "vantorix4", Family::Vantorix4, 276, 0,
                                set({"940=23", "941=60", "942=1", "943=40", "53=1"}), "minimumExcess", "4,14",
-                               "4,1", "W 940 23"}),
+                               "4,1", "W 940 23"},
+                    Conversion{"flow sensor calibration", "vantorix4", Family::Vantorix4, 285, 0,
+                               set({"797=2488"}), "", "24,88 mL/Puls", "1,13", "W 797 113", 4}),
     [](const testing::TestParamInfo<Conversion>& info) {
         std::string name = std::string(info.param.device) + "_" + info.param.what;
         for (char& ch : name) {

@@ -11,6 +11,7 @@
 #include "model/QorDevice.h"
 #include "platform/PortDirectory.h"
 #include "platform/Prompt.h"
+#include "shell/LanguageCatalogue.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceFormView.h"
 #include "support/DialogDriver.h"
@@ -85,6 +86,7 @@ protected:
     CNerevoApp app;
     CQorDevice* device = nullptr;
     test::ChildProcess serlane;
+    QString present = QStringLiteral("vorhanden"); // the port's state, in the wizard's language
 
     void SetUp() override
     {
@@ -141,7 +143,7 @@ protected:
         // Beside the number, the driver's terminal, present.
         EXPECT_EQ(wizard.step2()->comDevice()->text(),
                   platform::comPortDevice(kSerlaneCom).value_or(QStringLiteral("?")) +
-                      QStringLiteral(" \u2013 vorhanden"));
+                      QStringLiteral(" \u2013 ") + present);
         test::saveScreenshot(&wizard, QStringLiteral("usb-wizard-step2"));
         click(wizard.button(QWizard::NextButton));
         EXPECT_EQ(app.settings.lastFirmwareUpdatePort, kSerlaneCom);
@@ -155,6 +157,64 @@ protected:
         ASSERT_EQ(wizard.currentId(), CBurnlinkUpdate::Step4);
     }
 };
+
+// The wizard's safety warning and refusals, word for word, in German (0) and English (1).
+struct WizardTexts
+{
+    const char* doNotInterrupt;
+    const char* failed; // before the programmer's own reason
+    const char* unknownChip;
+    const char* notSaved;
+};
+const WizardTexts kTexts[] = {
+    {"Unterbrechen Sie auf keinen Fall das Update!",
+     "Fehler: Update konnte nicht gestartet werden!\nZum Rücksetzen das gerät kurz von Stromversorgung "
+     "trennen!",
+     "Der Flash-Programmierer kennt den Chip \"UNKNOWN-CHIP\" dieses Geräts nicht (CHIPDEF.INI). Das Gerät "
+     "bleibt unverändert.",
+     "Die geänderten Einstellungen konnten nicht gespeichert werden. Das Update wird nicht gestartet, das "
+     "Gerät "
+     "bleibt unverändert."},
+    {"Do not interrupt the update under any circumstances!",
+     "Error: the update could not be started!\nTo reset the device, briefly disconnect it from its power "
+     "supply!",
+     "The flash programmer does not know the chip \"UNKNOWN-CHIP\" of this device (CHIPDEF.INI). The device "
+     "stays unchanged.",
+     "The changed settings could not be saved. The update is not started; the device stays unchanged."},
+};
+
+QStringList labelTexts(const QWidget* page)
+{
+    QStringList texts;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+// The wizard run in the language of the parameter.
+class UsbWizardInLanguage : public UsbWizard, public ::testing::WithParamInterface<int>
+{
+protected:
+    const WizardTexts& texts = kTexts[GetParam()];
+
+    void SetUp() override
+    {
+        UsbWizard::SetUp();
+        ASSERT_TRUE(LanguageCatalogue::Install(GetParam()));
+        if (GetParam() == 1)
+            present = QStringLiteral("present");
+    }
+    void TearDown() override
+    {
+        LanguageCatalogue::Install(0);
+        UsbWizard::TearDown();
+    }
+};
+
+std::string languageName(const ::testing::TestParamInfo<int>& info)
+{
+    return info.param == 0 ? "German" : "English";
+}
 
 } // namespace
 
@@ -189,7 +249,7 @@ TEST_F(UsbWizard, TheProgrammerWritesTheFileIntoTheChipBehindTheDriversPort)
     EXPECT_EQ(chip.flash().left(code.size()), code);
 }
 
-TEST_F(UsbWizard, AProgramErrorIsShownAndThereIsNoNext)
+TEST_P(UsbWizardInLanguage, AProgramErrorIsShownAndThereIsNoNext)
 {
     test::BootRomSim chip(
         QStringLiteral("windowed"), kChipCom,
@@ -198,17 +258,24 @@ TEST_F(UsbWizard, AProgramErrorIsShownAndThereIsNoNext)
     const QString image = firmwareImage(test::pattern(0x1800, 32));
     CBurnlinkUpdate wizard;
     walkToTheProgrammer(wizard, image);
+    // While the programmer writes, the warning not to interrupt it stands on the page.
+    EXPECT_TRUE(labelTexts(wizard.step4()).contains(QString::fromUtf8(texts.doNotInterrupt)))
+        << labelTexts(wizard.step4()).join(QLatin1Char('|')).toStdString();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompt.asked().empty(); }, 120000));
     ASSERT_EQ(prompt.askedIds(), std::vector<int>{600});
     ASSERT_FALSE(prompt.messages().empty());
-    EXPECT_TRUE(prompt.messages().front().text.contains(QStringLiteral("Program error")))
-        << prompt.messages().front().text.toStdString();
+    // The programmer's own report follows the wizard's text.
+    const QString told = prompt.messages().front().text;
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8(texts.failed) + QStringLiteral("\n\n")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Program error"))) << told.toStdString();
+    EXPECT_EQ(prompt.messages().front().icon, platform::Icon::Error);
     EXPECT_FALSE(wizard.step4()->isComplete());
     EXPECT_FALSE(wizard.button(QWizard::NextButton)->isEnabled());
 }
 
-TEST_F(UsbWizard, WithoutTheProgrammersChipDefinitionNothingIsSent)
+TEST_P(UsbWizardInLanguage, WithoutTheProgrammersChipDefinitionNothingIsSent)
 {
     CBurnlinkUpdate wizard;
     device->flasherChip = QStringLiteral("UNKNOWN-CHIP");
@@ -218,9 +285,13 @@ TEST_F(UsbWizard, WithoutTheProgrammersChipDefinitionNothingIsSent)
     click(wizard.button(QWizard::NextButton));
     EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step1);
     EXPECT_EQ(prompt.askedIds(), std::vector<int>{0});
+    ASSERT_FALSE(prompt.messages().empty());
+    EXPECT_EQ(prompt.messages().back().text.toStdString(), texts.unknownChip);
     EXPECT_TRUE(sim.traceSinceMark().isEmpty());
     EXPECT_TRUE(device->isConnected());
 }
+
+INSTANTIATE_TEST_SUITE_P(, UsbWizardInLanguage, ::testing::Values(0, 1), languageName);
 
 // Settings that the device would not take stay with the device's firmware:
 // no boot-loader request, the link kept, the user told.
@@ -239,18 +310,27 @@ TEST(UsbWizardCommit, ChangedSettingsThatCannotBeCommittedKeepTheDeviceInItsFirm
     CNerevoApp app;
     CQorDevice* device = app.CreateDevice(model::Family::Vantorix4);
     ASSERT_TRUE(device->Connect(&connection));
-    device->settingsChanged = true;
-    CBurnlinkUpdate wizard;
-    wizard.setDevice(device, nullptr);
-    wizard.show();
-    sim.mark();
-    click(wizard.button(QWizard::NextButton));
-    EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step1);
-    EXPECT_FALSE(sim.writesSinceMark().contains(QStringLiteral("W 65001 0")));
-    EXPECT_TRUE(device->isConnected());
-    ASSERT_FALSE(prompt.messages().empty());
-    EXPECT_TRUE(prompt.messages().back().text.contains(QStringLiteral("nicht gespeichert")));
-    EXPECT_EQ(prompt.messages().back().icon, platform::Icon::Error);
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "German" : "English");
+        ASSERT_TRUE(LanguageCatalogue::Install(language));
+        prompt.clear();
+        device->settingsChanged = true;
+        CBurnlinkUpdate wizard;
+        wizard.setDevice(device, nullptr);
+        wizard.show();
+        sim.mark();
+        click(wizard.button(QWizard::NextButton));
+        EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step1);
+        // The refused commit is all that went to the device: no boot-loader request.
+        const QStringList writes = sim.writesSinceMark();
+        for (const QString& write : writes)
+            EXPECT_TRUE(write.startsWith(QStringLiteral("W 10455 "))) << write.toStdString();
+        EXPECT_TRUE(device->isConnected());
+        ASSERT_FALSE(prompt.messages().empty());
+        EXPECT_EQ(prompt.messages().back().text.toStdString(), kTexts[language].notSaved);
+        EXPECT_EQ(prompt.messages().back().icon, platform::Icon::Error);
+    }
+    LanguageCatalogue::Install(0);
 }
 
 TEST_F(UsbWizard, OnRs232WithoutTheDriversPortTheDevicesOwnLineIsOffered)
