@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
@@ -42,6 +43,8 @@ namespace {
 // Controls that show their value as text in their palette's colours.
 bool showsText(const QWidget* w)
 {
+    if (qobject_cast<const QRadioButton*>(w) != nullptr)
+        return false; // its dot is drawn in the colour of its text: it is checked as a drawing
     if (const auto* button = qobject_cast<const QAbstractButton*>(w))
         return button->isCheckable();
     return qobject_cast<const QLineEdit*>(w) != nullptr ||

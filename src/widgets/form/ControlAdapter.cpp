@@ -19,6 +19,8 @@
 #include <QObject>
 #include <QPalette>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QWidget>
@@ -316,6 +318,7 @@ void ControlAdapter::setUnread(bool unread)
 namespace {
 
 const char* const kOwnPalette = "form.ownPalette";
+const char* const kButtonText = "form.buttonText";
 
 // A widget that shows its value as a drawing rather than as text in its
 // palette's colours: the handle of a slider, a bar, a picture, the rows of
@@ -326,8 +329,11 @@ bool drawsItsValue(const QWidget* w)
 {
     if (qobject_cast<const QScrollBar*>(w) != nullptr)
         return false;
+    // A radio button's dot is drawn in the colour of its text, so the whole
+    // choice waits for the value.
     if (qobject_cast<const QAbstractSlider*>(w) != nullptr ||
-        qobject_cast<const QProgressBar*>(w) != nullptr || qobject_cast<const QLCDNumber*>(w) != nullptr)
+        qobject_cast<const QProgressBar*>(w) != nullptr || qobject_cast<const QLCDNumber*>(w) != nullptr ||
+        qobject_cast<const QRadioButton*>(w) != nullptr)
         return true;
     if (const auto* view = qobject_cast<const QAbstractItemView*>(w->parentWidget()))
         return w == view->viewport();
@@ -382,6 +388,12 @@ void showUnread(QWidget* widget, bool unread)
     }
     const QVariant own = widget->property(kOwnPalette);
     if (!unread) {
+        for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+            if (button->property(kButtonText).toBool()) {
+                button->setPalette(QPalette());
+                button->setProperty(kButtonText, QVariant());
+            }
+        }
         if (own.isValid()) {
             const auto palette = own.value<QPalette>();
             widget->setPalette(palette.resolveMask() == 0 ? QPalette() : palette);
@@ -391,7 +403,8 @@ void showUnread(QWidget* widget, bool unread)
     }
     if (own.isValid())
         return;
-    widget->setProperty(kOwnPalette, QVariant::fromValue(widget->palette()));
+    const QPalette before = widget->palette();
+    widget->setProperty(kOwnPalette, QVariant::fromValue(before));
     QPalette blank = widget->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const QPalette::ColorRole role :
@@ -399,6 +412,16 @@ void showUnread(QWidget* widget, bool unread)
             blank.setColor(group, role, Qt::transparent);
     }
     widget->setPalette(blank);
+    // Buttons that do something keep their texts: they are no values.
+    for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+        if (button->isCheckable() || button->testAttribute(Qt::WA_SetPalette))
+            continue;
+        QPalette p = button->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, QPalette::ButtonText, before.color(group, QPalette::ButtonText));
+        button->setPalette(p);
+        button->setProperty(kButtonText, true);
+    }
 }
 
 bool ControlAdapter::hasFocus() const
