@@ -22,12 +22,15 @@
 #include "widgets/ColourRef.h"
 #include "widgets/display/CIsiLcdDisplay.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaProperty>
 #include <QPalette>
 #include <QScrollBar>
 
@@ -194,11 +197,17 @@ bool CQorDeviceFormView::expertMode()
 
 void CQorDeviceFormView::onUserChange()
 {
+    updateModified();
+}
+
+void CQorDeviceFormView::updateModified()
+{
     if (m_updating)
         return;
     // The binding's flags say what differs from the device: the page is
-    // modified while one is set, or while it marked a change of its own.
-    if (m_form.isModified()) {
+    // modified while one is set or a watched control differs, or while it
+    // marked a change of its own.
+    if (m_form.isModified() || ownControlsDiffer()) {
         if (!m_modified) {
             m_markingForm = true;
             SetModified(true);
@@ -206,6 +215,115 @@ void CQorDeviceFormView::onUserChange()
         }
     } else if (m_modified && !m_ownChange) {
         SetModified(false);
+    }
+}
+
+namespace {
+
+// What a control the page handles itself shows, to compare with what it
+// showed after the device was read: the checked button of a group, every
+// cell of a list, else the control's user property (an edit's text, a box's
+// check, a spin box's or a picker's value).
+QVariant shownValue(const QObject* control)
+{
+    if (const auto* group = qobject_cast<const QButtonGroup*>(control))
+        return group->checkedId();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
+        QVariantList cells;
+        const QAbstractItemModel* model = view->model();
+        if (model == nullptr)
+            return cells;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                cells << model->data(index, Qt::DisplayRole) << model->data(index, Qt::CheckStateRole);
+            }
+        }
+        return cells;
+    }
+    const QMetaProperty user = control->metaObject()->userProperty();
+    return user.isValid() ? user.read(control) : QVariant();
+}
+
+bool comparable(const QObject* control)
+{
+    return qobject_cast<const QButtonGroup*>(control) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(control) != nullptr ||
+           control->metaObject()->userProperty().isValid();
+}
+
+} // namespace
+
+void CQorDeviceFormView::watchOwnControl(QObject* control, form::FlagId flag)
+{
+    // A control whose value cannot be told stays a change once changed.
+    Q_ASSERT(comparable(control));
+    m_ownControls.push_back({control, flag, shownValue(control), comparable(control)});
+    // What the page itself puts into the control while nothing is changed
+    // (another item chosen, a value shown again) is what the device holds.
+    const std::size_t index = m_ownControls.size() - 1;
+    const auto filled = [this, index] {
+        OwnControl& c = m_ownControls[index];
+        if (isUpdating() && !m_modified && c.control)
+            c.read = shownValue(c.control);
+    };
+    if (auto* group = qobject_cast<QButtonGroup*>(control)) {
+        connect(group, &QButtonGroup::idToggled, this, filled);
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
+        if (QAbstractItemModel* model = view->model()) {
+            connect(model, &QAbstractItemModel::dataChanged, this, filled);
+            connect(model, &QAbstractItemModel::modelReset, this, filled);
+            connect(model, &QAbstractItemModel::rowsInserted, this, filled);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, filled);
+        }
+    } else if (const QMetaProperty user = control->metaObject()->userProperty(); user.hasNotifySignal()) {
+        const int slot = metaObject()->indexOfSlot("ownControlFilled()");
+        Q_ASSERT(slot >= 0);
+        m_ownFilled[control] = filled;
+        QMetaObject::connect(control, user.notifySignalIndex(), this, slot);
+    }
+}
+
+void CQorDeviceFormView::ownControlFilled()
+{
+    if (const auto it = m_ownFilled.find(sender()); it != m_ownFilled.end())
+        it->second();
+}
+
+void CQorDeviceFormView::ownControlChanged()
+{
+    if (isUpdating())
+        return;
+    // A control's flag follows its controls: set while one differs. While
+    // the page's own records changed too, a flag stays set (it may be theirs).
+    for (const OwnControl& c : m_ownControls) {
+        if (c.flag.index < 0)
+            continue;
+        const bool differs =
+            std::any_of(m_ownControls.begin(), m_ownControls.end(),
+                        [&](const OwnControl& o) { return o.flag.index == c.flag.index && o.differs(); });
+        if (differs || !m_ownChange)
+            m_form.setFlag(c.flag, differs);
+    }
+    updateModified();
+}
+
+bool CQorDeviceFormView::ownControlsDiffer() const
+{
+    return std::any_of(m_ownControls.begin(), m_ownControls.end(),
+                       [](const OwnControl& c) { return c.differs(); });
+}
+
+bool CQorDeviceFormView::OwnControl::differs() const
+{
+    return control && (!comparable || shownValue(control) != read);
+}
+
+void CQorDeviceFormView::rememberOwnControls()
+{
+    for (OwnControl& c : m_ownControls) {
+        if (c.control)
+            c.read = shownValue(c.control);
     }
 }
 
@@ -361,6 +479,8 @@ void CQorDeviceFormView::OnPollTick()
             const UserPlace place;
             m_writePending = m_refreshPending = m_fullRefreshPending = false;
             WriteToDevice();
+            if (self && !m_modified)
+                rememberOwnControls();
             return;
         }
         if (m_fullRefreshPending || m_refreshPending) {
@@ -377,6 +497,8 @@ void CQorDeviceFormView::OnPollTick()
             m_readFailed = !read;
             if (read && !m_showsValues)
                 showReading(false);
+            if (read && !m_modified)
+                rememberOwnControls();
             if (!read && !LinkFailed())
                 m_fullRefreshPending = true;
             return;

@@ -27,7 +27,10 @@
 #include <QScrollArea>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 class CChildFrame;
 class CQorDevice;
@@ -213,6 +216,14 @@ public:
 
 protected:
     [[nodiscard]] form::CFormBinding& form() { return m_form; }
+    // A control that the page handles itself, outside the binding: the page
+    // is modified while the control shows something else than after the last
+    // read or write. `flag` (when given) is the control's own: it is set
+    // exactly while one of its controls differs, so that its step writes.
+    void watchOwnControl(QObject* control, form::FlagId flag = {});
+    // The user changed a watched control: the page is modified while any
+    // value differs from what was read.
+    void ownControlChanged();
     // Reads the live values of the form without the device reporting a
     // failure: the page asks about the link itself (AskToDropLink).
     devlink::BusCode RefreshLiveValues(const form::Field** failed);
@@ -226,8 +237,18 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private Q_SLOTS:
+    // A watched control's value changed (the user's or the page's doing).
+    void ownControlFilled();
+
 private:
     void onUserChange();
+    // Modified while a bound or watched control differs from what was read,
+    // or while the page marked a change of its own records.
+    void updateModified();
+    [[nodiscard]] bool ownControlsDiffer() const;
+    // What the watched controls show now is what the device holds.
+    void rememberOwnControls();
     void playLightning();
     // Shows the page as reading (empty, disabled fields and a note) or its values.
     void showReading(bool reading);
@@ -256,4 +277,14 @@ private:
     bool m_markingForm = false; // SetModified(true) comes from the binding's flags
     bool m_showsValues = true;
     QLabel* m_readingNote = nullptr;
+    struct OwnControl
+    {
+        QPointer<QObject> control;
+        form::FlagId flag;
+        QVariant read;
+        bool comparable = true;
+        [[nodiscard]] bool differs() const;
+    };
+    std::vector<OwnControl> m_ownControls;
+    std::map<QObject*, std::function<void()>> m_ownFilled;
 };

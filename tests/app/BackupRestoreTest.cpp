@@ -86,7 +86,7 @@ protected:
     {
         CQorDeviceFormView* page = harness.openItem(t.key, t.sub);
         if (page != nullptr)
-            harness.idle(8); // the live values of the rows come in
+            harness.idle(12); // the live values of the rows come in (a socket's current on the tenth)
         return page;
     }
 

@@ -51,6 +51,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
 #include <QTest>
@@ -133,10 +134,30 @@ const std::vector<Row>& rows()
                                                          "TKIPAES,-48\r\n2,Gast,11,NONE\r\n")));
          }},
         {"pc-mail", nullptr, [](Context& c) { return shown(new CEditEmail(nullptr, &c.mail, nullptr)); }},
+        // The e-mail entry opened in each of its condition modes: none, always
+        // at a time, always at intervals, an alarm as it comes.
         {"device-mail", nullptr,
          [](Context& c) {
              c.deviceMail.condition = 1;
              c.deviceMail.timing = 3;
+             return shown(new CEditEmailVantorix(nullptr, &c.deviceMail));
+         }},
+        {"device-mail-none", nullptr,
+         [](Context& c) {
+             c.deviceMail.condition = 0;
+             c.deviceMail.timing = 3;
+             return shown(new CEditEmailVantorix(nullptr, &c.deviceMail));
+         }},
+        {"device-mail-cyclic", nullptr,
+         [](Context& c) {
+             c.deviceMail.condition = 1;
+             c.deviceMail.timing = 2;
+             return shown(new CEditEmailVantorix(nullptr, &c.deviceMail));
+         }},
+        {"device-mail-alarm", nullptr,
+         [](Context& c) {
+             c.deviceMail.condition = 4;
+             c.deviceMail.timing = 0;
              return shown(new CEditEmailVantorix(nullptr, &c.deviceMail));
          }},
         {"sms-at-time", nullptr,
@@ -308,6 +329,31 @@ QString languageName(int language)
     return language == 0 ? QStringLiteral("de") : QStringLiteral("en");
 }
 
+// No two shown controls of one parent lie over each other.
+void expectNoOverlap(QWidget* window)
+{
+    QList<QWidget*> parents = window->findChildren<QWidget*>();
+    parents.append(window);
+    for (QWidget* parent : parents) {
+        if (!parent->isVisible() || parent->layout() == nullptr)
+            continue;
+        const auto children = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (int a = 0; a < children.size(); ++a) {
+            for (int b = a + 1; b < children.size(); ++b) {
+                const QWidget* x = children[a];
+                const QWidget* y = children[b];
+                if (!x->isVisible() || !y->isVisible() || x->isWindow() || y->isWindow())
+                    continue;
+                EXPECT_FALSE(x->geometry().intersects(y->geometry()))
+                    << x->metaObject()->className() << " '" << x->objectName().toStdString() << "' "
+                    << x->geometry().top() << "-" << x->geometry().bottom() << " lies over "
+                    << y->metaObject()->className() << " '" << y->objectName().toStdString() << "' "
+                    << y->geometry().top() << "-" << y->geometry().bottom();
+            }
+        }
+    }
+}
+
 class DialogLooks : public testing::TestWithParam<std::tuple<int, const char*>>
 {};
 
@@ -344,6 +390,25 @@ TEST_P(DialogLooks, EachDialogShowsItsTextsWhole)
             QApplication::processEvents();
             test::expectTextsFit(dialog);
             test::saveScreenshot(dialog, name);
+            // The e-mail entry switched to every condition at the size it opened.
+            if (QLatin1String(row.name).startsWith(QLatin1String("device-mail"))) {
+                expectNoOverlap(dialog);
+                auto* condition = dialog->findChild<QComboBox*>(QStringLiteral("condition"));
+                auto* timing = dialog->findChild<QComboBox*>(QStringLiteral("timing"));
+                for (int i = 0; condition != nullptr && i < condition->count(); ++i) {
+                    SCOPED_TRACE(condition->itemText(i).toStdString());
+                    condition->setCurrentIndex(i);
+                    for (int t = 0; t < std::max(1, timing->count()); ++t) {
+                        if (timing->count() > 0)
+                            timing->setCurrentIndex(t);
+                        QApplication::processEvents();
+                        test::expectTextsFit(dialog);
+                        expectNoOverlap(dialog);
+                        if (t == 0 && i < 3)
+                            test::saveScreenshot(dialog, name + QStringLiteral("-switched%1").arg(i));
+                    }
+                }
+            }
             // The static address opens on the part of it the user fills in.
             test::expectTabOrderFollowsLayout(dialog, std::string(row.name) != "static-ip");
             looked = true;

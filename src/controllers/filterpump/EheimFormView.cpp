@@ -96,11 +96,12 @@ CEheimFormView::CEheimFormView(QWidget* parent) : CQorDeviceFormView(parent)
         .step({},
               [this] { return device()->write(model::Parameter::device(kChannel), m_channel->value() - 1); })
         .flaggedBy(m_channelChanged);
+    watchOwnControl(m_connected, m_connectedChanged);
+    watchOwnControl(m_channel, m_channelChanged);
     connect(m_connected, &QCheckBox::clicked, this, [this] {
         if (isUpdating())
             return;
-        SetModified(true);
-        form().setFlag(m_connectedChanged);
+        ownControlChanged();
         m_retryAt.reset();
         m_silence->setVisible(false);
         ShowValues();
@@ -108,8 +109,7 @@ CEheimFormView::CEheimFormView(QWidget* parent) : CQorDeviceFormView(parent)
     connect(m_channel, &QSpinBox::valueChanged, this, [this] {
         if (isUpdating())
             return;
-        SetModified(true);
-        form().setFlag(m_channelChanged);
+        ownControlChanged();
     });
 }
 

@@ -77,6 +77,16 @@ CMaintenance505FormView::CMaintenance505FormView(QWidget* parent) : CQorDeviceFo
     m_deviceDescriptionChanged = f.newFlag();
     m_powerChanged = f.newFlag();
     m_minutesChanged = f.newFlag();
+    // The controls the page handles itself, each with its change flag.
+    watchOwnControl(m_description);
+    watchOwnControl(m_sockets, m_socketsChanged);
+    watchOwnControl(m_interfaces, m_interfacesChanged);
+    watchOwnControl(m_lightBars, m_lightBarsChanged);
+    watchOwnControl(m_duration, m_durationChanged);
+    watchOwnControl(m_deviceDescription, m_deviceDescriptionChanged);
+    watchOwnControl(m_powerFailure, m_powerChanged);
+    watchOwnControl(m_powerReturn, m_powerChanged);
+    watchOwnControl(m_minutes, m_minutesChanged);
     f.step([this] { return readAll(); }, {});
     // The program's own description goes to the device's list on every save.
     f.step({}, [this] {
@@ -250,10 +260,7 @@ void CMaintenance505FormView::buildControls()
     connect(m_duration, &QSpinBox::valueChanged, this, [this] { flag(m_durationChanged); });
     connect(m_duration, &QSpinBox::editingFinished, this,
             [this] { m_duration->setValue(std::clamp(m_duration->value(), 0, kMaxDuration)); });
-    connect(m_description, &QLineEdit::textEdited, this, [this] {
-        if (!isUpdating())
-            SetModified(true);
-    });
+    connect(m_description, &QLineEdit::textEdited, this, &CMaintenance505FormView::ownControlChanged);
     connect(m_deviceDescription, &QLineEdit::textEdited, this, [this] { flag(m_deviceDescriptionChanged); });
     connect(m_powerFailure, &QCheckBox::clicked, this, [this] { flag(m_powerChanged); });
     connect(m_powerReturn, &QButtonGroup::idClicked, this, [this] { flag(m_powerChanged); });
@@ -273,8 +280,8 @@ void CMaintenance505FormView::flag(form::FlagId id)
 {
     if (isUpdating())
         return;
-    SetModified(true);
     form().setFlag(id);
+    ownControlChanged();
 }
 
 void CMaintenance505FormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,

@@ -21,8 +21,8 @@ void CCurrentPumpFormView::flag(form::FlagId id)
 {
     if (isUpdating())
         return;
-    SetModified(true);
     form().setFlag(id);
+    ownControlChanged();
 }
 
 void CCurrentPumpFormView::OnRemovePumps()

@@ -119,6 +119,11 @@ CPump611FormView::CPump611FormView(QWidget* parent) : CCurrentPumpFormView(paren
     m_assignmentsChanged = f.newFlag();
     m_deviceDescriptionChanged = f.newFlag();
     m_pumpsChanged = f.newFlag();
+    // The controls the page handles itself, each with its change flag.
+    watchOwnControl(m_nightStart, m_nightStartChanged);
+    watchOwnControl(m_nightEnd, m_nightEndChanged);
+    watchOwnControl(m_description);
+    watchOwnControl(m_deviceDescription, m_deviceDescriptionChanged);
     // A pump joins one group only: putting it here takes it out of the others.
     setPumpLists({m_groupPumps, m_otherPumps, m_groupPumps, m_assignmentsChanged, m_pumpsChanged, true});
     // One read of everything; the writes in their order, each only when its part changed.
@@ -284,10 +289,7 @@ void CPump611FormView::buildControls()
     connect(m_nightStart, &widgets::MinuteOfDayEdit::minuteChanged, this,
             [this] { flag(m_nightStartChanged); });
     connect(m_nightEnd, &widgets::MinuteOfDayEdit::minuteChanged, this, [this] { flag(m_nightEndChanged); });
-    connect(m_description, &QLineEdit::textEdited, this, [this] {
-        if (!isUpdating())
-            SetModified(true);
-    });
+    connect(m_description, &QLineEdit::textEdited, this, &CPump611FormView::ownControlChanged);
     connect(m_deviceDescription, &QLineEdit::textEdited, this, [this] { flag(m_deviceDescriptionChanged); });
 }
 

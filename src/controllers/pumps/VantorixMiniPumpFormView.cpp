@@ -69,6 +69,17 @@ CVantorixMiniPumpFormView::CVantorixMiniPumpFormView(QWidget* parent) : CCurrent
     m_minDurationChanged = f.newFlag();
     m_assignmentChanged = f.newFlag();
     m_pumpsChanged = f.newFlag();
+    // The controls the page handles itself, each with its change flag.
+    watchOwnControl(m_flowMode, m_modeChanged);
+    watchOwnControl(m_nightActive, m_modeChanged);
+    watchOwnControl(m_nightStart, m_nightStartChanged);
+    watchOwnControl(m_nightEnd, m_nightEndChanged);
+    watchOwnControl(m_minDuration, m_minDurationChanged);
+    watchOwnControl(m_maxDuration, m_maxDurationChanged);
+    watchOwnControl(m_random, m_randomChanged);
+    watchOwnControl(m_minWave, m_minWaveChanged);
+    watchOwnControl(m_maxWave, m_maxWaveChanged);
+    watchOwnControl(m_waveForm, m_waveFormChanged);
     // A pump may belong to several groups: putting it here leaves the others as they are.
     setPumpLists({m_groupPumps, m_otherPumps, m_settings, m_assignmentChanged, m_pumpsChanged, false});
 
@@ -243,10 +254,10 @@ void CVantorixMiniPumpFormView::buildControls()
     connect(m_waveForm, &QComboBox::currentIndexChanged, this, [this] {
         if (isUpdating())
             return;
-        flag(m_waveFormChanged);
-        // A new wave form starts from waves of ten seconds.
+        // A new wave form starts from waves of ten seconds, which go with it.
         m_minWave->setText(QLocale().toString(10.0, 'f', 1));
         m_maxWave->setText(QLocale().toString(10.0, 'f', 1));
+        flag(m_waveFormChanged);
         form().setFlag(m_minWaveChanged);
         form().setFlag(m_maxWaveChanged);
     });

@@ -210,10 +210,8 @@ void CVantorix4SensorFormView::buildControls()
             &CVantorix4SensorFormView::OnRepairDigitalTemperatureSensor);
     // The description in the program is stored at every write; an edit only
     // makes the page modified.
-    connect(m_programText, &QLineEdit::textEdited, this, [this] {
-        if (!isUpdating())
-            SetModified(true);
-    });
+    connect(m_programText, &QLineEdit::textEdited, this, &CVantorix4SensorFormView::ownControlChanged);
+    watchOwnControl(m_programText);
 }
 
 // --- the steps -------------------------------------------------------------------------

@@ -74,6 +74,12 @@ QString oneDecimal(double value, const char* unit)
     return QLocale().toString(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit);
 }
 
+// A current the live poll has not read yet shows nothing.
+QString currentText(const std::optional<double>& amps)
+{
+    return amps ? oneDecimal(*amps, "A") : QString();
+}
+
 // A counter the live poll has not reached yet shows nothing.
 QString hoursText(const std::optional<double>& minutes)
 {
@@ -341,7 +347,7 @@ void CSwitchPlugFunctions300FormView::FillList()
                                                                 switching::isInverted(r.function), *d));
         channelList()->setCell(row, column++, QString::number(switching::blackoutDelay(r.function)));
         if (m_traits->currents)
-            channelList()->setCell(row, column++, oneDecimal(m_current[static_cast<std::size_t>(n)], "A"));
+            channelList()->setCell(row, column++, currentText(m_current[static_cast<std::size_t>(n)]));
         channelList()->setCell(row, column++, r.programDescription);
         if (m_traits->deviceTexts)
             channelList()->setCell(row, column++, r.deviceDescription);
@@ -367,10 +373,13 @@ void CSwitchPlugFunctions300FormView::ShowOutputStates()
 {
     enableHoursSet();
     for (int n = 0; n < channelList()->rowCount() && n < m_count; ++n) {
-        channelList()->setStateImage(n, switching::switchState(m_manualOn, isOn(n)));
+        // A state not read yet is no state: the output may be on or off.
+        const auto bank = static_cast<std::size_t>(bitOf(n).first);
+        const bool known = m_manualOn || (bank < m_banks.size() && m_banks[bank].read);
+        channelList()->setStateImage(n, known ? switching::switchState(m_manualOn, isOn(n)) : -1);
         int column = 3;
         if (m_traits->currents)
-            channelList()->setCell(n, column++, oneDecimal(m_current[static_cast<std::size_t>(n)], "A"));
+            channelList()->setCell(n, column++, currentText(m_current[static_cast<std::size_t>(n)]));
         if (m_traits->operatingHours)
             channelList()->setCell(n, column + 1 + (m_traits->deviceTexts ? 1 : 0),
                                    hoursText(m_hours[static_cast<std::size_t>(n)]));
@@ -398,6 +407,7 @@ bool CSwitchPlugFunctions300FormView::readMasks()
         if (!mask)
             return false;
         m_banks[static_cast<std::size_t>(b)].mask = static_cast<std::uint32_t>(mask.value);
+        m_banks[static_cast<std::size_t>(b)].read = true;
         m_banks[static_cast<std::size_t>(b)].lastSeen = m_banks[static_cast<std::size_t>(b)].mask;
     }
     return true;
@@ -582,8 +592,9 @@ void CSwitchPlugFunctions300FormView::livePoll()
     if (m_traits->oneMask) {
         if (step == 1 && !m_manualOn) {
             const auto mask = d->readValue(form::device(kSwitchMask));
-            if (mask && static_cast<std::uint32_t>(mask.value) != m_banks[0].lastSeen) {
+            if (mask && (!m_banks[0].read || static_cast<std::uint32_t>(mask.value) != m_banks[0].lastSeen)) {
                 m_banks[0].mask = m_banks[0].lastSeen = static_cast<std::uint32_t>(mask.value);
+                m_banks[0].read = true;
                 changed = true;
             }
         }
@@ -606,7 +617,8 @@ void CSwitchPlugFunctions300FormView::livePoll()
                 Bank& bank = m_banks[static_cast<std::size_t>(b)];
                 if (mask) {
                     bank.mask = static_cast<std::uint32_t>(mask.value);
-                    if (bank.mask != bank.lastSeen) {
+                    if (!bank.read || bank.mask != bank.lastSeen) {
+                        bank.read = true;
                         bank.lastSeen = bank.mask;
                         changed = true;
                     }

@@ -70,6 +70,7 @@ private:
     {
         std::uint32_t mask = 0;     // the states as last read or switched by hand
         std::uint32_t lastSeen = 0; // the mask last shown or sent
+        bool read = false;          // the states were read: until then none is shown
     };
 
     void buildControls();
@@ -95,8 +96,8 @@ private:
     const SocketPageTraits* m_traits = nullptr;
     int m_count = 0;
     std::array<CSPFPara, kMaxOutputs> m_records{};
-    std::array<double, kMaxOutputs> m_current{};
-    std::array<std::optional<double>, kMaxOutputs> m_hours{}; // minutes; none until read
+    std::array<std::optional<double>, kMaxOutputs> m_current{}; // amperes; none until read
+    std::array<std::optional<double>, kMaxOutputs> m_hours{};   // minutes; none until read
     std::array<Bank, 4> m_banks{};
     bool m_powerStripChanged = false;
     bool m_stripS1to4 = false;

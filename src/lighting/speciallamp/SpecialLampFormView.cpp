@@ -77,24 +77,26 @@ CSpecialLampFormView::CSpecialLampFormView(QWidget* parent) : CQorDeviceFormView
         m_groups[static_cast<std::size_t>(g)] = edit;
         grid->addWidget(new QLabel(lines[g]), g + 1, 0);
         grid->addWidget(edit, g + 1, 1);
+        watchOwnControl(edit);
         const std::uint8_t flag = flags[g];
         connect(edit, &QSpinBox::valueChanged, this, [this, flag] {
             if (isUpdating() || !m_loaded)
                 return;
             m_changes |= flag;
-            CQorDeviceFormView::SetModified(true);
+            ownControlChanged();
         });
         connect(edit, &QSpinBox::editingFinished, this, [this, g] { holdGroup(g); });
     }
     grid->setColumnStretch(2, 1);
     page->addWidget(box);
     page->addStretch();
+    watchOwnControl(m_lamp);
     connect(m_lamp, &QComboBox::activated, this, [this] {
         if (isUpdating() || !m_loaded)
             return;
         m_lampType = m_lamp->currentData().toInt();
         m_changes |= LampChanged;
-        CQorDeviceFormView::SetModified(true);
+        ownControlChanged();
         ShowValues();
     });
 }

@@ -163,6 +163,21 @@ void CEditEmailVantorix::showTimeControls()
         m_timeLabel->setText(tr("Sendezeit"));
         m_time->setDisplayFormat(platform::languageLocale().timeFormat(QLocale::ShortFormat));
     }
+    fitHeight();
+}
+
+void CEditEmailVantorix::fitHeight()
+{
+    // Rows that appear need room: the window grows to what its content
+    // asks at its width, the wrapped note included, rather than squeezing
+    // the message over the rows below it.
+    if (!isVisible() || layout() == nullptr)
+        return;
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 void CEditEmailVantorix::updateCounter()

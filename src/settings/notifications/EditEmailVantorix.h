@@ -45,6 +45,8 @@ protected:
 private:
     void fillTimings();
     void showTimeControls();
+    // Grows the window when rows appear, so that nothing lies over the message.
+    void fitHeight();
     void updateCounter();
     void insertMacro();
 

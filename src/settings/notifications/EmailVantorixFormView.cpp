@@ -254,13 +254,17 @@ void CEmailVantorixFormView::bindControls()
         if (isUpdating())
             return;
         m_address->setAddress(0);
-        form().touch(address);
+        // The address is cleared: a change only when the device had one.
+        if (form().differs(address))
+            form().touch(address);
+        ownControlChanged();
         ShowValues();
     });
+    watchOwnControl(m_byAddress);
     connect(m_byAddress, &QRadioButton::clicked, this, [this] {
         if (isUpdating())
             return;
-        SetModified(true);
+        ownControlChanged();
         ShowValues();
     });
     connect(m_standard, &QPushButton::clicked, this, [this, &port] {

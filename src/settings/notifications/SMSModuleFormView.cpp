@@ -11,6 +11,7 @@
 #include "settings/notifications/EnterPUK.h"
 #include "settings/notifications/SMSDiagnosis.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/form/ControlAdapter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -252,6 +253,11 @@ void CSMSModuleFormView::buildControls()
     stateForm->addRow(tr("Interne Uhr"), m_clock);
     m_sentToday = readOnly("sentToday");
     stateForm->addRow(tr("Heute gesendet"), m_sentToday);
+    // The status is read one value a tick, after the settings.
+    for (int item = 0; item < kStatusItems; ++item) {
+        for (QWidget* w : statusWidgets(item))
+            form::showUnread(w, true);
+    }
     row->addWidget(state);
 
     auto* right = new QVBoxLayout;
@@ -731,6 +737,24 @@ void CSMSModuleFormView::showClock(double minutes)
     m_clock->setTime(timeOf(minutes));
 }
 
+std::vector<QWidget*> CSMSModuleFormView::statusWidgets(int item) const
+{
+    switch (item) {
+    case 0:
+        return {m_battery};
+    case 1:
+        return {m_status};
+    case 2:
+        return {m_inputs.begin(), m_inputs.end()};
+    case 3:
+        return {m_powerFailure};
+    case 4:
+        return {m_clock};
+    default:
+        return {m_sentToday};
+    }
+}
+
 bool CSMSModuleFormView::RefreshStatus()
 {
     CQorDevice* d = device();
@@ -742,6 +766,7 @@ bool CSMSModuleFormView::RefreshStatus()
     const int item = m_statusItem;
     // The clock the user is changing is not overwritten.
     if (item == 4 && form().isFlagged(*m_clockStep)) {
+        form::showUnread(m_clock, false); // it shows the user's time
         m_statusItem = (m_statusItem + 1) % kStatusItems;
         return true;
     }
@@ -751,6 +776,8 @@ bool CSMSModuleFormView::RefreshStatus()
     if (!r)
         return false;
     const auto v = static_cast<std::uint32_t>(r.value);
+    for (QWidget* w : statusWidgets(item))
+        form::showUnread(w, false);
     switch (item) {
     case 0:
         m_battery->setValue(std::clamp(static_cast<int>(v), kBatteryLow, kBatteryHigh));

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CEmailEntryList;
 class QButtonGroup;
@@ -85,6 +86,8 @@ private:
     void OnPuk();
     void OnDiagnosis();
     bool RefreshStatus();
+    // The controls that show status value `item`: they show nothing until it is read.
+    [[nodiscard]] std::vector<QWidget*> statusWidgets(int item) const;
     void restoreSending();
     void showClock(double minutes);
     [[nodiscard]] devlink::BusCode selectModule();

@@ -4,15 +4,24 @@
 #include "widgets/NumberText.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QLCDNumber>
 #include <QLineEdit>
 #include <QLocale>
 #include <QObject>
 #include <QPalette>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -306,13 +315,85 @@ void ControlAdapter::setUnread(bool unread)
         showUnread(w, unread);
 }
 
+namespace {
+
+const char* const kOwnPalette = "form.ownPalette";
+const char* const kButtonText = "form.buttonText";
+
+// A widget that shows its value as a drawing rather than as text in its
+// palette's colours: the handle of a slider, a bar, a picture, the rows of
+// a list with their state pictures and check marks, and the program's own
+// drawn controls (charts, displays, panels, gauges), which have no controls
+// inside them.
+bool drawsItsValue(const QWidget* w)
+{
+    if (qobject_cast<const QScrollBar*>(w) != nullptr)
+        return false;
+    // A radio button's dot is drawn in the colour of its text, so the whole
+    // choice waits for the value.
+    if (qobject_cast<const QAbstractSlider*>(w) != nullptr ||
+        qobject_cast<const QProgressBar*>(w) != nullptr || qobject_cast<const QLCDNumber*>(w) != nullptr ||
+        qobject_cast<const QRadioButton*>(w) != nullptr)
+        return true;
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(w->parentWidget()))
+        return w == view->viewport();
+    if (const auto* label = qobject_cast<const QLabel*>(w); label != nullptr && !label->pixmap().isNull())
+        return true;
+    // One of the program's own classes right above a plain widget, frame or label.
+    const QMetaObject* meta = w->metaObject();
+    if (QByteArray(meta->className()).startsWith('Q'))
+        return false;
+    while (meta != nullptr && !QByteArray(meta->className()).startsWith('Q'))
+        meta = meta->superClass();
+    if (meta != &QWidget::staticMetaObject && meta != &QFrame::staticMetaObject &&
+        meta != &QLabel::staticMetaObject)
+        return false;
+    return w->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
+}
+
+// Draws nothing of the widget while `hidden`; its place stays, in the colour
+// behind it. Each blank belongs to the widget whose unread look made it, so
+// that a page's whole form and one of its live values are shown apart.
+void hideDrawing(QWidget* w, const QWidget* root, bool hidden)
+{
+    static const char* const kBlank = "form.blankBy";
+    const auto owner = static_cast<qulonglong>(reinterpret_cast<quintptr>(root));
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(w->graphicsEffect());
+    const bool ours = effect != nullptr && effect->property(kBlank).toULongLong() == owner;
+    if (!hidden) {
+        if (ours)
+            w->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (ours || w->graphicsEffect() != nullptr)
+        return;
+    effect = new QGraphicsOpacityEffect(w);
+    effect->setOpacity(0);
+    effect->setProperty(kBlank, owner);
+    w->setGraphicsEffect(effect);
+}
+
+} // namespace
+
 void showUnread(QWidget* widget, bool unread)
 {
     if (widget == nullptr)
         return;
-    static const char* const kOwnPalette = "form.ownPalette";
+    if (drawsItsValue(widget))
+        hideDrawing(widget, widget, unread);
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        // A drop-down's list is a window of its own, shown only when opened.
+        if (child->window() == widget->window() && drawsItsValue(child))
+            hideDrawing(child, widget, unread);
+    }
     const QVariant own = widget->property(kOwnPalette);
     if (!unread) {
+        for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+            if (button->property(kButtonText).toBool()) {
+                button->setPalette(QPalette());
+                button->setProperty(kButtonText, QVariant());
+            }
+        }
         if (own.isValid()) {
             const auto palette = own.value<QPalette>();
             widget->setPalette(palette.resolveMask() == 0 ? QPalette() : palette);
@@ -322,7 +403,8 @@ void showUnread(QWidget* widget, bool unread)
     }
     if (own.isValid())
         return;
-    widget->setProperty(kOwnPalette, QVariant::fromValue(widget->palette()));
+    const QPalette before = widget->palette();
+    widget->setProperty(kOwnPalette, QVariant::fromValue(before));
     QPalette blank = widget->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const QPalette::ColorRole role :
@@ -330,6 +412,16 @@ void showUnread(QWidget* widget, bool unread)
             blank.setColor(group, role, Qt::transparent);
     }
     widget->setPalette(blank);
+    // Buttons that do something keep their texts: they are no values.
+    for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+        if (button->isCheckable() || button->testAttribute(Qt::WA_SetPalette))
+            continue;
+        QPalette p = button->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, QPalette::ButtonText, before.color(group, QPalette::ButtonText));
+        button->setPalette(p);
+        button->setProperty(kButtonText, true);
+    }
 }
 
 bool ControlAdapter::hasFocus() const

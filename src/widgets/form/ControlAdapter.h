@@ -46,6 +46,8 @@ public:
 // Draws a widget and its children without the values they hold (the texts of
 // edits, lists and tables, the marks of check boxes) while `unread`; its own
 // palette comes back when the values are there. Labels keep their text.
+// What shows a value as a drawing (sliders, bars, pictures, the rows of a
+// list, charts, displays and panels) is not drawn at all meanwhile.
 void showUnread(QWidget* widget, bool unread);
 
 } // namespace form

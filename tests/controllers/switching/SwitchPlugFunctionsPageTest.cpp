@@ -178,6 +178,13 @@ TEST(SocketPage, TheLivePollShowsStatesCurrentsAndHoursAndLeavesTheMaskAloneByHa
     SocketPage s;
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 297, 0, {"--set", "10126=5"}));
     widgets::CGridListCtrlEx* list = s.page->channelList();
+    // The functions are read, the states and currents not yet: none is shown,
+    // neither off nor 0.0 A.
+    ASSERT_GT(list->rowCount(), 2);
+    for (int row = 0; row < list->rowCount(); ++row) {
+        EXPECT_EQ(list->stateImage(row), -1) << row;
+        EXPECT_EQ(list->cellText(row, 3), QString()) << row;
+    }
     ASSERT_TRUE(s.harness.runUntil([&] {
         return list->cellText(2, 3) == oneDecimal(1.28, "A") && list->cellText(1, 6) == oneDecimal(2, "h") &&
                list->stateImage(0) == switching::kAutomaticOn;
