@@ -156,7 +156,8 @@ BusCode CParameter::WriteToDevice(CQorDevice& device, int offset, int address) c
         const QString plain = text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')
                                   ? text.mid(1, text.size() - 2)
                                   : text;
-        return device.writeBytes(*p, platform::toWindows1252(plain), model::Access{true, address, false});
+        // As the pages write a text, so that an empty one goes as its end mark.
+        return device.writeText(*p, plain, model::Access{true, address, false});
     }
     case Kind::Bytes:
         return device.writeBytes(*p, bytes, model::Access{false, address, false});

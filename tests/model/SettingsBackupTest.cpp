@@ -153,6 +153,27 @@ TEST(SettingsBackup, BackUpChangeRestoreBringsTheValuesBack)
     EXPECT_TRACE(r.sim.writesSinceMark(), QStringList{QStringLiteral("W 10455 0")});
 }
 
+// A restored empty text reaches the device as the pages write one: its end
+// mark alone, never a block of no bytes.
+TEST(SettingsBackup, AnEmptyTextIsRestoredAsItsEndMark)
+{
+    Rig r;
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.device.writeText(model::Parameter::device(18032), QStringLiteral("Anders")),
+              devlink::BusCode::Ok);
+    const QString file = r.file("Einstellungen.par");
+    writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                     QStringLiteral("18032, \"Kanal 1\", \"\"")});
+    CParameterArray list(&r.device);
+    ASSERT_TRUE(list.LoadFromFile(file));
+    r.sim.mark();
+    EXPECT_EQ(list.WriteToDevice(), 0);
+    EXPECT_TRACE(r.sim.writesSinceMark(), QStringList{QStringLiteral("B 18032 00")});
+    const auto back = r.device.readText(model::Parameter::device(18032));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.value, QString());
+}
+
 TEST(SettingsBackup, AFileOfAnotherFamilyWritesNothing)
 {
     Rig r;
@@ -1002,5 +1023,59 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroByteCase{"vazu", maker<CVantorixMini>(), {940, 956}},
         ZeroByteCase{"kv7", maker<CKelvraKV7xxx>(), {960, 1200, 1210, 2230}}),
     [](const testing::TestParamInfo<ZeroByteCase>& info) { return std::string(info.param.simulated); });
+
+} // namespace
+
+namespace {
+
+// The wireless card's address and radio channel, which its own dialog writes
+// to the device, come back from a backup made with the shipped list.
+TEST(SettingsBackup, TheWirelessCardsAddressAndChannelComeBack)
+{
+    struct Case
+    {
+        const char* simulated;
+        std::function<std::unique_ptr<CQorDevice>()> make;
+    };
+    for (const Case& c : {Case{"vantorix3", maker<CVantorix>()}, Case{"vantorix4", maker<CVantorix4>()}}) {
+        SCOPED_TRACE(c.simulated);
+        Simulator sim(QString::fromLatin1(c.simulated));
+        ASSERT_TRUE(sim.ready());
+        devlink::CConnection connection = sim.tcpConnection();
+        const std::unique_ptr<CQorDevice> device = c.make();
+        connection.device = device.get();
+        ASSERT_TRUE(device->Connect(&connection));
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt scoped{prompt};
+
+        const auto name = model::definitionFileName(device->typeCode, device->firmware);
+        ASSERT_TRUE(name.has_value());
+        CParameterArray shipped(device.get());
+        ASSERT_TRUE(
+            shipped.LoadFromFile(QDir(platform::programFolder()).filePath(platform::fromStoredPath(*name))));
+        CParameterArray list(device.get());
+        for (const CParameter& e : shipped.entries()) {
+            if (e.number == 0 || e.number == 4)
+                list.AddSorted(e);
+        }
+        ASSERT_EQ(list.GetSize(), 2);
+
+        // Address 7 on channel 10 (the channel's byte counts from the first channel).
+        const model::Parameter card = model::Parameter::device(4);
+        ASSERT_EQ(device->write(card, 0x0A07), devlink::BusCode::Ok);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Einstellungen.par"));
+        ASSERT_EQ(list.ReadFromDevice(), 0);
+        ASSERT_TRUE(list.SaveToFile(file));
+        ASSERT_EQ(device->write(card, 0x0F05), devlink::BusCode::Ok);
+
+        CParameterArray restored(device.get());
+        ASSERT_TRUE(restored.LoadFromFile(file));
+        ASSERT_EQ(restored.WriteToDevice(), 0);
+        const auto back = device->readValue(card);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(static_cast<int>(back.value), 0x0A07);
+    }
+}
 
 } // namespace
