@@ -55,9 +55,11 @@ TEST(BurnlinkStartup, TheBoxNamesTheMissingFileAndItsFolder)
             file.write(c.chipFile);
         }
         QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList lines;
         onNextModal<QMessageBox>([&](QMessageBox* box) {
             title = box->windowTitle();
+            icon = box->icon();
             lines = box->text().split(QLatin1Char('\n'));
             saveScreenshot(box, QStringLiteral("burnlink-startup-") + QLatin1String(c.name));
             click(box->button(QMessageBox::Ok));
@@ -65,6 +67,7 @@ TEST(BurnlinkStartup, TheBoxNamesTheMissingFileAndItsFolder)
         burnlink::CBurnlinkApp app(f.folders());
         EXPECT_EQ(app.run({}), 0);
         EXPECT_EQ(title, QStringLiteral("flash"));
+        EXPECT_EQ(icon, QMessageBox::Critical);
         ASSERT_EQ(lines.size(), 2);
         EXPECT_EQ(lines[0], QStringLiteral("REGIST FAILED!"));
         // The owner's folder, which is read first, for a missing file; the file itself when it lacks keys.

@@ -20,6 +20,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 using devlink::CConnection;
@@ -222,6 +224,39 @@ TEST(ConnectionEditorChoice, FollowsTheFamily)
 
 // Every entry names the terminal of its number; those that exist are marked.
 // With the port directory set, only its links name a terminal.
+// The port list as each editor shows it, opened on a record stored with COM
+// `stored`: its entries, and the one it selects.
+struct ShownPorts
+{
+    QStringList entries;
+    int selected = -1;
+};
+
+template <typename Editor>
+ShownPorts portsShownBy(int stored)
+{
+    CConnection record;
+    record.comPort = stored;
+    Editor editor(nullptr, record);
+    // The port list is the only list with an entry for every COM number.
+    for (QComboBox* list : editor.template findChildren<QComboBox*>()) {
+        if (list->count() != 257)
+            continue;
+        ShownPorts shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown.entries << list->itemText(i);
+        shown.selected = list->currentIndex();
+        return shown;
+    }
+    return {};
+}
+
+std::vector<ShownPorts> portsShownByEveryEditor(int stored)
+{
+    return {portsShownBy<CEditConnectionDlg>(stored), portsShownBy<CEditConnection2>(stored),
+            portsShownBy<CEditConnection3>(stored)};
+}
+
 TEST(ConnectionEditorPorts, EveryComEntryNamesItsTerminalAndThePresentOnesAreMarked)
 {
     const QDir dir(platform::portDirectory());
@@ -233,14 +268,18 @@ TEST(ConnectionEditorPorts, EveryComEntryNamesItsTerminalAndThePresentOnesAreMar
     ASSERT_TRUE(platform::publishComPort(12, target));
     ASSERT_TRUE(QFile::link(QStringLiteral("/nonexistent/tty"), dir.filePath(QStringLiteral("COM9"))));
 
-    QStringList ports = CConnectionEditor::PortListTexts();
-    ASSERT_EQ(ports.size(), 257);
-    EXPECT_EQ(ports[0], QStringLiteral("<AUTO>"));
-    EXPECT_EQ(ports[7], QStringLiteral("COM 7 (%1) \u2013 vorhanden: Vantorix USB").arg(target));
-    EXPECT_EQ(ports[12], QStringLiteral("COM 12 (%1) \u2013 vorhanden").arg(target));
-    EXPECT_EQ(ports[9], QStringLiteral("COM 9"));
-    EXPECT_EQ(ports[33], QStringLiteral("COM 33"));
-    EXPECT_EQ(ports[256], QStringLiteral("COM 256"));
+    for (const ShownPorts& shown : portsShownByEveryEditor(12)) {
+        const QStringList& ports = shown.entries;
+        ASSERT_EQ(ports.size(), 257);
+        // A stored port keeps its number, whatever its entry says besides.
+        EXPECT_EQ(shown.selected, 12);
+        EXPECT_EQ(ports[0], QStringLiteral("<AUTO>"));
+        EXPECT_EQ(ports[7], QStringLiteral("COM 7 (%1) \u2013 vorhanden: Vantorix USB").arg(target));
+        EXPECT_EQ(ports[12], QStringLiteral("COM 12 (%1) \u2013 vorhanden").arg(target));
+        EXPECT_EQ(ports[9], QStringLiteral("COM 9"));
+        EXPECT_EQ(ports[33], QStringLiteral("COM 33"));
+        EXPECT_EQ(ports[256], QStringLiteral("COM 256"));
+    }
     platform::withdrawComPort(7);
     platform::withdrawComPort(12);
     QFile::remove(dir.filePath(QStringLiteral("COM9")));
@@ -248,9 +287,8 @@ TEST(ConnectionEditorPorts, EveryComEntryNamesItsTerminalAndThePresentOnesAreMar
     // Without the directory the numbers stand for the machine's terminals.
     const QByteArray saved = qgetenv("QOR_PORTS_DIR");
     qunsetenv("QOR_PORTS_DIR");
-    ports = CConnectionEditor::PortListTexts();
+    const std::vector<ShownPorts> fixed = portsShownByEveryEditor(33);
     qputenv("QOR_PORTS_DIR", saved);
-    ASSERT_EQ(ports.size(), 257);
     const struct
     {
         int index;
@@ -263,12 +301,16 @@ TEST(ConnectionEditorPorts, EveryComEntryNamesItsTerminalAndThePresentOnesAreMar
                  {96, "COM 96 (/dev/ttyACM31)"},
                  {97, "COM 97"},
                  {256, "COM 256"}};
-    for (const auto& n : named) {
-        // A terminal that this machine has is marked as present.
-        const QString text = QString::fromLatin1(n.text);
-        const QString& entry = ports[n.index];
-        EXPECT_TRUE(entry == text || entry.startsWith(text + QStringLiteral(" \u2013 vorhanden")))
-            << entry.toStdString();
+    for (const ShownPorts& shown : fixed) {
+        ASSERT_EQ(shown.entries.size(), 257);
+        EXPECT_EQ(shown.selected, 33);
+        for (const auto& n : named) {
+            // A terminal that this machine has is marked as present.
+            const QString text = QString::fromLatin1(n.text);
+            const QString& entry = shown.entries[n.index];
+            EXPECT_TRUE(entry == text || entry.startsWith(text + QStringLiteral(" \u2013 vorhanden")))
+                << entry.toStdString();
+        }
     }
 }
 
