@@ -418,17 +418,23 @@ CQorDeviceDoc* CQorDeviceFormView::TrackActivation()
     return m_orphaned ? m_document.data() : nullptr;
 }
 
+platform::Message CQorDeviceFormView::saveQuestion() const
+{
+    const QString name = connection() != nullptr ? connection()->name : QString();
+    platform::Message m;
+    m.id = 670;
+    m.text = tr("Änderungen in %1 speichern?").arg(name);
+    m.icon = platform::Icon::Question;
+    m.buttons = platform::Buttons::YesNoCancel;
+    m.defaultAnswer = platform::Answer::Yes;
+    m.title = frame() != nullptr ? frame()->windowTitle() : windowTitle();
+    return m;
+}
+
 bool CQorDeviceFormView::QuerySaveChanges()
 {
     if (isModified()) {
-        const QString name = connection() != nullptr ? connection()->name : QString();
-        platform::Message m;
-        m.id = 670;
-        m.text = tr("Änderungen in %1 speichern?").arg(name);
-        m.icon = platform::Icon::Question;
-        m.buttons = platform::Buttons::YesNoCancel;
-        m.defaultAnswer = platform::Answer::Yes;
-        m.title = frame() != nullptr ? frame()->windowTitle() : windowTitle();
+        const platform::Message m = saveQuestion();
         switch (platform::prompt().ask(m)) {
         case platform::Answer::Yes:
             // A write that failed keeps the page open and modified, and a
@@ -751,14 +757,7 @@ void CQorDeviceFormView::OnSettingsUpdateView()
     // Reading again replaces what the user changed: they are asked first,
     // as when the page closes.
     if (isModified()) {
-        const QString name = connection() != nullptr ? connection()->name : QString();
-        platform::Message m;
-        m.id = 670;
-        m.text = tr("Änderungen in %1 speichern?").arg(name);
-        m.icon = platform::Icon::Question;
-        m.buttons = platform::Buttons::YesNoCancel;
-        m.defaultAnswer = platform::Answer::Yes;
-        m.title = frame() != nullptr ? frame()->windowTitle() : windowTitle();
+        const platform::Message m = saveQuestion();
         QPointer<CQorDeviceFormView> self(this);
         const platform::Answer answer = platform::prompt().ask(m);
         if (!self)

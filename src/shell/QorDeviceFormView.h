@@ -19,6 +19,7 @@
 // and WriteToDevice run the binding; pages with records of their own override
 // them or add steps to the binding.
 
+#include "platform/Prompt.h"
 #include "widgets/chart/ChartHost.h"
 #include "widgets/form/DevicePort.h"
 #include "widgets/form/FormBinding.h"
@@ -242,6 +243,8 @@ private Q_SLOTS:
     void ownControlFilled();
 
 private:
+    // The question asked before the page's changes are written or dropped.
+    [[nodiscard]] platform::Message saveQuestion() const;
     void onUserChange();
     // Modified while a bound or watched control differs from what was read,
     // or while the page marked a change of its own records.
