@@ -1,5 +1,6 @@
 #include "widgets/ClampingDoubleSpinBox.h"
 
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/NumberText.h"
 
 #include <QKeyEvent>
@@ -9,16 +10,6 @@
 #include <cmath>
 
 namespace {
-
-QString bareNumber(const QString& input, const QString& prefix, const QString& suffix)
-{
-    QString text = input;
-    if (!suffix.isEmpty() && text.endsWith(suffix))
-        text.chop(suffix.size());
-    if (!prefix.isEmpty() && text.startsWith(prefix))
-        text.remove(0, prefix.size());
-    return text.trimmed();
-}
 
 // Characters that can be part of a number on its way to being typed.
 bool numberLike(const QString& text)
@@ -39,7 +30,7 @@ CClampingDoubleSpinBox::CClampingDoubleSpinBox(QWidget* parent) : QDoubleSpinBox
 
 std::optional<double> CClampingDoubleSpinBox::typedNumber() const
 {
-    return numberIn(bareNumber(lineEdit()->text(), prefix(), suffix()));
+    return numberIn(spinBoxNumber(lineEdit()->text(), prefix(), suffix()));
 }
 
 std::optional<double> CClampingDoubleSpinBox::numberIn(const QString& text) const
@@ -56,7 +47,7 @@ std::optional<double> CClampingDoubleSpinBox::numberIn(const QString& text) cons
 
 QValidator::State CClampingDoubleSpinBox::validate(QString& input, int& pos) const
 {
-    const QString text = bareNumber(input, prefix(), suffix());
+    const QString text = spinBoxNumber(input, prefix(), suffix());
     if (text.isEmpty())
         return QValidator::Intermediate;
     if (!numberLike(text))
@@ -76,7 +67,7 @@ QValidator::State CClampingDoubleSpinBox::validate(QString& input, int& pos) con
 
 void CClampingDoubleSpinBox::fixup(QString& input) const
 {
-    const auto typed = numberIn(bareNumber(input, prefix(), suffix()));
+    const auto typed = numberIn(spinBoxNumber(input, prefix(), suffix()));
     if (!typed) {
         input = textFromValue(value());
         return;
@@ -87,7 +78,7 @@ void CClampingDoubleSpinBox::fixup(QString& input) const
 
 bool CClampingDoubleSpinBox::refuseNoNumber()
 {
-    const QString text = bareNumber(lineEdit()->text(), prefix(), suffix());
+    const QString text = spinBoxNumber(lineEdit()->text(), prefix(), suffix());
     if (m_telling || text.isEmpty() || typedNumber())
         return true;
     m_telling = true;

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The number the user typed, without the box's prefix and unit.
-QString bareNumber(const QString& input, const QString& prefix, const QString& suffix)
+QString spinBoxNumber(const QString& input, const QString& prefix, const QString& suffix)
 {
     QString text = input;
     if (!suffix.isEmpty() && text.endsWith(suffix))
@@ -14,8 +11,6 @@ QString bareNumber(const QString& input, const QString& prefix, const QString& s
         text.remove(0, prefix.size());
     return text.trimmed();
 }
-
-} // namespace
 
 CClampingSpinBox::CClampingSpinBox(QWidget* parent) : QSpinBox(parent)
 {
@@ -33,7 +28,7 @@ QValidator::State CClampingSpinBox::validate(QString& input, int& pos) const
     if (state != QValidator::Invalid)
         return state;
     // Digits that are out of range are allowed while typing; fixup holds them.
-    const QString text = bareNumber(input, prefix(), suffix());
+    const QString text = spinBoxNumber(input, prefix(), suffix());
     if (text.isEmpty() || text.size() > 9)
         return state;
     for (QChar c : text) {
@@ -46,7 +41,7 @@ QValidator::State CClampingSpinBox::validate(QString& input, int& pos) const
 void CClampingSpinBox::fixup(QString& input) const
 {
     bool ok = false;
-    const qlonglong v = bareNumber(input, prefix(), suffix()).toLongLong(&ok);
+    const qlonglong v = spinBoxNumber(input, prefix(), suffix()).toLongLong(&ok);
     if (!ok) {
         input = QString::number(value());
         return;

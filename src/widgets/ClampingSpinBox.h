@@ -10,6 +10,9 @@
 #include <optional>
 #include <utility>
 
+// The number the user typed into a spin box, without its prefix and unit.
+QString spinBoxNumber(const QString& input, const QString& prefix, const QString& suffix);
+
 class CClampingSpinBox : public QSpinBox
 {
     Q_OBJECT

@@ -5,6 +5,21 @@
 #include <QLineEdit>
 #include <QTest>
 
+// Shows the field and clicks its text at a point from 0 (its start) to 1
+// (its end), as a user clicks one section.
+static void clickAcrossText(QAbstractSpinBox& edit, double at)
+{
+    edit.show();
+    edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    QLineEdit* line = edit.findChild<QLineEdit*>();
+    const QFontMetrics metrics(line->font());
+    const int textWidth = metrics.horizontalAdvance(line->text());
+    const QPoint point(line->contentsRect().left() + 4 + static_cast<int>(at * textWidth),
+                       line->height() / 2);
+    QTest::mouseClick(line, Qt::LeftButton, {}, point);
+}
+
 // One click in the hours or the minutes of a time field, then digits: they
 // replace the section clicked, wherever in it the click landed.
 TEST(TimeField, DigitsAfterOneClickReplaceTheSectionClicked)
@@ -21,15 +36,7 @@ TEST(TimeField, DigitsAfterOneClickReplaceTheSectionClicked)
         widgets::MinuteOfDayEdit edit;
         edit.setMinuteOfDay(19 * 60 + 30);
         edit.resize(160, edit.sizeHint().height());
-        edit.show();
-        edit.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
-        QLineEdit* line = edit.findChild<QLineEdit*>();
-        const QFontMetrics metrics(line->font());
-        const int textWidth = metrics.horizontalAdvance(line->text());
-        const QPoint point(line->contentsRect().left() + 4 + static_cast<int>(c.at * textWidth),
-                           line->height() / 2);
-        QTest::mouseClick(line, Qt::LeftButton, {}, point);
+        ASSERT_NO_FATAL_FAILURE(clickAcrossText(edit, c.at));
         QTest::keyClicks(&edit, c.digits);
         QTest::keyClick(&edit, Qt::Key_Return);
         EXPECT_EQ(edit.minuteOfDay(), c.minuteOfDay) << edit.text().toStdString();
@@ -52,15 +59,7 @@ TEST(TimeField, DigitsAfterOneClickReplaceTheDateSectionClicked)
         widgets::SectionDateEdit edit(QDate(2026, 12, 30));
         edit.setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         edit.resize(200, edit.sizeHint().height());
-        edit.show();
-        edit.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
-        QLineEdit* line = edit.findChild<QLineEdit*>();
-        const QFontMetrics metrics(line->font());
-        const int textWidth = metrics.horizontalAdvance(line->text());
-        const QPoint point(line->contentsRect().left() + 4 + static_cast<int>(c.at * textWidth),
-                           line->height() / 2);
-        QTest::mouseClick(line, Qt::LeftButton, {}, point);
+        ASSERT_NO_FATAL_FAILURE(clickAcrossText(edit, c.at));
         QTest::keyClicks(&edit, c.digits);
         QTest::keyClick(&edit, Qt::Key_Return);
         EXPECT_EQ(edit.date().toString(Qt::ISODate).toStdString(),
