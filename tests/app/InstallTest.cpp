@@ -93,7 +93,10 @@ private:
 // a device, reads its start page, disconnects, reconnects and ends cleanly.
 TEST(NerevoInstall, RunsFromAReadOnlyPrefixAsAnOrdinaryUser)
 {
-    QTemporaryDir root;
+    // As root the program runs as "nobody", who must be able to walk down to
+    // the prefix: /tmp is open to every user, whatever TMPDIR names.
+    QTemporaryDir root(::getuid() == 0 ? QStringLiteral("/tmp/nerevo-install-XXXXXX")
+                                       : QDir::tempPath() + QStringLiteral("/nerevo-install-XXXXXX"));
     ASSERT_TRUE(root.isValid());
     const QString prefix = root.filePath(QStringLiteral("usr"));
     const Outcome installed = run(QStringLiteral("cmake"), {QStringLiteral("--install"), buildFolder(),
