@@ -1,4 +1,5 @@
 #include "app/DriveNerevo.h"
+#include "support/BuildFolderLock.h"
 #include "support/ChildProcess.h"
 #include "support/Simulator.h"
 #include "support/XServer.h"
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -99,9 +101,12 @@ TEST(NerevoInstall, RunsFromAReadOnlyPrefixAsAnOrdinaryUser)
                                        : QDir::tempPath() + QStringLiteral("/nerevo-install-XXXXXX"));
     ASSERT_TRUE(root.isValid());
     const QString prefix = root.filePath(QStringLiteral("usr"));
+    std::optional<test::BuildFolderLock> installing(std::in_place);
+    ASSERT_TRUE(installing->held());
     const Outcome installed = run(QStringLiteral("cmake"), {QStringLiteral("--install"), buildFolder(),
                                                             QStringLiteral("--prefix"), prefix});
     ASSERT_EQ(installed.code, 0) << installed.output.toStdString();
+    installing.reset();
 
     const QDir p(prefix);
     for (const char* file :
@@ -183,6 +188,8 @@ TEST(NerevoInstall, DebianPackageHoldsTheProgramsAndTheirData)
 {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
+    const test::BuildFolderLock packaging;
+    ASSERT_TRUE(packaging.held());
     const Outcome made =
         run(QStringLiteral("cpack"),
             {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),

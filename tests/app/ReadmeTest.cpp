@@ -6,6 +6,7 @@
 // tools/check-tidy) are asked only to take their arguments (NEREVO_DRY_RUN),
 // so that this test does not start a full run inside one.
 
+#include "support/BuildFolderLock.h"
 #include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 #include "support/XServer.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -323,8 +323,8 @@ void runUntilItsWindowShows(const QString& command, const QProcessEnvironment& e
 {
     ASSERT_EQ(missingPackages(), QStringList());
     // ./run builds the tree the other tests run from: one at a time.
-    QLockFile building(buildFolder() + QStringLiteral("/readme-run.lock"));
-    ASSERT_TRUE(building.lock());
+    const test::BuildFolderLock building;
+    ASSERT_TRUE(building.held());
     Running run(command, source(), env);
     EXPECT_TRUE(windowShown(x, title, 120000)) << run.seen().toStdString();
     if (simulators > 0) {
@@ -363,6 +363,8 @@ TEST_F(Readme, InstallsIntoAPrefixAndMakesThePackage)
 {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
+    const test::BuildFolderLock installing;
+    ASSERT_TRUE(installing.held());
     ASSERT_TRUE(QFile::link(buildFolder(), QDir(work.path()).filePath(QStringLiteral("build"))));
     const QString prefix = QDir(work.path()).filePath(QStringLiteral("usr/local"));
     const Outcome installed = shell(QString(kInstall).replace(QStringLiteral("/usr/local"), prefix),
