@@ -583,8 +583,13 @@ void CMainFrame::onPageActivated(QMdiSubWindow* w)
 void CMainFrame::followSelectedDevice()
 {
     const devlink::CConnection* c = m_navigation != nullptr ? m_navigation->GetSelectedConnection() : nullptr;
-    const bool cover =
-        c != nullptr && m_app.FindDocument(c) == nullptr && !m_pageArea->subWindowList().isEmpty();
+    // Only another device's page is covered: a page of no device (the charts
+    // of a measurement file) stays in front.
+    const auto* front =
+        qobject_cast<CChildFrame*>(m_covering ? m_covered.data() : m_pageArea->currentSubWindow());
+    const bool deviceInFront =
+        front != nullptr && front->view() != nullptr && front->view()->connection() != nullptr;
+    const bool cover = c != nullptr && m_app.FindDocument(c) == nullptr && deviceInFront;
     if (cover == m_covering) {
         if (cover)
             m_notConnectedName->setText(c->name);

@@ -9,6 +9,7 @@
 
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "platform/Prompt.h"
+#include "platform/Windows1252.h"
 #include "shell/ChildFrame.h"
 #include "shell/DialogPrompt.h"
 #include "shell/MainFrame.h"
@@ -21,12 +22,14 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBox>
 #include <QToolButton>
@@ -385,6 +388,39 @@ TEST(FrontDevice, ChoosingADeviceThatIsNotConnectedLeavesNoOtherDevicesPageInFro
     EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 4"));
     EXPECT_TRUE(t.v4->IsModified());
     EXPECT_TRUE(t.p.frame->action(Command::SaveChanges)->isEnabled());
+}
+
+// The charts of a measurement file belong to no device: they stay in front
+// whichever device the bar names, also one that is not connected.
+TEST(FrontDevice, ChartsOfAFileStayInFrontWhileADeviceWithoutPagesIsChosen)
+{
+    TwoDevices t(false);
+    ASSERT_TRUE(t.ready());
+    t.clickNavigationPage(QStringLiteral("Riff"));
+    ASSERT_TRUE(t.p.frame->pagesCovered());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("table.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(platform::textFileBytes(
+        {QStringLiteral("Datum\tZeit\tTemperatur [°C]"), QStringLiteral("20.12.2026\t08:00:00\t25,3°C")}));
+    file.close();
+    t.prompt.pickFile(path);
+    t.p.frame->action(Command::MeasurementData)->trigger();
+    t.p.idle(3);
+    const QString charts = t.frontTitle();
+    ASSERT_NE(charts, QStringLiteral("Becken - Allgemein"));
+    ASSERT_EQ(t.tabs().size(), 2);
+    EXPECT_FALSE(t.p.frame->pagesCovered());
+    EXPECT_FALSE(t.p.frame->notConnectedPanel()->isVisible());
+    // Choosing the device that is not connected again leaves the charts there.
+    t.clickNavigationPage(QStringLiteral("Becken"));
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Becken - Allgemein"));
+    t.clickTab(charts);
+    t.clickNavigationPage(QStringLiteral("Riff"));
+    EXPECT_EQ(t.frontTitle(), charts);
+    EXPECT_FALSE(t.p.frame->pagesCovered());
+    EXPECT_FALSE(t.p.frame->notConnectedPanel()->isVisible());
 }
 
 // Quitting while a device that is not connected is chosen: the changed page
