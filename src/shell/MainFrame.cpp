@@ -32,6 +32,7 @@
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -121,34 +122,30 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
     m_ribbon->setComboIndex(action(Command::DisplayStyle), m_app.settings.measurementDisplayStyle);
     m_ribbon->setColour(action(Command::DisplayColour),
                         widgets::fromColorRef(m_app.settings.measurementDisplayColor));
-    connect(m_pageArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-        // The area also reports no active page while another window has the focus.
-        if (auto* frame = qobject_cast<CChildFrame*>(w); frame != nullptr && frame->view() != nullptr) {
-            updateRibbonContexts(frame->view());
-            showInNavigation(frame->view());
-        } else if (m_pageArea->subWindowList().isEmpty())
-            for (const ContextRow& row : kContexts)
-                m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
-        updateCommands();
-        // The active page's document is named before the program.
-        const CQorDeviceFormView* view = activeView();
-        const CQorDeviceDoc* doc = view != nullptr ? view->document() : nullptr;
-        setWindowTitle(doc != nullptr ? doc->title() + QStringLiteral(" - Nerevo")
-                                      : QStringLiteral("Nerevo"));
-        // A tab reads "&" as the mark of a shortcut letter: a page title that holds
-        // one ("Kelvra Lightbar & Duzoravo") keeps it once the area has named its tab.
-        QTimer::singleShot(0, this, [this] {
-            auto* tabs = m_pageArea != nullptr ? m_pageArea->findChild<QTabBar*>() : nullptr;
-            if (tabs == nullptr)
-                return;
-            const QList<QMdiSubWindow*> frames = m_pageArea->subWindowList(QMdiArea::CreationOrder);
-            for (int i = 0; i < tabs->count() && i < frames.size(); ++i) {
-                const QString title = frames.at(i)->windowTitle();
-                if (title.contains(u'&') && !title.contains(QStringLiteral("&&")))
-                    tabs->setTabText(i, QString(title).replace(u'&', QStringLiteral("&&")));
-            }
-        });
-    });
+    connect(m_pageArea, &QMdiArea::subWindowActivated, this, &CMainFrame::onPageActivated);
+    m_notConnected = new QWidget(central);
+    m_notConnected->setObjectName(QStringLiteral("notConnected"));
+    m_notConnected->setAutoFillBackground(true);
+    {
+        QPalette palette = m_notConnected->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        m_notConnected->setPalette(palette);
+        auto* lines = new QVBoxLayout(m_notConnected);
+        lines->addStretch(1);
+        m_notConnectedName = new QLabel(m_notConnected);
+        m_notConnectedName->setAlignment(Qt::AlignCenter);
+        QFont bold = m_notConnectedName->font();
+        bold.setBold(true);
+        bold.setPointSizeF(bold.pointSizeF() * 1.3);
+        m_notConnectedName->setFont(bold);
+        lines->addWidget(m_notConnectedName);
+        auto* state = new QLabel(tr("Nicht verbunden"), m_notConnected);
+        state->setAlignment(Qt::AlignCenter);
+        lines->addWidget(state);
+        lines->addStretch(2);
+    }
+    m_notConnected->hide();
+    m_pageArea->installEventFilter(this);
     qApp->installEventFilter(this);
     // After any dialog the keys go to the window it was opened over again;
     // where the widget that had the focus has gone, to the page in front.
@@ -156,6 +153,8 @@ CMainFrame::CMainFrame(CNerevoApp& app, QWidget* parent) : QMainWindow(parent), 
         [this]() -> QWidget* {
             if (CQorDeviceFormView* page = activeView())
                 return page;
+            if (m_covering)
+                return m_bar;
             return m_pageArea->currentSubWindow();
         },
         this);
@@ -230,8 +229,12 @@ void CMainFrame::makeActions()
                 bool ok = false;
                 const QString chosen = QInputDialog::getItem(this, tr("Fenster"), tr("Fenster aktivieren:"),
                                                              titles, 0, false, &ok);
-                if (ok)
-                    m_pageArea->setActiveSubWindow(frames.at(titles.indexOf(chosen)));
+                if (!ok)
+                    return;
+                QMdiSubWindow* w = frames.at(titles.indexOf(chosen));
+                m_covered = nullptr;
+                m_pageArea->setActiveSubWindow(w);
+                onPageActivated(w);
             });
     QAction* style = add(Command::DisplayStyle, tr("Stil"));
     connect(style, &QAction::triggered, this,
@@ -292,7 +295,7 @@ void CMainFrame::makeActions()
     closePage->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
     addAction(closePage);
     connect(closePage, &QAction::triggered, this, [this] {
-        if (QMdiSubWindow* front = m_pageArea->currentSubWindow())
+        if (QMdiSubWindow* front = m_pageArea->currentSubWindow(); front != nullptr && !m_covering)
             front->close();
     });
 
@@ -402,6 +405,7 @@ void CMainFrame::makeNavigationBar()
     m_navigation = new CNavigationBarManager(m_bar, &m_app.connections(), this);
     connect(m_navigation, &CNavigationBarManager::selectionChanged, this, [this] {
         bringSelectedDeviceToFront();
+        followSelectedDevice();
         updateCommands();
     });
     // The bar's width is kept for the next start.
@@ -526,10 +530,102 @@ void CMainFrame::updateCommands()
 
 CQorDeviceFormView* CMainFrame::activeView() const
 {
+    if (m_covering)
+        return nullptr;
     auto* frame = qobject_cast<CChildFrame*>(m_pageArea->currentSubWindow());
     if (frame == nullptr || frame->view() == nullptr || frame->view()->isClosing())
         return nullptr;
     return frame->view();
+}
+
+void CMainFrame::onPageActivated(QMdiSubWindow* w)
+{
+    // The area reports the page again when the window is active again (after a
+    // dialog, say): that brings nothing new to the front.
+    if (m_covering && w != nullptr && w == m_covered)
+        return;
+    auto* frame = qobject_cast<CChildFrame*>(w);
+    if (frame != nullptr && m_covering) {
+        // Another page came to the front: it is shown, and the bar follows it.
+        m_covering = false;
+        m_covered = nullptr;
+        m_notConnected->hide();
+    }
+    // The area also reports no active page while another window has the focus.
+    if (frame != nullptr && frame->view() != nullptr) {
+        updateRibbonContexts(frame->view());
+        showInNavigation(frame->view());
+    } else if (m_pageArea->subWindowList().isEmpty()) {
+        for (const ContextRow& row : kContexts)
+            m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
+    }
+    followSelectedDevice();
+    updateCommands();
+    // The active page's document is named before the program.
+    const CQorDeviceFormView* view = activeView();
+    const CQorDeviceDoc* doc = view != nullptr ? view->document() : nullptr;
+    setWindowTitle(doc != nullptr ? doc->title() + QStringLiteral(" - Nerevo") : QStringLiteral("Nerevo"));
+    // A tab reads "&" as the mark of a shortcut letter: a page title that holds
+    // one ("Kelvra Lightbar & Duzoravo") keeps it once the area has named its tab.
+    QTimer::singleShot(0, this, [this] {
+        auto* tabs = m_pageArea != nullptr ? m_pageArea->findChild<QTabBar*>() : nullptr;
+        if (tabs == nullptr)
+            return;
+        const QList<QMdiSubWindow*> frames = m_pageArea->subWindowList(QMdiArea::CreationOrder);
+        for (int i = 0; i < tabs->count() && i < frames.size(); ++i) {
+            const QString title = frames.at(i)->windowTitle();
+            if (title.contains(u'&') && !title.contains(QStringLiteral("&&")))
+                tabs->setTabText(i, QString(title).replace(u'&', QStringLiteral("&&")));
+        }
+    });
+}
+
+void CMainFrame::followSelectedDevice()
+{
+    const devlink::CConnection* c = m_navigation != nullptr ? m_navigation->GetSelectedConnection() : nullptr;
+    // Only another device's page is covered: a page of no device (the charts
+    // of a measurement file) stays in front.
+    const auto* front =
+        qobject_cast<CChildFrame*>(m_covering ? m_covered.data() : m_pageArea->currentSubWindow());
+    const bool deviceInFront =
+        front != nullptr && front->view() != nullptr && front->view()->connection() != nullptr;
+    const bool cover = c != nullptr && m_app.FindDocument(c) == nullptr && deviceInFront;
+    if (cover == m_covering) {
+        if (cover)
+            m_notConnectedName->setText(c->name);
+        return;
+    }
+    m_covering = cover;
+    if (cover) {
+        m_covered = m_pageArea->currentSubWindow();
+        m_notConnectedName->setText(c->name);
+        placeNotConnectedPanel();
+        m_notConnected->show();
+        m_notConnected->raise();
+        // Keys typed now are not meant for a page that cannot be seen.
+        if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && m_pageArea->isAncestorOf(focus))
+            m_bar->setFocus();
+        for (const ContextRow& row : kContexts)
+            m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
+        nameBackupCommands(model::Family::None);
+        setWindowTitle(QStringLiteral("Nerevo"));
+    } else {
+        m_covered = nullptr;
+        m_notConnected->hide();
+        if (CQorDeviceFormView* view = activeView()) {
+            updateRibbonContexts(view);
+            const CQorDeviceDoc* doc = view->document();
+            setWindowTitle(doc != nullptr ? doc->title() + QStringLiteral(" - Nerevo")
+                                          : QStringLiteral("Nerevo"));
+        }
+    }
+    updateCommands();
+}
+
+void CMainFrame::placeNotConnectedPanel()
+{
+    if (m_notConnected != nullptr)
+        m_notConnected->setGeometry(m_pageArea->geometry());
 }
 
 void CMainFrame::showInNavigation(const CQorDeviceFormView* view)
@@ -958,5 +1054,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::Resize && watched == m_pageArea->viewport())
         placeStartDialog();
+    if ((type == QEvent::Resize || type == QEvent::Move) && watched == m_pageArea)
+        placeNotConnectedPanel();
     return QMainWindow::eventFilter(watched, event);
 }

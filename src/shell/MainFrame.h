@@ -29,7 +29,9 @@
 #include <map>
 
 class CIsConnectingDialog;
+class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QToolBox;
 
 namespace widgets {
@@ -111,6 +113,9 @@ public:
     [[nodiscard]] QToolBox* navigationPages() const { return m_bar; }
     [[nodiscard]] CNRVStartDialog* startDialog() const { return m_startDialog; }
     [[nodiscard]] CIsConnectingDialog* connectingBox() const { return m_connecting; }
+    // What covers the pages while a device without pages is chosen in the bar.
+    [[nodiscard]] QWidget* notConnectedPanel() const { return m_notConnected; }
+    [[nodiscard]] bool pagesCovered() const { return m_covering; }
     // The page whose commands the device contexts act on: the active tab's.
     [[nodiscard]] CQorDeviceFormView* activeView() const;
     // Applies every command's enable and check rule now.
@@ -143,6 +148,14 @@ private:
     void bringSelectedDeviceToFront();
     // The backup commands' texts name the kind of device whose page is shown.
     void nameBackupCommands(model::Family family);
+    // A page came to the front (or none is active): the bar, the ribbon, the
+    // commands and the window's title follow it.
+    void onPageActivated(QMdiSubWindow* w);
+    // While the navigation page of a device without open pages is chosen, the
+    // other devices' pages are covered: no page is in front, and no command
+    // of the ribbon acts on a device the bar does not name.
+    void followSelectedDevice();
+    void placeNotConnectedPanel();
 
     CNerevoApp& m_app;
     std::map<Command, QAction*> m_actions;
@@ -153,6 +166,10 @@ private:
     QToolBox* m_bar = nullptr;
     CNavigationBarManager* m_navigation = nullptr;
     QPointer<CNRVStartDialog> m_startDialog;
+    QWidget* m_notConnected = nullptr;
+    QLabel* m_notConnectedName = nullptr;
+    QPointer<QMdiSubWindow> m_covered; // the page in front when the cover came
+    bool m_covering = false;
     CIsConnectingDialog* m_connecting = nullptr;
     QTimer m_timer;
     bool m_busy = false;

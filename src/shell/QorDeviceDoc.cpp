@@ -208,6 +208,8 @@ bool CQorDeviceDoc::CanCloseFrame(CChildFrame* frame)
     if (v != nullptr && v->isModified()) {
         if (QMdiArea* area = frame->mdiArea(); area != nullptr && area->currentSubWindow() != frame)
             area->setActiveSubWindow(frame);
+        // The bar names its device too, also where the page was in front already.
+        v->OnViewActivated();
     }
     g_asking = true;
     const bool agreed = v == nullptr || v->QuerySaveChanges();

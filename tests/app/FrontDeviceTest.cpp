@@ -9,6 +9,7 @@
 
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "platform/Prompt.h"
+#include "platform/Windows1252.h"
 #include "shell/ChildFrame.h"
 #include "shell/DialogPrompt.h"
 #include "shell/MainFrame.h"
@@ -21,14 +22,17 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBox>
+#include <QToolButton>
 
 namespace {
 
@@ -46,18 +50,21 @@ struct TwoDevices
     CQorDeviceDoc* v4 = nullptr;
     CQorDeviceDoc* v3 = nullptr;
 
-    TwoDevices()
+    bool riffConnected;
+
+    explicit TwoDevices(bool connectRiff = true) : riffConnected(connectRiff)
     {
         if (!becken.ready() || !riff.ready())
             return;
         p.add(QStringLiteral("Becken"), becken, model::Family::Vantorix4);
         p.add(QStringLiteral("Riff"), riff, model::Family::Vantorix3);
         v4 = p.connect(QStringLiteral("Becken"));
-        v3 = p.connect(QStringLiteral("Riff"));
+        if (connectRiff)
+            v3 = p.connect(QStringLiteral("Riff"));
         QApplication::setActiveWindow(p.frame.get());
         (void)QTest::qWaitForWindowActive(p.frame.get());
     }
-    [[nodiscard]] bool ready() const { return v4 != nullptr && v3 != nullptr; }
+    [[nodiscard]] bool ready() const { return v4 != nullptr && (v3 != nullptr || !riffConnected); }
 
     [[nodiscard]] CQorDeviceFormView* front() const { return p.frame->activeView(); }
     [[nodiscard]] QString frontTitle() const
@@ -127,6 +134,18 @@ struct TwoDevices
             }
         }
         ADD_FAILURE() << "no tab " << title.toStdString();
+    }
+    // The user clicks the ribbon's button of a command.
+    void clickRibbon(Command c)
+    {
+        for (auto* b : p.frame->ribbon()->findChildren<QToolButton*>()) {
+            if (b->defaultAction() == p.frame->action(c) && b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no visible ribbon button for " << p.frame->action(c)->text().toStdString();
     }
     [[nodiscard]] QStringList tabs() const
     {
@@ -295,6 +314,140 @@ TEST(FrontDevice, AfterADialogTheKeysGoToThePageInFrontAgain)
     QTest::keyClick(t.p.frame->windowHandle(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(
         t.p.runUntil([&] { return t.tabs() == QStringList{QStringLiteral("Riff - Allgemein")}; }, 20));
+}
+
+// The user chooses the navigation page of a device that is not connected
+// while another device's page is in front: that page is covered, no command
+// acts on its device, and "Verbinden" connects the device the bar names.
+TEST(FrontDevice, ChoosingADeviceThatIsNotConnectedLeavesNoOtherDevicesPageInFront)
+{
+    TwoDevices t(false);
+    ASSERT_TRUE(t.ready());
+    editLatitude(t.v4, QLocale().toString(33.9));
+    t.becken.mark();
+    t.riff.mark();
+    t.clickNavigationPage(QStringLiteral("Riff"));
+
+    const auto expectNothingInFront = [&] {
+        EXPECT_EQ(t.selectedConnection(), QStringLiteral("Riff"));
+        CNavTreeCtrl* tree = t.p.frame->navigationBar()->treeOf(QStringLiteral("Riff"));
+        ASSERT_NE(tree, nullptr);
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Nicht verbunden"));
+        EXPECT_EQ(t.front(), nullptr);
+        EXPECT_EQ(t.ribbonDevice(), QString());
+        EXPECT_EQ(t.p.frame->windowTitle(), QStringLiteral("Nerevo"));
+        QWidget* cover = t.p.frame->notConnectedPanel();
+        EXPECT_TRUE(cover->isVisible());
+        EXPECT_EQ(cover->geometry(), t.p.frame->pageArea()->geometry());
+        // A click on the tabs or the page reaches the cover, not the page.
+        auto* tabBar = t.p.frame->pageArea()->findChild<QTabBar*>();
+        ASSERT_NE(tabBar, nullptr);
+        for (QWidget* over : {static_cast<QWidget*>(tabBar), t.p.frame->pageArea()->viewport()}) {
+            const QPoint centre = over->mapTo(t.p.frame.get(), over->rect().center());
+            QWidget* hit = t.p.frame->childAt(centre);
+            EXPECT_TRUE(hit == cover || cover->isAncestorOf(hit)) << over->metaObject()->className();
+        }
+        EXPECT_TRUE(t.p.frame->action(Command::Connect)->isEnabled());
+        for (Command c : {Command::Disconnect, Command::UpdateView, Command::SaveChanges,
+                          Command::SettingsToFile, Command::FileToDevice, Command::Defaults,
+                          Command::DeviceAddress, Command::CommunicationMonitor})
+            EXPECT_FALSE(t.p.frame->action(c)->isEnabled()) << t.p.frame->action(c)->text().toStdString();
+    };
+    expectNothingInFront();
+    // Ctrl+W does not close a page the user cannot see.
+    QTest::keyClick(t.p.frame->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    t.p.idle(3);
+    EXPECT_EQ(t.tabs(), QStringList{QStringLiteral("Becken - Allgemein")});
+    // Another window in front and back again changes nothing.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(t.p.frame.get());
+    (void)QTest::qWaitForWindowActive(t.p.frame.get());
+    expectNothingInFront();
+    EXPECT_TRUE(t.becken.writesSinceMark().isEmpty());
+    EXPECT_TRUE(t.prompt.asked().empty());
+
+    t.clickRibbon(Command::Connect);
+    ASSERT_TRUE(t.p.runUntil([&] {
+        const QList<CQorDeviceDoc*> docs = t.p.app.GetAllDocuments();
+        return docs.size() == 2 && !docs.last()->views().isEmpty() &&
+               docs.last()->views().first()->isLoaded();
+    }));
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Riff - Allgemein"));
+    EXPECT_EQ(t.selectedConnection(), QStringLiteral("Riff"));
+    EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 3"));
+    EXPECT_FALSE(t.p.frame->notConnectedPanel()->isVisible());
+    EXPECT_TRUE(t.becken.writesSinceMark().isEmpty());
+
+    // Back to the Vantorix 4: its page and its change are there.
+    t.clickNavigationPage(QStringLiteral("Becken"));
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Becken - Allgemein"));
+    EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 4"));
+    EXPECT_TRUE(t.v4->IsModified());
+    EXPECT_TRUE(t.p.frame->action(Command::SaveChanges)->isEnabled());
+}
+
+// The charts of a measurement file belong to no device: they stay in front
+// whichever device the bar names, also one that is not connected.
+TEST(FrontDevice, ChartsOfAFileStayInFrontWhileADeviceWithoutPagesIsChosen)
+{
+    TwoDevices t(false);
+    ASSERT_TRUE(t.ready());
+    t.clickNavigationPage(QStringLiteral("Riff"));
+    ASSERT_TRUE(t.p.frame->pagesCovered());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("table.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(platform::textFileBytes(
+        {QStringLiteral("Datum\tZeit\tTemperatur [°C]"), QStringLiteral("20.12.2026\t08:00:00\t25,3°C")}));
+    file.close();
+    t.prompt.pickFile(path);
+    t.p.frame->action(Command::MeasurementData)->trigger();
+    t.p.idle(3);
+    const QString charts = t.frontTitle();
+    ASSERT_NE(charts, QStringLiteral("Becken - Allgemein"));
+    ASSERT_EQ(t.tabs().size(), 2);
+    EXPECT_FALSE(t.p.frame->pagesCovered());
+    EXPECT_FALSE(t.p.frame->notConnectedPanel()->isVisible());
+    // Choosing the device that is not connected again leaves the charts there.
+    t.clickNavigationPage(QStringLiteral("Becken"));
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Becken - Allgemein"));
+    t.clickTab(charts);
+    t.clickNavigationPage(QStringLiteral("Riff"));
+    EXPECT_EQ(t.frontTitle(), charts);
+    EXPECT_FALSE(t.p.frame->pagesCovered());
+    EXPECT_FALSE(t.p.frame->notConnectedPanel()->isVisible());
+}
+
+// Quitting while a device that is not connected is chosen: the changed page
+// of the other device asks over its page, uncovered, with the bar on it.
+TEST(FrontDevice, QuittingWhileADeviceWithoutPagesIsChosenAsksOverTheChangedPage)
+{
+    TwoDevices t(false);
+    ASSERT_TRUE(t.ready());
+    editLatitude(t.v4, QLocale().toString(33.9));
+    t.clickNavigationPage(QStringLiteral("Riff"));
+    ASSERT_TRUE(t.p.frame->pagesCovered());
+    CDialogPrompt real(t.p.frame.get());
+    const platform::ScopedPrompt scope(real);
+    QStringList asked;
+    test::EveryModal<QMessageBox> answer([&](QMessageBox* box) {
+        asked << t.frontTitle() + QStringLiteral(" | ") + t.selectedConnection() + QStringLiteral(" | ") +
+                     (t.p.frame->notConnectedPanel()->isVisible() ? "covered" : "shown");
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QStringLiteral("Abbrechen"))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
+    t.p.frame->action(Command::Exit)->trigger();
+    t.p.idle(10);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Becken - Allgemein | Becken | shown")});
+    EXPECT_TRUE(t.p.frame->isVisible());
+    EXPECT_TRUE(t.v4->IsModified());
 }
 
 // Quitting asks about each changed page of each device in turn, as the user

@@ -636,6 +636,10 @@ Please choose another name.</translation>
         <source>Seite schließen</source>
         <translation>Close page</translation>
     </message>
+    <message>
+        <source>Nicht verbunden</source>
+        <translation>Not connected</translation>
+    </message>
 </context>
 <context>
     <name>CNRVStartDialog</name>
