@@ -38,9 +38,12 @@ void type(QLineEdit* edit, const QString& text)
 
 TEST(EditVorTechMode, OkUnchangedWritesTheSameRecord)
 {
-    // Both pulse modes: a period shown from the device's value gives it back.
-    for (Record record :
-         {Record{3, 200, 0x03, 0xE8}, Record{4, 100, 0x00, 0x32}, Record{3, 10, 0x12, 0x7B}}) {
+    // Both pulse modes: a period shown from the device's value gives it back,
+    // also where the period back in the value's unit lies just below a whole
+    // number: 32 shows 0,282 s, (0.282 - 0.25) x 1000 = 31.999999999999986;
+    // 13 shows 2,260 s, (2.26 - 2) x 50 = 12.999999999999989.
+    for (Record record : {Record{3, 200, 0x03, 0xE8}, Record{4, 100, 0x00, 0x32}, Record{3, 10, 0x12, 0x7B},
+                          Record{3, 10, 0x00, 0x20}, Record{4, 100, 0x00, 0x0D}}) {
         const Record before = record;
         std::array<std::uint16_t, 2> times{480, 1500};
         CEditVorTechMode dlg(nullptr, record, &times, false);
