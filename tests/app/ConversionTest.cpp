@@ -51,6 +51,8 @@ struct Conversion
     // editor's `field`, typed there and confirmed with OK.
     const char* editor = nullptr;
     const char* editorShown = nullptr;
+    // The editor writes the value as it is confirmed, without the page's save.
+    bool atOnce = false;
 };
 
 void PrintTo(const Conversion& c, std::ostream* out)
@@ -140,6 +142,8 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         auto* list = page->formWidget()->findChild<widgets::CGridListCtrlEx*>();
         ASSERT_NE(list, nullptr);
         ASSERT_GT(list->rowCount(), 0);
+        // A live value is shown once the page's poll has read it.
+        ASSERT_TRUE(harness.runUntil([&] { return !list->cellText(0, c.cell).isEmpty(); }, 20));
         EXPECT_EQ(list->cellText(0, c.cell).toStdString(), c.shown);
         QPushButton* open = nullptr;
         for (QPushButton* b : page->formWidget()->findChildren<QPushButton*>()) {
@@ -166,6 +170,7 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
             QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
             confirmed = true;
         });
+        harness.simulator().mark();
         QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
         ASSERT_TRUE(confirmed) << "no editor";
     } else {
@@ -188,8 +193,10 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         ASSERT_TRUE(typed) << "no editor";
     }
     harness.idle(2);
-    ASSERT_TRUE(page->isModified());
-    ASSERT_TRUE(test::saveRowPage(harness, *page));
+    if (!c.atOnce) {
+        ASSERT_TRUE(page->isModified());
+        ASSERT_TRUE(test::saveRowPage(harness, *page));
+    }
     // Pages that save a whole record write its other numbers too: the one number is written once, so.
     const QString number = QString::fromLatin1(c.write).section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ');
     const QStringList writes = harness.simulator().writesSinceMark();
@@ -222,6 +229,8 @@ using test::presets;
 //   edited to the millivolt: 2360 lists as 2,4 V and edits as 2,360; 1,005 V
 //   are 1004.9999999999999 mV, 1005. U max: 8360 lists as 8,4 V; 8,001 V are
 //   8000.999999999999 mV, 8001.
+// - A socket's operating hours, counted in minutes: 76 minutes list as 1,3 h
+//   (1.267) and are offered as 1,27 h to set; 1,23 h are 73.8 minutes, 74.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Conversions,
     testing::Values(
@@ -250,7 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"1-10 V minimum", "vantorix4", Family::Vantorix4, 298, 0, presets({"755=2360"}), "uMin",
                    "2,4 V", "1,005", "W 755 1005", 2, "&Bearbeiten...", "2,360"},
         Conversion{"1-10 V maximum", "vantorix4", Family::Vantorix4, 298, 0, presets({"756=8360"}), "uMax",
-                   "8,4 V", "8,001", "W 756 8001", 3, "&Bearbeiten...", "8,360"}),
+                   "8,4 V", "8,001", "W 756 8001", 3, "&Bearbeiten...", "8,360"},
+        Conversion{"socket operating hours", "vantorix4", Family::Vantorix4, 297, 0, presets({"10284=76"}),
+                   "hours", "1,3 h", "1,23", "W 10284 74", 6, "&Setzen...", "1,27", true}),
     test::RowName{});
 
 } // namespace
