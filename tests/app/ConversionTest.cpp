@@ -6,26 +6,26 @@
 // user's German notation, with real keys, through the page's navigation
 // item; the save writes that one number.
 
-#include "controllers/PageHarness.h"
+#include "PageRows.h"
 
-#include "app/PageTable.h"
-#include "model/Family.h"
-#include "shell/NerevoApp.h"
-#include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
 #include "support/DialogDriver.h"
 #include "support/ScopedLocale.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/EditorDialog.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -46,6 +46,13 @@ struct Conversion
     // A column of the page's list: the value is row 0's cell there, edited
     // in the list's own editor (the field then unused).
     int cell = -1;
+    // A button of the page that opens an editor on the list's row 0: the
+    // value is then `shown` in the list's `cell` and `editorShown` in the
+    // editor's `field`, typed there and confirmed with OK.
+    const char* editor = nullptr;
+    const char* editorShown = nullptr;
+    // The editor writes the value as it is confirmed, without the page's save.
+    bool atOnce = false;
 };
 
 void PrintTo(const Conversion& c, std::ostream* out)
@@ -107,14 +114,13 @@ protected:
 TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
 {
     const Conversion& c = GetParam();
-    RegisterPages(harness.app().pages());
     harness.app().settings.expertMode = true;
-    harness.showNavigation();
-    const test::ModalCloser closer;
-    ASSERT_TRUE(harness.open(QLatin1String(c.device), c.family, c.simulator))
-        << harness.simulator().error().toStdString();
-    CQorDeviceFormView* page = harness.openItem(c.key, c.sub);
-    ASSERT_NE(page, nullptr) << "no item " << c.key << "/" << c.sub;
+    // Dialogs that a page opens by itself are closed; the editor of a row is the test's.
+    std::optional<test::ModalCloser> closer;
+    closer.emplace();
+    std::string why;
+    CQorDeviceFormView* page = test::openRowPage(harness, c.device, c.family, c.simulator, c.key, c.sub, why);
+    ASSERT_NE(page, nullptr) << why;
     // The text typed over what the edit holds, and the edit left as a user leaves it.
     const auto type = [&c](QWidget* field, QLineEdit* edit, int leaveWith) {
         field->setFocus();
@@ -132,6 +138,41 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         QApplication::setActiveWindow(page->window());
         page->ensureWidgetVisible(field);
         type(field, edit, Qt::Key_Tab);
+    } else if (c.editor != nullptr) {
+        auto* list = page->formWidget()->findChild<widgets::CGridListCtrlEx*>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->rowCount(), 0);
+        // A live value is shown once the page's poll has read it.
+        ASSERT_TRUE(harness.runUntil([&] { return !list->cellText(0, c.cell).isEmpty(); }, 20));
+        EXPECT_EQ(list->cellText(0, c.cell).toStdString(), c.shown);
+        QPushButton* open = nullptr;
+        for (QPushButton* b : page->formWidget()->findChildren<QPushButton*>()) {
+            if (b->text() == QString::fromUtf8(c.editor))
+                open = b;
+        }
+        ASSERT_NE(open, nullptr) << c.editor;
+        QApplication::setActiveWindow(page->window());
+        const QRect cell = list->visualRect(list->model()->index(0, c.cell));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        bool confirmed = false;
+        closer.reset();
+        test::onNextModal<CEditorDialog>([&](CEditorDialog* editor) {
+            QWidget* field = findField(editor, QLatin1String(c.field));
+            QLineEdit* edit = field != nullptr ? editOf(field) : nullptr;
+            if (edit == nullptr) {
+                ADD_FAILURE() << "no " << c.field << " in the editor";
+                editor->reject();
+                return;
+            }
+            EXPECT_EQ(edit->text().toStdString(), c.editorShown);
+            type(field, edit, Qt::Key_Tab);
+            QPushButton* ok = editor->buttons()->button(QDialogButtonBox::Ok);
+            QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+            confirmed = true;
+        });
+        harness.simulator().mark();
+        QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
+        ASSERT_TRUE(confirmed) << "no editor";
     } else {
         auto* list = page->formWidget()->findChild<widgets::CGridListCtrlEx*>();
         ASSERT_NE(list, nullptr);
@@ -152,10 +193,10 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         ASSERT_TRUE(typed) << "no editor";
     }
     harness.idle(2);
-    ASSERT_TRUE(page->isModified());
-    harness.simulator().mark();
-    harness.document()->OnSettingsSaveChanges();
-    ASSERT_TRUE(harness.runUntil([&] { return !page->writePending(); }, 20));
+    if (!c.atOnce) {
+        ASSERT_TRUE(page->isModified());
+        ASSERT_TRUE(test::saveRowPage(harness, *page));
+    }
     // Pages that save a whole record write its other numbers too: the one number is written once, so.
     const QString number = QString::fromLatin1(c.write).section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ');
     const QStringList writes = harness.simulator().writesSinceMark();
@@ -163,15 +204,8 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         << writes.join(QLatin1String(", ")).toStdString();
 }
 
-QStringList set(std::initializer_list<const char*> values)
-{
-    QStringList args;
-    for (const char* v : values)
-        args << QStringLiteral("--set") << QLatin1String(v);
-    return args;
-}
-
 using model::Family;
+using test::presets;
 
 // Expected values, worked out by hand:
 // - The average moon phase: 29531 thousandths of a day show as 29,531 days;
@@ -191,38 +225,43 @@ using model::Family;
 //   difference: 23 tenths are 4,14 °F; 4,1 °F are 2.278 °C, 22.78 tenths, 23.
 // - A flow sensor's calibration in hundredths of a millilitre per pulse:
 //   2488 shows 24,88 mL/Puls; 1,13 are 112.99999999999999, 113.
+// - A 1-10 V interface's voltages in millivolts, listed with one decimal and
+//   edited to the millivolt: 2360 lists as 2,4 V and edits as 2,360; 1,005 V
+//   are 1004.9999999999999 mV, 1005. U max: 8360 lists as 8,4 V; 8,001 V are
+//   8000.999999999999 mV, 8001.
+// - A socket's operating hours, counted in minutes: 76 minutes list as 1,3 h
+//   (1.267) and are offered as 1,27 h to set; 1,23 h are 73.8 minutes, 74.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Conversions,
-    testing::Values(Conversion{"moon phase duration", "vantorix4", Family::Vantorix4, 275, 0,
-                               set({"1974=29531"}), "phaseDays", "29,531", "32,007", "W 1974 32007"},
-                    Conversion{"logo brightness", "vantorix4", Family::Vantorix4, 270, 0, set({"903=53"}),
-                               "logoBrightness", "21 %", "25", "W 903 64"},
-                    Conversion{"latitude", "vantorix4", Family::Vantorix4, 270, 0, set({"913=525"}),
-                               "label:Breitengrad", "52,5", "52,37", "W 913 524"},
-                    Conversion{"shortest wave", "vazu", Family::Vazu, 217, 0, set({"986=229", "987=1"}),
-                               "label:Min. Wellendauer", "2,3", "4,1", "W 986 410"},
-                    Conversion{"cloud shift", "vantorix4", Family::Vantorix4, 272, 0, set({"4003=47104"}),
-                               "cloudShift", "2,3", "2,7", "W 4003 55296"},
-                    Conversion{"dosing amount", "vantorix4", Family::Vantorix4, 288, 0,
-                               set({"304=4352", "306=235", "308=120"}), "amount", "23,5", "2,37", "W 306 24"},
-                    Conversion{"dosing flow", "vantorix4", Family::Vantorix4, 288, 0,
-                               set({"304=4352", "306=235", "308=125"}), "flowRate", "12,5", "12,38",
-                               "W 308 124"},
-                    Conversion{"touch display backlight", "vantorix4", Family::Vantorix4, 303, 0,
-                               QStringList{"--accessory", "57301:4:6:105"} + set({"60021=32"}), "bright",
-                               "50 %", "52", "W 60021 33"},
-                    Conversion{"light reduction in °F", "vantorix4", Family::Vantorix4, 276, 0,
-                               set({"940=23", "941=60", "942=1", "943=40", "53=1"}), "minimumExcess", "4,14",
-                               "4,1", "W 940 23"},
-                    Conversion{"flow sensor calibration", "vantorix4", Family::Vantorix4, 285, 0,
-                               set({"797=2488"}), "", "24,88 mL/Puls", "1,13", "W 797 113", 4}),
-    [](const testing::TestParamInfo<Conversion>& info) {
-        std::string name = std::string(info.param.device) + "_" + info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        }
-        return name;
-    });
+    testing::Values(
+        Conversion{"moon phase duration", "vantorix4", Family::Vantorix4, 275, 0, presets({"1974=29531"}),
+                   "phaseDays", "29,531", "32,007", "W 1974 32007"},
+        Conversion{"logo brightness", "vantorix4", Family::Vantorix4, 270, 0, presets({"903=53"}),
+                   "logoBrightness", "21 %", "25", "W 903 64"},
+        Conversion{"latitude", "vantorix4", Family::Vantorix4, 270, 0, presets({"913=525"}),
+                   "label:Breitengrad", "52,5", "52,37", "W 913 524"},
+        Conversion{"shortest wave", "vazu", Family::Vazu, 217, 0, presets({"986=229", "987=1"}),
+                   "label:Min. Wellendauer", "2,3", "4,1", "W 986 410"},
+        Conversion{"cloud shift", "vantorix4", Family::Vantorix4, 272, 0, presets({"4003=47104"}),
+                   "cloudShift", "2,3", "2,7", "W 4003 55296"},
+        Conversion{"dosing amount", "vantorix4", Family::Vantorix4, 288, 0,
+                   presets({"304=4352", "306=235", "308=120"}), "amount", "23,5", "2,37", "W 306 24"},
+        Conversion{"dosing flow", "vantorix4", Family::Vantorix4, 288, 0,
+                   presets({"304=4352", "306=235", "308=125"}), "flowRate", "12,5", "12,38", "W 308 124"},
+        Conversion{"touch display backlight", "vantorix4", Family::Vantorix4, 303, 0,
+                   QStringList{"--accessory", "57301:4:6:105"} + presets({"60021=32"}), "bright", "50 %",
+                   "52", "W 60021 33"},
+        Conversion{"light reduction in °F", "vantorix4", Family::Vantorix4, 276, 0,
+                   presets({"940=23", "941=60", "942=1", "943=40", "53=1"}), "minimumExcess", "4,14", "4,1",
+                   "W 940 23"},
+        Conversion{"flow sensor calibration", "vantorix4", Family::Vantorix4, 285, 0, presets({"797=2488"}),
+                   "", "24,88 mL/Puls", "1,13", "W 797 113", 4},
+        Conversion{"1-10 V minimum", "vantorix4", Family::Vantorix4, 298, 0, presets({"755=2360"}), "uMin",
+                   "2,4 V", "1,005", "W 755 1005", 2, "&Bearbeiten...", "2,360"},
+        Conversion{"1-10 V maximum", "vantorix4", Family::Vantorix4, 298, 0, presets({"756=8360"}), "uMax",
+                   "8,4 V", "8,001", "W 756 8001", 3, "&Bearbeiten...", "8,360"},
+        Conversion{"socket operating hours", "vantorix4", Family::Vantorix4, 297, 0, presets({"10284=76"}),
+                   "hours", "1,3 h", "1,23", "W 10284 74", 6, "&Setzen...", "1,27", true}),
+    test::RowName{});
 
 } // namespace

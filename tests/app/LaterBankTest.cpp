@@ -5,13 +5,9 @@
 // its save writes there - not where the element's number over all banks, or
 // its number within its bank without the bank, would put it.
 
-#include "controllers/PageHarness.h"
 #include "PageEdits.h"
+#include "PageRows.h"
 
-#include "app/PageTable.h"
-#include "model/Family.h"
-#include "shell/NerevoApp.h"
-#include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
 #include "support/DialogDriver.h"
 
@@ -78,14 +74,10 @@ protected:
 TEST_P(LaterBank, ThePageReadsAndWritesTheElementInItsBank)
 {
     const LaterElement& e = GetParam();
-    RegisterPages(harness.app().pages());
-    harness.showNavigation();
     const test::ModalCloser closer;
-    ASSERT_TRUE(harness.open(QLatin1String(e.device), e.family, e.simulator))
-        << harness.simulator().error().toStdString();
-    harness.simulator().mark();
-    CQorDeviceFormView* page = harness.openItem(e.key, e.sub);
-    ASSERT_NE(page, nullptr) << "no item " << e.key << "/" << e.sub;
+    std::string why;
+    CQorDeviceFormView* page = test::openRowPage(harness, e.device, e.family, e.simulator, e.key, e.sub, why);
+    ASSERT_NE(page, nullptr) << why;
     harness.idle(8);
     const int right = at(e, e.element);
     // The element's number over all banks, and its number within its bank, as if it were in bank 0.
@@ -112,9 +104,7 @@ TEST_P(LaterBank, ThePageReadsAndWritesTheElementInItsBank)
             break;
     }
     ASSERT_TRUE(page->isModified()) << "no control takes an edit";
-    harness.simulator().mark();
-    harness.document()->OnSettingsSaveChanges();
-    ASSERT_TRUE(harness.runUntil([&] { return !page->writePending(); }, 20));
+    ASSERT_TRUE(test::saveRowPage(harness, *page));
     const QSet<int> written = numbers(harness.simulator().writesSinceMark(), QLatin1Char('W')) +
                               numbers(harness.simulator().writesSinceMark(), QLatin1Char('B'));
     EXPECT_TRUE(within(written, right, e.stride))
@@ -123,30 +113,23 @@ TEST_P(LaterBank, ThePageReadsAndWritesTheElementInItsBank)
     EXPECT_FALSE(within(written, inBankZero, e.stride));
 }
 
-QStringList set(std::initializer_list<const char*> values)
-{
-    QStringList args;
-    for (const char* v : values)
-        args << QStringLiteral("--set") << QLatin1String(v);
-    return args;
-}
-
 using model::Family;
+using test::presets;
 
 // A sensor's numbers begin ten below its kind, which makes it present.
 INSTANTIATE_TEST_SUITE_P(
     Blocks, LaterBank,
     testing::Values(
-        LaterElement{"sensor 10", "vantorix4", Family::Vantorix4, 281, 9, 9, 15, 8, 26, set({"1051=1"})},
+        LaterElement{"sensor 10", "vantorix4", Family::Vantorix4, 281, 9, 9, 15, 8, 26, presets({"1051=1"})},
         LaterElement{"illumination channel 10", "vantorix4", Family::Vantorix4, 272, 9, 9, 4000, 8, 54, {}},
         LaterElement{"timer 10", "vantorix4", Family::Vantorix4, 288, 9, 9, 304, 8, 22, {}},
-        LaterElement{"sensor 10", "vantorix3", Family::Vantorix3, 28, 9, 9, 15, 8, 24, set({"1049=1"})},
+        LaterElement{"sensor 10", "vantorix3", Family::Vantorix3, 28, 9, 9, 15, 8, 24, presets({"1049=1"})},
         LaterElement{"illumination channel 10", "vantorix3", Family::Vantorix3, 23, 9, 9, 202, 8, 28, {}},
         LaterElement{"timer 8", "vantorix3", Family::Vantorix3, 37, 7, 7, 474, 6, 28, {}},
         LaterElement{"level control 3", "vantorix3", Family::Vantorix3, 33, 0, 2, 927, 2, 4, {}, true},
         // The overview shows the sensors' live values.
         LaterElement{"sensor overview", "vantorix4", Family::Vantorix4, 282, 0, 9, 10000, 8, 8,
-                     set({"1051=1"}), true},
+                     presets({"1051=1"}), true},
         LaterElement{"switch output 6", "vantorix4", Family::Vantorix4, 297, 0, 5, 779, 4, 4, {}, true},
         LaterElement{"1-10 V interface 4", "vantorix4", Family::Vantorix4, 298, 0, 3, 757, 2, 11, {}, true},
         LaterElement{"logic function 5", "vantorix4", Family::Vantorix4, 295, 0, 4, 816, 3, 11, {}, true},
@@ -164,13 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterElement{"switch output 5", "vazu", Family::Vazu, 213, 0, 4, 760, 4, 5, {}, true},
         LaterElement{"timer 5", "vazu", Family::Vazu, 218, 4, 4, 554, 4, 21, {}},
         LaterElement{"light scene 5", "kv7", Family::KelvraKV7, 70, 0, 4, 1200, 4, 10, {}, true}),
-    [](const testing::TestParamInfo<LaterElement>& info) {
-        std::string name = std::string(info.param.device) + "_" + info.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        }
-        return name;
-    });
+    test::RowName{});
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -28,12 +29,15 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -165,6 +169,7 @@ struct WizardTexts
     const char* failed; // before the programmer's own reason
     const char* unknownChip;
     const char* notSaved;
+    const char* noProgrammer; // %1: the folder it was looked for in
 };
 const WizardTexts kTexts[] = {
     {"Unterbrechen Sie auf keinen Fall das Update!",
@@ -174,13 +179,15 @@ const WizardTexts kTexts[] = {
      "bleibt unverändert.",
      "Die geänderten Einstellungen konnten nicht gespeichert werden. Das Update wird nicht gestartet, das "
      "Gerät "
-     "bleibt unverändert."},
+     "bleibt unverändert.",
+     "Der Flash-Programmierer wurde nicht gefunden (%1). Das Gerät bleibt unverändert."},
     {"Do not interrupt the update under any circumstances!",
      "Error: the update could not be started!\nTo reset the device, briefly disconnect it from its power "
      "supply!",
      "The flash programmer does not know the chip \"UNKNOWN-CHIP\" of this device (CHIPDEF.INI). The device "
      "stays unchanged.",
-     "The changed settings could not be saved. The update is not started; the device stays unchanged."},
+     "The changed settings could not be saved. The update is not started; the device stays unchanged.",
+     "The flash programmer was not found (%1). The device stays unchanged."},
 };
 
 QStringList labelTexts(const QWidget* page)
@@ -288,6 +295,70 @@ TEST_P(UsbWizardInLanguage, WithoutTheProgrammersChipDefinitionNothingIsSent)
     ASSERT_FALSE(prompt.messages().empty());
     EXPECT_EQ(prompt.messages().back().text.toStdString(), texts.unknownChip);
     EXPECT_TRUE(sim.traceSinceMark().isEmpty());
+    EXPECT_TRUE(device->isConnected());
+}
+
+// The flash programmer is looked for beside the running program, so the test
+// runs itself again from a folder that holds what build/bin holds except the
+// programmer; this marks the run there.
+constexpr char kWithoutProgrammer[] = "NEREVO_TEST_WITHOUT_PROGRAMMER";
+
+// A folder beside which the programmer is absent, with a link of this test
+// program in it; returns the program's path there.
+QString programWithoutProgrammer(const QString& folder)
+{
+    const QDir bin(QCoreApplication::applicationDirPath());
+    QDir().mkpath(folder);
+    for (const QFileInfo& entry : bin.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() == QStringLiteral("burnlink") ||
+            entry.fileName().startsWith(QStringLiteral("test_")))
+            continue;
+        QFile::link(entry.absoluteFilePath(), QDir(folder).filePath(entry.fileName()));
+    }
+    // A hard link, not a symbolic one: the running program's folder is where it is started from.
+    const QString self = QDir(folder).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+               QFile::encodeName(self).constData()) != 0)
+        QFile::copy(QCoreApplication::applicationFilePath(), self);
+    return self;
+}
+
+TEST_P(UsbWizardInLanguage, WithoutTheProgrammerNothingIsSent)
+{
+    if (!qEnvironmentVariableIsSet(kWithoutProgrammer)) {
+        const QString program = programWithoutProgrammer(
+            QDir(test::TestEnvironment::root()).filePath(QStringLiteral("without-programmer")));
+        const ::testing::TestInfo* me = ::testing::UnitTest::GetInstance()->current_test_info();
+        test::ChildProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kWithoutProgrammer), QStringLiteral("1"));
+        env.insert(QStringLiteral("NEREVO_BIN"), QCoreApplication::applicationDirPath());
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(program, {QStringLiteral("--gtest_filter=%1.%2")
+                                .arg(QLatin1String(me->test_suite_name()), QLatin1String(me->name()))});
+        ASSERT_TRUE(run.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(run.readAll());
+        EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test."))) << out.toStdString();
+        return;
+    }
+    ASSERT_TRUE(firmware::flashProgrammerProgram().isEmpty());
+    CBurnlinkUpdate wizard;
+    wizard.setDevice(device, nullptr);
+    wizard.show();
+    sim.mark();
+    click(wizard.button(QWizard::NextButton));
+    EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step1);
+    ASSERT_EQ(prompt.askedIds(), std::vector<int>{0});
+    ASSERT_FALSE(prompt.messages().empty());
+    const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    EXPECT_EQ(prompt.messages().back().text.toStdString(),
+              QString::fromUtf8(texts.noProgrammer).arg(folder).toStdString());
+    EXPECT_EQ(prompt.messages().back().icon, platform::Icon::Error);
+    // Not even the request into the boot loader: the device goes on running its firmware.
+    EXPECT_TRUE(sim.traceSinceMark().isEmpty())
+        << sim.traceSinceMark().join(QLatin1String(", ")).toStdString();
     EXPECT_TRUE(device->isConnected());
 }
 

@@ -35,6 +35,17 @@ using test::Simulator;
 
 namespace {
 
+// The text of the last message `id` the user was told, word for word.
+std::string toldText(const platform::ScriptedPrompt& prompt, int id)
+{
+    std::string text;
+    for (const platform::Message& m : prompt.messages()) {
+        if (m.id == id)
+            text = m.text.toStdString();
+    }
+    return text;
+}
+
 std::string lines(const QStringList& list)
 {
     return list.join(QStringLiteral(", ")).toStdString();
@@ -236,6 +247,10 @@ TEST(SettingsBackup, EachEndOfAFailedReadEndsAsItShould)
                 ids.push_back(id);
         }
         EXPECT_EQ(ids, c.ids);
+        if (c.saved) {
+            EXPECT_EQ(toldText(r.prompt, 183),
+                      "Ein oder mehrere Parameter wurden nicht korrekt aus Vantorix ausgelesen!");
+        }
         EXPECT_EQ(r.sim.trace().filter(QRegularExpression(QStringLiteral("^R 907$"))).size(), c.reads907);
         EXPECT_EQ(QFile::exists(saved), c.saved);
         if (c.saved) {
@@ -295,6 +310,8 @@ TEST(SettingsBackup, AFailedWriteAbortRetryIgnore)
         EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
         EXPECT_TRACE(r.sim.writesSinceMark(), c.writes);
         EXPECT_EQ(r.prompt.askedIds(), c.ids);
+        EXPECT_EQ(toldText(r.prompt, 182),
+                  "Ein oder mehrere Parameter wurden nicht korrekt zum Vantorix übertragen!");
     }
 }
 
@@ -845,6 +862,7 @@ TEST(SettingsBackup, TheUserReadsTheEntriesInTheProgramsLanguageAndTheFileKeepsI
     ASSERT_NE(failure, told.end());
     EXPECT_EQ(failure->text.toStdString(),
               "Receiving \"Maintenance/power failure 1\" (parameter number 907) failed!");
+    EXPECT_EQ(toldText(r.prompt, 183), "One or more parameters were not read correctly from the Vantorix!");
     EXPECT_EQ(lines(readFile(saved).mid(2)), lines({QStringLiteral("310, \"Zeitschaltuhr 1 - 0 - 0\", 0"),
                                                     QStringLiteral("332, \"Zeitschaltuhr 1 - 0 - 1\", 0"),
                                                     QStringLiteral("905, \"Geräteeinstellung\", ") +
@@ -867,6 +885,8 @@ TEST(SettingsBackup, TheUserReadsTheEntriesInTheProgramsLanguageAndTheFileKeepsI
     ASSERT_NE(writeFailure, restoreTold.end());
     EXPECT_TRUE(writeFailure->text.contains(QStringLiteral("\"Pump group 2 - 0 - 3\"")))
         << writeFailure->text.toStdString();
+    EXPECT_EQ(toldText(r.prompt, 182),
+              "One or more parameters were not transferred correctly to the Vantorix!");
 }
 
 // Names that read the same in English: words and the names of products.

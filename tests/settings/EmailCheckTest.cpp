@@ -292,3 +292,16 @@ TEST(EmailCheck, SenderFailuresAreStoppedAndShown)
         EXPECT_TRUE(prompt.messages()[0].text.contains(missing)) << prompt.messages()[0].text.toStdString();
     }
 }
+
+// A socket of a later bank: each bank's state mask holds the bank's sockets
+// (the switch-output block's per-bank count, eight on the Vantorix 3), lowest
+// bit first, so bit 1 of bank 1 is socket 10, and bank 0's bits stay sockets 1 to 8.
+TEST(EmailCheck, SocketStatesOfALaterBankNameTheirOwnSockets)
+{
+    test::TestEnvironment env;
+    Controller c(QStringLiteral("vantorix3"), {QStringLiteral("--set"), QStringLiteral("10126=1"),
+                                               QStringLiteral("--set"), QStringLiteral("11126=2")});
+    ASSERT_TRUE(c.connected);
+    EXPECT_EQ(composed(*c.device, QStringLiteral("[SOCKETS1-8]|[SOCKETS9-16]")).toStdString(),
+              "1X 2- 3- 4- 5- 6- 7- 8- |9- 10X 11- 12- 13- 14- 15- 16- ");
+}

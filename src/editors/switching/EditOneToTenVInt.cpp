@@ -21,6 +21,9 @@ constexpr double kUMinLow = 0;
 constexpr double kUMinHigh = 4;
 constexpr double kUMaxLow = 4.5;
 constexpr double kUMaxHigh = 10;
+// The device keeps the voltages in millivolts: an interface opened and
+// confirmed keeps them to the last millivolt, and a typed millivolt is taken.
+constexpr int kDecimals = 3;
 
 double volts(const QLineEdit* edit, double fallback)
 {
@@ -36,7 +39,7 @@ QLineEdit* voltageRow(QWidget* parent, QFormLayout* form, const QString& label, 
 {
     auto* edit = new widgets::CEditEx(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setText(QLocale().toString(value, 'f', 1));
+    edit->setText(QLocale().toString(value, 'f', kDecimals));
     edit->setMaximumWidth(80);
     auto* row = new QHBoxLayout;
     row->addWidget(edit);
@@ -79,8 +82,8 @@ CEditOneToTenVInt::CEditOneToTenVInt(QWidget* parent, COneToTenVInterfacePara& r
     auto* form = new QFormLayout(signal);
     m_uMin = voltageRow(signal, form, tr("U min."), record.uMin, "uMin");
     m_uMax = voltageRow(signal, form, tr("U max."), record.uMax, "uMax");
-    holdWithin(m_uMin, kUMinLow, kUMinHigh, 1);
-    holdWithin(m_uMax, kUMaxLow, kUMaxHigh, 1);
+    holdWithin(m_uMin, kUMinLow, kUMinHigh, kDecimals);
+    holdWithin(m_uMax, kUMaxLow, kUMaxHigh, kDecimals);
     contentLayout()->addWidget(signal);
     setMinimumWidth(440);
 }
