@@ -952,33 +952,65 @@ std::function<std::unique_ptr<CQorDevice>()> maker()
     return [] { return std::make_unique<Device>(); };
 }
 
+constexpr int kQuickTimeoutMs = 300;
+
+// A simulated device, connected, with its questions scripted.
+struct ConnectedDevice
+{
+    // With `quick`, each request is tried once with a short time-out, for a
+    // device that leaves some unanswered.
+    ConnectedDevice(const char* simulated, const std::function<std::unique_ptr<CQorDevice>()>& make,
+                    const QStringList& extra = {}, bool quick = false)
+        : sim(QString::fromLatin1(simulated), extra), device(make())
+    {
+        if (!sim.ready())
+            return;
+        connection = quick ? sim.tcpConnection(kQuickTimeoutMs) : sim.tcpConnection();
+        if (quick)
+            connection.tries = 1;
+        connection.device = device.get();
+        connected = device->Connect(&connection);
+    }
+
+    // The entries of the device's shipped list with number 0 or one of
+    // `numbers` (other tests put lists of their own into the data folder,
+    // which would come first); null when the list does not load.
+    [[nodiscard]] std::unique_ptr<CParameterArray> shippedEntries(const std::vector<int>& numbers) const
+    {
+        const auto name = model::definitionFileName(device->typeCode, device->firmware);
+        if (!name)
+            return nullptr;
+        CParameterArray shipped(device.get());
+        if (!shipped.LoadFromFile(QDir(platform::programFolder()).filePath(platform::fromStoredPath(*name))))
+            return nullptr;
+        auto list = std::make_unique<CParameterArray>(device.get());
+        for (const CParameter& e : shipped.entries()) {
+            if (e.number == 0 || std::find(numbers.begin(), numbers.end(), e.number) != numbers.end())
+                list->AddSorted(e);
+        }
+        return list;
+    }
+
+    Simulator sim;
+    devlink::CConnection connection;
+    std::unique_ptr<CQorDevice> device;
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt scoped{prompt};
+    bool connected = false;
+};
+
 class ZeroBytes : public testing::TestWithParam<ZeroByteCase>
 {};
 
 TEST_P(ZeroBytes, SurviveBackupAndRestore)
 {
     const ZeroByteCase& c = GetParam();
-    Simulator sim(QString::fromLatin1(c.simulated));
-    ASSERT_TRUE(sim.ready());
-    devlink::CConnection connection = sim.tcpConnection();
-    const std::unique_ptr<CQorDevice> device = c.make();
-    connection.device = device.get();
-    ASSERT_TRUE(device->Connect(&connection));
-    platform::ScriptedPrompt prompt;
-    platform::ScopedPrompt scoped{prompt};
-
-    // The shipped list's entries of these numbers (other tests put lists of
-    // their own into the data folder, which would come first).
-    const auto name = model::definitionFileName(device->typeCode, device->firmware);
-    ASSERT_TRUE(name.has_value());
-    const QString path = QDir(platform::programFolder()).filePath(platform::fromStoredPath(*name));
-    CParameterArray shipped(device.get());
-    ASSERT_TRUE(shipped.LoadFromFile(path)) << path.toStdString();
-    CParameterArray list(device.get());
-    for (const CParameter& e : shipped.entries()) {
-        if (e.number == 0 || std::find(c.numbers.begin(), c.numbers.end(), e.number) != c.numbers.end())
-            list.AddSorted(e);
-    }
+    ConnectedDevice connected(c.simulated, c.make);
+    ASSERT_TRUE(connected.connected);
+    CQorDevice* const device = connected.device.get();
+    const std::unique_ptr<CParameterArray> entries = connected.shippedEntries(c.numbers);
+    ASSERT_NE(entries, nullptr);
+    CParameterArray& list = *entries;
     ASSERT_EQ(list.GetSize(), static_cast<int>(c.numbers.size()) + 1);
 
     std::map<int, QByteArray> saved;
@@ -1003,10 +1035,10 @@ TEST_P(ZeroBytes, SurviveBackupAndRestore)
                   devlink::BusCode::Ok);
     }
 
-    CParameterArray restored(device.get());
+    CParameterArray restored(device);
     ASSERT_TRUE(restored.LoadFromFile(file));
-    sim.mark();
-    ASSERT_EQ(restored.WriteToDevice(), 0) << lines(sim.traceSinceMark());
+    connected.sim.mark();
+    ASSERT_EQ(restored.WriteToDevice(), 0) << lines(connected.sim.traceSinceMark());
     for (const int n : c.numbers) {
         const auto back = device->readBytes(model::Parameter::device(static_cast<std::uint16_t>(n)));
         ASSERT_TRUE(back) << n;
@@ -1030,51 +1062,90 @@ namespace {
 
 // The wireless card's address and radio channel, which its own dialog writes
 // to the device, come back from a backup made with the shipped list.
+struct WirelessCase
+{
+    const char* simulated;
+    std::function<std::unique_ptr<CQorDevice>()> make;
+    int later; // a setting of 0 to 100 listed after the card's (the display's brightness)
+};
+
+const WirelessCase kWirelessCases[] = {{"vantorix3", maker<CVantorix>(), 1853},
+                                       {"vantorix4", maker<CVantorix4>(), 954}};
+
 TEST(SettingsBackup, TheWirelessCardsAddressAndChannelComeBack)
 {
-    struct Case
-    {
-        const char* simulated;
-        std::function<std::unique_ptr<CQorDevice>()> make;
-    };
-    for (const Case& c : {Case{"vantorix3", maker<CVantorix>()}, Case{"vantorix4", maker<CVantorix4>()}}) {
+    for (const WirelessCase& c : kWirelessCases) {
         SCOPED_TRACE(c.simulated);
-        Simulator sim(QString::fromLatin1(c.simulated));
-        ASSERT_TRUE(sim.ready());
-        devlink::CConnection connection = sim.tcpConnection();
-        const std::unique_ptr<CQorDevice> device = c.make();
-        connection.device = device.get();
-        ASSERT_TRUE(device->Connect(&connection));
-        platform::ScriptedPrompt prompt;
-        platform::ScopedPrompt scoped{prompt};
-
-        const auto name = model::definitionFileName(device->typeCode, device->firmware);
-        ASSERT_TRUE(name.has_value());
-        CParameterArray shipped(device.get());
-        ASSERT_TRUE(
-            shipped.LoadFromFile(QDir(platform::programFolder()).filePath(platform::fromStoredPath(*name))));
-        CParameterArray list(device.get());
-        for (const CParameter& e : shipped.entries()) {
-            if (e.number == 0 || e.number == 4)
-                list.AddSorted(e);
-        }
-        ASSERT_EQ(list.GetSize(), 2);
+        const ConnectedDevice connected(c.simulated, c.make);
+        ASSERT_TRUE(connected.connected);
+        CQorDevice* const device = connected.device.get();
+        const std::unique_ptr<CParameterArray> list = connected.shippedEntries({4});
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetSize(), 2);
 
         // Address 7 on channel 10 (the channel's byte counts from the first channel).
         const model::Parameter card = model::Parameter::device(4);
         ASSERT_EQ(device->write(card, 0x0A07), devlink::BusCode::Ok);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Einstellungen.par"));
-        ASSERT_EQ(list.ReadFromDevice(), 0);
-        ASSERT_TRUE(list.SaveToFile(file));
+        ASSERT_EQ(list->ReadFromDevice(), 0);
+        ASSERT_TRUE(list->SaveToFile(file));
         ASSERT_EQ(device->write(card, 0x0F05), devlink::BusCode::Ok);
 
-        CParameterArray restored(device.get());
+        CParameterArray restored(device);
         ASSERT_TRUE(restored.LoadFromFile(file));
         ASSERT_EQ(restored.WriteToDevice(), 0);
         const auto back = device->readValue(card);
         ASSERT_TRUE(back);
         EXPECT_EQ(static_cast<int>(back.value), 0x0A07);
+    }
+}
+
+// A controller that does not know the wireless card's parameter (it leaves
+// the read unanswered and refuses the write) still gets its whole backup and
+// restore: the owner is told which entry failed and goes on with Ignore.
+TEST(SettingsBackup, AControllerWithoutTheWirelessCardsSettingIsBackedUpWhole)
+{
+    for (const WirelessCase& c : kWirelessCases) {
+        SCOPED_TRACE(c.simulated);
+        ConnectedDevice connected(c.simulated, c.make,
+                                  {QStringLiteral("--fault"), QStringLiteral("mute=4"),
+                                   QStringLiteral("--fault"), QStringLiteral("refuse=4")},
+                                  true);
+        ASSERT_TRUE(connected.connected);
+        CQorDevice* const device = connected.device.get();
+        const std::unique_ptr<CParameterArray> list = connected.shippedEntries({4, c.later});
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetSize(), 3);
+        const model::Parameter later = model::Parameter::device(static_cast<std::uint16_t>(c.later));
+        ASSERT_EQ(device->write(later, 40), devlink::BusCode::Ok);
+
+        platform::ScriptedPrompt& prompt = connected.prompt;
+        // The link's own report of the failure, then the question.
+        prompt.answer(platform::Answer::Ok);
+        prompt.answer(platform::Answer::Ignore);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Einstellungen.par"));
+        ASSERT_EQ(list->ReadFromDevice(), 0) << ::testing::PrintToString(prompt.askedIds());
+        const std::vector<platform::Message> asked = prompt.messages();
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back().id, 127);
+        EXPECT_TRUE(asked.back().text.contains(QStringLiteral("(Parameternummer 4)")))
+            << asked.back().text.toStdString();
+        ASSERT_TRUE(list->SaveToFile(file));
+        ASSERT_EQ(device->write(later, 60), devlink::BusCode::Ok);
+
+        prompt.clear();
+        prompt.answer(platform::Answer::Ok);
+        prompt.answer(platform::Answer::Ignore);
+        CParameterArray restored(device);
+        ASSERT_TRUE(restored.LoadFromFile(file));
+        EXPECT_EQ(restored.WriteToDevice(), 0) << ::testing::PrintToString(prompt.askedIds());
+        ASSERT_FALSE(prompt.messages().empty());
+        EXPECT_EQ(prompt.messages().back().id, 121);
+        const auto back = device->readValue(later);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(static_cast<int>(back.value), 40);
     }
 }
 
