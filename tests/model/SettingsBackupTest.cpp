@@ -952,22 +952,15 @@ std::function<std::unique_ptr<CQorDevice>()> maker()
     return [] { return std::make_unique<Device>(); };
 }
 
-constexpr int kQuickTimeoutMs = 300;
-
 // A simulated device, connected, with its questions scripted.
 struct ConnectedDevice
 {
-    // With `quick`, each request is tried once with a short time-out, for a
-    // device that leaves some unanswered.
-    ConnectedDevice(const char* simulated, const std::function<std::unique_ptr<CQorDevice>()>& make,
-                    const QStringList& extra = {}, bool quick = false)
-        : sim(QString::fromLatin1(simulated), extra), device(make())
+    ConnectedDevice(const char* simulated, const std::function<std::unique_ptr<CQorDevice>()>& make)
+        : sim(QString::fromLatin1(simulated)), device(make())
     {
         if (!sim.ready())
             return;
-        connection = quick ? sim.tcpConnection(kQuickTimeoutMs) : sim.tcpConnection();
-        if (quick)
-            connection.tries = 1;
+        connection = sim.tcpConnection();
         connection.device = device.get();
         connected = device->Connect(&connection);
     }
@@ -1066,11 +1059,9 @@ struct WirelessCase
 {
     const char* simulated;
     std::function<std::unique_ptr<CQorDevice>()> make;
-    int later; // a setting of 0 to 100 listed after the card's (the display's brightness)
 };
 
-const WirelessCase kWirelessCases[] = {{"vantorix3", maker<CVantorix>(), 1853},
-                                       {"vantorix4", maker<CVantorix4>(), 954}};
+const WirelessCase kWirelessCases[] = {{"vantorix3", maker<CVantorix>()}, {"vantorix4", maker<CVantorix4>()}};
 
 TEST(SettingsBackup, TheWirelessCardsAddressAndChannelComeBack)
 {
@@ -1101,52 +1092,58 @@ TEST(SettingsBackup, TheWirelessCardsAddressAndChannelComeBack)
     }
 }
 
-// A controller that does not know the wireless card's parameter (it leaves
-// the read unanswered and refuses the write) still gets its whole backup and
-// restore: the owner is told which entry failed and goes on with Ignore.
-TEST(SettingsBackup, AControllerWithoutTheWirelessCardsSettingIsBackedUpWhole)
+// Short enough that an unanswered parameter costs little.
+constexpr int kQuickTimeoutMs = 300;
+
+// A controller that does not know the wireless card's setting (it leaves the
+// read unanswered and refuses the write): the owner is told which entry failed
+// and, with Ignore, gets a backup of everything else, without the card's entry;
+// a file of a controller with a card goes into it the same way.
+TEST(SettingsBackup, AControllerWithoutTheWirelessCardsSettingIsBackedUpAndRestored)
 {
-    for (const WirelessCase& c : kWirelessCases) {
-        SCOPED_TRACE(c.simulated);
-        ConnectedDevice connected(c.simulated, c.make,
-                                  {QStringLiteral("--fault"), QStringLiteral("mute=4"),
-                                   QStringLiteral("--fault"), QStringLiteral("refuse=4")},
-                                  true);
-        ASSERT_TRUE(connected.connected);
-        CQorDevice* const device = connected.device.get();
-        const std::unique_ptr<CParameterArray> list = connected.shippedEntries({4, c.later});
-        ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->GetSize(), 3);
-        const model::Parameter later = model::Parameter::device(static_cast<std::uint16_t>(c.later));
-        ASSERT_EQ(device->write(later, 40), devlink::BusCode::Ok);
+    Rig r({QStringLiteral("--fault"), QStringLiteral("mute=4"), QStringLiteral("--fault"),
+           QStringLiteral("refuse=4")},
+          kQuickTimeoutMs);
+    ASSERT_TRUE(r.ok);
+    const QStringList definition = {
+        QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 0"), QStringLiteral("2, \"CODE_PRODUCTID\", 0"),
+        QStringLiteral("4, \"System\", 0"), QStringLiteral("6, \"CODE_SERIALNUMBER\", 0"),
+        QStringLiteral("907, \"Format\", 0")};
+    writeFile(QDir(platform::dataFolder()).filePath(QStringLiteral("ParaDefs/ParaList_V743_Vantorix4.def")),
+              definition);
+    ASSERT_EQ(r.device.write(model::Parameter::device(907), 1), devlink::BusCode::Ok);
 
-        platform::ScriptedPrompt& prompt = connected.prompt;
-        // The link's own report of the failure, then the question.
-        prompt.answer(platform::Answer::Ok);
-        prompt.answer(platform::Answer::Ignore);
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("Einstellungen.par"));
-        ASSERT_EQ(list->ReadFromDevice(), 0) << ::testing::PrintToString(prompt.askedIds());
-        const std::vector<platform::Message> asked = prompt.messages();
-        ASSERT_FALSE(asked.empty());
-        EXPECT_EQ(asked.back().id, 127);
-        EXPECT_TRUE(asked.back().text.contains(QStringLiteral("(Parameternummer 4)")))
-            << asked.back().text.toStdString();
-        ASSERT_TRUE(list->SaveToFile(file));
-        ASSERT_EQ(device->write(later, 60), devlink::BusCode::Ok);
+    // The link's own report of the failure, then the question: Ignore.
+    r.prompt.answer(platform::Answer::Ok);
+    r.prompt.answer(platform::Answer::Ignore);
+    const QString saved = r.file("Einstellungen.par");
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSettingsToFile(r.device));
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{381, 127, 183, 243}));
+    const std::vector<platform::Message> asked = r.prompt.messages();
+    ASSERT_GE(asked.size(), 2U);
+    EXPECT_EQ(asked.at(1).text, QStringLiteral("Empfang von \"System\" (Parameternummer 4) schlug fehl!"));
+    const QStringList file = readFile(saved);
+    EXPECT_EQ(file.size(), 4) << lines(file);
+    EXPECT_FALSE(file.filter(QRegularExpression(QStringLiteral("^4, "))).size() > 0) << lines(file);
+    EXPECT_TRUE(file.contains(QStringLiteral("907, \"Format\", 1"))) << lines(file);
 
-        prompt.clear();
-        prompt.answer(platform::Answer::Ok);
-        prompt.answer(platform::Answer::Ignore);
-        CParameterArray restored(device);
-        ASSERT_TRUE(restored.LoadFromFile(file));
-        EXPECT_EQ(restored.WriteToDevice(), 0) << ::testing::PrintToString(prompt.askedIds());
-        ASSERT_FALSE(prompt.messages().empty());
-        EXPECT_EQ(prompt.messages().back().id, 121);
-        const auto back = device->readValue(later);
-        ASSERT_TRUE(back);
-        EXPECT_EQ(static_cast<int>(back.value), 40);
-    }
+    // A file of a controller with a card: address 7 on channel 10.
+    QStringList withCard = file;
+    withCard.insert(2, QStringLiteral("4, \"System\", 2567"));
+    const QString other = r.file("Mit Funkkarte.par");
+    writeFile(other, withCard);
+    ASSERT_EQ(r.device.write(model::Parameter::device(907), 0), devlink::BusCode::Ok);
+    r.prompt.clear();
+    r.prompt.pickFile(other);
+    // The refusal is only asked about.
+    r.prompt.answer(platform::Answer::Ignore);
+    // The restore says that not everything went over, and everything else did.
+    EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 121, 182}));
+    const auto back = r.device.readValue(model::Parameter::device(907));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(static_cast<int>(back.value), 1);
 }
 
 } // namespace
