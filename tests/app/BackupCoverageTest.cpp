@@ -1,6 +1,8 @@
 // Everything a page saves is in the device's backup. On every page of every
 // device each control that takes an edit is worked once, the first row of
-// each of its lists is edited through its editor, and the page is saved;
+// each of its lists is edited through its editor, each dialog its buttons
+// open is worked and confirmed (with each item of its trees selected, and the
+// touch keys' set-up once a device), and the page is saved;
 // every parameter the device then receives must be in the settings list of
 // the device's definition file, in its sensor data, or in the short table
 // below of what a backup leaves out on purpose; and the list's entry must be
@@ -9,11 +11,13 @@
 // listed as a text, fails here by name.
 
 #include "controllers/PageHarness.h"
+#include "DecliningPrompt.h"
 #include "PageEdits.h"
 #include "SimulatedDevices.h"
 #include "support/DialogDriver.h"
 
 #include "app/PageTable.h"
+#include "editors/CTouchSetup.h"
 #include "model/ParameterArray.h"
 #include "model/QorDevice.h"
 #include "shell/NavTreeCtrl.h"
@@ -22,15 +26,19 @@
 #include "shell/QorDeviceFormView.h"
 #include "shell/UnavailableFormView.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/EditorDialog.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +86,24 @@ const NotBackedUp kNotBackedUp[] = {
     {"vantorix4", 10684, 10684, 1, 1000,
      "the mail account's password: no password is kept in a settings file"},
     {"vantorix3", 1831, 1832, 1, 1000, "the web server's passwords: no password is kept in a settings file"},
+    {"raror2 raror3", 865, 865, 1, 1000, "the WLAN key: no key is kept in a settings file"},
+    {"raror2 raror3", 881, 881, 1, 1000, "the WLAN key: no key is kept in a settings file"},
+    {"raror2 raror3", 924, 924, 1, 1000, "the access point's WLAN key: no key is kept in a settings file"},
+    {"raror2 raror3", 940, 940, 1, 1000, "the access point's WLAN key: no key is kept in a settings file"},
+    {"raror2 raror3", 959, 959, 1, 1000,
+     "the web administrator's password: no password is kept in a settings file"},
+    {"vantorix3 vantorix4", 10351, 10379, 4, 1000,
+     "the lamps' operating hours: counted by the device, set by hand when a lamp is changed"},
+    {"vazu", 10311, 10347, 2, 1000,
+     "the lamps' operating hours: counted by the device, set by hand when a lamp is changed"},
+    {"vazu", 10469, 10481, 1, 1000,
+     "the lamps' operating hours: counted by the device, set by hand when a lamp is changed"},
+    {"vantorix4", 10284, 10299, 4, 1000,
+     "the switch outputs' operating hours: counted by the device, set by hand when a part is changed"},
+    {"vantorix4 vazu", 10450, 10450, 4, 1000,
+     "the feeders' fill level: what a container holds, set by hand when it is refilled"},
+    {"vantorix4", 25, 25, 4, 26,
+     "a sensor's measuring range: chosen for the probe plugged in, and left out of the sensor data"},
     {"sms-module", 8, 8, 1, 1, "the SIM card's PIN: no PIN is kept in a settings file"},
     {"sms-module", 128, 128, 30, 30, "the passwords of the messages: no password is kept in a settings file"},
     {"sms-module", 2060, 2060, 1, 1,
@@ -184,6 +210,89 @@ void editFirstRows(CQorDeviceFormView& page, test::PageHarness& harness)
     }
 }
 
+// A button that opens a window ends in an ellipsis ("Webserver ...").
+bool opensADialog(const QAbstractButton* b)
+{
+    const QString text = b->text().remove(QLatin1Char('&')).trimmed();
+    return text.endsWith(QLatin1String("...")) || text.endsWith(QChar(0x2026));
+}
+
+QList<QPointer<QAbstractButton>> dialogButtons(QWidget* within)
+{
+    QList<QPointer<QAbstractButton>> buttons;
+    for (auto* b : within->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->isEnabled() && opensADialog(b))
+            buttons.append(b);
+    }
+    return buttons;
+}
+
+// Opens the dialogs of the page's buttons, with each item of the page's trees
+// selected in turn (a tree names what a button works on, such as a card).
+// Each editor (a dialog that edits settings) of a kind not yet seen on the
+// page has every control worked once and is confirmed; every other window is
+// closed unchanged, and every question is declined. The touch keys' set-up
+// is opened once (`touchKeys` then clears) and its choices clicked. Returns the writes, as
+// ranges of writesSinceMark(), of the clicks that confirmed no editor: those
+// were commands of the page, no settings.
+QList<std::pair<int, int>> openDialogs(CQorDeviceFormView& page, test::PageHarness& harness, bool& touchKeys)
+{
+    QList<std::pair<int, int>> commands;
+    QSet<const QMetaObject*> edited;
+    test::DecliningPrompt declining;
+    const platform::ScopedPrompt scope{declining};
+    const auto clickAll = [&] {
+        for (const QPointer<QAbstractButton>& button : dialogButtons(page.formWidget())) {
+            if (button.isNull() || !button->isVisible() || !button->isEnabled())
+                continue;
+            bool confirmed = false;
+            const test::EveryModal<QDialog> dialogs([&](QDialog* dialog) {
+                auto* editor = qobject_cast<CEditorDialog*>(dialog);
+                if (editor == nullptr || confirmed || edited.contains(editor->metaObject())) {
+                    dialog->reject();
+                    return;
+                }
+                edited.insert(editor->metaObject());
+                confirmed = true;
+                for (QWidget* control : test::editableControls(dialog))
+                    test::work(control);
+                dialog->accept();
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            const auto before = static_cast<int>(harness.simulator().writesSinceMark().size());
+            QTest::mouseClick(button, Qt::LeftButton);
+            harness.idle(2);
+            const auto after = static_cast<int>(harness.simulator().writesSinceMark().size());
+            if (!confirmed)
+                commands.append({before, after});
+        }
+    };
+    clickAll();
+    // The touch keys' set-up, a command of the menu, writes as its choices are clicked.
+    if (touchKeys && page.CanSetUpCapacitiveKeys()) {
+        touchKeys = false;
+        const test::EveryModal<CCTouchSetup> setup([](CCTouchSetup* dialog) {
+            for (QWidget* control : test::editableControls(dialog))
+                test::work(control);
+            dialog->reject();
+        });
+        page.OnExtrasCapTouch();
+        harness.idle(2);
+    }
+    for (auto* tree : page.formWidget()->findChildren<QTreeWidget*>()) {
+        if (!tree->isVisible())
+            continue;
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+            tree->scrollToItem(*it);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
+            harness.idle(1);
+            clickAll();
+        }
+    }
+    return commands;
+}
+
 class BackupCoverage : public testing::TestWithParam<test::PageShard>
 {
 protected:
@@ -242,6 +351,7 @@ TEST_P(BackupCoverage, EverySavedParameterIsBackedUp)
             items.emplace_back(CNavTreeCtrl::itemKey(*it), CNavTreeCtrl::itemSubIndex(*it));
     }
     int count = 0;
+    bool touchKeys = true;
     for (std::size_t n = static_cast<std::size_t>(shard.shard); n < items.size(); n += shard.of) {
         const auto [key, sub] = items.at(n);
         CQorDeviceFormView* page = harness.openItem(key, sub);
@@ -258,14 +368,19 @@ TEST_P(BackupCoverage, EverySavedParameterIsBackedUp)
         }
         closer.reset();
         editFirstRows(*page, harness);
+        const QList<std::pair<int, int>> commands = openDialogs(*page, harness, touchKeys);
         closer.emplace();
         harness.prompt().clear();
         harness.document()->OnSettingsSaveChanges();
         (void)harness.runUntil([&] { return !page->writePending(); }, 40);
         harness.idle(2);
         QSet<std::pair<int, int>> seen;
-        for (const QString& line : harness.simulator().writesSinceMark()) {
-            const Written w = written(line);
+        const QStringList writes = harness.simulator().writesSinceMark();
+        for (int i = 0; i < writes.size(); ++i) {
+            if (std::any_of(commands.begin(), commands.end(),
+                            [i](const auto& range) { return i >= range.first && i < range.second; }))
+                continue;
+            const Written w = written(writes.at(i));
             const int address = w.address;
             const int number = w.number;
             if (address != kSmsStation && kinds.contains(number)) {

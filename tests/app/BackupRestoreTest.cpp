@@ -167,33 +167,7 @@ protected:
             ADD_FAILURE() << "no rows in " << t.list << (l == nullptr ? " (no list)" : "");
             return false;
         }
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(0, 0)).center());
-        QAbstractButton* edit = test::editButton(page);
-        if (edit == nullptr)
-            return false;
-        bool worked = false;
-        {
-            const test::EveryModal<QDialog> editor([&](QDialog* dialog) {
-                if (worked) {
-                    dialog->reject();
-                    return;
-                }
-                for (QWidget* control : test::editableControls(dialog)) {
-                    const QString before = test::shownValue(control);
-                    test::work(control);
-                    if (test::shownValue(control) != before) {
-                        worked = true;
-                        break;
-                    }
-                }
-                if (worked)
-                    dialog->accept();
-                if (dialog->isVisible())
-                    dialog->reject();
-            });
-            QTest::mouseClick(edit, Qt::LeftButton);
-        }
-        return worked && page.isModified();
+        return test::editFirstRowOnce(page, *l).value_or(false) && page.isModified();
     }
 
     bool change(const Target& t)

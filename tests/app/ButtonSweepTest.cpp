@@ -8,6 +8,7 @@
 // lists is selected in turn, and the buttons that this enables are clicked too.
 
 #include "controllers/PageHarness.h"
+#include "DecliningPrompt.h"
 #include "ProgramWindow.h"
 #include "support/DialogDriver.h"
 
@@ -56,43 +57,6 @@
 #include <ostream>
 
 namespace {
-
-// Says no to every question and cancels every choice, so that no click
-// destroys what later clicks need; a question asked counts as something done.
-class DecliningPrompt final : public platform::IPrompt
-{
-public:
-    platform::Answer ask(const platform::Message& message) override
-    {
-        ++asked;
-        switch (message.buttons) {
-        case platform::Buttons::Ok:
-            return platform::Answer::Ok;
-        case platform::Buttons::YesNo:
-            return platform::Answer::No;
-        case platform::Buttons::AbortRetryIgnore:
-            return platform::Answer::Abort;
-        default:
-            return platform::Answer::Cancel;
-        }
-    }
-    std::optional<int> choose(const platform::Choice&) override
-    {
-        ++asked;
-        return std::nullopt;
-    }
-    std::optional<QString> enterText(const platform::TextRequest&) override
-    {
-        ++asked;
-        return std::nullopt;
-    }
-    std::optional<QString> chooseFile(const platform::FileRequest&) override
-    {
-        ++asked;
-        return std::nullopt;
-    }
-    int asked = 0;
-};
 
 // Counts the windows that open (dialogs, menus, progress windows).
 class WindowWatch final : public QObject
@@ -274,7 +238,7 @@ private:
         }
     }
 
-    DecliningPrompt m_prompt;
+    test::DecliningPrompt m_prompt;
     platform::ScopedPrompt m_promptScope{m_prompt};
     WindowWatch m_windows;
     // Dialogs and menus a click opens are closed unchanged.

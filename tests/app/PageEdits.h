@@ -5,6 +5,7 @@
 // itself, and what a control shows.
 
 #include "shell/QorDeviceFormView.h"
+#include "support/DialogDriver.h"
 #include "widgets/CGridListCtrlEx.h"
 
 #include <QAbstractButton>
@@ -12,11 +13,14 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QList>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
+
+#include <optional>
 
 namespace test {
 
@@ -130,6 +134,40 @@ inline QString shownValue(QWidget* control)
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         return edit->text();
     return {};
+}
+
+// Edits the first row of `list` through the page's "Bearbeiten": in its
+// editor the first control whose shown value a work changes is worked once,
+// then OK; an editor that refuses OK, and whatever else opens meanwhile, is
+// closed unchanged. Whether a control changed; nothing without "Bearbeiten".
+inline std::optional<bool> editFirstRowOnce(CQorDeviceFormView& page, widgets::CGridListCtrlEx& list)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(list.model()->index(0, 0)).center());
+    QAbstractButton* edit = editButton(page);
+    if (edit == nullptr)
+        return std::nullopt;
+    bool worked = false;
+    const EveryModal<QDialog> editor([&](QDialog* dialog) {
+        if (worked) {
+            dialog->reject();
+            return;
+        }
+        for (QWidget* control : editableControls(dialog)) {
+            const QString shown = shownValue(control);
+            work(control);
+            if (shownValue(control) != shown) {
+                worked = true;
+                break;
+            }
+        }
+        if (worked)
+            dialog->accept();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::mouseClick(edit, Qt::LeftButton);
+    return worked;
 }
 
 } // namespace test

@@ -166,41 +166,16 @@ std::optional<RowEdit> editFirstRow(CQorDeviceFormView& page, test::PageHarness&
     const QList<widgets::CGridListCtrlEx*> lists = test::rowLists(page);
     for (int l = 0; l < lists.size(); ++l) {
         widgets::CGridListCtrlEx* list = lists.at(l);
-        const QRect cell = list->visualRect(list->model()->index(0, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        QAbstractButton* edit = test::editButton(page);
-        if (edit == nullptr)
-            continue;
         const QStringList before = firstRow(list);
-        bool worked = false;
-        {
-            const test::EveryModal<QDialog> editor([&](QDialog* dialog) {
-                if (worked) {
-                    dialog->reject();
-                    return;
-                }
-                for (QWidget* control : test::editableControls(dialog)) {
-                    const QString shown = test::shownValue(control);
-                    test::work(control);
-                    if (test::shownValue(control) != shown) {
-                        worked = true;
-                        break;
-                    }
-                }
-                if (worked)
-                    dialog->accept();
-                // An editor that refuses OK is left unchanged.
-                if (dialog->isVisible())
-                    dialog->reject();
-            });
-            QTest::mouseClick(edit, Qt::LeftButton);
-        }
+        const std::optional<bool> worked = test::editFirstRowOnce(page, *list);
+        if (!worked)
+            continue;
         RowEdit row{l, {}, firstRow(list)};
         for (int c = 0; c < row.texts.size(); ++c) {
             if (row.texts.at(c) != before.value(c))
                 row.columns.append(c);
         }
-        if (worked && page.isModified() && !row.columns.isEmpty())
+        if (*worked && page.isModified() && !row.columns.isEmpty())
             return row;
     }
     return std::nullopt;

@@ -972,33 +972,58 @@ std::function<std::unique_ptr<CQorDevice>()> maker()
     return [] { return std::make_unique<Device>(); };
 }
 
+// A simulated device, connected, with its questions scripted.
+struct ConnectedDevice
+{
+    ConnectedDevice(const char* simulated, const std::function<std::unique_ptr<CQorDevice>()>& make)
+        : sim(QString::fromLatin1(simulated)), device(make())
+    {
+        if (!sim.ready())
+            return;
+        connection = sim.tcpConnection();
+        connection.device = device.get();
+        connected = device->Connect(&connection);
+    }
+
+    // The entries of the device's shipped list with number 0 or one of
+    // `numbers` (other tests put lists of their own into the data folder,
+    // which would come first); null when the list does not load.
+    [[nodiscard]] std::unique_ptr<CParameterArray> shippedEntries(const std::vector<int>& numbers) const
+    {
+        const auto name = model::definitionFileName(device->typeCode, device->firmware);
+        if (!name)
+            return nullptr;
+        CParameterArray shipped(device.get());
+        if (!shipped.LoadFromFile(QDir(platform::programFolder()).filePath(platform::fromStoredPath(*name))))
+            return nullptr;
+        auto list = std::make_unique<CParameterArray>(device.get());
+        for (const CParameter& e : shipped.entries()) {
+            if (e.number == 0 || std::find(numbers.begin(), numbers.end(), e.number) != numbers.end())
+                list->AddSorted(e);
+        }
+        return list;
+    }
+
+    Simulator sim;
+    devlink::CConnection connection;
+    std::unique_ptr<CQorDevice> device;
+    platform::ScriptedPrompt prompt;
+    platform::ScopedPrompt scoped{prompt};
+    bool connected = false;
+};
+
 class ZeroBytes : public testing::TestWithParam<ZeroByteCase>
 {};
 
 TEST_P(ZeroBytes, SurviveBackupAndRestore)
 {
     const ZeroByteCase& c = GetParam();
-    Simulator sim(QString::fromLatin1(c.simulated));
-    ASSERT_TRUE(sim.ready());
-    devlink::CConnection connection = sim.tcpConnection();
-    const std::unique_ptr<CQorDevice> device = c.make();
-    connection.device = device.get();
-    ASSERT_TRUE(device->Connect(&connection));
-    platform::ScriptedPrompt prompt;
-    platform::ScopedPrompt scoped{prompt};
-
-    // The shipped list's entries of these numbers (other tests put lists of
-    // their own into the data folder, which would come first).
-    const auto name = model::definitionFileName(device->typeCode, device->firmware);
-    ASSERT_TRUE(name.has_value());
-    const QString path = QDir(platform::programFolder()).filePath(platform::fromStoredPath(*name));
-    CParameterArray shipped(device.get());
-    ASSERT_TRUE(shipped.LoadFromFile(path)) << path.toStdString();
-    CParameterArray list(device.get());
-    for (const CParameter& e : shipped.entries()) {
-        if (e.number == 0 || std::find(c.numbers.begin(), c.numbers.end(), e.number) != c.numbers.end())
-            list.AddSorted(e);
-    }
+    ConnectedDevice connected(c.simulated, c.make);
+    ASSERT_TRUE(connected.connected);
+    CQorDevice* const device = connected.device.get();
+    const std::unique_ptr<CParameterArray> entries = connected.shippedEntries(c.numbers);
+    ASSERT_NE(entries, nullptr);
+    CParameterArray& list = *entries;
     ASSERT_EQ(list.GetSize(), static_cast<int>(c.numbers.size()) + 1);
 
     std::map<int, QByteArray> saved;
@@ -1023,10 +1048,10 @@ TEST_P(ZeroBytes, SurviveBackupAndRestore)
                   devlink::BusCode::Ok);
     }
 
-    CParameterArray restored(device.get());
+    CParameterArray restored(device);
     ASSERT_TRUE(restored.LoadFromFile(file));
-    sim.mark();
-    ASSERT_EQ(restored.WriteToDevice(), 0) << lines(sim.traceSinceMark());
+    connected.sim.mark();
+    ASSERT_EQ(restored.WriteToDevice(), 0) << lines(connected.sim.traceSinceMark());
     for (const int n : c.numbers) {
         const auto back = device->readBytes(model::Parameter::device(static_cast<std::uint16_t>(n)));
         ASSERT_TRUE(back) << n;
@@ -1050,52 +1075,95 @@ namespace {
 
 // The wireless card's address and radio channel, which its own dialog writes
 // to the device, come back from a backup made with the shipped list.
+struct WirelessCase
+{
+    const char* simulated;
+    std::function<std::unique_ptr<CQorDevice>()> make;
+};
+
+const WirelessCase kWirelessCases[] = {{"vantorix3", maker<CVantorix>()}, {"vantorix4", maker<CVantorix4>()}};
+
 TEST(SettingsBackup, TheWirelessCardsAddressAndChannelComeBack)
 {
-    struct Case
-    {
-        const char* simulated;
-        std::function<std::unique_ptr<CQorDevice>()> make;
-    };
-    for (const Case& c : {Case{"vantorix3", maker<CVantorix>()}, Case{"vantorix4", maker<CVantorix4>()}}) {
+    for (const WirelessCase& c : kWirelessCases) {
         SCOPED_TRACE(c.simulated);
-        Simulator sim(QString::fromLatin1(c.simulated));
-        ASSERT_TRUE(sim.ready());
-        devlink::CConnection connection = sim.tcpConnection();
-        const std::unique_ptr<CQorDevice> device = c.make();
-        connection.device = device.get();
-        ASSERT_TRUE(device->Connect(&connection));
-        platform::ScriptedPrompt prompt;
-        platform::ScopedPrompt scoped{prompt};
-
-        const auto name = model::definitionFileName(device->typeCode, device->firmware);
-        ASSERT_TRUE(name.has_value());
-        CParameterArray shipped(device.get());
-        ASSERT_TRUE(
-            shipped.LoadFromFile(QDir(platform::programFolder()).filePath(platform::fromStoredPath(*name))));
-        CParameterArray list(device.get());
-        for (const CParameter& e : shipped.entries()) {
-            if (e.number == 0 || e.number == 4)
-                list.AddSorted(e);
-        }
-        ASSERT_EQ(list.GetSize(), 2);
+        const ConnectedDevice connected(c.simulated, c.make);
+        ASSERT_TRUE(connected.connected);
+        CQorDevice* const device = connected.device.get();
+        const std::unique_ptr<CParameterArray> list = connected.shippedEntries({4});
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetSize(), 2);
 
         // Address 7 on channel 10 (the channel's byte counts from the first channel).
         const model::Parameter card = model::Parameter::device(4);
         ASSERT_EQ(device->write(card, 0x0A07), devlink::BusCode::Ok);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Einstellungen.par"));
-        ASSERT_EQ(list.ReadFromDevice(), 0);
-        ASSERT_TRUE(list.SaveToFile(file));
+        ASSERT_EQ(list->ReadFromDevice(), 0);
+        ASSERT_TRUE(list->SaveToFile(file));
         ASSERT_EQ(device->write(card, 0x0F05), devlink::BusCode::Ok);
 
-        CParameterArray restored(device.get());
+        CParameterArray restored(device);
         ASSERT_TRUE(restored.LoadFromFile(file));
         ASSERT_EQ(restored.WriteToDevice(), 0);
         const auto back = device->readValue(card);
         ASSERT_TRUE(back);
         EXPECT_EQ(static_cast<int>(back.value), 0x0A07);
     }
+}
+
+// Short enough that an unanswered parameter costs little.
+constexpr int kQuickTimeoutMs = 300;
+
+// A controller that does not know the wireless card's setting (it leaves the
+// read unanswered and refuses the write): the owner is told which entry failed
+// and, with Ignore, gets a backup of everything else, without the card's entry;
+// a file of a controller with a card goes into it the same way.
+TEST(SettingsBackup, AControllerWithoutTheWirelessCardsSettingIsBackedUpAndRestored)
+{
+    Rig r({QStringLiteral("--fault"), QStringLiteral("mute=4"), QStringLiteral("--fault"),
+           QStringLiteral("refuse=4")},
+          kQuickTimeoutMs);
+    ASSERT_TRUE(r.ok);
+    const QStringList definition = {
+        QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 0"), QStringLiteral("2, \"CODE_PRODUCTID\", 0"),
+        QStringLiteral("4, \"System\", 0"), QStringLiteral("6, \"CODE_SERIALNUMBER\", 0"),
+        QStringLiteral("907, \"Format\", 0")};
+    writeFile(QDir(platform::dataFolder()).filePath(QStringLiteral("ParaDefs/ParaList_V743_Vantorix4.def")),
+              definition);
+    ASSERT_EQ(r.device.write(model::Parameter::device(907), 1), devlink::BusCode::Ok);
+
+    // The link's own report of the failure, then the question: Ignore.
+    r.prompt.answer(platform::Answer::Ok);
+    r.prompt.answer(platform::Answer::Ignore);
+    const QString saved = r.file("Einstellungen.par");
+    r.prompt.pickFile(saved);
+    ASSERT_TRUE(model::SaveSettingsToFile(r.device));
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{381, 127, 183, 243}));
+    const std::vector<platform::Message> asked = r.prompt.messages();
+    ASSERT_GE(asked.size(), 2U);
+    EXPECT_EQ(asked.at(1).text, QStringLiteral("Empfang von \"System\" (Parameternummer 4) schlug fehl!"));
+    const QStringList file = readFile(saved);
+    EXPECT_EQ(file.size(), 4) << lines(file);
+    EXPECT_FALSE(file.filter(QRegularExpression(QStringLiteral("^4, "))).size() > 0) << lines(file);
+    EXPECT_TRUE(file.contains(QStringLiteral("907, \"Format\", 1"))) << lines(file);
+
+    // A file of a controller with a card: address 7 on channel 10.
+    QStringList withCard = file;
+    withCard.insert(2, QStringLiteral("4, \"System\", 2567"));
+    const QString other = r.file("Mit Funkkarte.par");
+    writeFile(other, withCard);
+    ASSERT_EQ(r.device.write(model::Parameter::device(907), 0), devlink::BusCode::Ok);
+    r.prompt.clear();
+    r.prompt.pickFile(other);
+    // The refusal is only asked about.
+    r.prompt.answer(platform::Answer::Ignore);
+    // The restore says that not everything went over, and everything else did.
+    EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
+    EXPECT_EQ(r.prompt.askedIds(), (std::vector<int>{243, 121, 182}));
+    const auto back = r.device.readValue(model::Parameter::device(907));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(static_cast<int>(back.value), 1);
 }
 
 } // namespace
