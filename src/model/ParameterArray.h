@@ -127,6 +127,9 @@ public:
     // Entries that failed and were ignored in the last transfer. A backup
     // leaves them out of its file.
     [[nodiscard]] int ignoredCount() const { return static_cast<int>(m_ignored.size()); }
+    // Entries the last write to the device sent and the device took (identity
+    // entries, which are not sent, aside).
+    [[nodiscard]] int writtenCount() const { return m_written; }
     void RemoveIgnored();
 
     int numberOffset = 0;
@@ -148,6 +151,7 @@ private:
     CQorDevice* m_device;
     std::vector<CParameter> m_entries;
     std::vector<std::size_t> m_ignored;
+    int m_written = 0;
 };
 
 namespace model {

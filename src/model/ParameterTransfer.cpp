@@ -202,6 +202,7 @@ int CParameterArray::ReadFromDevice()
 int CParameterArray::WriteToDevice()
 {
     m_ignored.clear();
+    m_written = 0;
     if (!m_device)
         return kRefused;
     CQorDevice& device = *m_device;
@@ -258,6 +259,8 @@ int CParameterArray::WriteToDevice()
             if (code == BusCode::Ok) {
                 if (retried)
                     device.communicationError = false;
+                if (!e.isIdentity())
+                    ++m_written;
                 // An identity entry succeeds without being sent.
                 if (toDevice && e.number == kBusAddress && e.kind == CParameter::Kind::Number &&
                     !e.isIdentity() && device.connection() && device.bus()) {

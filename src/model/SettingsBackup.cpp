@@ -248,8 +248,10 @@ bool CheckSettingsFile(CParameterArray& list, bool isSensorData)
     return true;
 }
 
-bool RestoreSettingsFromFile(CQorDevice& device)
+bool RestoreSettingsFromFile(CQorDevice& device, bool* wroteSome)
 {
+    if (wroteSome != nullptr)
+        *wroteSome = false;
     if (!usable(device))
         return false;
     CParameterArray list(&device);
@@ -259,6 +261,8 @@ bool RestoreSettingsFromFile(CQorDevice& device)
     if (!CheckSettingsFile(list, list.HasSensorParameters()))
         return false;
     const int result = list.WriteToDevice();
+    if (wroteSome != nullptr)
+        *wroteSome = list.writtenCount() > 0;
     if (result != CParameterArray::kDone || list.ignoredCount() > 0) {
         tellWriteFailed();
         return false;

@@ -33,8 +33,9 @@ bool SaveSettingsToFile(CQorDevice& device);
 // The sensor data to a file.
 bool SaveSensorDataToFile(CQorDevice& device);
 // A settings file to the device. True when every entry was written; the
-// device then commits its settings when it disconnects.
-bool RestoreSettingsFromFile(CQorDevice& device);
+// device then commits its settings when it disconnects. `wroteSome` tells
+// whether the device took any entry, also where the restore failed part-way.
+bool RestoreSettingsFromFile(CQorDevice& device, bool* wroteSome = nullptr);
 // The SMS module's settings to a file, and back.
 bool SaveSmsModuleToFile(CQorDevice& device);
 bool RestoreSmsModuleFromFile(CQorDevice& device);

@@ -74,9 +74,15 @@ void CQorDeviceFormView::OnExtrasFileToVantorix()
         return;
     QPointer<CQorDeviceDoc> doc(m_document);
     CQorDevice* d = device();
-    if (!withProgress([d] { return model::RestoreSettingsFromFile(*d); }))
+    bool wroteSome = false;
+    const bool restored =
+        withProgress([d, &wroteSome] { return model::RestoreSettingsFromFile(*d, &wroteSome); });
+    // Every page reads the device again on its next tick: also after a
+    // restore that failed part-way, since what was written stays written and
+    // a page showing the values from before would write them back at its
+    // next save.
+    if (!restored && !wroteSome)
         return;
-    // Every page reads the device again on its next tick.
     if (!doc || doc->device() != d)
         return;
     RequestEveryPage(*doc, Request::FullRefresh);

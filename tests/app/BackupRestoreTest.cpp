@@ -295,6 +295,62 @@ TEST_P(BackupRestore, ARestorePutsEverySettingBackAndTheOpenPagesShowIt)
     }
 }
 
+// A restore that fails part-way leaves written what it wrote: the open pages
+// read the device again, so that a page showing the values from before does
+// not write them back at its next save. The device refuses the wireless
+// card's setting, which the settings file holds; the user ignores it.
+TEST_P(BackupRestore, ARestoreThatFailsPartWayStillHasTheOpenPagesReadTheDevice)
+{
+    const Device& d = GetParam();
+    const Target& timer = d.targets.front();
+    RegisterPages(harness.app().pages());
+    harness.showNavigation();
+    std::optional<test::ModalCloser> closer;
+    ASSERT_TRUE(harness.open(QLatin1String(d.simulated), d.family, {QStringLiteral("--aquarium")}))
+        << harness.simulator().error().toStdString();
+    CQorDeviceFormView* page = open(timer);
+    ASSERT_NE(page, nullptr) << messages();
+    const QStringList before = firstRow(list(*page, timer));
+    ASSERT_TRUE(change(timer));
+    QList<int> columns;
+    const QStringList after = firstRow(list(*page, timer));
+    for (int c = 0; c < after.size(); ++c) {
+        if (after.at(c) != before.value(c))
+            columns << c;
+    }
+    ASSERT_FALSE(columns.isEmpty());
+    const QStringList first = shown(*page, timer, columns);
+    saveAll();
+
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("Einstellungen.par"));
+    harness.prompt().pickFile(settings);
+    page->OnExtrasSettingsToFile();
+    ASSERT_TRUE(change(timer)) << "the second edit takes";
+    saveAll();
+    ASSERT_NE(shown(*page, timer, columns), first);
+
+    ASSERT_TRUE(harness.simulator().addFault(QStringLiteral("refuse=4")));
+    harness.prompt().clear();
+    harness.prompt().pickFile(settings);
+    harness.prompt().answer(platform::Answer::Ignore);
+    page->OnExtrasFileToVantorix();
+    EXPECT_EQ(harness.prompt().askedIds(), (std::vector<int>{243, 121, 182})) << messages();
+    ASSERT_TRUE(harness.runUntil(
+        [&] {
+            for (CQorDeviceFormView* v : harness.document()->views()) {
+                if (v->fullRefreshPending() || v->refreshPending())
+                    return false;
+            }
+            return true;
+        },
+        60));
+    harness.idle(8);
+    EXPECT_EQ(joined(shown(*page, timer, columns)), joined(first))
+        << "the open page shows what the device holds";
+    EXPECT_FALSE(page->isModified());
+}
+
 INSTANTIATE_TEST_SUITE_P(Controllers, BackupRestore, testing::ValuesIn(kDevices),
                          [](const testing::TestParamInfo<Device>& info) {
                              return std::string(info.param.simulated);
