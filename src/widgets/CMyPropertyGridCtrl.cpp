@@ -4,6 +4,7 @@
 #include "widgets/InPlaceEdits.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -155,7 +156,7 @@ PropertyId CMyPropertyGridCtrl::addGroup(const QString& name, int data, Property
     QFont bold = font();
     bold.setBold(true);
     r.item->setFont(0, bold);
-    r.item->setBackground(0, palette().brush(QPalette::AlternateBase));
+    applyColours(r);
     r.item->setExpanded(true);
     return id;
 }
@@ -204,8 +205,29 @@ void CMyPropertyGridCtrl::setAllowEdit(PropertyId id, bool allow)
     if (allow)
         flags |= Qt::ItemIsEditable;
     r.item->setFlags(flags);
-    r.item->setForeground(1, allow ? palette().brush(QPalette::Text)
-                                   : palette().brush(QPalette::Disabled, QPalette::Text));
+    applyColours(r);
+}
+
+void CMyPropertyGridCtrl::applyColours(const Row& r)
+{
+    if (r.group) {
+        r.item->setBackground(0, palette().brush(QPalette::AlternateBase));
+        return;
+    }
+    // An editable row takes the palette's text colour as it is drawn.
+    if (r.allowEdit)
+        r.item->setData(1, Qt::ForegroundRole, QVariant());
+    else
+        r.item->setForeground(1, palette().brush(QPalette::Disabled, QPalette::Text));
+}
+
+void CMyPropertyGridCtrl::changeEvent(QEvent* event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        for (const Row& r : m_rows)
+            applyColours(r);
+    }
 }
 
 QTreeWidgetItem* CMyPropertyGridCtrl::item(PropertyId id) const

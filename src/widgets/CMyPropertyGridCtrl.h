@@ -78,6 +78,8 @@ Q_SIGNALS:
 protected:
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // The rows' colours follow the grid's palette (the page's unread look among them).
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class PropertyGridDelegate;
@@ -87,6 +89,8 @@ private:
     [[nodiscard]] const Row* row(PropertyId id) const;
     // The user committed `text` in a row's editor.
     void commit(PropertyId id, const QString& text);
+    // A group's background and a read-only row's grey value, in the grid's palette as it is now.
+    void applyColours(const Row& r);
 
     struct Row
     {

@@ -1,5 +1,5 @@
 // Every page of both controllers, clicked open as a user does, shows no
-// value before its first read has come back: the texts of its fields are not
+// value before its first read has come back, and every value once it has: the texts of its fields are not
 // drawn, and whatever shows a value as a drawing (a list's rows and state
 // pictures, a slider, a bar, a picture, a chart, a display, a panel) is not
 // drawn at all. The pages are looked at before any tick reads them, which is
@@ -34,8 +34,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -123,6 +125,35 @@ void expectNothingShown(CQorDeviceFormView& page)
     }
 }
 
+// Once read, no row of a tree or table keeps a colour of the unread look: a
+// row coloured while the page waited is drawn in the page's colours after.
+void expectEveryRowDrawn(CQorDeviceFormView& page)
+{
+    const auto blank = [](const QBrush& b) { return b.style() != Qt::NoBrush && b.color().alpha() == 0; };
+    for (QTreeWidget* tree : page.formWidget()->findChildren<QTreeWidget*>()) {
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+            for (int c = 0; c < (*it)->columnCount(); ++c) {
+                if (!(*it)->text(c).isEmpty()) {
+                    EXPECT_FALSE(blank((*it)->foreground(c)))
+                        << describe(tree) << " row \"" << (*it)->text(0).toStdString() << "\" column " << c
+                        << " stays blank after the read";
+                }
+            }
+        }
+    }
+    for (QTableWidget* table : page.formWidget()->findChildren<QTableWidget*>()) {
+        for (int r = 0; r < table->rowCount(); ++r) {
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QTableWidgetItem* cell = table->item(r, c);
+                if (cell != nullptr && !cell->text().isEmpty()) {
+                    EXPECT_FALSE(blank(cell->foreground()))
+                        << describe(table) << " cell " << r << "," << c << " stays blank after the read";
+                }
+            }
+        }
+    }
+}
+
 class UnreadPages : public testing::TestWithParam<std::tuple<test::SimulatedDevice, int>>
 {};
 
@@ -156,6 +187,8 @@ TEST_P(UnreadPages, NoPageShowsAValueBeforeItsFirstRead)
         QApplication::processEvents();
         expectNothingShown(*page);
         ++looked;
+        if (harness.runUntil([&] { return page->showsValues(); }, 40))
+            expectEveryRowDrawn(*page);
     }
     EXPECT_GT(looked, 10);
 }
