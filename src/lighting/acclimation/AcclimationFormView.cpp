@@ -110,6 +110,11 @@ CAcclimationFormView::CAcclimationFormView(QWidget* parent) : CQorDeviceFormView
         });
     }
     connect(m_activeBox, &QCheckBox::clicked, this, &CAcclimationFormView::onActive);
+    // Every field of the page is the user's: a change made undone leaves
+    // nothing to write.
+    for (QObject* control : std::initializer_list<QObject*>{m_activeBox, m_startEdit, m_endEdit,
+                                                            m_startPercentEdit, m_endPercentEdit})
+        watchOwnControl(control);
 }
 
 void CAcclimationFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
@@ -196,7 +201,10 @@ void CAcclimationFormView::change(std::uint8_t what)
     if (isUpdating() || !m_loaded)
         return;
     m_changes |= what;
-    CQorDeviceFormView::SetModified(true);
+    // Modified while a field differs from what was read.
+    ownControlChanged();
+    if (!isModified())
+        m_changes = 0;
     BuildChart();
 }
 
