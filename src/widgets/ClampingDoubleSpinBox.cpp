@@ -26,6 +26,7 @@ bool numberLike(const QString& text)
 CClampingDoubleSpinBox::CClampingDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_refused = false; });
 }
 
 std::optional<double> CClampingDoubleSpinBox::typedNumber() const
@@ -50,10 +51,8 @@ QValidator::State CClampingDoubleSpinBox::validate(QString& input, int& pos) con
     const QString text = spinBoxNumber(input, prefix(), suffix());
     if (text.isEmpty())
         return QValidator::Intermediate;
-    if (!numberLike(text))
-        return QValidator::Invalid;
     const auto v = numberIn(text);
-    // Out of range, too many decimals or no number yet: taken while typing,
+    // Out of range, too many decimals or no number: taken while typing,
     // held or refused when the field is left.
     if (!v || *v < minimum() || *v > maximum())
         return QValidator::Intermediate;
@@ -76,29 +75,39 @@ void CClampingDoubleSpinBox::fixup(QString& input) const
     input = textFromValue(std::clamp(std::round(*typed * scale) / scale, minimum(), maximum()));
 }
 
-bool CClampingDoubleSpinBox::refuseNoNumber()
+bool CClampingDoubleSpinBox::refuseNoNumber(bool quietOnce)
 {
     const QString text = spinBoxNumber(lineEdit()->text(), prefix(), suffix());
     if (m_telling || text.isEmpty() || typedNumber())
-        return true;
+        return false;
     m_telling = true;
-    lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
-    widgets::tellNoNumber(false);
+    if (!(quietOnce && m_refused))
+        widgets::tellNoNumber(false);
     setFocus();
     selectAll();
+    m_refused = !quietOnce;
     m_telling = false;
-    return false;
+    return true;
 }
 
 void CClampingDoubleSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    refuseNoNumber();
+    // Another window in front (the message itself, a menu) leaves the text
+    // as it is; leaving the field refuses text that is no number.
+    const bool away =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (away || m_telling) {
+        if (!spinBoxNumber(lineEdit()->text(), prefix(), suffix()).isEmpty() && !typedNumber())
+            return;
+    } else if (refuseNoNumber()) {
+        return;
+    }
     QDoubleSpinBox::focusOutEvent(event);
 }
 
 void CClampingDoubleSpinBox::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !refuseNoNumber()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && refuseNoNumber()) {
         event->accept();
         return;
     }
