@@ -103,6 +103,9 @@ CAcclimationFormView::CAcclimationFormView(QWidget* parent) : CQorDeviceFormView
             if (isUpdating() || !m_loaded)
                 return;
             if (e->value() < 0 || e->value() > 100) {
+                // What was typed is the user's change before it is held:
+                // the held value is not taken for what the device holds.
+                change(PercentsChanged);
                 CUpdate guard(m_updating);
                 e->setValue(std::clamp(e->value(), 0, 100));
             }

@@ -149,8 +149,12 @@ CLightscenesFormView::CLightscenesFormView(QWidget* parent) : CQorDeviceFormView
     watchOwnControl(m_grid);
     connect(m_duration, &QSpinBox::valueChanged, this, [this] { controlChanged(DurationChanged); });
     connect(m_duration, &QSpinBox::editingFinished, this, [this] {
-        CUpdate guard(m_updating);
-        m_duration->setValue(std::clamp(m_duration->value(), 0, kMostMinutes));
+        {
+            CUpdate guard(m_updating);
+            m_duration->setValue(std::clamp(m_duration->value(), 0, kMostMinutes));
+        }
+        // Held back to what was read, it is no change.
+        controlChanged(DurationChanged);
     });
     connect(m_fade, &QSpinBox::editingFinished, this,
             [this] { m_fade->setValue(std::clamp(m_fade->value(), 0, kMostFade)); });
