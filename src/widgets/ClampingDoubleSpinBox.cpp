@@ -3,7 +3,6 @@
 #include "widgets/ClampingSpinBox.h"
 #include "widgets/NumberText.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -23,10 +22,12 @@ bool numberLike(const QString& text)
 
 } // namespace
 
-CClampingDoubleSpinBox::CClampingDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+CClampingDoubleSpinBox::CClampingDoubleSpinBox(QWidget* parent)
+    : QDoubleSpinBox(parent), m_refusal(*this, *lineEdit(), false, [this] {
+          return !spinBoxNumber(lineEdit()->text(), prefix(), suffix()).isEmpty() && !typedNumber();
+      })
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_refused = false; });
 }
 
 std::optional<double> CClampingDoubleSpinBox::typedNumber() const
@@ -77,39 +78,17 @@ void CClampingDoubleSpinBox::fixup(QString& input) const
 
 bool CClampingDoubleSpinBox::refuseNoNumber(bool quietOnce)
 {
-    const QString text = spinBoxNumber(lineEdit()->text(), prefix(), suffix());
-    if (m_telling || text.isEmpty() || typedNumber())
-        return false;
-    m_telling = true;
-    if (!(quietOnce && m_refused))
-        widgets::tellNoNumber(false);
-    setFocus();
-    selectAll();
-    m_refused = !quietOnce;
-    m_telling = false;
-    return true;
+    return m_refusal.refuse(quietOnce);
 }
 
 void CClampingDoubleSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    // Another window in front (the message itself, a menu) leaves the text
-    // as it is; leaving the field refuses text that is no number.
-    const bool away =
-        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-    if (away || m_telling) {
-        if (!spinBoxNumber(lineEdit()->text(), prefix(), suffix()).isEmpty() && !typedNumber())
-            return;
-    } else if (refuseNoNumber()) {
-        return;
-    }
-    QDoubleSpinBox::focusOutEvent(event);
+    if (!m_refusal.keepsText(*event))
+        QDoubleSpinBox::focusOutEvent(event);
 }
 
 void CClampingDoubleSpinBox::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && refuseNoNumber()) {
-        event->accept();
-        return;
-    }
-    QDoubleSpinBox::keyPressEvent(event);
+    if (!m_refusal.refusesKey(*event))
+        QDoubleSpinBox::keyPressEvent(event);
 }

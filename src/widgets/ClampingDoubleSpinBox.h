@@ -6,6 +6,8 @@
 // point separates the decimals) is refused with the usual message: the text
 // stays for the user to mend and the field keeps the focus.
 
+#include "widgets/SpinBoxRefusal.h"
+
 #include <QDoubleSpinBox>
 
 #include <optional>
@@ -32,6 +34,5 @@ protected:
 private:
     [[nodiscard]] std::optional<double> numberIn(const QString& text) const;
 
-    bool m_telling = false;
-    bool m_refused = false; // the text was refused and not typed into since
+    widgets::SpinBoxRefusal m_refusal;
 };

@@ -1,10 +1,7 @@
 #include "widgets/ClampingSpinBox.h"
 
 #include "widgets/ClampingDoubleSpinBox.h"
-#include "widgets/NumberText.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -29,10 +26,12 @@ bool refuseSpinBoxText(QAbstractSpinBox& box)
     return false;
 }
 
-CClampingSpinBox::CClampingSpinBox(QWidget* parent) : QSpinBox(parent)
+CClampingSpinBox::CClampingSpinBox(QWidget* parent)
+    : QSpinBox(parent), m_refusal(*this, *lineEdit(), true, [this] {
+          return !spinBoxNumber(lineEdit()->text(), prefix(), suffix()).isEmpty() && !typedNumber();
+      })
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_refused = false; });
 }
 
 CClampingSpinBox::CClampingSpinBox(int low, int high, QWidget* parent) : CClampingSpinBox(parent)
@@ -83,41 +82,19 @@ void CClampingSpinBox::fixup(QString& input) const
 
 bool CClampingSpinBox::refuseNoNumber(bool quietOnce)
 {
-    const QString text = spinBoxNumber(lineEdit()->text(), prefix(), suffix());
-    if (m_telling || text.isEmpty() || typedNumber())
-        return false;
-    m_telling = true;
-    if (!(quietOnce && m_refused))
-        widgets::tellNoNumber(true);
-    setFocus();
-    selectAll();
-    m_refused = !quietOnce;
-    m_telling = false;
-    return true;
+    return m_refusal.refuse(quietOnce);
 }
 
 void CClampingSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    // Another window in front (the message itself, a menu) leaves the text
-    // as it is; leaving the field refuses text that is no number.
-    const bool away =
-        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-    if (away || m_telling) {
-        if (!spinBoxNumber(lineEdit()->text(), prefix(), suffix()).isEmpty() && !typedNumber())
-            return;
-    } else if (refuseNoNumber()) {
-        return;
-    }
-    QSpinBox::focusOutEvent(event);
+    if (!m_refusal.keepsText(*event))
+        QSpinBox::focusOutEvent(event);
 }
 
 void CClampingSpinBox::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && refuseNoNumber()) {
-        event->accept();
-        return;
-    }
-    QSpinBox::keyPressEvent(event);
+    if (!m_refusal.refusesKey(*event))
+        QSpinBox::keyPressEvent(event);
 }
 
 void CClampingSpinBox::setStepRange(int low, int high)

@@ -7,6 +7,8 @@
 // refused then with the usual message; it stays for the user to mend and the
 // field keeps the focus.
 
+#include "widgets/SpinBoxRefusal.h"
+
 #include <QSpinBox>
 
 #include <optional>
@@ -54,6 +56,5 @@ private:
 
     // Without a step range of their own the arrows use the whole range.
     std::optional<std::pair<int, int>> m_stepRange;
-    bool m_telling = false;
-    bool m_refused = false; // the text was refused and not typed into since
+    widgets::SpinBoxRefusal m_refusal;
 };
