@@ -10,6 +10,7 @@
 // while typing, a line edit with a number validator) fails the sweep.
 
 #include "controllers/PageHarness.h"
+#include "DemonstrationPages.h"
 #include "SimulatedDevices.h"
 #include "support/DialogDriver.h"
 #include "support/ScopedLocale.h"
@@ -709,25 +710,11 @@ TEST_P(RangedFieldSweep, TakesWhatIsTypedAndShowsTheNearestLimit)
     const test::ScopedLocale locale(param.english != 0 ? test::ScopedLocale::english()
                                                        : test::ScopedLocale::german());
     test::PageHarness harness;
-    RegisterPages(harness.app().pages());
-    harness.showNavigation();
-    ASSERT_TRUE(harness.open(shard.device.simulated, shard.device.family, {QStringLiteral("--aquarium")}))
-        << harness.simulator().error().toStdString();
+    ASSERT_TRUE(test::openDemonstration(harness, shard.device));
     QWidget* window = harness.window();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    CNavTreeCtrl* tree = harness.tree();
-    QList<QTreeWidgetItem*> items;
-    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
-        if (CNavTreeCtrl::itemKey(*it) != 0)
-            items.append(*it);
+    const QList<QTreeWidgetItem*> items = test::pageItems(*harness.tree());
     CQorDeviceDoc* doc = harness.document();
-    const auto settled = [&] {
-        const auto views = doc->views();
-        return std::none_of(views.begin(), views.end(), [](const CQorDeviceFormView* v) {
-            return v->writePending() || v->fullRefreshPending() || v->refreshPending();
-        });
-    };
+    const auto settled = [doc] { return test::pagesSettled(*doc); };
     Sweep sweep(harness);
     int fields = 0;
     for (int i = shard.shard; i < items.size(); i += shard.of) {
