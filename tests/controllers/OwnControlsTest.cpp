@@ -6,6 +6,7 @@
 
 #include "controllers/feeding/FeedPauseFormView.h"
 #include "controllers/filterpump/EheimFormView.h"
+#include "controllers/level/Level513FormView.h"
 #include "controllers/maintenance/Maintenance505FormView.h"
 #include "controllers/pumps/Pump611FormView.h"
 #include "controllers/pumps/VantorixMiniPumpFormView.h"
@@ -227,6 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FeederCapacity", "vantorix4", model::Family::Vantorix4, 291,
              [] { return new CFeedPauseFormView; },
              [](CQorDeviceFormView& p) { return cellOf(p, "feeders", 1); }},
+        Case{"LevelInputReaction", "vantorix4", model::Family::Vantorix4, 284,
+             [] { return new CLevel513FormView; },
+             [](CQorDeviceFormView& p) { return cellOf(p, "levelInputs", 1); }},
         Case{"IlluminationOption", "vantorix4", model::Family::Vantorix4, 272,
              [] { return new CVantorix4IlluminationFormView; },
              [](CQorDeviceFormView& p) {
