@@ -3,7 +3,6 @@
 #include "widgets/ClampingSpinBox.h"
 #include "widgets/NumberText.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -23,7 +22,10 @@ bool numberLike(const QString& text)
 
 } // namespace
 
-CClampingDoubleSpinBox::CClampingDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+CClampingDoubleSpinBox::CClampingDoubleSpinBox(QWidget* parent)
+    : QDoubleSpinBox(parent), m_refusal(*this, *lineEdit(), false, [this] {
+          return !spinBoxNumber(lineEdit()->text(), prefix(), suffix()).isEmpty() && !typedNumber();
+      })
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
@@ -50,10 +52,8 @@ QValidator::State CClampingDoubleSpinBox::validate(QString& input, int& pos) con
     const QString text = spinBoxNumber(input, prefix(), suffix());
     if (text.isEmpty())
         return QValidator::Intermediate;
-    if (!numberLike(text))
-        return QValidator::Invalid;
     const auto v = numberIn(text);
-    // Out of range, too many decimals or no number yet: taken while typing,
+    // Out of range, too many decimals or no number: taken while typing,
     // held or refused when the field is left.
     if (!v || *v < minimum() || *v > maximum())
         return QValidator::Intermediate;
@@ -76,31 +76,19 @@ void CClampingDoubleSpinBox::fixup(QString& input) const
     input = textFromValue(std::clamp(std::round(*typed * scale) / scale, minimum(), maximum()));
 }
 
-bool CClampingDoubleSpinBox::refuseNoNumber()
+bool CClampingDoubleSpinBox::refuseNoNumber(bool quietOnce)
 {
-    const QString text = spinBoxNumber(lineEdit()->text(), prefix(), suffix());
-    if (m_telling || text.isEmpty() || typedNumber())
-        return true;
-    m_telling = true;
-    lineEdit()->setText(prefix() + textFromValue(value()) + suffix());
-    widgets::tellNoNumber(false);
-    setFocus();
-    selectAll();
-    m_telling = false;
-    return false;
+    return m_refusal.refuse(quietOnce);
 }
 
 void CClampingDoubleSpinBox::focusOutEvent(QFocusEvent* event)
 {
-    refuseNoNumber();
-    QDoubleSpinBox::focusOutEvent(event);
+    if (!m_refusal.keepsText(*event))
+        QDoubleSpinBox::focusOutEvent(event);
 }
 
 void CClampingDoubleSpinBox::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !refuseNoNumber()) {
-        event->accept();
-        return;
-    }
-    QDoubleSpinBox::keyPressEvent(event);
+    if (!m_refusal.refusesKey(*event))
+        QDoubleSpinBox::keyPressEvent(event);
 }

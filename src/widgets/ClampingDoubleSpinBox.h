@@ -1,10 +1,12 @@
 #pragma once
 
-// A spin box for a number with decimals that lets the user type any number
-// and holds it within its range when the field is left or Enter is pressed.
-// Text that is no number in the user's notation ("0,40" where the point
-// separates the decimals) is refused with the usual message: the field shows
-// its previous value again and keeps the focus.
+// A spin box for a number with decimals that lets the user type anything and
+// holds a number within its range when the field is left or Enter is pressed.
+// Text that is no number in the user's notation (letters, "0,40" where the
+// point separates the decimals) is refused with the usual message: the text
+// stays for the user to mend and the field keeps the focus.
+
+#include "widgets/SpinBoxRefusal.h"
 
 #include <QDoubleSpinBox>
 
@@ -19,6 +21,9 @@ public:
     // The number the text stands for, without prefix and unit, read with the
     // user's decimal separator; nothing when it is no number.
     [[nodiscard]] std::optional<double> typedNumber() const;
+    // True when the text is no number: the user is told (unless `quietOnce`
+    // and the text was refused already), the text stays and the box keeps the focus.
+    bool refuseNoNumber(bool quietOnce = false);
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
@@ -27,10 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // True when the text may be taken; false after telling the user it is
-    // no number and showing the previous value again.
-    bool refuseNoNumber();
     [[nodiscard]] std::optional<double> numberIn(const QString& text) const;
 
-    bool m_telling = false;
+    widgets::SpinBoxRefusal m_refusal;
 };

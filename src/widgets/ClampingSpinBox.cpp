@@ -1,6 +1,11 @@
 #include "widgets/ClampingSpinBox.h"
 
+#include "widgets/ClampingDoubleSpinBox.h"
+
+#include <QLineEdit>
+
 #include <algorithm>
+#include <limits>
 
 QString spinBoxNumber(const QString& input, const QString& prefix, const QString& suffix)
 {
@@ -12,7 +17,19 @@ QString spinBoxNumber(const QString& input, const QString& prefix, const QString
     return text.trimmed();
 }
 
-CClampingSpinBox::CClampingSpinBox(QWidget* parent) : QSpinBox(parent)
+bool refuseSpinBoxText(QAbstractSpinBox& box)
+{
+    if (auto* spin = dynamic_cast<CClampingSpinBox*>(&box))
+        return spin->refuseNoNumber(true);
+    if (auto* dspin = dynamic_cast<CClampingDoubleSpinBox*>(&box))
+        return dspin->refuseNoNumber(true);
+    return false;
+}
+
+CClampingSpinBox::CClampingSpinBox(QWidget* parent)
+    : QSpinBox(parent), m_refusal(*this, *lineEdit(), true, [this] {
+          return !spinBoxNumber(lineEdit()->text(), prefix(), suffix()).isEmpty() && !typedNumber();
+      })
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
@@ -22,31 +39,62 @@ CClampingSpinBox::CClampingSpinBox(int low, int high, QWidget* parent) : CClampi
     setRange(low, high);
 }
 
+std::optional<qlonglong> CClampingSpinBox::typedNumber() const
+{
+    const QString text = spinBoxNumber(lineEdit()->text(), prefix(), suffix());
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (ok)
+        return v;
+    // More digits than any number holds: beyond every limit.
+    const QStringView digits =
+        text.startsWith(u'-') || text.startsWith(u'+') ? QStringView(text).mid(1) : QStringView(text);
+    if (!digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return text.startsWith(u'-') ? std::numeric_limits<qlonglong>::min()
+                                     : std::numeric_limits<qlonglong>::max();
+    return std::nullopt;
+}
+
 QValidator::State CClampingSpinBox::validate(QString& input, int& pos) const
 {
+    // Typing is not restricted: a number out of range is held, and text that
+    // is no number refused, when the field is left.
     const QValidator::State state = QSpinBox::validate(input, pos);
-    if (state != QValidator::Invalid)
-        return state;
-    // Digits that are out of range are allowed while typing; fixup holds them.
-    const QString text = spinBoxNumber(input, prefix(), suffix());
-    if (text.isEmpty() || text.size() > 9)
-        return state;
-    for (QChar c : text) {
-        if (!c.isDigit() && c != QLatin1Char('-'))
-            return state;
-    }
-    return QValidator::Intermediate;
+    return state == QValidator::Invalid ? QValidator::Intermediate : state;
 }
 
 void CClampingSpinBox::fixup(QString& input) const
 {
     bool ok = false;
-    const qlonglong v = spinBoxNumber(input, prefix(), suffix()).toLongLong(&ok);
+    qlonglong v = spinBoxNumber(input, prefix(), suffix()).toLongLong(&ok);
     if (!ok) {
-        input = QString::number(value());
-        return;
+        // Only a number of too many digits comes here: the box refuses any other text first.
+        const QString text = spinBoxNumber(input, prefix(), suffix());
+        if (text.isEmpty() || !std::all_of(text.begin() + (text.startsWith(u'-') ? 1 : 0), text.end(),
+                                           [](QChar c) { return c.isDigit(); })) {
+            input = QString::number(value());
+            return;
+        }
+        v = text.startsWith(u'-') ? minimum() : maximum();
     }
     input = QString::number(std::clamp<qlonglong>(v, minimum(), maximum()));
+}
+
+bool CClampingSpinBox::refuseNoNumber(bool quietOnce)
+{
+    return m_refusal.refuse(quietOnce);
+}
+
+void CClampingSpinBox::focusOutEvent(QFocusEvent* event)
+{
+    if (!m_refusal.keepsText(*event))
+        QSpinBox::focusOutEvent(event);
+}
+
+void CClampingSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_refusal.refusesKey(*event))
+        QSpinBox::keyPressEvent(event);
 }
 
 void CClampingSpinBox::setStepRange(int low, int high)

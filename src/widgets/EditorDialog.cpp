@@ -1,5 +1,6 @@
 #include "widgets/EditorDialog.h"
 
+#include "widgets/ClampingSpinBox.h"
 #include "widgets/NumberText.h"
 
 #include "widgets/TabOrder.h"
@@ -127,7 +128,12 @@ void CEditorDialog::accept()
 {
     // A spin box or time field takes typed text as its value when it loses
     // the focus or takes Enter. OK by its shortcut (Alt+O) leaves the focus
-    // where it is, so the typed text is taken here, as leaving the field would.
+    // where it is, so the typed text is taken here, as leaving the field would;
+    // text that is no number is refused first, and the dialog stays open on it.
+    for (QAbstractSpinBox* spin : findChildren<QAbstractSpinBox*>()) {
+        if (spin->isVisible() && spin->isEnabled() && refuseSpinBoxText(*spin))
+            return;
+    }
     for (QAbstractSpinBox* spin : findChildren<QAbstractSpinBox*>())
         spin->interpretText();
     // Text that is no number is refused, and the dialog stays open on it.

@@ -3,6 +3,7 @@
 // With NEREVO_PAGE_SHOTS naming a folder, a picture of each page is saved there.
 
 #include "controllers/PageHarness.h"
+#include "DemonstrationPages.h"
 #include "OpeningSize.h"
 #include "SimulatedDevices.h"
 #include "support/DialogDriver.h"
@@ -269,26 +270,13 @@ TEST_P(UserPlace, SaveAndRefreshLeaveTheUserOnTheirPageAndField)
     const test::PageShard shard = GetParam();
     const QSize opening = test::openingPageAreaSize();
     test::PageHarness harness;
-    RegisterPages(harness.app().pages());
-    harness.showNavigation(opening);
-    ASSERT_TRUE(harness.open(shard.device.simulated, shard.device.family, {QStringLiteral("--aquarium")}));
-    QWidget* window = harness.window();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(test::openDemonstration(harness, shard.device, opening));
     const test::ModalCloser closer;
     CNavTreeCtrl* tree = harness.tree();
     QMdiArea* area = harness.app().pageArea();
-    QList<QTreeWidgetItem*> items;
-    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
-        if (CNavTreeCtrl::itemKey(*it) != 0)
-            items.append(*it);
+    const QList<QTreeWidgetItem*> items = test::pageItems(*tree);
     CQorDeviceDoc* doc = harness.document();
-    const auto settled = [&] {
-        const auto views = doc->views();
-        return std::none_of(views.begin(), views.end(), [](const CQorDeviceFormView* v) {
-            return v->writePending() || v->fullRefreshPending() || v->refreshPending();
-        });
-    };
+    const auto settled = [doc] { return test::pagesSettled(*doc); };
     for (int i = shard.shard; i < items.size(); i += shard.of) {
         QTreeWidgetItem* item = items[i];
         SCOPED_TRACE(item->text(0).toStdString());

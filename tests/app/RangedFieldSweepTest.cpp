@@ -10,6 +10,7 @@
 // while typing, a line edit with a number validator) fails the sweep.
 
 #include "controllers/PageHarness.h"
+#include "DemonstrationPages.h"
 #include "SimulatedDevices.h"
 #include "support/DialogDriver.h"
 #include "support/ScopedLocale.h"
@@ -383,6 +384,34 @@ public:
             fault(where, QStringLiteral("\"x\" leaves \"%1\", not \"%2\"").arg(after, before));
     }
 
+    // Types letters into the field and leaves it by Tab: they are refused
+    // with the usual message. A line edit shows what it had again; a spin
+    // box keeps the text and the focus for the user to mend, which the
+    // sweep then does.
+    void letters(const Ranged& f, const QString& where)
+    {
+        if (!f.widget || !usable(f.widget))
+            return;
+        const QString before = shownText(f.widget);
+        const std::size_t asked = m_harness.prompt().messages().size();
+        f.widget->setFocus(Qt::TabFocusReason);
+        typeInto(f.widget, QStringLiteral("x"));
+        expectKept(where, QStringLiteral("x"), Hold::OnLeaving, lineOf(f.widget)->text());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (qobject_cast<QAbstractSpinBox*>(f.widget) == nullptr) {
+            expectRefused(where, asked, before, shownText(f.widget));
+            return;
+        }
+        const QString kept = lineOf(f.widget)->text();
+        expectRefused(where, asked, QStringLiteral("x"), kept.contains(u'x') ? QStringLiteral("x") : kept);
+        if (QApplication::focusWidget() != lineOf(f.widget) && QApplication::focusWidget() != f.widget)
+            fault(where, QStringLiteral("the field refusing \"x\" does not keep the focus"));
+        typeInto(f.widget, before);
+        QTest::keyClick(f.widget, Qt::Key_Tab);
+        if (shownText(f.widget) != before)
+            fault(where, QStringLiteral("mended to %1, it shows \"%2\"").arg(before, shownText(f.widget)));
+    }
+
     // The limits the sweep expects of a field: the table's, or else its own.
     static std::pair<Limits, Hold> expectedOf(const QWidget* window, const QString& name, const Limits& own)
     {
@@ -413,15 +442,8 @@ public:
             expectQuiet(where, text, asked);
             byEnter = !byEnter;
         }
-        // A line edit takes letters too, and refuses them when it is left.
-        if (f.widget && usable(f.widget) && qobject_cast<QAbstractSpinBox*>(f.widget) == nullptr) {
-            const QString before = shownText(f.widget);
-            const std::size_t asked = m_harness.prompt().messages().size();
-            f.widget->setFocus(Qt::TabFocusReason);
-            typeInto(f.widget, QStringLiteral("x"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            expectRefused(where, asked, before, shownText(f.widget));
-        }
+        // Letters are typed too, and refused when the field is left.
+        letters(f, where);
         const Fixed* fixed = fixedEntry(&page, f.name);
         if (hold != Hold::Against && (fixed == nullptr || fixed->kept == Kept::ByTheDevice))
             m_held.push_back({f.widget, where, expected.high});
@@ -562,6 +584,8 @@ public:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 expectShown(at, QStringLiteral("Tab"), v, expected, hold, shownText(f.widget));
             }
+            if (qobject_cast<QAbstractSpinBox*>(f.widget) != nullptr)
+                letters(f, at);
             stored.emplace_back(f.name,
                                 all && hold != Hold::Against ? std::optional(expected.high) : std::nullopt);
         }
@@ -686,25 +710,11 @@ TEST_P(RangedFieldSweep, TakesWhatIsTypedAndShowsTheNearestLimit)
     const test::ScopedLocale locale(param.english != 0 ? test::ScopedLocale::english()
                                                        : test::ScopedLocale::german());
     test::PageHarness harness;
-    RegisterPages(harness.app().pages());
-    harness.showNavigation();
-    ASSERT_TRUE(harness.open(shard.device.simulated, shard.device.family, {QStringLiteral("--aquarium")}))
-        << harness.simulator().error().toStdString();
+    ASSERT_TRUE(test::openDemonstration(harness, shard.device));
     QWidget* window = harness.window();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    CNavTreeCtrl* tree = harness.tree();
-    QList<QTreeWidgetItem*> items;
-    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
-        if (CNavTreeCtrl::itemKey(*it) != 0)
-            items.append(*it);
+    const QList<QTreeWidgetItem*> items = test::pageItems(*harness.tree());
     CQorDeviceDoc* doc = harness.document();
-    const auto settled = [&] {
-        const auto views = doc->views();
-        return std::none_of(views.begin(), views.end(), [](const CQorDeviceFormView* v) {
-            return v->writePending() || v->fullRefreshPending() || v->refreshPending();
-        });
-    };
+    const auto settled = [doc] { return test::pagesSettled(*doc); };
     Sweep sweep(harness);
     int fields = 0;
     for (int i = shard.shard; i < items.size(); i += shard.of) {

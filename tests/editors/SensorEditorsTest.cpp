@@ -120,6 +120,30 @@ TEST(EditTempCal, HandsBackTheCountsOnlyOnOk)
     EXPECT_EQ(b, 480);
 }
 
+TEST(EditTempCal, RefusesACountThatIsNoPositiveWholeNumber)
+{
+    for (const char* typed : {"4a0", "-5", "1,5"}) {
+        SCOPED_TRACE(typed);
+        platform::ScriptedPrompt prompt;
+        platform::ScopedPrompt scope{prompt};
+        int a = 12345, b = 23456;
+        CEditTempCal d(nullptr, a, b);
+        d.show();
+        retype(d.Count1Edit(), QString::fromLatin1(typed));
+        EXPECT_EQ(d.Count1Edit()->text(), QString::fromLatin1(typed)) << "every keystroke is taken";
+        ok(d);
+        ASSERT_EQ(prompt.messages().size(), 1U);
+        EXPECT_EQ(prompt.messages().front().text, "Geben Sie eine positive ganze Zahl ein.");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.Count1Edit()->text(), QString::fromLatin1(typed)) << "the text stays to be mended";
+        EXPECT_EQ(a, 12345);
+        retype(d.Count1Edit(), "410");
+        ok(d);
+        EXPECT_EQ(a, 410);
+        EXPECT_EQ(b, 23456);
+    }
+}
+
 TEST(CalibrationRun, ProgressFollowsTheDeviationBelowTheTolerance)
 {
     EXPECT_EQ(CCalibrationRun::progressFrom(160, 2, 128), 44) << "the tester's electrode reports sixteenths";

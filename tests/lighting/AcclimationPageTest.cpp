@@ -62,7 +62,14 @@ TEST(AcclimationPage, PercentsAreHeldAndTheChartShowsTrueDates)
     QTest::keyClicks(end, "150");
     QTest::keyClick(end, Qt::Key_Tab);
     EXPECT_EQ(end->value(), 100);
-    EXPECT_EQ(s.save(), QStringList{QStringLiteral("W 1960 %1").arg(100 << 8 | 40)});
+    // Held at 100, the end is what the device holds: nothing to write.
+    EXPECT_FALSE(s.page->isModified());
+    EXPECT_TRUE(s.save().isEmpty());
+    end->setFocus();
+    end->selectAll();
+    QTest::keyClicks(end, "90");
+    QTest::keyClick(end, Qt::Key_Tab);
+    EXPECT_EQ(s.save(), QStringList{QStringLiteral("W 1960 %1").arg(90 << 8 | 40)});
 
     // 1 January 2000 is day 36526 after 30 December 1899, which the date labels count from.
     EXPECT_EQ(CAcclimationFormView::chartDay(0), 36526);

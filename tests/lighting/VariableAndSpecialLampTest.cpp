@@ -42,7 +42,7 @@ TEST(VariableIlluminationPage, EachDayFollowsItsChannel)
     // The user picks 16 for Sunday.
     const QPoint at = grid->visualRect(grid->model()->index(0, 7)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_TRUE(s.page->isModified()) << "a click on a row is enough for the save to write every assignment";
+    EXPECT_FALSE(s.page->isModified()) << "choosing a row changes nothing";
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QComboBox* box = nullptr;
     for (auto* child : grid->viewport()->findChildren<QComboBox*>())
@@ -116,8 +116,18 @@ TEST(VariableIlluminationPage, ARefusedAssignmentIsToldAndStaysToSave)
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 283, {"--fault", "refuse=849"}));
     widgets::CGridListCtrlEx* grid = s.page->grid();
     ASSERT_GE(grid->rowCount(), 2);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      grid->visualRect(grid->model()->index(0, 1)).center());
+    // Another channel for Monday.
+    const QPoint at = grid->visualRect(grid->model()->index(0, 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QComboBox* box = nullptr;
+    for (auto* child : grid->viewport()->findChildren<QComboBox*>())
+        if (child->isVisible())
+            box = child;
+    ASSERT_NE(box, nullptr);
+    box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
     ASSERT_TRUE(s.page->isModified());
     s.harness.prompt().clear();
     const QStringList writes = s.save();

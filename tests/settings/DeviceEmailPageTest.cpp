@@ -14,6 +14,7 @@
 #include "widgets/IpAddressEdit.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -173,6 +174,18 @@ TEST(DeviceEmailPage, OnlyChangedAccountFieldsAreWritten)
     p.click(p.page->nameChoice());
     p.type(p.page->serverName(), QStringLiteral("mail.example.de"));
     EXPECT_EQ(p.save(), (QStringList{"B 4030 " + hex("mail.example.de"), "W 4031 0"}));
+
+    // Letters are typed, and refused when the port is left: it shows what
+    // it had again, and nothing is sent.
+    const std::size_t told = p.harness.prompt().messages().size();
+    p.type(p.page->port(), QStringLiteral("2x5"));
+    QApplication::processEvents(); // told once the field is left
+    EXPECT_EQ(p.page->port()->text(), QStringLiteral("25"));
+    ASSERT_EQ(p.harness.prompt().messages().size(), told + 1);
+    EXPECT_EQ(p.harness.prompt().messages().back().text,
+              QStringLiteral("Geben Sie eine positive ganze Zahl ein."));
+    EXPECT_FALSE(p.page->isModified());
+    EXPECT_TRUE(p.save().isEmpty());
 
     // A port beyond 16 bits is refused, and nothing is sent.
     p.type(p.page->port(), QStringLiteral("70000"));

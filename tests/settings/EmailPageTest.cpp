@@ -146,6 +146,17 @@ TEST(PcEmailPage, TheAccountIsTakenWhenAnEditLosesTheFocus)
     EXPECT_EQ(s.port, 25) << "a port beyond 16 bits is refused";
     EXPECT_EQ(p.page->port()->text(), QStringLiteral("25"));
     ASSERT_EQ(p.harness.prompt().messages().size(), 1U);
+    // Letters are typed, and refused when the port is left.
+    p.page->port()->setFocus();
+    QTest::keyClick(p.page->port(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(p.page->port(), QStringLiteral("2x5"));
+    EXPECT_EQ(p.page->port()->text(), QStringLiteral("2x5"));
+    p.page->server()->setFocus();
+    EXPECT_EQ(s.port, 25);
+    EXPECT_EQ(p.page->port()->text(), QStringLiteral("25"));
+    ASSERT_EQ(p.harness.prompt().messages().size(), 2U);
+    EXPECT_EQ(p.harness.prompt().messages().back().text,
+              QStringLiteral("Geben Sie eine positive ganze Zahl ein."));
 
     // "Standard" has nothing to do while the port is the standard one.
     EXPECT_FALSE(p.page->standardPort()->isEnabled());

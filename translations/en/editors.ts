@@ -1152,6 +1152,10 @@ Now touch each key firmly for about 2 s!</translation>
         <source>ADC2</source>
         <translation>ADC2</translation>
     </message>
+    <message>
+        <source>Geben Sie eine positive ganze Zahl ein.</source>
+        <translation>Enter a positive whole number.</translation>
+    </message>
 </context>
 <context>
     <name>CEditVorTechMode</name>

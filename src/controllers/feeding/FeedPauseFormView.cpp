@@ -247,6 +247,32 @@ model::Parameter CFeedPauseFormView::at(int generic, model::Block block, int ind
 void CFeedPauseFormView::SetModified(bool modified)
 {
     CQorDeviceFormView::SetModified(modified);
+    // Unmodified after a read or a write: the lists hold what the device holds.
+    if (!modified) {
+        m_pausesRead = m_pauseRecords;
+        m_feedersRead = m_feederRecords;
+    }
+}
+
+bool CFeedPauseFormView::pausesDiffer() const
+{
+    return !std::equal(m_pauseRecords.begin(), m_pauseRecords.end(), m_pausesRead.begin(), m_pausesRead.end(),
+                       [](const Pause& a, const Pause& b) {
+                           return a.duration == b.duration && a.word == b.word &&
+                                  a.description == b.description &&
+                                  a.deviceDescription == b.deviceDescription;
+                       });
+}
+
+bool CFeedPauseFormView::feedersDiffer() const
+{
+    // The level and the blocking are live, not settings.
+    return !std::equal(m_feederRecords.begin(), m_feederRecords.end(), m_feedersRead.begin(),
+                       m_feedersRead.end(), [](const Feeder& a, const Feeder& b) {
+                           return a.word == b.word && a.capacity == b.capacity &&
+                                  a.threshold == b.threshold && a.description == b.description &&
+                                  a.deviceDescription == b.deviceDescription;
+                       });
 }
 
 BusCode CFeedPauseFormView::readAll()
@@ -421,8 +447,9 @@ void CFeedPauseFormView::markPauses()
 {
     if (isUpdating())
         return;
-    SetModified(true);
-    form().setFlag(m_pausesChanged);
+    // Modified while a pause differs from what was read.
+    form().setFlag(m_pausesChanged, pausesDiffer());
+    ownControlChanged();
     ShowValues();
 }
 
@@ -458,6 +485,16 @@ void CFeedPauseFormView::onFeederEdited(int row, int column)
     if (row < 0 || row >= count() || isUpdating())
         return;
     Feeder& f = m_feederRecords[static_cast<std::size_t>(row)];
+    if (!takeFeederCell(f, row, column))
+        return;
+    // Modified while a feeder differs from what was read.
+    form().setFlag(m_feedersChanged, feedersDiffer());
+    ownControlChanged();
+    ShowValues();
+}
+
+bool CFeedPauseFormView::takeFeederCell(Feeder& f, int row, int column)
+{
     CUpdate guard(m_updating);
     switch (column) {
     case 1:
@@ -483,11 +520,9 @@ void CFeedPauseFormView::onFeederEdited(int row, int column)
         f.deviceDescription = m_feederList->cellValue(row, 6).toString().left(16);
         break;
     default:
-        return;
+        return false;
     }
-    SetModified(true);
-    form().setFlag(m_feedersChanged);
-    ShowValues();
+    return true;
 }
 
 void CFeedPauseFormView::link(bool on)

@@ -69,6 +69,10 @@ private:
         std::optional<platform::TimePoint> blockedUntil;
     };
 
+    [[nodiscard]] bool pausesDiffer() const;
+    [[nodiscard]] bool feedersDiffer() const;
+    // Takes an edited cell into the feeder; false for a column that is not edited.
+    bool takeFeederCell(Feeder& f, int row, int column);
     void buildControls();
     [[nodiscard]] devlink::BusCode readAll();
     [[nodiscard]] devlink::BusCode writeAll();
@@ -88,6 +92,9 @@ private:
     bool m_deviceDescriptions = false;
     std::array<Pause, kMax> m_pauseRecords{};
     std::array<Feeder, kMax> m_feederRecords{};
+    // What the device holds, to tell a change from one made undone.
+    std::array<Pause, kMax> m_pausesRead{};
+    std::array<Feeder, kMax> m_feedersRead{};
     int m_statusCounter = -1;
     form::FlagId m_pausesChanged;
     form::FlagId m_feedersChanged;

@@ -170,6 +170,8 @@ void CLevel513FormView::SetModified(bool modified)
             e.changed = false;
         for (Input& in : m_inputValues)
             in.changed = false;
+        // Unmodified after a read or a write: the inputs hold what the device holds.
+        m_inputsRead = m_inputValues;
     }
     CQorDeviceFormView::SetModified(modified);
 }
@@ -336,9 +338,15 @@ void CLevel513FormView::onInputEdited(int row, int column)
         in.inverted = m_inputs->cellValue(row, 2).toInt() == 1;
         m_inputs->setCell(row, 2, in.inverted ? tr("Ja") : tr("Nein"), in.inverted ? 1 : 0);
     }
-    in.changed = true;
-    SetModified(true);
-    form().setFlag(m_changed);
+    // Modified while an input or an entry differs from what was read.
+    const Input& read = m_inputsRead[static_cast<std::size_t>(row)];
+    in.changed = in.reaction != read.reaction || in.inverted != read.inverted;
+    const bool changed =
+        std::any_of(m_inputValues.begin(), m_inputValues.end(), [](const Input& i) { return i.changed; }) ||
+        std::any_of(m_entries.begin(), m_entries.end(),
+                    [](const CLevelControlEntry& e) { return e.changed; });
+    form().setFlag(m_changed, changed);
+    ownControlChanged();
 }
 
 void CLevel513FormView::ShowValues()

@@ -83,6 +83,7 @@ private:
     std::array<CLevelControlEntry, kMaxControls> m_entries{};
     std::array<std::uint16_t, kMaxControls> m_controlStates{};
     std::array<Input, kMaxInputs> m_inputValues{};
+    std::array<Input, kMaxInputs> m_inputsRead{}; // what the device holds
     form::FlagId m_changed;
     int m_levelPoll = -1;
     int m_inputPoll = -1;

@@ -123,6 +123,7 @@ CPump611FormView::CPump611FormView(QWidget* parent) : CCurrentPumpFormView(paren
     watchOwnControl(m_nightStart, m_nightStartChanged);
     watchOwnControl(m_nightEnd, m_nightEndChanged);
     watchOwnControl(m_description);
+    watchOwnControl(m_nightActive, m_programsChanged);
     watchOwnControl(m_deviceDescription, m_deviceDescriptionChanged);
     // A pump joins one group only: putting it here takes it out of the others.
     setPumpLists({m_groupPumps, m_otherPumps, m_groupPumps, m_assignmentsChanged, m_pumpsChanged, true});
@@ -170,6 +171,7 @@ void CPump611FormView::buildControls()
     auto* nightForm = new QFormLayout(night);
     nightForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_nightActive = new QCheckBox(tr("aktiv"));
+    m_nightActive->setObjectName(QStringLiteral("nightActive"));
     m_nightStart = new widgets::MinuteOfDayEdit;
     m_nightEnd = new widgets::MinuteOfDayEdit;
     nightForm->addRow(m_nightActive);
@@ -283,8 +285,14 @@ void CPump611FormView::buildControls()
     connect(m_chart, &widgets::CChartPrint::doubleClicked, this, &CPump611FormView::OnChartDoubleClick);
 
     connect(m_nightActive, &QCheckBox::clicked, this, [this] {
-        if (!isUpdating())
-            markProgramsChanged(); // the switch travels in the standard program's word
+        if (isUpdating())
+            return;
+        // The switch travels in the standard program's word: it is written
+        // with the programs while it differs from what was read.
+        ownControlChanged();
+        FillProgramList();
+        FillChart();
+        ShowValues();
     });
     connect(m_nightStart, &widgets::MinuteOfDayEdit::minuteChanged, this,
             [this] { flag(m_nightStartChanged); });

@@ -97,8 +97,17 @@ long roundHalfAway(double v)
 CTimers305FormView::CTimers305FormView(QWidget* parent) : CQorDeviceFormView(parent)
 {
     m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
+    m_recordsChanged = form().newFlag();
+    m_recordsStep->flaggedBy(m_recordsChanged);
     buildControls();
     connectControls();
+    // The fields the timer is written from: a change made undone leaves
+    // nothing to write.
+    for (QCheckBox* box : m_weekdays)
+        watchOwnControl(box, m_recordsChanged);
+    for (QObject* control : std::initializer_list<QObject*>{m_interval, m_startOffset, m_flow, m_amount,
+                                                            m_dosings, m_deviceText, m_programText})
+        watchOwnControl(control, m_recordsChanged);
 }
 
 void CTimers305FormView::buildControls()
@@ -280,10 +289,7 @@ void CTimers305FormView::connectControls()
         holdLimits();
         DrawChart();
     });
-    connect(m_programText, &QLineEdit::textEdited, this, [this] {
-        SetModified(true);
-        form().touch(*m_recordsStep);
-    });
+    connect(m_programText, &QLineEdit::textEdited, this, &CTimers305FormView::ownControlChanged);
     connect(m_deviceText, &QLineEdit::textEdited, this, [this] { mark(DeviceTextChanged); });
 }
 
@@ -333,8 +339,7 @@ void CTimers305FormView::mark(Flag flag)
     if (isUpdating())
         return;
     m_flags[flag] = true;
-    SetModified(true);
-    form().touch(*m_recordsStep);
+    ownControlChanged();
 }
 
 void CTimers305FormView::SetModified(bool modified)

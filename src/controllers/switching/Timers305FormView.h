@@ -69,6 +69,7 @@ private:
     devlink::BusCode readRecords();
     devlink::BusCode writeRecords();
     form::Field* m_recordsStep = nullptr;
+    form::FlagId m_recordsChanged;
     enum Flag
     {
         TimesChanged,

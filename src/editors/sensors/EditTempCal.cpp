@@ -1,7 +1,8 @@
 #include "editors/sensors/EditTempCal.h"
 
+#include "platform/Prompt.h"
+
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -29,8 +30,6 @@ CEditTempCal::CEditTempCal(QWidget* parent, int& count1, int& count2)
     auto* grid = new QGridLayout;
     m_edit1 = new QLineEdit(QString::number(count1), this);
     m_edit2 = new QLineEdit(QString::number(count2), this);
-    for (QLineEdit* e : {m_edit1, m_edit2})
-        e->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), e));
     grid->addWidget(new QLabel(tr("ADC1"), this), 0, 0);
     grid->addWidget(m_edit1, 0, 1);
     grid->addWidget(new QLabel(tr("ADC2"), this), 1, 0);
@@ -42,19 +41,23 @@ CEditTempCal::CEditTempCal(QWidget* parent, int& count1, int& count2)
 
 bool CEditTempCal::validate()
 {
-    // Text that is no number keeps the count the dialog showed.
-    bool ok = false;
-    m_edit1->text().toInt(&ok);
-    if (!ok)
-        m_edit1->setText(QString::number(m_count1));
-    m_edit2->text().toInt(&ok);
-    if (!ok)
-        m_edit2->setText(QString::number(m_count2));
+    // A count that is no positive whole number is refused; the text stays
+    // for the user to mend.
+    for (QLineEdit* e : {m_edit1, m_edit2}) {
+        bool ok = false;
+        const uint v = e->text().trimmed().toUInt(&ok);
+        if (!ok || v > static_cast<uint>(std::numeric_limits<int>::max())) {
+            platform::tell(0, tr("Geben Sie eine positive ganze Zahl ein."), platform::Icon::Error);
+            e->setFocus();
+            e->selectAll();
+            return false;
+        }
+    }
     return true;
 }
 
 void CEditTempCal::store()
 {
-    m_count1 = m_edit1->text().toInt();
-    m_count2 = m_edit2->text().toInt();
+    m_count1 = static_cast<int>(m_edit1->text().trimmed().toUInt());
+    m_count2 = static_cast<int>(m_edit2->text().trimmed().toUInt());
 }

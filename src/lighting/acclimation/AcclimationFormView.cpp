@@ -103,6 +103,9 @@ CAcclimationFormView::CAcclimationFormView(QWidget* parent) : CQorDeviceFormView
             if (isUpdating() || !m_loaded)
                 return;
             if (e->value() < 0 || e->value() > 100) {
+                // What was typed is the user's change before it is held:
+                // the held value is not taken for what the device holds.
+                change(PercentsChanged);
                 CUpdate guard(m_updating);
                 e->setValue(std::clamp(e->value(), 0, 100));
             }
@@ -110,6 +113,11 @@ CAcclimationFormView::CAcclimationFormView(QWidget* parent) : CQorDeviceFormView
         });
     }
     connect(m_activeBox, &QCheckBox::clicked, this, &CAcclimationFormView::onActive);
+    // Every field of the page is the user's: a change made undone leaves
+    // nothing to write.
+    for (QObject* control : std::initializer_list<QObject*>{m_activeBox, m_startEdit, m_endEdit,
+                                                            m_startPercentEdit, m_endPercentEdit})
+        watchOwnControl(control);
 }
 
 void CAcclimationFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
@@ -196,7 +204,10 @@ void CAcclimationFormView::change(std::uint8_t what)
     if (isUpdating() || !m_loaded)
         return;
     m_changes |= what;
-    CQorDeviceFormView::SetModified(true);
+    // Modified while a field differs from what was read.
+    ownControlChanged();
+    if (!isModified())
+        m_changes = 0;
     BuildChart();
 }
 

@@ -382,30 +382,32 @@ void CVantorix4IlluminationFormView::connectControls()
         m_features.writes == WriteScheme::PerPart ? FlagsChanged : SettingsChanged;
     for (QCheckBox* box : {m_rain, m_clouds, m_thunder, m_moon, m_seasonal, m_temperature}) {
         if (box)
-            connect(box, &QCheckBox::clicked, this, [this, optionFlag] { change(optionFlag); });
+            connect(box, &QCheckBox::clicked, this, [this, optionFlag] { controlChanged(optionFlag); });
     }
     if (m_dimmable)
         connect(m_dimmable, &QCheckBox::clicked, this, &CVantorix4IlluminationFormView::onDimmableClicked);
     if (m_copy) {
         connect(m_copy, &QCheckBox::clicked, this, &CVantorix4IlluminationFormView::onCopyClicked);
-        connect(m_source, &QSpinBox::valueChanged, this, [this] { change(SettingsChanged); });
+        connect(m_source, &QSpinBox::valueChanged, this, [this] { controlChanged(SettingsChanged); });
         connect(m_source, &QSpinBox::editingFinished, this, &CVantorix4IlluminationFormView::holdSource);
     }
     if (m_colour)
         connect(m_colour, &QPushButton::clicked, this, &CVantorix4IlluminationFormView::onColour);
     if (m_pcDescription)
-        connect(m_pcDescription, &QLineEdit::textEdited, this, [this] { change(0); });
+        connect(m_pcDescription, &QLineEdit::textEdited, this, [this] { controlChanged(0); });
     if (m_controllerDescription)
-        connect(m_controllerDescription, &QLineEdit::textEdited, this, [this] { change(SettingsChanged); });
+        connect(m_controllerDescription, &QLineEdit::textEdited, this,
+                [this] { controlChanged(SettingsChanged); });
     if (m_burnIn) {
-        connect(m_burnIn, &QSpinBox::valueChanged, this, [this] { change(BurnInChanged); });
+        connect(m_burnIn, &QSpinBox::valueChanged, this, [this] { controlChanged(BurnInChanged); });
         connect(m_burnIn, &QSpinBox::editingFinished, this, &CVantorix4IlluminationFormView::holdBurnIn);
     }
     if (m_cloudShift) {
-        connect(m_cloudShift, &QDoubleSpinBox::valueChanged, this, [this] { change(TimeShiftChanged); });
+        connect(m_cloudShift, &QDoubleSpinBox::valueChanged, this,
+                [this] { controlChanged(TimeShiftChanged); });
         connect(m_cloudShift, &QDoubleSpinBox::editingFinished, this,
                 &CVantorix4IlluminationFormView::holdCloudShift);
-        connect(m_curveShift, &QTimeEdit::timeChanged, this, [this] { change(TimeShiftChanged); });
+        connect(m_curveShift, &QTimeEdit::timeChanged, this, [this] { controlChanged(TimeShiftChanged); });
     }
     if (m_resetHours) {
         connect(m_resetHours, &QPushButton::clicked, this, &CVantorix4IlluminationFormView::onResetHours);
@@ -414,12 +416,25 @@ void CVantorix4IlluminationFormView::connectControls()
     if (m_spectrum && m_features.lightSource == LightSourceSection::Editable) {
         connect(m_spectrum, &QComboBox::activated, this, [this] {
             m_spectrumPicked = true;
-            change(LightSourceChanged);
+            controlChanged(LightSourceChanged);
         });
-        connect(m_efficacy, &QDoubleSpinBox::valueChanged, this, [this] { change(LightSourceChanged); });
+        connect(m_efficacy, &QDoubleSpinBox::valueChanged, this,
+                [this] { controlChanged(LightSourceChanged); });
         connect(m_efficacy, &QDoubleSpinBox::editingFinished, this,
                 &CVantorix4IlluminationFormView::holdEfficacy);
         connect(m_units, &QButtonGroup::idClicked, this, &CVantorix4IlluminationFormView::onUnitClicked);
+    }
+    // The channel's fields that the user sets directly: a change made undone
+    // leaves nothing to write.
+    for (QObject* control : std::initializer_list<QObject*>{
+             m_rain, m_clouds, m_thunder, m_moon, m_seasonal, m_temperature, m_copy, m_source,
+             m_pcDescription, m_controllerDescription, m_burnIn, m_cloudShift, m_curveShift})
+        if (control)
+            watchOwnControl(control);
+    if (m_spectrum && m_features.lightSource == LightSourceSection::Editable) {
+        watchOwnControl(m_spectrum);
+        watchOwnControl(m_efficacy);
+        watchOwnControl(m_units);
     }
 }
 
@@ -658,6 +673,17 @@ void CVantorix4IlluminationFormView::change(std::uint8_t what)
         return;
     m_changes |= what;
     CQorDeviceFormView::SetModified(true);
+}
+
+void CVantorix4IlluminationFormView::controlChanged(std::uint8_t what)
+{
+    if (isUpdating() || !m_loaded)
+        return;
+    m_changes |= what;
+    ownControlChanged();
+    // Nothing differs (a field left as it was): nothing to write.
+    if (!isModified())
+        m_changes = 0;
 }
 
 void CVantorix4IlluminationFormView::programChanged()
@@ -988,7 +1014,7 @@ void CVantorix4IlluminationFormView::onCopyClicked()
     if (isUpdating() || !m_loaded)
         return;
     m_channel.copyCurve = m_copy->isChecked();
-    change(SettingsChanged);
+    controlChanged(SettingsChanged);
     ShowValues();
     BuildChart();
 }
@@ -1112,7 +1138,7 @@ void CVantorix4IlluminationFormView::onUnitClicked(int unit)
         m_efficacy->setValue(unit == 1 ? v / 100.0 : v * 100.0);
     }
     holdEfficacy();
-    change(LightSourceChanged);
+    controlChanged(LightSourceChanged);
 }
 
 void CVantorix4IlluminationFormView::onResetHours()

@@ -91,6 +91,8 @@ private:
     QWidget* buildLightSourceBox();
     void connectControls();
     void change(std::uint8_t what);
+    // A watched control changed: modified while a control differs from what was read.
+    void controlChanged(std::uint8_t what);
     void programChanged();
     void afterEdit();
     void showRecord();

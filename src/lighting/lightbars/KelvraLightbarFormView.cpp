@@ -137,11 +137,19 @@ CKelvraLightbarFormView::CKelvraLightbarFormView(QWidget* parent) : CQorDeviceFo
                 [this, i](int row, int column) { onCellEdited(i, row, column); });
         connect(m_usages[static_cast<std::size_t>(i)], &QButtonGroup::idClicked, this,
                 [this, i](int usage) { onUsage(i, usage); });
-        connect(maximum, &QSpinBox::valueChanged, this, [this, i] { change(i, MaximumChanged, true); });
+        connect(maximum, &QSpinBox::valueChanged, this,
+                [this, i] { controlChanged(i, MaximumChanged, true); });
         connect(maximum, &QSpinBox::editingFinished, this,
                 [maximum] { maximum->setValue(std::clamp(maximum->value(), kLeastMaximum, kMostMaximum)); });
     }
     page->addStretch();
+    // The interfaces' usage, assignments, factors and maximum: a change made
+    // undone leaves nothing to write.
+    for (std::size_t i = 0; i < m_grids.size(); ++i) {
+        for (QObject* control : std::initializer_list<QObject*>{m_grids[i], m_usages[i], m_maximum[i]})
+            if (control)
+                watchOwnControl(control);
+    }
 }
 
 const LightbarInterfaceNumbers& CKelvraLightbarFormView::numbers(int i) const
@@ -184,6 +192,18 @@ void CKelvraLightbarFormView::change(int i, std::uint16_t what, bool evenWhileUp
         return;
     m_changes[static_cast<std::size_t>(i)] |= what;
     CQorDeviceFormView::SetModified(true);
+}
+
+void CKelvraLightbarFormView::controlChanged(int i, std::uint16_t what, bool evenWhileUpdating)
+{
+    if ((isUpdating() && !evenWhileUpdating) || !m_loaded)
+        return;
+    m_changes[static_cast<std::size_t>(i)] |= what;
+    // Modified while a field differs from what was read (a value held while
+    // writing is written with its part, nothing more).
+    ownControlChanged();
+    if (!isModified() && !isUpdating())
+        m_changes = {};
 }
 
 void CKelvraLightbarFormView::SetModified(bool modified)
@@ -346,12 +366,12 @@ void CKelvraLightbarFormView::onCellEdited(int i, int row, int column)
         return;
     if (column == 1 && slot < f.assignment.size()) {
         f.assignment[slot] = static_cast<char>(grid->cellValue(row, 1).toInt());
-        change(i, AssignmentChanged);
+        controlChanged(i, AssignmentChanged);
     } else if (column == 2 && factorColumn(i) && slot < f.factors.size()) {
         // Power factors are 0 to 120 %; a negative entry would wrap in its byte.
         const int v = std::clamp(static_cast<int>(grid->cellValue(row, 2).toDouble()), 0, kMostFactor);
         f.factors[slot] = static_cast<char>(v);
-        change(i, FactorsChanged);
+        controlChanged(i, FactorsChanged);
     }
     buildGrid(i);
 }
@@ -388,7 +408,7 @@ void CKelvraLightbarFormView::onUsage(int i, int usage)
         return;
     f.usage = usage;
     m_unknownUsage[static_cast<std::size_t>(i)]->hide();
-    change(i, UsageChanged);
+    controlChanged(i, UsageChanged);
     ShowValues();
     buildGrid(i);
 }

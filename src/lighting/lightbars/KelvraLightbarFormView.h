@@ -83,6 +83,8 @@ private:
     void showUsage(int i);
     [[nodiscard]] static bool knownUsage(int usage);
     void change(int i, std::uint16_t what, bool evenWhileUpdating = false);
+    // A watched control changed: modified while a control differs from what was read.
+    void controlChanged(int i, std::uint16_t what, bool evenWhileUpdating = false);
 
     const LightbarNumbers* m_numbers = nullptr;
     std::array<Interface, 2> m_interfaces{};

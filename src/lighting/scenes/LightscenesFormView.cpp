@@ -129,22 +129,32 @@ CLightscenesFormView::CLightscenesFormView(QWidget* parent) : CQorDeviceFormView
         m_names.push_back(name);
         grid->addWidget(radio, 0, i + 1);
         grid->addWidget(name, 1, i + 1);
-        connect(name, &QLineEdit::textEdited, this, [this] { change(NamesChanged); });
+        connect(name, &QLineEdit::textEdited, this, [this] { controlChanged(NamesChanged); });
         connect(name, &QLineEdit::editingFinished, this, [this] {
             if (isUpdating() || !m_loaded)
                 return;
             takeNames();
-            change(NamesChanged);
+            controlChanged(NamesChanged);
         });
     }
     page->addWidget(activation);
     page->addStretch();
 
     connect(m_grid, &widgets::CGridListCtrlEx::cellEdited, this, &CLightscenesFormView::onCellEdited);
-    connect(m_duration, &QSpinBox::valueChanged, this, [this] { change(DurationChanged); });
+    // The names, the longest run and the scenes' values: a change made
+    // undone leaves nothing to write.
+    for (QLineEdit* name : m_names)
+        watchOwnControl(name);
+    watchOwnControl(m_duration);
+    watchOwnControl(m_grid);
+    connect(m_duration, &QSpinBox::valueChanged, this, [this] { controlChanged(DurationChanged); });
     connect(m_duration, &QSpinBox::editingFinished, this, [this] {
-        CUpdate guard(m_updating);
-        m_duration->setValue(std::clamp(m_duration->value(), 0, kMostMinutes));
+        {
+            CUpdate guard(m_updating);
+            m_duration->setValue(std::clamp(m_duration->value(), 0, kMostMinutes));
+        }
+        // Held back to what was read, it is no change.
+        controlChanged(DurationChanged);
     });
     connect(m_fade, &QSpinBox::editingFinished, this,
             [this] { m_fade->setValue(std::clamp(m_fade->value(), 0, kMostFade)); });
@@ -267,6 +277,17 @@ void CLightscenesFormView::change(std::uint8_t what)
     CQorDeviceFormView::SetModified(true);
 }
 
+void CLightscenesFormView::controlChanged(std::uint8_t what)
+{
+    if (isUpdating() || !m_loaded)
+        return;
+    m_changes |= what;
+    ownControlChanged();
+    // Nothing differs (a field left as it was): nothing to write.
+    if (!isModified())
+        m_changes = 0;
+}
+
 void CLightscenesFormView::SetModified(bool modified)
 {
     CQorDeviceFormView::SetModified(modified);
@@ -349,7 +370,7 @@ void CLightscenesFormView::onCellEdited(int row, int column)
         return;
     const int v = m_grid->cellValue(row, column).toInt();
     bytes[row] = static_cast<char>(v >= 0 && v <= 100 ? v : kNotInScene);
-    change(ValuesChanged);
+    controlChanged(ValuesChanged);
 }
 
 void CLightscenesFormView::onActivate(int choice)

@@ -68,6 +68,8 @@ private:
     void onCellEdited(int row, int column);
     void onActivate(int choice);
     void change(std::uint8_t what);
+    // A watched control changed: modified while a control differs from what was read.
+    void controlChanged(std::uint8_t what);
     bool linkTrouble();
 
     std::vector<CLightscene> m_scenes;

@@ -66,14 +66,13 @@ CVariableIlluminationFormView::CVariableIlluminationFormView(QWidget* parent) : 
                             tr("Freitag"), tr("Samstag"),  tr("Sonntag")};
     for (const QString& day : days)
         m_grid->addColumn({day, widgets::ColumnWidth::percent(12), channels});
-    // Any change of the grid marks the page, also of the selected row: a
-    // click on a row is enough for the next save to write every assignment.
-    const auto changed = [this] {
-        if (!isUpdating() && m_loaded)
-            SetModified(true);
-    };
-    connect(m_grid, &widgets::CGridListCtrlEx::cellEdited, this, changed);
-    connect(m_grid, &widgets::CGridListCtrlEx::rowSelected, this, changed);
+    // The page is modified while an assignment differs from what was read;
+    // choosing a row, or a channel again, changes nothing.
+    watchOwnControl(m_grid);
+    connect(m_grid, &widgets::CGridListCtrlEx::cellEdited, this, [this] {
+        if (m_loaded)
+            ownControlChanged();
+    });
 }
 
 void CVariableIlluminationFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,8 +38,6 @@ CEmailFormView::CEmailFormView(QWidget* parent) : CQorDeviceFormView(parent)
     grid->addWidget(new QLabel(tr("Port")), row, 0);
     m_port = new QLineEdit;
     m_port->setObjectName(QStringLiteral("port"));
-    m_port->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), m_port));
     m_standard = new QPushButton(tr("Standard"));
     // A port that is the standard one already leaves nothing to set.
     connect(m_port, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -123,13 +122,28 @@ void CEmailVantorixFormView::buildControls()
     grid->addWidget(new QLabel(tr("Port")), row, 0);
     m_port = new QLineEdit;
     m_port->setObjectName(QStringLiteral("port"));
-    m_port->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), m_port));
     m_standard = new QPushButton(tr("Standard"));
     // A port that is the standard one already leaves nothing to set.
     connect(m_port, &QLineEdit::textChanged, this, [this](const QString& text) {
         bool ok = false;
         m_standard->setEnabled(text.toULongLong(&ok) != kDefaultPort || !ok);
+        // What the program put in (a value read, the standard port) is what
+        // text that is no number falls back to.
+        if (!m_port->isModified())
+            m_portShown = text;
+    });
+    // Typing is not restricted; a port that is no positive whole number is
+    // refused when the field is left, before the binding takes it.
+    connect(m_port, &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        m_port->text().trimmed().toULongLong(&ok);
+        if (ok)
+            return;
+        m_port->setText(m_portShown);
+        QMetaObject::invokeMethod(
+            this,
+            [] { platform::tell(0, tr("Geben Sie eine positive ganze Zahl ein."), platform::Icon::Error); },
+            Qt::QueuedConnection);
     });
     grid->addWidget(m_port, row, 1);
     grid->addWidget(m_standard, row++, 2);

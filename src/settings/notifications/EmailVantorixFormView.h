@@ -94,6 +94,7 @@ private:
     widgets::CIpAddressEdit* m_address = nullptr;
     QLineEdit* m_serverName = nullptr;
     QLineEdit* m_port = nullptr;
+    QString m_portShown; // the port as the program last showed it
     QPushButton* m_standard = nullptr;
     QLineEdit* m_senderName = nullptr;
     QLineEdit* m_senderAddress = nullptr;
