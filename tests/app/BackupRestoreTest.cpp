@@ -196,6 +196,22 @@ protected:
         EXPECT_TRUE(harness.prompt().messages().empty()) << messages();
     }
 
+    // Every page of the device has read it again after a restore.
+    bool everyPageReadAgain()
+    {
+        const bool read = harness.runUntil(
+            [&] {
+                for (CQorDeviceFormView* v : harness.document()->views()) {
+                    if (v->fullRefreshPending() || v->refreshPending())
+                        return false;
+                }
+                return true;
+            },
+            60);
+        harness.idle(8);
+        return read;
+    }
+
     std::string messages()
     {
         std::string text;
@@ -267,16 +283,7 @@ TEST_P(BackupRestore, ARestorePutsEverySettingBackAndTheOpenPagesShowIt)
     harness.prompt().pickFile(sensorData);
     page->OnExtrasFileToVantorix();
     EXPECT_EQ(harness.prompt().askedIds(), (std::vector<int>{243, 184, 243, 184})) << messages();
-    ASSERT_TRUE(harness.runUntil(
-        [&] {
-            for (CQorDeviceFormView* v : harness.document()->views()) {
-                if (v->fullRefreshPending() || v->refreshPending())
-                    return false;
-            }
-            return true;
-        },
-        60));
-    harness.idle(8);
+    ASSERT_TRUE(everyPageReadAgain());
 
     // The open pages, then the device through pages opened afresh.
     for (const bool afresh : {false, true}) {
@@ -336,16 +343,7 @@ TEST_P(BackupRestore, ARestoreThatFailsPartWayStillHasTheOpenPagesReadTheDevice)
     harness.prompt().answer(platform::Answer::Ignore);
     page->OnExtrasFileToVantorix();
     EXPECT_EQ(harness.prompt().askedIds(), (std::vector<int>{243, 121, 182})) << messages();
-    ASSERT_TRUE(harness.runUntil(
-        [&] {
-            for (CQorDeviceFormView* v : harness.document()->views()) {
-                if (v->fullRefreshPending() || v->refreshPending())
-                    return false;
-            }
-            return true;
-        },
-        60));
-    harness.idle(8);
+    ASSERT_TRUE(everyPageReadAgain());
     EXPECT_EQ(joined(shown(*page, timer, columns)), joined(first))
         << "the open page shows what the device holds";
     EXPECT_FALSE(page->isModified());
