@@ -1,8 +1,8 @@
 // Everything a page saves is in the device's backup. On every page of every
-// device each control that takes an edit is worked once, the first row of
-// each of its lists is edited through its editor, each dialog its buttons
-// open is worked and confirmed (with each item of its trees selected, and the
-// touch keys' set-up once a device), and the page is saved;
+// device each control that takes an edit is worked once, the first and the
+// last row of each of its lists are edited through their editor, each dialog
+// its buttons open is worked and confirmed (with each item of its trees
+// selected, and the touch keys' set-up once a device), and the page is saved;
 // every parameter the device then receives must be in the settings list of
 // the device's definition file, in its sensor data, or in the short table
 // below of what a backup leaves out on purpose; and the list's entry must be
@@ -178,35 +178,42 @@ std::optional<std::string> kindMismatch(CParameter::Kind kind, const Written& w)
 // The SMS module answers at this address of its own.
 constexpr int kSmsStation = 34;
 
-// Edits the first row of each of the page's lists through "Bearbeiten": every
-// control of its editor worked once, then OK; whatever else opens meanwhile
-// is closed unchanged.
-void editFirstRows(CQorDeviceFormView& page, test::PageHarness& harness)
+// Edits the first and the last row of each of the page's lists through
+// "Bearbeiten" (the last row shows a block's stride): every control of its
+// editor worked once, then OK; whatever else opens meanwhile is closed
+// unchanged.
+void editRows(CQorDeviceFormView& page, test::PageHarness& harness)
 {
     harness.idle(4);
     const QList<widgets::CGridListCtrlEx*> lists = test::rowLists(page);
     for (widgets::CGridListCtrlEx* list : lists) {
-        const QRect cell = list->visualRect(list->model()->index(0, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        QAbstractButton* edit = test::editButton(page);
-        if (edit == nullptr)
-            continue;
-        bool edited = false;
-        const test::EveryModal<QDialog> editor([&](QDialog* dialog) {
-            if (edited) {
-                dialog->reject();
-                return;
-            }
-            edited = true;
-            for (QWidget* control : test::editableControls(dialog))
-                test::work(control);
-            dialog->accept();
-            // An editor that refuses OK is left unchanged.
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        QTest::mouseClick(edit, Qt::LeftButton);
-        harness.idle(2);
+        const int rows = list->model()->rowCount();
+        std::vector<int> edits{0};
+        if (rows > 1)
+            edits.push_back(rows - 1);
+        for (const int row : edits) {
+            const QRect cell = list->visualRect(list->model()->index(row, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+            QAbstractButton* edit = test::editButton(page);
+            if (edit == nullptr)
+                continue;
+            bool edited = false;
+            const test::EveryModal<QDialog> editor([&](QDialog* dialog) {
+                if (edited) {
+                    dialog->reject();
+                    return;
+                }
+                edited = true;
+                for (QWidget* control : test::editableControls(dialog))
+                    test::work(control);
+                dialog->accept();
+                // An editor that refuses OK is left unchanged.
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            QTest::mouseClick(edit, Qt::LeftButton);
+            harness.idle(2);
+        }
     }
 }
 
@@ -367,7 +374,7 @@ TEST_P(BackupCoverage, EverySavedParameterIsBackedUp)
             harness.idle(1);
         }
         closer.reset();
-        editFirstRows(*page, harness);
+        editRows(*page, harness);
         const QList<std::pair<int, int>> commands = openDialogs(*page, harness, touchKeys);
         closer.emplace();
         harness.prompt().clear();
