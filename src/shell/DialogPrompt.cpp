@@ -1,5 +1,6 @@
 #include "shell/DialogPrompt.h"
 
+#include "platform/Wait.h"
 #include "widgets/FileDialog.h"
 
 #include <QApplication>
@@ -137,6 +138,9 @@ platform::Answer CDialogPrompt::ask(const platform::Message& message)
         if (answer == onEscape)
             box.setEscapeButton(button);
     }
+    // The pages' ticks go on while the box is open, and a tick may wait for a
+    // silent device meanwhile: the box's buttons answer during such a wait.
+    platform::allowInputDuringWaits(&box);
     box.exec();
     for (const auto& [button, answer] : made) {
         if (box.clickedButton() == button)

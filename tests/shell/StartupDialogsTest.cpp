@@ -4,6 +4,7 @@
 #include "platform/Folders.h"
 #include "platform/Prompt.h"
 #include "platform/Settings.h"
+#include "platform/Wait.h"
 #include "shell/AboutDlg.h"
 #include "shell/DeviceAddressDlg.h"
 #include "shell/DialogPrompt.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -335,6 +337,32 @@ TEST(IsConnectingDialog, IsMadeHidden)
     test::saveScreenshot(&box, QStringLiteral("is-connecting"));
     QTest::keyClick(&box, Qt::Key_Escape);
     EXPECT_TRUE(box.isVisible());
+}
+
+// A box that reports a failed read stays open while the pages' ticks go on;
+// a tick that waits for the device meanwhile must not keep the box's buttons
+// from the user, or the box can never be closed while the device is silent.
+TEST(DialogPrompt, ItsButtonsAnswerWhileATickWaitsForTheDevice)
+{
+    CDialogPrompt prompt;
+    bool closedDuringWait = false;
+    QTimer::singleShot(0, [&closedDuringWait] {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(box.isNull());
+        QAbstractButton* ok = box->buttons().value(0);
+        ASSERT_NE(ok, nullptr);
+        QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        closedDuringWait = platform::waitUntil([&box] { return box.isNull() || !box->isVisible(); },
+                                               std::chrono::seconds(5));
+    });
+    EXPECT_EQ(prompt.ask({381,
+                          QStringLiteral("Kommunikationsfehler!\nError Code: 1c"),
+                          platform::Icon::Error,
+                          platform::Buttons::Ok,
+                          platform::Answer::Ok,
+                          {}}),
+              platform::Answer::Ok);
+    EXPECT_TRUE(closedDuringWait) << "the click waited until the tick's wait had ended";
 }
 
 TEST(DialogPrompt, AsksWithGermanButtonsAndHidesSecrets)
