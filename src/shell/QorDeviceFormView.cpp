@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -33,6 +34,7 @@
 #include <QMetaProperty>
 #include <QPalette>
 #include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +58,14 @@ public:
         // The window's own focus: while a menu is open it is where the focus
         // returns when the menu closes.
         m_focus = m_area->window()->focusWidget();
+        // The navigation trees as the user folded and scrolled them: a page
+        // that gets the focus selects its item, which opens its branch.
+        for (CNavTreeCtrl* tree : m_area->window()->findChildren<CNavTreeCtrl*>()) {
+            Tree t{tree, {}, tree->verticalScrollBar()->value()};
+            for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+                t.open.insert(*it, (*it)->isExpanded());
+            m_trees.push_back(std::move(t));
+        }
     }
     ~UserPlace()
     {
@@ -72,14 +82,32 @@ public:
             if (QWidget* page = m_front->widget())
                 page->setFocus();
         }
+        for (const Tree& t : m_trees) {
+            if (!t.tree)
+                continue;
+            // Items made meanwhile (a tree filled again) keep their own state.
+            for (QTreeWidgetItemIterator it(t.tree); *it != nullptr; ++it) {
+                const auto was = t.open.constFind(*it);
+                if (was != t.open.constEnd() && (*it)->isExpanded() != *was)
+                    (*it)->setExpanded(*was);
+            }
+            t.tree->verticalScrollBar()->setValue(t.scrolled);
+        }
     }
     UserPlace(const UserPlace&) = delete;
     UserPlace& operator=(const UserPlace&) = delete;
 
 private:
+    struct Tree
+    {
+        QPointer<CNavTreeCtrl> tree;
+        QHash<const QTreeWidgetItem*, bool> open;
+        int scrolled = 0;
+    };
     QPointer<QMdiArea> m_area;
     QPointer<QMdiSubWindow> m_front;
     QPointer<QWidget> m_focus;
+    std::vector<Tree> m_trees;
 };
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -287,9 +288,25 @@ TEST_P(UserPlace, SaveAndRefreshLeaveTheUserOnTheirPageAndField)
         QWidget* field = firstField(*page);
         field->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), field);
+        // The user folded every other branch of the tree: it stays as they left it.
+        QTreeWidgetItem* branch = item;
+        while (branch->parent() != nullptr)
+            branch = branch->parent();
+        for (int t = 0; t < tree->topLevelItemCount(); ++t) {
+            if (tree->topLevelItem(t) != branch)
+                tree->collapseItem(tree->topLevelItem(t));
+        }
+        const auto folds = [tree] {
+            QList<bool> open;
+            for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+                open << (*it)->isExpanded();
+            return std::make_pair(open, tree->verticalScrollBar()->value());
+        };
+        const auto folded = folds();
         const auto stays = [&](const char* after) {
             EXPECT_EQ(area->currentSubWindow(), static_cast<QMdiSubWindow*>(page->frame())) << after;
             EXPECT_EQ(QApplication::focusWidget(), field) << after;
+            EXPECT_TRUE(folds() == folded) << after << ": the tree's branches or its scrolling moved";
         };
         doc->OnSettingsSaveChanges();
         stays("saving");

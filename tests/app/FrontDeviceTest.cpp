@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -244,6 +245,35 @@ TEST(FrontDevice, TheBarThePageInFrontAndTheRibbonNameOneDeviceAndTheCommandsAct
     EXPECT_EQ(t.selectedConnection(), QStringLiteral("Becken"));
     EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 4"));
     EXPECT_TRUE(t.riff.writesSinceMark().isEmpty());
+}
+
+// Saving gives every page the focus in turn, and each selects its item in
+// the tree: the tree stays as the user folded and scrolled it.
+TEST(FrontDevice, SavingLeavesTheTreeAsTheUserFoldedIt)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTreeItem(QStringLiteral("Becken"), QStringLiteral("Gewitter"));
+    CNavTreeCtrl* tree = t.p.frame->navigationBar()->treeOf(QStringLiteral("Becken"));
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* storm = tree->FindItemByText(QStringLiteral("Gewitter"), tree->invisibleRootItem());
+    ASSERT_NE(storm, nullptr);
+    QTreeWidgetItem* branch = storm->parent();
+    ASSERT_NE(branch, nullptr);
+    tree->collapseItem(branch);
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    editLatitude(t.v4, QLocale().toString(33.9));
+    const int scrolled = tree->verticalScrollBar()->value();
+    t.p.idle(2);
+    ASSERT_TRUE(t.p.frame->action(Command::SaveChanges)->isEnabled());
+    t.becken.mark();
+    t.clickRibbon(Command::SaveChanges);
+    EXPECT_TRUE(t.p.runUntil([&] { return !t.becken.writesSinceMark().isEmpty(); }, 40));
+    t.p.idle(5);
+    EXPECT_FALSE(t.v4->IsModified());
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Becken - Allgemein"));
+    EXPECT_FALSE(branch->isExpanded()) << "the folded branch opened again";
+    EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);
 }
 
 TEST(FrontDevice, ClosingAPageBringsItsNeighbourTabToTheFront)
