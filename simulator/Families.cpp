@@ -708,9 +708,6 @@ BlockSpec vantorix3EmailBlock()
     return b;
 }
 
-// The Vantorix 4 interleaves its e-mail entries: the recipients of all slots
-// first, then the first subject segments, and so on, 16 parameters apart;
-// the condition word, the minutes and the entry flag follow at 4776.
 // The settings of a touch display module, reached on the controller once the
 // module is the selected accessory: theme 2, beeps, the backlight at 100 and
 // 50 % dimmed from 22:30 to 7:00, a measuring interval of 5 minutes, own
@@ -730,6 +727,9 @@ QList<SingleSpec> touchDisplay()
     return s;
 }
 
+// The Vantorix 4 interleaves its e-mail entries: the recipients of all slots
+// first, then the first subject segments, and so on, 16 parameters apart;
+// the condition word, the minutes and the entry flag follow at 4776.
 BlockSpec vantorix4EmailBlock()
 {
     BlockSpec b = blk("device-side e-mail entries", 4600, 4, 1, 3);

@@ -85,6 +85,11 @@ const NotBackedUp kNotBackedUp[] = {
     {"vantorix3", 4035, 4035, 1, 1000, "the mail account's password: no password is kept in a settings file"},
     {"vantorix4", 10684, 10684, 1, 1000,
      "the mail account's password: no password is kept in a settings file"},
+    {"vantorix4", 10456, 10456, 1, 1000,
+     "the mail account's take-over: a command, which a restore gives itself once it has written"},
+    {"vantorix4 vazu raror2 raror3", 10647, 10647, 1, 1000,
+     "the network module's web password: no password is kept in a settings file"},
+    {"kv7", 1077, 1077, 1, 1000, "the network module's web password: no password is kept in a settings file"},
     {"vantorix3", 1831, 1832, 1, 1000, "the web server's passwords: no password is kept in a settings file"},
     {"raror2 raror3", 865, 865, 1, 1000, "the WLAN key: no key is kept in a settings file"},
     {"raror2 raror3", 881, 881, 1, 1000, "the WLAN key: no key is kept in a settings file"},
@@ -315,8 +320,11 @@ TEST_P(BackupCoverage, EverySavedParameterIsBackedUp)
     RegisterPages(harness.app().pages());
     harness.showNavigation();
     std::optional<test::ModalCloser> closer(std::in_place);
-    ASSERT_TRUE(
-        harness.open(QLatin1String(device), shard.device.family, {QStringLiteral("--trace-addresses")}))
+    QStringList arguments = {QStringLiteral("--trace-addresses")};
+    // A Vantorix 4 shows its e-mail page only with a network module that sends mail.
+    if (QLatin1String(device) == QLatin1String("vantorix4"))
+        arguments << QStringLiteral("--set") << QStringLiteral("10626=7512");
+    ASSERT_TRUE(harness.open(QLatin1String(device), shard.device.family, arguments))
         << harness.simulator().error().toStdString();
 
     CQorDevice& qor = *harness.document()->device();

@@ -14,6 +14,9 @@
 #include "app/PageTable.h"
 #include "controllers/sensors/SensorGridRows.h"
 #include "controllers/sensors/Vantorix4SensorFormView.h"
+#include "settings/notifications/EditEmailVantorix.h"
+#include "settings/notifications/EmailEntryList.h"
+#include "settings/notifications/EmailVantorixFormView.h"
 #include "shell/NerevoApp.h"
 #include "shell/QorDeviceDoc.h"
 #include "shell/QorDeviceFormView.h"
@@ -21,11 +24,14 @@
 #include "widgets/CMyPropertyGridCtrl.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -348,6 +354,117 @@ TEST_P(BackupRestore, ARestoreThatFailsPartWayStillHasTheOpenPagesReadTheDevice)
         << "the open page shows what the device holds";
     EXPECT_FALSE(page->isModified());
 }
+
+// The controller's e-mail entries and its mail account come back too: an
+// entry's subject and the sender's name, changed after the backup, show the
+// backed-up texts again on the open page and on the device.
+class EmailRestore : public BackupRestore
+{
+protected:
+    CEmailVantorixFormView* emailPage()
+    {
+        auto* page = qobject_cast<CEmailVantorixFormView*>(harness.openItem(kEmailPage, 0));
+        if (page != nullptr)
+            (void)harness.runUntil([page] { return page->isLoaded(); });
+        return page;
+    }
+
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    static void typeInEditor(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // A user's change of the first entry's subject and of the sender's name; a
+    // new entry first when the list is empty.
+    static void change(CEmailVantorixFormView& page, const QString& subject, const QString& sender)
+    {
+        CEmailEntryList& entries = *page.entryList();
+        QAbstractButton* button = entries.newButton();
+        if (!page.entries().empty()) {
+            widgets::CGridListCtrlEx* grid = entries.grid();
+            const QRect row = grid->visualRect(grid->model()->index(0, 0));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center());
+            button = entries.editButton();
+        }
+        test::onNextModal<CEditEmailVantorix>([subject](CEditEmailVantorix* editor) {
+            if (editor->recipientEdit()->text().isEmpty())
+                typeInEditor(editor->recipientEdit(), QStringLiteral("riff@example.de"));
+            typeInEditor(editor->subjectEdit(), subject);
+            QTest::mouseClick(editor->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        type(page.senderName(), sender);
+    }
+
+    // The first entry's subject as the list shows it, and the sender's name.
+    static std::string shown(CEmailVantorixFormView& page)
+    {
+        const QString subject = page.entryList()->grid()->model()->rowCount() > 0
+                                    ? page.entryList()->grid()->cellText(0, 1)
+                                    : QString();
+        return joined({subject, page.senderName()->text()});
+    }
+
+    static constexpr int kEmailPage = 299;
+};
+
+TEST_P(EmailRestore, TheEntriesAndTheAccountComeBack)
+{
+    const Device& d = GetParam();
+    RegisterPages(harness.app().pages());
+    harness.showNavigation();
+    // The owner's tank has a network module that sends mail.
+    ASSERT_TRUE(harness.open(QLatin1String(d.simulated), d.family, {QStringLiteral("--aquarium")}))
+        << harness.simulator().error().toStdString();
+    CEmailVantorixFormView* page = emailPage();
+    ASSERT_NE(page, nullptr) << messages();
+    ASSERT_TRUE(page->isLoaded());
+    change(*page, QStringLiteral("Tagesbericht"), QStringLiteral("Riffbecken"));
+    const std::string first = "Tagesbericht | Riffbecken";
+    ASSERT_EQ(shown(*page), first);
+    saveAll();
+
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("Einstellungen.par"));
+    harness.prompt().pickFile(settings);
+    page->OnExtrasSettingsToFile();
+    EXPECT_EQ(harness.prompt().askedIds(), (std::vector<int>{184, 243})) << messages();
+
+    change(*page, QStringLiteral("Alarm im Becken"), QStringLiteral("Becken 2"));
+    ASSERT_NE(shown(*page), first);
+    saveAll();
+
+    harness.prompt().clear();
+    harness.prompt().pickFile(settings);
+    page->OnExtrasFileToVantorix();
+    EXPECT_EQ(harness.prompt().askedIds(), (std::vector<int>{243, 184})) << messages();
+    ASSERT_TRUE(harness.runUntil([&] { return !page->fullRefreshPending() && !page->refreshPending(); }, 60));
+    harness.idle(8);
+    EXPECT_EQ(shown(*page), first) << "the open page";
+    EXPECT_FALSE(page->isModified());
+
+    ASSERT_TRUE(harness.reopen());
+    page = emailPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(shown(*page), first) << "the device";
+    ASSERT_EQ(page->entries().size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, EmailRestore, testing::Values(kDevices[0]),
+                         [](const testing::TestParamInfo<Device>& info) {
+                             return std::string(info.param.simulated);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Controllers, BackupRestore, testing::ValuesIn(kDevices),
                          [](const testing::TestParamInfo<Device>& info) {
