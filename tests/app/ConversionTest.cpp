@@ -215,6 +215,8 @@ using test::presets;
 // - The latitude in tenths of a degree: 52,37° is 523.7 tenths, rounded 524.
 // - The Vazu's wave durations in hundredths of a second: 229 is 2.29 s, shown
 //   with one decimal 2,3; 4,1 s is 409.99999999999994 in floating point, 410.
+//   The longest wave the other way round: 409 shows 4,1; 2,3 s are
+//   229.99999999999997, 230.
 // - The cloud shift in tenths of a second, in bits 11 to 15 of the channel's
 //   time-shift word: 23 shows 2,3 s, and 2,7 s go out as 27 x 2048.
 // - A timer's dosing amount and flow in tenths of a millilitre: 2,37 mL is
@@ -242,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "label:Breitengrad", "52,5", "52,37", "W 913 524"},
         Conversion{"shortest wave", "vazu", Family::Vazu, 217, 0, presets({"986=229", "987=1"}),
                    "label:Min. Wellendauer", "2,3", "4,1", "W 986 410"},
+        Conversion{"longest wave", "vazu", Family::Vazu, 217, 0, presets({"989=409", "986=100", "987=1"}),
+                   "label:Max. Wellendauer", "4,1", "2,3", "W 989 230"},
         Conversion{"cloud shift", "vantorix4", Family::Vantorix4, 272, 0, presets({"4003=47104"}),
                    "cloudShift", "2,3", "2,7", "W 4003 55296"},
         Conversion{"dosing amount", "vantorix4", Family::Vantorix4, 288, 0,

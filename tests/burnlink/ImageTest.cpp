@@ -194,6 +194,17 @@ TEST(Image, EveryRecordTypeLandsAtItsAddress)
     burnlink::CFlashImage image;
     ASSERT_FALSE(burnlink::DecodeHexFile(path, simChip("SIM-W"), 0xFF, image));
     EXPECT_EQ(imageBytes(image, 0xFFF8, 16).toHex(), QByteArray("000102030405060708090a0b0c0d0e0f"));
+
+    // One that runs past the end of the first window (0x1FFFF): the bytes
+    // beyond it, still in the image, hold 0xFF and not the fill.
+    const QString past = dir.filePath(QStringLiteral("past.hex"));
+    QFile p(past);
+    p.open(QIODevice::WriteOnly);
+    p.write(":020000040001F9\n:04FFFE001122334455\n:00000001FF\n");
+    p.close();
+    burnlink::CFlashImage windowed;
+    ASSERT_FALSE(burnlink::DecodeHexFile(past, simChip("SIM-W"), 0x5A, windowed));
+    EXPECT_EQ(imageBytes(windowed, 0x1FFFE, 5).toHex(), QByteArray("1122ffff5a"));
 }
 
 TEST(Image, DecoderErrorsNameTheLine)
@@ -214,6 +225,7 @@ TEST(Image, DecoderErrorsNameTheLine)
         {"", "HexFile decoder : This file is NULL"},
         {"S00600004844521B\nS40500000001F9\n", "S format decoder S-format error in 2"},
         {"S1030000FC\n", "S format decoder decode error in 1"},
+        {"S00600004844521B\nS1040100AA51\n", "S format decoder decode error in 2"},
         {"S00600004844521B\nS60400000AF1\n", "S format decoder S-format error in 2"},
         // S5, S7, S8 and S9 are skipped unchecked, even with a wrong checksum.
         {"S5030001FF\nS1040100AA50\nS70500000000FF\nS804000000FF\nS9030000FF\n", nullptr},

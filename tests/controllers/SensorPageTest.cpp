@@ -904,6 +904,11 @@ TEST(SensorPage, FahrenheitLevelsAndDifferencesRoundBothWays)
         {18, "-6", -1.1, 1, -1, "W 18 -6"},
         // 1.7 °C is 3.06 °F; 3 °F is 1.67 °C.
         {24, "17", 3.1, 1, 3, "W 24 17"},
+        // The cooling difference and the 1-10 V deviation are differences too:
+        // 1.7 °C and 2.8 °C are 3.06 °F and 5.04 °F; 3 °F and 5 °F are 1.67 °C
+        // and 2.78 °C (as levels they would be held at the lower bounds).
+        {26, "17", 3.1, 1, 3, "W 26 17"},
+        {32, "28", 5.0, 1, 5, "W 32 28"},
     };
     QStringList args{"--set", "25=1", "--set", "27=1"};
     for (const Case& c : cases)
@@ -946,6 +951,10 @@ TEST(SensorPage, FahrenheitRoundsBothWaysOnTheOtherControllers)
         {18, "-6", -1.1, -1.08, 1, -1, "W 18 -6"},
         // 1.7 °C is 3.06 °F; 3 °F is 1.67 °C.
         {24, "17", 3.1, 3.06, 1, 3, "W 24 17"},
+        // The cooling difference and the 1-10 V deviation: 1.7 °C and 2.8 °C
+        // are 3.06 °F and 5.04 °F; 3 °F and 5 °F are 1.67 °C and 2.78 °C.
+        {26, "17", 3.1, 3.06, 1, 3, "W 26 17"},
+        {32, "28", 5.0, 5.04, 1, 5, "W 32 28"},
     };
     for (const Family& f : {kVantorix3, kVazu}) {
         SCOPED_TRACE(f.device);

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -826,6 +828,36 @@ struct English
     QTranslator translator;
     bool ok = false;
 };
+
+// A restore whose write the device refuses ends with its failure, never
+// with words that say it went well: in German and in English.
+TEST(SettingsRestore, AFailedWriteSaysSoInGermanAndEnglish)
+{
+    for (const bool inEnglish : {false, true}) {
+        SCOPED_TRACE(inEnglish ? "English" : "German");
+        std::optional<English> english;
+        if (inEnglish) {
+            english.emplace();
+            ASSERT_TRUE(english->ok);
+        }
+        Rig r({QStringLiteral("--fault"), QStringLiteral("refuse=905")});
+        ASSERT_TRUE(r.ok);
+        const QString file = r.file("in.par");
+        writeFile(file, {QStringLiteral("0, \"CODE_SOFTWAREVERSION\", 743"),
+                         QStringLiteral("2, \"CODE_PRODUCTID\", 23"), QStringLiteral("905, \"Uhr\", 2")});
+        r.prompt.pickFile(file);
+        r.prompt.answer(Answer::Abort);
+        EXPECT_FALSE(model::RestoreSettingsFromFile(r.device));
+        QString text;
+        for (const platform::Message& m : r.prompt.messages()) {
+            if (m.id == 182)
+                text = m.text;
+        }
+        EXPECT_EQ(text.toStdString(),
+                  inEnglish ? "One or more parameters were not transferred correctly to the Vantorix!"
+                            : "Ein oder mehrere Parameter wurden nicht korrekt zum Vantorix übertragen!");
+    }
+}
 
 QStringList textsAfterIdentity(const QStringList& texts)
 {
