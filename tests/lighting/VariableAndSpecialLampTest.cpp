@@ -24,6 +24,17 @@ void press(Qt::Key key)
     QApplication::processEvents();
 }
 
+// A double click on a cell opens its drop-down, as a user opens it.
+QComboBox* openCellBox(widgets::CGridListCtrlEx& grid, const QPoint& at)
+{
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QComboBox* box = nullptr;
+    for (auto* child : grid.viewport()->findChildren<QComboBox*>())
+        if (child->isVisible())
+            box = child;
+    return box;
+}
+
 } // namespace
 
 TEST(VariableIlluminationPage, EachDayFollowsItsChannel)
@@ -43,11 +54,7 @@ TEST(VariableIlluminationPage, EachDayFollowsItsChannel)
     const QPoint at = grid->visualRect(grid->model()->index(0, 7)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_FALSE(s.page->isModified()) << "choosing a row changes nothing";
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QComboBox* box = nullptr;
-    for (auto* child : grid->viewport()->findChildren<QComboBox*>())
-        if (child->isVisible())
-            box = child;
+    QComboBox* box = openCellBox(*grid, at);
     ASSERT_NE(box, nullptr);
     box->setCurrentIndex(box->findText("16"));
     QTest::keyClick(box, Qt::Key_Return);
@@ -119,11 +126,7 @@ TEST(VariableIlluminationPage, ARefusedAssignmentIsToldAndStaysToSave)
     // Another channel for Monday.
     const QPoint at = grid->visualRect(grid->model()->index(0, 1)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QComboBox* box = nullptr;
-    for (auto* child : grid->viewport()->findChildren<QComboBox*>())
-        if (child->isVisible())
-            box = child;
+    QComboBox* box = openCellBox(*grid, at);
     ASSERT_NE(box, nullptr);
     box->setCurrentIndex((box->currentIndex() + 1) % box->count());
     QTest::keyClick(box, Qt::Key_Return);
