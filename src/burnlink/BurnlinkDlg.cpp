@@ -102,8 +102,8 @@ void CBurnlinkDlg::buildLayout()
     hexFile = new QLineEdit(this);
     hexFile->setReadOnly(true);
     openButton = new QPushButton(QStringLiteral("&Open"), this);
+    // Every keystroke is taken; a text that names no port from 1 to 255 leaves the port.
     portEdit = new QLineEdit(this);
-    portEdit->setMaxLength(3);
     portEdit->setFixedWidth(60);
     auto* select = new QGroupBox(QStringLiteral("SELECT"), this);
     auto* selectGrid = new QGridLayout(select);

@@ -1,13 +1,13 @@
 #include "editors/ChangePW.h"
 
 #include "platform/Prompt.h"
+#include "widgets/NumberText.h"
 #include "widgets/Pictures.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -17,10 +17,9 @@ namespace {
 
 QLineEdit* pinEdit(QWidget* parent)
 {
+    // Every keystroke is taken; OK refuses what is no whole number.
     auto* edit = new QLineEdit(parent);
     edit->setEchoMode(QLineEdit::Password);
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edit));
     return edit;
 }
 
@@ -73,7 +72,10 @@ bool CChangePW::validate()
     const auto fresh = pinOf(m_new);
     const auto confirmation = pinOf(m_confirmation);
     if (!old || !fresh || !confirmation) {
-        platform::tell(0, tr("Bitte geben Sie eine Zahl ein."), platform::Icon::Warning);
+        widgets::tellNoNumber(true);
+        QLineEdit* wrong = !old ? m_old : (!fresh ? m_new : m_confirmation);
+        wrong->setFocus();
+        wrong->selectAll();
         return false;
     }
     if (*old != m_current || *fresh != *confirmation) {

@@ -1,6 +1,7 @@
 #include "shell/Login.h"
 
 #include "platform/Prompt.h"
+#include "widgets/NumberText.h"
 #include "widgets/Pictures.h"
 
 #include <QDialogButtonBox>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <limits>
 
@@ -29,10 +29,9 @@ CLogin::CLogin(QWidget* parent, std::int16_t expectedPin) : QDialog(parent), m_e
     row->addWidget(picture);
     auto* form = new QFormLayout;
     m_pin = new QLineEdit(this);
-    // The PIN guards the device; it is not shown while it is typed.
+    // The PIN guards the device; it is not shown while it is typed. Every
+    // keystroke is taken; OK refuses what is no whole number.
     m_pin->setEchoMode(QLineEdit::Password);
-    m_pin->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,5}")), m_pin));
     form->addRow(tr("PIN:"), m_pin);
     row->addLayout(form, 1);
     layout->addLayout(row);
@@ -52,7 +51,7 @@ void CLogin::accept()
     const int value = m_pin->text().trimmed().toInt(&ok);
     if (!ok || value < std::numeric_limits<std::int16_t>::min() ||
         value > std::numeric_limits<std::int16_t>::max()) {
-        platform::tell(0, tr("Bitte geben Sie eine ganze Zahl ein."), platform::Icon::Warning);
+        widgets::tellNoNumber(true);
         m_pin->setFocus();
         m_pin->selectAll();
         return;

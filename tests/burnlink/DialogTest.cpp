@@ -263,6 +263,8 @@ TEST(Dialog, ThePortEditWritesComNoAndTheCommandCaption)
         {"[Com]\r\nComNo=9\r\n", "255", "9", 255, "255"},
         // Each keystroke writes: "2" and "25" are taken, "256" is not.
         {"[Com]\r\nComNo=9\r\n", "256", "9", 25, "25"},
+        // A fourth digit is typed like any other; 2555 is no port.
+        {"[Com]\r\nComNo=9\r\n", "2555", "9", 255, "255"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -284,6 +286,7 @@ TEST(Dialog, ThePortEditWritesComNoAndTheCommandCaption)
         if (c.typed != nullptr) {
             QTest::keyClick(dlg.portEdit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(dlg.portEdit, QLatin1String(c.typed));
+            EXPECT_EQ(dlg.portEdit->text(), QLatin1String(c.typed)) << "what was typed stays";
         }
         EXPECT_EQ(engine.portNumber(), c.port) << c.customize;
         EXPECT_EQ(dlg.commandGroup->title(), QStringLiteral("Command  to  COM%1").arg(c.port));

@@ -195,6 +195,34 @@ TEST(CurrentPumpPage, ThePumpEditorWritesOnlyThatPump)
     EXPECT_TRUE(writes.at(5).startsWith("B 18237 " + hexText("Strömung")));
 }
 
+// What the user made undone is no change: the pump editor confirmed as it
+// was, or a pump changed and changed back, leaves nothing to write.
+TEST(CurrentPumpPage, APumpEditorConfirmedUnchangedOrChangedBackLeavesThePageUnmodified)
+{
+    PumpPage p;
+    CPump611FormView* page = p.open(0);
+    ASSERT_NE(page, nullptr);
+    page->groupPumpList()->selectRow(1);
+    test::onNextModal<CEditCurrentPump>([](CEditCurrentPump* dlg) {
+        QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->button("editPump"), Qt::LeftButton);
+    EXPECT_FALSE(page->isModified()) << "the editor confirmed unchanged";
+    EXPECT_TRUE(p.save().isEmpty());
+
+    // A changed pump is still a change, and changed back it is none.
+    for (const int step : {1, -1}) {
+        page->groupPumpList()->selectRow(1);
+        test::onNextModal<CEditCurrentPump>([step](CEditCurrentPump* dlg) {
+            dlg->nightBox()->setValue(dlg->nightBox()->value() + step);
+            QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(page->button("editPump"), Qt::LeftButton);
+        EXPECT_EQ(page->isModified(), step == 1);
+    }
+    EXPECT_TRUE(p.save().isEmpty());
+}
+
 TEST(CurrentPumpPage, ChartDragsSetWindowAndIntensityAndAClickKeepsThem)
 {
     PumpPage p;

@@ -67,6 +67,14 @@ TEST(LevelPage, ListsTheControlsAndWritesAnEditedOne)
     EXPECT_EQ(settings->cellText(0, 8), "Nachfüllen");
     test::saveScreenshot(page, QStringLiteral("level-page"));
 
+    // Confirmed as it was, the entry is no change.
+    settings->selectRow(0);
+    test::onNextModal<CEditLevelControl513>([](CEditLevelControl513* dlg) {
+        QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->editButton(), Qt::LeftButton);
+    EXPECT_FALSE(page->isModified());
+
     settings->selectRow(0);
     test::onNextModal<CEditLevelControl513>([](CEditLevelControl513* dlg) {
         EXPECT_TRUE(dlg->alwaysActive()->isChecked());

@@ -10,6 +10,7 @@
 #include "controllers/maintenance/Maintenance505FormView.h"
 #include "controllers/pumps/Pump611FormView.h"
 #include "controllers/pumps/VantorixMiniPumpFormView.h"
+#include "controllers/stirrers/StirrersFormView.h"
 #include "controllers/switching/Timers305FormView.h"
 #include "lighting/acclimation/AcclimationFormView.h"
 #include "lighting/illumination/Vantorix4IlluminationFormView.h"
@@ -190,6 +191,57 @@ TEST(OwnControlsGrid, ChoosingARowLeavesThePageUnmodified)
     EXPECT_FALSE(page->isModified());
 }
 
+// A typed value that the page holds back to its limit, where the limit is
+// what the device holds, is no change (left by Tab as by Enter).
+TEST(OwnControlsHeld, AValueHeldBackToWhatTheDeviceHoldsLeavesThePageUnmodified)
+{
+    struct Held
+    {
+        const char* name;
+        double limit;
+        double past;
+        int decimals;
+    };
+    for (const Held& h : {Held{"burnIn", 100, 150, 0}, Held{"cloudShift", 3.1, 7, 1}}) {
+        SCOPED_TRACE(h.name);
+        test::PageHarness harness;
+        harness.registerPage(model::Family::Vantorix4, 272,
+                             [] { return new CVantorix4IlluminationFormView; });
+        harness.showNavigation();
+        ASSERT_TRUE(harness.open(QStringLiteral("vantorix4"), model::Family::Vantorix4));
+        CQorDeviceFormView* page = harness.document()->OpenPage(272, 0, QStringLiteral("Seite"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(harness.runUntil([&] { return page->isLoaded() && page->showsValues(); }));
+        auto* box = named<QAbstractSpinBox>(*page, h.name);
+        ASSERT_TRUE(box != nullptr && box->isEnabled());
+        const auto shown = [&](double v) { return box->locale().toString(v, 'f', h.decimals); };
+        const auto typeAndLeave = [&](double value, Qt::Key key) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, shown(value));
+            QTest::keyClick(box, key);
+            QApplication::processEvents();
+        };
+        // The limit becomes what the device holds.
+        typeAndLeave(h.limit, Qt::Key_Tab);
+        if (page->isModified()) {
+            harness.document()->OnSettingsSaveChanges();
+            harness.idle(2);
+        }
+        ASSERT_FALSE(page->isModified());
+        harness.simulator().mark();
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+            typeAndLeave(h.past, key);
+            EXPECT_EQ(box->text(), shown(h.limit));
+            EXPECT_FALSE(page->isModified()) << "left by " << (key == Qt::Key_Tab ? "Tab" : "Enter");
+        }
+        harness.document()->OnSettingsSaveChanges();
+        harness.idle(2);
+        EXPECT_TRUE(harness.simulator().writesSinceMark().isEmpty())
+            << harness.simulator().writesSinceMark().join(QStringLiteral(", ")).toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pages, OwnControls,
     testing::Values(
@@ -228,6 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FeederCapacity", "vantorix4", model::Family::Vantorix4, 291,
              [] { return new CFeedPauseFormView; },
              [](CQorDeviceFormView& p) { return cellOf(p, "feeders", 1); }},
+        Case{"StirrerCycles", "vantorix4", model::Family::Vantorix4, 307,
+             [] { return new CStirrersFormView; },
+             [](CQorDeviceFormView& p) { return cellOf(p, "stirrers", 4); }},
         Case{"LevelInputReaction", "vantorix4", model::Family::Vantorix4, 284,
              [] { return new CLevel513FormView; },
              [](CQorDeviceFormView& p) { return cellOf(p, "levelInputs", 1); }},

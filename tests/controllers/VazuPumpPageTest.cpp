@@ -122,4 +122,23 @@ TEST(VazuPumpPage, AssigningAPumpWritesOnlyThisGroupsMaskAndThePumpEditorItsPump
         v.harness.runUntil([page] { return page->pumpSettingsList()->cellText(0, 1).endsWith("%"); }, 20));
 }
 
+// A pump put into the group and taken out again is no change.
+TEST(VazuPumpPage, APumpAddedAndRemovedAgainLeavesThePageUnmodified)
+{
+    VazuPage v;
+    ASSERT_TRUE(v.open(0));
+    CVantorixMiniPumpFormView* page = v.page;
+    QApplication::setActiveWindow(page->window());
+    ASSERT_EQ(page->otherPumpList()->rowCount(), 1);
+    page->otherPumpList()->selectRow(0);
+    QTest::mouseClick(page->button("addPumps"), Qt::LeftButton);
+    ASSERT_EQ(page->groupPumpList()->rowCount(), 2);
+    EXPECT_TRUE(page->isModified());
+    page->groupPumpList()->selectRow(1);
+    QTest::mouseClick(page->button("removePumps"), Qt::LeftButton);
+    EXPECT_EQ(page->groupPumpList()->rowCount(), 1);
+    EXPECT_FALSE(page->isModified());
+    EXPECT_TRUE(v.save().isEmpty());
+}
+
 } // namespace

@@ -111,8 +111,9 @@ TEST_F(ChangePWTest, AWrongOldPinOrConfirmationStoresNothingAndStaysOpen)
         const char* confirmation;
         int message;
     };
-    for (const Case& c : {Case{"1111", "5555", "5555", 110}, Case{"4321", "5555", "5556", 110},
-                          Case{"4321", "", "", 0}, Case{"4321", "12345", "12345", 0}}) {
+    for (const Case& c :
+         {Case{"1111", "5555", "5555", 110}, Case{"4321", "5555", "5556", 110}, Case{"4321", "", "", 0},
+          Case{"4321", "12345", "12345", 0}, Case{"4321", "12a4", "12a4", 0}}) {
         prompt.clear();
         type(dlg.OldPinEdit(), QString::fromLatin1(c.old));
         type(dlg.NewPinEdit(), QString::fromLatin1(c.fresh));

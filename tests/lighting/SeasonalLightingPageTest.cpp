@@ -294,6 +294,40 @@ TEST(SeasonalLightingPage, PointsAreAddedEditedAndDeletedInDayOrder)
     EXPECT_EQ(s.page->points().front(), (SeasonalPoint{119, 99, 98}));
 }
 
+// A point confirmed as it was, or changed and changed back, is no change:
+// nothing is asked or written.
+TEST(SeasonalLightingPage, APointConfirmedUnchangedOrChangedBackLeavesThePageUnmodified)
+{
+    SeasonalPage s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3, 61));
+    widgets::CGridListCtrlEx* list = s.page->pointList();
+    const QPoint cell = list->visualRect(list->model()->index(1, 1)).center();
+    const auto editWith = [&](int brightnessStep) {
+        test::onNextModal<CEditSeasonalLightingPoint>([brightnessStep](CEditSeasonalLightingPoint* e) {
+            auto* brightness = e->findChild<QSpinBox*>("brightness");
+            brightness->setValue(brightness->value() + brightnessStep);
+            e->buttons()->button(QDialogButtonBox::Ok)->click();
+        });
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    };
+    editWith(0);
+    EXPECT_FALSE(s.page->isModified()) << "confirmed as it was";
+    editWith(-1);
+    EXPECT_TRUE(s.page->isModified());
+    editWith(1);
+    EXPECT_FALSE(s.page->isModified()) << "changed back";
+    EXPECT_TRUE(s.save().isEmpty());
+
+    // Saved, the change is what the device holds: changing it back is a change.
+    editWith(-1);
+    EXPECT_EQ(s.save().size(), 9) << "the count and four points";
+    editWith(0);
+    EXPECT_FALSE(s.page->isModified());
+    editWith(1);
+    EXPECT_TRUE(s.page->isModified());
+}
+
 TEST(SeasonalLightingPage, ADraggedPointChangesItsDayAndPercent)
 {
     SeasonalPage s;

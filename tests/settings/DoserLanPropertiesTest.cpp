@@ -254,6 +254,16 @@ TEST(DoserLanProperties, AStaticAddressFromTheAssistantIsSavedAsDottedText)
     click(d.dialog->addressMode()->button(1));
     ASSERT_TRUE(d.dialog->assistantButton()->isVisible());
     test::onNextModal<CObtainStaticIP>([](CObtainStaticIP* a) {
+        // Every keystroke is taken; only a number from 1 to 254 offers OK.
+        for (const char* typed : {"2541", "0", "255", "7x", "254", "1"}) {
+            a->lastNumber()->clear();
+            QTest::keyClicks(a->lastNumber(), QString::fromLatin1(typed));
+            EXPECT_EQ(a->lastNumber()->text(), QString::fromLatin1(typed));
+            EXPECT_EQ(a->buttons()->button(QDialogButtonBox::Ok)->isEnabled(),
+                      QByteArray(typed) == "254" || QByteArray(typed) == "1")
+                << typed;
+        }
+        a->lastNumber()->clear();
         QTest::keyClicks(a->lastNumber(), QStringLiteral("77"));
         click(a->buttons()->button(QDialogButtonBox::Ok));
     });

@@ -273,6 +273,13 @@ TEST_F(PromptTest, LoginAcceptsOnlyTheExpectedPin)
     auto* edit = login.findChild<QLineEdit*>();
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_TRUE(login.isVisible()) << "an empty entry is no number";
+    // Letters are taken as typed and refused on OK, the entry kept to mend.
+    QTest::keyClicks(edit, QStringLiteral("12x4"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_EQ(edit->text(), "12x4");
+    EXPECT_EQ(prompt.asked().size(), 2U) << "the standard message each time";
+    edit->clear();
     QTest::keyClicks(edit, QStringLiteral("1111"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_FALSE(login.isVisible());

@@ -172,6 +172,7 @@ void CLevel513FormView::SetModified(bool modified)
             in.changed = false;
         // Unmodified after a read or a write: the inputs hold what the device holds.
         m_inputsRead = m_inputValues;
+        m_entriesRead = m_entries;
     }
     CQorDeviceFormView::SetModified(modified);
 }
@@ -341,6 +342,11 @@ void CLevel513FormView::onInputEdited(int row, int column)
     // Modified while an input or an entry differs from what was read.
     const Input& read = m_inputsRead[static_cast<std::size_t>(row)];
     in.changed = in.reaction != read.reaction || in.inverted != read.inverted;
+    markChanges();
+}
+
+void CLevel513FormView::markChanges()
+{
     const bool changed =
         std::any_of(m_inputValues.begin(), m_inputValues.end(), [](const Input& i) { return i.changed; }) ||
         std::any_of(m_entries.begin(), m_entries.end(),
@@ -378,10 +384,13 @@ void CLevel513FormView::OnEdit()
     CEditLevelControl513 editor(this, copy, *device());
     if (editor.exec() != QDialog::Accepted)
         return;
-    copy.changed = true;
+    // An entry confirmed as it was, or changed back, is no change.
+    const CLevelControlEntry& read = m_entriesRead[static_cast<std::size_t>(c)];
+    copy.changed = copy.maxDuration != read.maxDuration || copy.flags != read.flags ||
+                   copy.inputs != read.inputs || copy.spare != read.spare ||
+                   copy.description != read.description || copy.deviceDescription != read.deviceDescription;
     m_entries[static_cast<std::size_t>(c)] = copy;
-    SetModified(true);
-    form().setFlag(m_changed);
+    markChanges();
     FillSettingsList();
     m_settings->selectRow(row);
     ShowValues();

@@ -84,6 +84,9 @@ private:
     std::array<std::uint16_t, kMaxControls> m_controlStates{};
     std::array<Input, kMaxInputs> m_inputValues{};
     std::array<Input, kMaxInputs> m_inputsRead{}; // what the device holds
+    std::array<CLevelControlEntry, kMaxControls> m_entriesRead{};
+    // Modified while an entry or an input differs from what was read.
+    void markChanges();
     form::FlagId m_changed;
     int m_levelPoll = -1;
     int m_inputPoll = -1;

@@ -40,6 +40,12 @@ bool CCurrentPumpAssignment::anyPumpChanged() const
 void CCurrentPumpAssignment::clearChanges()
 {
     m_changed.fill(false);
+    m_recordsRead = m_records;
+}
+
+bool CCurrentPumpAssignment::masksDiffer() const
+{
+    return !std::equal(m_masks.begin(), m_masks.begin() + m_groups, m_read.begin());
 }
 
 std::uint16_t CCurrentPumpAssignment::mask(int group) const

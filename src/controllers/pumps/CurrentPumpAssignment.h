@@ -41,10 +41,18 @@ public:
     [[nodiscard]] CCurrentPumpPara& pump(int n) { return m_records[static_cast<std::size_t>(n)]; }
     [[nodiscard]] const CCurrentPumpPara& pump(int n) const { return m_records[static_cast<std::size_t>(n)]; }
     [[nodiscard]] std::uint8_t& model(int n) { return m_models[static_cast<std::size_t>(n)]; }
-    void markPumpChanged(int n) { m_changed[static_cast<std::size_t>(n)] = true; }
+    // Pump n is changed while its settings differ from what was last read or written.
+    void markPumpChanged(int n)
+    {
+        const auto at = static_cast<std::size_t>(n);
+        m_changed[at] = !(m_records[at] == m_recordsRead[at]);
+    }
     [[nodiscard]] bool pumpChanged(int n) const { return m_changed[static_cast<std::size_t>(n)]; }
     [[nodiscard]] bool anyPumpChanged() const;
+    // After a read or a write: the pumps hold what the device holds.
     void clearChanges();
+    // A group's pumps differ from the masks as last read or written.
+    [[nodiscard]] bool masksDiffer() const;
 
     // The masks with the user's moves, and as last read or written.
     [[nodiscard]] std::uint16_t mask(int group) const;
@@ -86,6 +94,7 @@ private:
     int m_pumps = 0;
     int m_groups = 0;
     std::array<CCurrentPumpPara, kMaxPumps> m_records{};
+    std::array<CCurrentPumpPara, kMaxPumps> m_recordsRead{};
     std::array<std::uint8_t, kMaxPumps> m_models{};
     std::array<bool, kMaxPumps> m_changed{};
     std::array<std::uint16_t, kMaxGroups> m_masks{};

@@ -34,8 +34,10 @@ void CCurrentPumpFormView::OnRemovePumps()
         return;
     for (const QModelIndex& index : rows)
         m_pumps.remove(m_lists.members->rowData(index.row()).toInt(), group());
-    SetModified(true);
-    form().setFlag(m_lists.assignmentChanged);
+    // Modified while a group's pumps differ from what was read: a pump put
+    // in and taken out again leaves nothing to write.
+    form().setFlag(m_lists.assignmentChanged, m_pumps.masksDiffer());
+    ownControlChanged();
     refillPumpLists();
     ShowValues();
 }
@@ -49,8 +51,10 @@ void CCurrentPumpFormView::OnAssignPumps()
         return;
     for (const QModelIndex& index : rows)
         m_pumps.assign(m_lists.others->rowData(index.row()).toInt(), group(), m_lists.exclusive);
-    SetModified(true);
-    form().setFlag(m_lists.assignmentChanged);
+    // Modified while a group's pumps differ from what was read: a pump put
+    // in and taken out again leaves nothing to write.
+    form().setFlag(m_lists.assignmentChanged, m_pumps.masksDiffer());
+    ownControlChanged();
     refillPumpLists();
     ShowValues();
 }
@@ -69,8 +73,8 @@ void CCurrentPumpFormView::OnEditPump()
         return;
     m_pumps.pump(n) = copy;
     m_pumps.markPumpChanged(n);
-    SetModified(true);
-    form().setFlag(m_lists.pumpsChanged);
+    form().setFlag(m_lists.pumpsChanged, m_pumps.anyPumpChanged());
+    ownControlChanged();
     m_pumps.fillGroupPumpList(*m_lists.settings, group(), deviceNames());
     ShowValues();
 }

@@ -149,6 +149,8 @@ void CStirrersFormView::SetModified(bool modified)
     if (!modified) {
         for (Stirrer& s : m_stirrers)
             s.changed = false;
+        // Unmodified after a read or a write: the list holds what the device holds.
+        m_stirrersRead = m_stirrers;
     }
     CQorDeviceFormView::SetModified(modified);
 }
@@ -253,9 +255,6 @@ void CStirrersFormView::onEdited(int row, int column)
     if (row < 0 || row >= count() || isUpdating())
         return;
     Stirrer& s = m_stirrers[static_cast<std::size_t>(row)];
-    s.changed = true;
-    SetModified(true);
-    form().setFlag(m_changed);
     const QVariant v = m_list->cellValue(row, column);
     if (column == 1) {
         const int by = v.toInt();
@@ -276,6 +275,11 @@ void CStirrersFormView::onEdited(int row, int column)
     } else if (m_deviceDescriptions && column == descriptionColumn()) {
         s.deviceDescription = v.toString().left(16);
     }
+    // Modified while a stirrer differs from what was read.
+    s.changed = !s.sameAs(m_stirrersRead[static_cast<std::size_t>(row)]);
+    form().setFlag(m_changed, std::any_of(m_stirrers.begin(), m_stirrers.end(),
+                                          [](const Stirrer& x) { return x.changed; }));
+    ownControlChanged();
     FillList();
 }
 

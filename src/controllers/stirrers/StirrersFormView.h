@@ -47,6 +47,12 @@ private:
         int index = 1;
         bool changed = false;
         QString deviceDescription;
+        // The values the device holds; `changed` is left out.
+        [[nodiscard]] bool sameAs(const Stirrer& o) const
+        {
+            return word == o.word && lead == o.lead && duration == o.duration && index == o.index &&
+                   deviceDescription == o.deviceDescription;
+        }
     };
 
     [[nodiscard]] devlink::BusCode readAll();
@@ -63,6 +69,7 @@ private:
     bool m_switchChannels = false;
     bool m_deviceDescriptions = false;
     std::array<Stirrer, kMax> m_stirrers{};
+    std::array<Stirrer, kMax> m_stirrersRead{}; // what the device holds
     std::uint16_t m_mask = 0;
     form::FlagId m_changed;
 

@@ -36,9 +36,16 @@ private:
     devlink::BusCode writeRecords() override;
     void FillList() override;
     void OnEdit() override;
+    [[nodiscard]] bool recordDiffers(int i) const override
+    {
+        const auto at = static_cast<std::size_t>(i);
+        return at < m_entries.size() && m_entries[at] != m_entriesRead[at];
+    }
+    void rememberRecords() override { m_entriesRead = m_entries; }
     void showStates();
     [[nodiscard]] int inputCount() const;
 
     std::array<DigitalInputEntry, kMaxInputs> m_entries{};
+    std::array<DigitalInputEntry, kMaxInputs> m_entriesRead{}; // what the device holds
     std::uint16_t m_states = 0;
 };

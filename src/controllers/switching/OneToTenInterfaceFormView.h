@@ -55,11 +55,18 @@ private:
     void FillList() override;
     void ShowVoltages();
     void OnEdit() override;
+    [[nodiscard]] bool recordDiffers(int i) const override
+    {
+        const auto at = static_cast<std::size_t>(i);
+        return at < m_records.size() && m_records[at] != m_recordsRead[at];
+    }
+    void rememberRecords() override { m_recordsRead = m_records; }
     void pollVoltages();
     [[nodiscard]] int interfaceCount() const;
 
     const OneToTenPageTraits* m_traits = nullptr;
     std::array<COneToTenVInterfacePara, kMaxInterfaces> m_records{};
+    std::array<COneToTenVInterfacePara, kMaxInterfaces> m_recordsRead{}; // what the device holds
     std::array<double, kMaxInterfaces> m_voltages{};
     QGroupBox* m_programming = nullptr;
     QPushButton* m_vtc = nullptr;

@@ -26,7 +26,14 @@ private:
     devlink::BusCode writeRecords() override;
     void FillList() override;
     void OnEdit() override;
+    [[nodiscard]] bool recordDiffers(int i) const override
+    {
+        const auto at = static_cast<std::size_t>(i);
+        return at < m_gates.size() && m_gates[at] != m_gatesRead[at];
+    }
+    void rememberRecords() override { m_gatesRead = m_gates; }
     [[nodiscard]] int gateCount() const;
 
     std::array<CProgLogicPara, kMaxGates> m_gates{};
+    std::array<CProgLogicPara, kMaxGates> m_gatesRead{}; // what the device holds
 };

@@ -6,9 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 CRecordListFormView::CRecordListFormView(QWidget* parent) : CQorDeviceFormView(parent)
 {
-    m_recordsStep = &form().step([this] { return readRecords(); }, [this] { return writeRecords(); });
+    m_recordsChanged = form().newFlag();
+    m_recordsStep = &form()
+                         .step([this] { return readRecords(); }, [this] { return writeRecords(); })
+                         .flaggedBy(m_recordsChanged);
     m_page = new QVBoxLayout(formWidget());
     m_buttons = new QHBoxLayout;
     m_edit = new QPushButton(tr("&Bearbeiten..."));
@@ -30,8 +35,11 @@ CRecordListFormView::CRecordListFormView(QWidget* parent) : CQorDeviceFormView(p
 void CRecordListFormView::SetModified(bool modified)
 {
     CQorDeviceFormView::SetModified(modified);
-    if (!modified)
+    if (!modified) {
         m_changed.fill(false);
+        m_pageChanged = false;
+        rememberRecords();
+    }
 }
 
 void CRecordListFormView::ShowValues()
@@ -51,14 +59,20 @@ int CRecordListFormView::selectedRecord(int count) const
 void CRecordListFormView::recordEdited(int i)
 {
     if (i >= 0 && i < kMaxRecords)
-        m_changed[std::size_t(i)] = true;
-    pageEdited();
+        m_changed[std::size_t(i)] = recordDiffers(i);
+    // An editor confirmed on what the record held, or a record edited back,
+    // leaves nothing to write.
+    const bool any =
+        m_pageChanged || std::any_of(m_changed.begin(), m_changed.end(), [](bool c) { return c; });
+    form().setFlag(m_recordsChanged, any);
+    ownControlChanged();
     FillList();
     ShowValues();
 }
 
 void CRecordListFormView::pageEdited()
 {
+    m_pageChanged = true;
     SetModified(true);
     form().touch(*m_recordsStep);
 }

@@ -41,13 +41,18 @@ protected:
     virtual devlink::BusCode writeRecords() = 0;
     virtual void FillList() = 0;
     virtual void OnEdit() = 0;
+    // Record i holds something else than the device (as last read or written).
+    [[nodiscard]] virtual bool recordDiffers(int i) const = 0;
+    // The records hold what the device holds (after a read or a write).
+    virtual void rememberRecords() = 0;
 
     [[nodiscard]] QVBoxLayout* pageLayout() const { return m_page; }
     // The row of the edit button, for the page's own buttons.
     [[nodiscard]] QHBoxLayout* buttonRow() const { return m_buttons; }
     // The record of the selected row; -1 without a selection or outside 0 to count - 1.
     [[nodiscard]] int selectedRecord(int count) const;
-    // An accepted edit of record i: the page is modified, i flagged, the list filled again.
+    // An accepted edit of record i: i is flagged while it differs from the
+    // device, the page modified while one is, and the list filled again.
     void recordEdited(int i);
     // A change that is written with the records but belongs to no single one.
     void pageEdited();
@@ -62,5 +67,7 @@ private:
     QPushButton* m_edit = nullptr;
     widgets::CGridListCtrlEx* m_list = nullptr;
     std::array<bool, kMaxRecords> m_changed{};
+    bool m_pageChanged = false; // a change of the page's own, written with the records
+    form::FlagId m_recordsChanged;
     form::Field* m_recordsStep = nullptr;
 };

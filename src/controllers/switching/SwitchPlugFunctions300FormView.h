@@ -78,6 +78,12 @@ private:
     void ShowOutputStates();
     void enableHoursSet();
     void OnEdit() override;
+    [[nodiscard]] bool recordDiffers(int i) const override
+    {
+        const auto at = static_cast<std::size_t>(i);
+        return at < m_records.size() && m_records[at] != m_recordsRead[at];
+    }
+    void rememberRecords() override { m_recordsRead = m_records; }
     void OnManualOperation();
     void OnClickChannelList(int row, int column);
     void onPowerStripClicked(QCheckBox* box, bool s1to4);
@@ -96,6 +102,7 @@ private:
     const SocketPageTraits* m_traits = nullptr;
     int m_count = 0;
     std::array<CSPFPara, kMaxOutputs> m_records{};
+    std::array<CSPFPara, kMaxOutputs> m_recordsRead{};          // what the device holds
     std::array<std::optional<double>, kMaxOutputs> m_current{}; // amperes; none until read
     std::array<std::optional<double>, kMaxOutputs> m_hours{};   // minutes; none until read
     std::array<Bank, 4> m_banks{};

@@ -756,6 +756,7 @@ void CTimers305FormView::onEdit()
     const int k = m_list->rowData(row).toInt();
     if (k < 0 || k >= static_cast<int>(m_timer.switchTimes.size()))
         return;
+    const std::vector<CSwitchtime> before = m_timer.switchTimes;
     int result = QDialog::Rejected;
     if (mode == SwitchingMode::Cyclic) {
         const int first = k - k % 2;
@@ -780,6 +781,9 @@ void CTimers305FormView::onEdit()
         }
     }
     if (result == QDialog::Accepted) {
+        // Confirmed as it was, the time is no change.
+        if (m_timer.switchTimes == before)
+            return;
         SetModified(true);
         form().touch(*m_recordsStep);
         m_flags[TimesChanged] = true;

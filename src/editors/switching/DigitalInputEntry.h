@@ -14,6 +14,8 @@ struct DigitalInputEntry
     std::uint8_t code = 0xF0;
     QString description;
 
+    bool operator==(const DigitalInputEntry&) const = default;
+
     [[nodiscard]] static constexpr std::uint8_t swapNibbles(std::uint8_t b)
     {
         return static_cast<std::uint8_t>((b << 4) | (b >> 4));

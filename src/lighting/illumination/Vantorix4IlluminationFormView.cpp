@@ -1100,29 +1100,50 @@ void CVantorix4IlluminationFormView::onColour()
 
 void CVantorix4IlluminationFormView::holdBurnIn()
 {
-    CUpdate guard(m_updating);
-    m_burnIn->setValue(std::clamp(m_burnIn->value(), 0, 100));
+    const int typed = m_burnIn->value();
+    {
+        CUpdate guard(m_updating);
+        m_burnIn->setValue(std::clamp(typed, 0, 100));
+    }
+    // Held back to what was read, it is no change.
+    if (m_burnIn->value() != typed)
+        controlChanged(BurnInChanged);
 }
 
 void CVantorix4IlluminationFormView::holdCloudShift()
 {
-    CUpdate guard(m_updating);
-    m_cloudShift->setValue(std::clamp(m_cloudShift->value(), 0.0, kMaxCloudShift));
+    const double typed = m_cloudShift->value();
+    {
+        CUpdate guard(m_updating);
+        m_cloudShift->setValue(std::clamp(typed, 0.0, kMaxCloudShift));
+    }
+    if (m_cloudShift->value() != typed)
+        controlChanged(TimeShiftChanged);
 }
 
 void CVantorix4IlluminationFormView::holdSource()
 {
     const CQorDevice* d = device();
     const int channels = d ? std::max(1, d->capacity.illuminationChannels) : 1;
-    CUpdate guard(m_updating);
-    m_source->setValue(std::clamp(m_source->value(), 1, channels));
+    const int typed = m_source->value();
+    {
+        CUpdate guard(m_updating);
+        m_source->setValue(std::clamp(typed, 1, channels));
+    }
+    if (m_source->value() != typed)
+        controlChanged(SettingsChanged);
 }
 
 void CVantorix4IlluminationFormView::holdEfficacy()
 {
-    CUpdate guard(m_updating);
-    const double top = m_unit == 1 ? kMaxMilliwattPerWatt : kMaxLumenPerWatt;
-    m_efficacy->setValue(std::clamp(m_efficacy->value(), 0.0, top));
+    const double typed = m_efficacy->value();
+    {
+        CUpdate guard(m_updating);
+        const double top = m_unit == 1 ? kMaxMilliwattPerWatt : kMaxLumenPerWatt;
+        m_efficacy->setValue(std::clamp(typed, 0.0, top));
+    }
+    if (m_efficacy->value() != typed)
+        controlChanged(LightSourceChanged);
 }
 
 void CVantorix4IlluminationFormView::onUnitClicked(int unit)

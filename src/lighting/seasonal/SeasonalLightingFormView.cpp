@@ -252,7 +252,10 @@ void CSeasonalLightingFormView::OnInitialUpdate(CQorDeviceDoc* document, int pag
     // Noon first, then the table, in reading as in writing.
     if (const SeasonalNumbers* n = numbers(); n != nullptr && m_pointStep == nullptr) {
         form().bind(m_noon, Parameter::device(n->noon), form::codec::MinuteOfDay());
-        m_pointStep = &form().step([this] { return readPoints(); }, [this] { return writePoints(); });
+        m_pointsChanged = form().newFlag();
+        m_pointStep = &form()
+                           .step([this] { return readPoints(); }, [this] { return writePoints(); })
+                           .flaggedBy(m_pointsChanged);
     }
     redraw();
 }
@@ -273,6 +276,7 @@ bool CSeasonalLightingFormView::UpdateFromDevice(bool full)
     if (!CQorDeviceFormView::UpdateFromDevice(full))
         return false;
     m_points = m_staging;
+    m_pointsRead = m_points;
     m_list->clearSelectedRow();
     redraw();
     return true;
@@ -330,6 +334,8 @@ BusCode CSeasonalLightingFormView::writePoints()
             code = d->write(Parameter::device(static_cast<std::uint16_t>(dayNumber + 1)),
                             p.brightness + 256 * p.duration);
     }
+    if (code == BusCode::Ok)
+        m_pointsRead = m_points;
     return code;
 }
 
@@ -399,9 +405,12 @@ void CSeasonalLightingFormView::buildChart(widgets::CChartPrint& chart, bool bri
 
 void CSeasonalLightingFormView::pointsChanged()
 {
-    SetModified(true);
-    if (m_pointStep != nullptr)
-        form().touch(*m_pointStep);
+    // Modified while the table differs from what the device holds: a point
+    // confirmed as it was, or changed and changed back, leaves nothing to write.
+    if (m_pointStep == nullptr)
+        return;
+    form().setFlag(m_pointsChanged, m_points != m_pointsRead);
+    ownControlChanged();
 }
 
 void CSeasonalLightingFormView::OnChartChanged(widgets::CChartPrint* chart)

@@ -66,8 +66,10 @@ private:
     void holdDay(CClampingSpinBox* day, const QComboBox* month);
 
     std::vector<lighting::SeasonalPoint> m_points;
-    std::vector<lighting::SeasonalPoint> m_staging; // the read, until it is complete
+    std::vector<lighting::SeasonalPoint> m_staging;    // the read, until it is complete
+    std::vector<lighting::SeasonalPoint> m_pointsRead; // what the device holds
     form::Field* m_pointStep = nullptr;
+    form::FlagId m_pointsChanged;
     bool m_chartDragged = false;
 
     widgets::CGridListCtrlEx* m_list = nullptr;

@@ -29,8 +29,8 @@ CObtainStaticIP::CObtainStaticIP(QWidget* parent)
         address->addWidget(part);
         address->addWidget(new QLabel(QStringLiteral("."), this));
     }
+    // Every keystroke is taken: OK is offered only for a number from 1 to 254.
     m_last = new QLineEdit(this);
-    m_last->setMaxLength(3);
     m_last->setFixedWidth(m_parts[0]->width());
     address->addWidget(m_last);
     address->addStretch();

@@ -72,9 +72,11 @@ TEST(ProgLogicPage, ThePulseTimeIsHeldToItsRangeAndTextThatIsNoNumberKeepsIt)
 {
     LogicPage s;
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 295));
-    // Each case starts from the time the one before stored.
+    // Each case starts from the time the one before stored; a time that
+    // stays as it was leaves the gate unchanged, and nothing is written.
     const std::pair<const char*, int> cases[] = {{"600", 600}, {"abc", 600}, {"70000", 28800},
                                                  {"", 28800},  {"0", 1},     {"-5", 1}};
+    int before = -1;
     for (const auto& [typed, stored] : cases) {
         LogicPage::clickCell(s.page->gateList(), 0, 0);
         bool edited = false;
@@ -87,8 +89,14 @@ TEST(ProgLogicPage, ThePulseTimeIsHeldToItsRangeAndTextThatIsNoNumberKeepsIt)
         QTest::mouseClick(s.page->editButton(), Qt::LeftButton);
         ASSERT_TRUE(edited) << typed;
         const QStringList writes = s.save();
-        ASSERT_FALSE(writes.isEmpty()) << typed;
-        EXPECT_EQ(writes.last(), QStringLiteral("W 819 %1").arg(stored)) << typed;
+        if (stored == before) {
+            EXPECT_TRUE(writes.isEmpty()) << typed;
+        } else {
+            ASSERT_FALSE(writes.isEmpty()) << typed;
+            EXPECT_EQ(writes.last(), QStringLiteral("W 819 %1").arg(stored)) << typed;
+        }
+        EXPECT_EQ(s.page->gate(0).time, stored) << typed;
+        before = stored;
     }
 }
 
@@ -115,5 +123,8 @@ TEST(ProgLogicPage, AGateWithOneInputKeepsTheSecondForWhenItTakesTwoAgain)
     });
     QTest::mouseClick(s.page->editButton(), Qt::LeftButton);
     ASSERT_TRUE(edited);
-    EXPECT_EQ(s.save(), (QStringList{"W 827 23107", "W 828 2112", "W 829 1", "W 830 45"}));
+    // Back to "AND" with both inputs as they were, the gate is unchanged.
+    EXPECT_EQ(s.page->gate(1).input2.toDevice(), 2112);
+    EXPECT_EQ(s.page->gate(1).time, 45);
+    EXPECT_TRUE(s.save().isEmpty());
 }

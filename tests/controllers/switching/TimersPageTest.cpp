@@ -8,6 +8,7 @@
 #include "widgets/MinuteOfDayEdit.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,6 +135,18 @@ TEST(TimersPage, TwoTimesOnMondayAndFridayAreWrittenSortedAndAnOverlapWritesNoth
     EXPECT_EQ(s.save(), (QStringList{"W 304 4096", "W 309 17", "W 307 0", "W 310 480", "W 311 600",
                                      "W 312 1320", "W 313 120"}));
     EXPECT_FALSE(s.page->isModified());
+
+    // A time confirmed in its editor as it was is no change.
+    TimerPage::clickCell(s.page->timesList(), 0, 1);
+    bool confirmed = false;
+    test::onNextModal<CEditSwitchingPoint>([&confirmed](CEditSwitchingPoint* editor) {
+        confirmed = true;
+        QTest::mouseClick(editor->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(s.page->editButton(), Qt::LeftButton);
+    EXPECT_TRUE(confirmed);
+    EXPECT_FALSE(s.page->isModified());
+    EXPECT_EQ(s.save(), QStringList{});
 
     // Invalid times write nothing, and the description stays the page's until a write succeeds.
     const QStringList& texts = s.harness.document()->device()->descriptions(model::DescriptionKind::Timers);
