@@ -311,8 +311,8 @@ using test::presets;
 //   29 shows 0,29 (0.28999999999999998); 4,1 mW/W are 409.99999999999994
 //   hundredths, 0x8000 + 410 = 33178.
 // - The touch display's chart range of a temperature sensor in percent of 0
-//   to 40 °C, the lower bound in the high byte: 29 % are 11.6, a float just
-//   below, 11,60 °C; 12,7 °C are 31.75 %, 32: 32 x 256 + 75 = 8267.
+//   to 40 °C, the lower bound in the high byte: 26 % are 10.4, as a float
+//   10.3999996, 10,40 °C; 12,7 °C are 31.75 %, 32: 32 x 256 + 75 = 8267.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Conversions,
     testing::Values(
@@ -354,8 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"light efficacy", "vantorix4", Family::Vantorix4, 272, 0, presets({"4005=32797"}),
                    "efficacy", "0,29", "4,1", "W 4005 33178"},
         Conversion{"touch display chart range", "vantorix4", Family::Vantorix4, 303, 0,
-                   QStringList{"--accessory", "57301:4:6:105"} + presets({"25=1", "60060=7499"}), "",
-                   "11,60 °C", "12,7", "W 60060 8267", 1}),
+                   QStringList{"--accessory", "57301:4:6:105"} + presets({"25=1", "60060=6731"}), "",
+                   "10,40 °C", "12,7", "W 60060 8267", 1}),
     test::RowName{});
 
 } // namespace
