@@ -5,6 +5,9 @@
 // exact conversion lies where truncating would write another number, in the
 // user's German notation, with real keys, through the page's navigation
 // item; the save writes that one number.
+//
+// A value is a field of the page, a cell of its list, a row of its property
+// grid, or a field of an editor that a button of the page opens.
 
 #include "PageRows.h"
 
@@ -12,6 +15,7 @@
 #include "support/DialogDriver.h"
 #include "support/ScopedLocale.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/CMyPropertyGridCtrl.h"
 #include "widgets/EditorDialog.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +24,13 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidgetItem>
 
 #include <optional>
 #include <ostream>
@@ -53,6 +60,11 @@ struct Conversion
     const char* editorShown = nullptr;
     // The editor writes the value as it is confirmed, without the page's save.
     bool atOnce = false;
+    // A row of the page's property grid, by its data number: the value is
+    // its text, edited in the grid's own editor (the field then unused).
+    int property = -1;
+    // With an editor and no list: the page's field that shows the value.
+    const char* shownIn = nullptr;
 };
 
 void PrintTo(const Conversion& c, std::ostream* out)
@@ -87,11 +99,33 @@ QWidget* besideLabel(QWidget* within, const QString& text)
     return nullptr;
 }
 
+// The first line edit in the group box of that title.
+QWidget* inGroup(QWidget* within, const QString& title)
+{
+    for (QGroupBox* group : within->findChildren<QGroupBox*>()) {
+        if (group->title() == title)
+            return group->findChild<QLineEdit*>();
+    }
+    return nullptr;
+}
+
 QWidget* findField(QWidget* within, const QString& field)
 {
     if (field.startsWith(QLatin1String("label:")))
         return besideLabel(within, field.mid(6));
+    if (field.startsWith(QLatin1String("group:")))
+        return inGroup(within, field.mid(6));
     return within->findChild<QWidget*>(field);
+}
+
+// The grid's item of the row: the one of that name that shows that value.
+QTreeWidgetItem* propertyItem(const widgets::CMyPropertyGridCtrl& grid, widgets::PropertyId id)
+{
+    for (QTreeWidgetItem* item : grid.findItems(grid.name(id), Qt::MatchExactly | Qt::MatchRecursive, 0)) {
+        if (item->text(1) == grid.value(id))
+            return item;
+    }
+    return nullptr;
 }
 
 QLineEdit* editOf(QWidget* field)
@@ -128,7 +162,31 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         QTest::keyClicks(edit, QString::fromUtf8(c.typed));
         QTest::keyClick(edit, static_cast<Qt::Key>(leaveWith));
     };
-    if (c.cell < 0) {
+    if (c.property >= 0) {
+        auto* grid = page->formWidget()->findChild<widgets::CMyPropertyGridCtrl*>();
+        ASSERT_NE(grid, nullptr);
+        const widgets::PropertyId id = grid->find(c.property);
+        ASSERT_GE(id, 0) << "no row " << c.property;
+        EXPECT_EQ(grid->value(id).toStdString(), c.shown);
+        QTreeWidgetItem* item = propertyItem(*grid, id);
+        ASSERT_NE(item, nullptr);
+        QApplication::setActiveWindow(page->window());
+        page->ensureWidgetVisible(grid);
+        grid->scrollToItem(item);
+        const QPoint value(grid->header()->sectionViewportPosition(1) + grid->header()->sectionSize(1) / 2,
+                           grid->visualItemRect(item).center().y());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, value);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, value);
+        bool typed = false;
+        for (QLineEdit* edit : grid->viewport()->findChildren<QLineEdit*>()) {
+            if (edit->isVisible()) {
+                type(edit, edit, Qt::Key_Return);
+                typed = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(typed) << "no editor";
+    } else if (c.cell < 0 && c.editor == nullptr) {
         QWidget* field = findField(page->formWidget(), QLatin1String(c.field));
         ASSERT_NE(field, nullptr) << c.field;
         QLineEdit* edit = editOf(field);
@@ -140,11 +198,20 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         type(field, edit, Qt::Key_Tab);
     } else if (c.editor != nullptr) {
         auto* list = page->formWidget()->findChild<widgets::CGridListCtrlEx*>();
-        ASSERT_NE(list, nullptr);
-        ASSERT_GT(list->rowCount(), 0);
-        // A live value is shown once the page's poll has read it.
-        ASSERT_TRUE(harness.runUntil([&] { return !list->cellText(0, c.cell).isEmpty(); }, 20));
-        EXPECT_EQ(list->cellText(0, c.cell).toStdString(), c.shown);
+        QLineEdit* shownIn = nullptr;
+        if (c.shownIn != nullptr) {
+            QWidget* field = findField(page->formWidget(), QString::fromUtf8(c.shownIn));
+            shownIn = field != nullptr ? editOf(field) : nullptr;
+            ASSERT_NE(shownIn, nullptr) << c.shownIn;
+            ASSERT_TRUE(harness.runUntil([&] { return !shownIn->text().isEmpty(); }, 20));
+            EXPECT_EQ(shownIn->text().toStdString(), c.shown);
+        } else {
+            ASSERT_NE(list, nullptr);
+            ASSERT_GT(list->rowCount(), 0);
+            // A live value is shown once the page's poll has read it.
+            ASSERT_TRUE(harness.runUntil([&] { return !list->cellText(0, c.cell).isEmpty(); }, 20));
+            EXPECT_EQ(list->cellText(0, c.cell).toStdString(), c.shown);
+        }
         QPushButton* open = nullptr;
         for (QPushButton* b : page->formWidget()->findChildren<QPushButton*>()) {
             if (b->text() == QString::fromUtf8(c.editor))
@@ -152,8 +219,10 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         }
         ASSERT_NE(open, nullptr) << c.editor;
         QApplication::setActiveWindow(page->window());
-        const QRect cell = list->visualRect(list->model()->index(0, c.cell));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        if (shownIn == nullptr) {
+            const QRect cell = list->visualRect(list->model()->index(0, c.cell));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        }
         bool confirmed = false;
         closer.reset();
         test::onNextModal<CEditorDialog>([&](CEditorDialog* editor) {
@@ -233,6 +302,17 @@ using test::presets;
 //   8000.999999999999 mV, 8001.
 // - A socket's operating hours, counted in minutes: 76 minutes list as 1,3 h
 //   (1.267) and are offered as 1,27 h to set; 1,23 h are 73.8 minutes, 74.
+// - A sensor input's operating hours, shown in whole hours: 100 minutes are
+//   1.667 h, 2 h, also offered so; 1,23 h are 73.8 minutes, 74.
+// - A sea-water conductivity input's density offset in ten-thousandths of a
+//   kg/l, shown with three decimals: 27 is 0,0027, 0,003 kg/l; 0,0029 kg/l are
+//   28.999999999999996, 29. The third input's settings begin at 52.
+// - A light's efficacy in mW/W, kept as hundredths with bit 15 set: 0x8000 +
+//   29 shows 0,29 (0.28999999999999998); 4,1 mW/W are 409.99999999999994
+//   hundredths, 0x8000 + 410 = 33178.
+// - The touch display's chart range of a temperature sensor in percent of 0
+//   to 40 °C, the lower bound in the high byte: 26 % are 10.4, as a float
+//   10.3999996, 10,40 °C; 12,7 °C are 31.75 %, 32: 32 x 256 + 75 = 8267.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Conversions,
     testing::Values(
@@ -265,7 +345,17 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"1-10 V maximum", "vantorix4", Family::Vantorix4, 298, 0, presets({"756=8360"}), "uMax",
                    "8,4 V", "8,001", "W 756 8001", 3, "&Bearbeiten...", "8,360"},
         Conversion{"socket operating hours", "vantorix4", Family::Vantorix4, 297, 0, presets({"10284=76"}),
-                   "hours", "1,3 h", "1,23", "W 10284 74", 6, "&Setzen...", "1,27", true}),
+                   "hours", "1,3 h", "1,23", "W 10284 74", 6, "&Setzen...", "1,27", true},
+        Conversion{"sensor operating hours", "vantorix4", Family::Vantorix4, 281, 0, presets({"10002=100"}),
+                   "hours", "2", "1,23", "W 10002 74", -1, "Setzen...", "2", true, -1,
+                   "group:Betriebsstundenzähler"},
+        Conversion{"density offset", "vantorix4", Family::Vantorix4, 281, 2, presets({"84=27"}), "",
+                   "0,003 kg/l", "0,0029", "W 84 29", -1, nullptr, nullptr, false, 32},
+        Conversion{"light efficacy", "vantorix4", Family::Vantorix4, 272, 0, presets({"4005=32797"}),
+                   "efficacy", "0,29", "4,1", "W 4005 33178"},
+        Conversion{"touch display chart range", "vantorix4", Family::Vantorix4, 303, 0,
+                   QStringList{"--accessory", "57301:4:6:105"} + presets({"25=1", "60060=6731"}), "",
+                   "10,40 °C", "12,7", "W 60060 8267", 1}),
     test::RowName{});
 
 } // namespace

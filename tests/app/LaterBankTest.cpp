@@ -146,7 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
             "current pump group 3", "vantorix3", Family::Vantorix3, 58, 2, 2, 865, 2, 10, {}, false, true},
         LaterElement{"switch output 5", "vazu", Family::Vazu, 213, 0, 4, 760, 4, 5, {}, true},
         LaterElement{"timer 5", "vazu", Family::Vazu, 218, 4, 4, 554, 4, 21, {}},
-        LaterElement{"light scene 5", "kv7", Family::KelvraKV7, 70, 0, 4, 1200, 4, 10, {}, true}),
+        LaterElement{"light scene 5", "kv7", Family::KelvraKV7, 70, 0, 4, 1200, 4, 10, {}, true},
+        LaterElement{"maintenance program 3", "vantorix4", Family::Vantorix4, 293, 2, 2, 218, 1, 29, {}},
+        // Each variable illumination's low word lies 848 on from its offset.
+        LaterElement{
+            "variable illumination 2", "vantorix4", Family::Vantorix4, 32, 0, 1, 848, 1, 7, {}, true},
+        LaterElement{"feed pause 4", "vantorix4", Family::Vantorix4, 291, 0, 3, 861, 1, 2, {}, true}),
     test::RowName{});
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "support/ScopedLocale.h"
 
 #include "editors/lighting/EditSeasonalLightingPoint.h"
+#include "editors/lighting/EditSwitchingPoint.h"
 #include "editors/reminders/EditReminder.h"
 #include "editors/switching/EditCycle.h"
+#include "editors/switching/EditSPF.h"
+#include "editors/water/EditCurrentPump.h"
+#include "model/QorDevice.h"
 #include "model/ReminderPara.h"
 #include "platform/Prompt.h"
 #include "shell/LanguageCatalogue.h"
@@ -79,6 +83,61 @@ Opened reminder()
     return o;
 }
 
+// A Vantorix 4 as the editors see it when it has connected.
+CQorDevice& vantorix4()
+{
+    static CQorDevice d;
+    d.typeCode = 23;
+    d.firmware = 743;
+    d.capacity.timers = 5;
+    d.capacity.feedPauses = 4;
+    d.sensors[0].sensorKind = 1;
+    return d;
+}
+
+Opened sparePart()
+{
+    // A timer's output with a blackout delay of 5 minutes.
+    auto r = std::make_shared<CSPFPara>(CSPFPara{static_cast<std::uint16_t>(1 | (5 << 10)), 0, {}, {}});
+    Opened o;
+    o.dialog = std::make_unique<CEditSPF>(nullptr, *r, 0, vantorix4());
+    CSPFPara* p = r.get();
+    o.stored = [p] { return (p->function >> 10) & 0x1F; };
+    o.values = r;
+    return o;
+}
+
+Opened currentPump(int which)
+{
+    auto r = std::make_shared<CCurrentPumpPara>();
+    r->minimum = 20;
+    r->maximum = 80;
+    r->night = 30;
+    r->thunderstorm = 40;
+    Opened o;
+    o.dialog = std::make_unique<CEditCurrentPump>(nullptr, *r, 0, vantorix4(), false);
+    CCurrentPumpPara* p = r.get();
+    o.stored = [p, which]() -> int {
+        const int values[] = {p->minimum, p->maximum, p->night, p->thunderstorm};
+        return values[which];
+    };
+    o.values = r;
+    return o;
+}
+
+// A switching time whose second value is a duration (type 1), a dosing
+// amount (3) or feed portions (6).
+Opened switchingPoint(std::uint8_t type)
+{
+    auto r = std::make_shared<CSwitchtime>(CSwitchtime{600, 5});
+    Opened o;
+    o.dialog = std::make_unique<CEditSwitchingPoint>(nullptr, r.get(), type, false);
+    CSwitchtime* p = r.get();
+    o.stored = [p] { return static_cast<int>(p->second); };
+    o.values = r;
+    return o;
+}
+
 const std::vector<Field>& fields()
 {
     static const std::vector<Field> table = {
@@ -87,6 +146,14 @@ const std::vector<Field>& fields()
         {"seasonal", "brightness", 0, 100, [] { return seasonal(1); }},
         {"seasonal", "duration", 0, 100, [] { return seasonal(2); }},
         {"reminder", "days", 1, 800, reminder, true},
+        {"sparePart", "delay", 0, 30, sparePart},
+        {"currentPump", "minimum", 0, 100, [] { return currentPump(0); }},
+        {"currentPump", "maximum", 0, 100, [] { return currentPump(1); }},
+        {"currentPump", "night", 0, 100, [] { return currentPump(2); }},
+        {"currentPump", "thunderstorm", 0, 100, [] { return currentPump(3); }},
+        {"switchingDuration", "value", 1, 300, [] { return switchingPoint(1); }},
+        {"switchingAmount", "value", 1, 1000, [] { return switchingPoint(3); }},
+        {"switchingPortions", "value", 1, 10, [] { return switchingPoint(6); }},
     };
     return table;
 }
