@@ -601,6 +601,29 @@ TEST(SensorPage, ClosingAsksToSaveAndNoDropsTheEdits)
     EXPECT_DOUBLE_EQ(sensor.nominalValue, 25.0);
 }
 
+// The large display shows no number of its own: its digits wait for the
+// sensor's first live value, and stay away while the device does not give it.
+TEST(SensorPage, TheDisplayShowsNoNumberBeforeTheLiveValueIsRead)
+{
+    {
+        SensorPage s;
+        s.harness.setTimeout(100);
+        ASSERT_TRUE(s.open(kVantorix4, 0, {"--fault", "mute=10000"}));
+        s.harness.idle(5);
+        auto* display = s.page->findChild<widgets::CIsiLcdDisplay*>(QStringLiteral("display"));
+        ASSERT_NE(display, nullptr);
+        EXPECT_TRUE(display->isEmpty()) << "a number shown that the device never gave";
+    }
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0));
+    const CSensor& sensor = s.harness.document()->device()->sensors[0];
+    ASSERT_TRUE(s.harness.runUntil([&] { return sensor.liveRead; }));
+    s.harness.idle(2);
+    auto* display = s.page->findChild<widgets::CIsiLcdDisplay*>(QStringLiteral("display"));
+    ASSERT_NE(display, nullptr);
+    EXPECT_FALSE(display->isEmpty());
+}
+
 // A page whose input the device did not describe asks nothing, says so once and stays empty.
 TEST(SensorPage, AnUndescribedInputIsToldOnceAndNotAsked)
 {

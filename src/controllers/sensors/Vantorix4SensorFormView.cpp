@@ -127,6 +127,8 @@ void CVantorix4SensorFormView::buildControls()
     auto* left = new QVBoxLayout;
     m_display = new widgets::CIsiLcdDisplay;
     m_display->setMinimumSize(260, 72);
+    // Its digits wait for the sensor's first live value.
+    m_display->setEmpty(true);
     left->addWidget(m_display);
     m_virtual = new QLabel(tr("Virtueller Sensor"));
     m_virtual->setAlignment(Qt::AlignCenter);
@@ -712,6 +714,8 @@ void CVantorix4SensorFormView::ShowLiveValue()
     const CSensor* s = sensor();
     if (s == nullptr)
         return;
+    // Until the live values were read the display shows no number of its own.
+    m_display->setEmpty(!s->liveRead);
     const double values[] = {s->liveValue1, s->liveValue2, s->liveValue3};
     m_display->SetValue(values[SensorShownUnit(kindId(), static_cast<std::uint32_t>(m_settings.unitIndex))]);
     if (!m_traits.programDisplayLook)

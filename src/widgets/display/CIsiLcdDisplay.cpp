@@ -139,6 +139,14 @@ void CIsiLcdDisplay::setScrollInterval(int milliseconds)
     update();
 }
 
+void CIsiLcdDisplay::setEmpty(bool empty)
+{
+    if (m_empty == empty)
+        return;
+    m_empty = empty;
+    update();
+}
+
 void CIsiLcdDisplay::blink()
 {
     m_valueShown = !m_valueShown;
@@ -380,7 +388,7 @@ void CIsiLcdDisplay::drawGloss(QPainter& painter) const
 
 void CIsiLcdDisplay::DrawForeground(QPainter& painter, const QRect& face)
 {
-    if (m_valueShown) {
+    if (m_valueShown && !m_empty) {
         switch (m_style) {
         case LcdStyle::SevenSegment:
             drawSevenSegments(painter, face);

@@ -62,6 +62,9 @@ public:
     [[nodiscard]] LcdStyle style() const { return m_style; }
     [[nodiscard]] QString unit() const { return m_unit; }
     [[nodiscard]] bool isValueShown() const { return m_valueShown; }
+    // An empty display draws its face without digits: it has no value to show yet.
+    void setEmpty(bool empty);
+    [[nodiscard]] bool isEmpty() const { return m_empty; }
     [[nodiscard]] bool isTextMode() const { return m_textMode; }
     [[nodiscard]] QColor onColour() const { return m_onColour; }
     [[nodiscard]] QColor offColour() const;
@@ -114,6 +117,7 @@ private:
     LcdStyle m_style = LcdStyle::SevenSegment;
     int m_blinkInterval = 0;
     bool m_valueShown = true;
+    bool m_empty = false;
     bool m_hexadecimal = false;
     bool m_textMode = false;
     bool m_showUnlit = true;
