@@ -71,7 +71,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The notification mail goes through the TLS root certificates; the keyring keeps its password.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, gnome-keyring")
+# The notification mail goes through the TLS root certificates; the keyring keeps its password;
+# Qt's own buttons and dialogs speak the program's language from Qt's catalogues.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, gnome-keyring, qt6-translations-l10n")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 include(CPack)

@@ -211,6 +211,11 @@ TEST(NerevoInstall, DebianPackageHoldsTheProgramsAndTheirData)
         run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
     EXPECT_TRUE(depends.output.contains(QStringLiteral("libqt6widgets6"))) << depends.output.toStdString();
     EXPECT_TRUE(depends.output.contains(QStringLiteral("libusb-1.0-0"))) << depends.output.toStdString();
+    // Qt's own buttons follow the program's German or English only with Qt's catalogues.
+    const Outcome recommends =
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Recommends")});
+    EXPECT_TRUE(recommends.output.contains(QStringLiteral("qt6-translations-l10n")))
+        << recommends.output.toStdString();
 }
 
 } // namespace

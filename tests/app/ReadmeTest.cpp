@@ -334,12 +334,33 @@ void runUntilItsWindowShows(const QString& command, const QProcessEnvironment& e
     run.stop();
 }
 
-// ./run --demo: the demonstration's window comes up beside its simulated devices.
+// ./run --demo: the demonstration's window comes up beside its simulated
+// devices, on a profile of this test's own, so that a demonstration the user
+// runs in build/demo meanwhile keeps its ports and settings. A second
+// demonstration on the same profile is refused while the first runs.
 TEST_F(Readme, TheDemoComesUp)
 {
     test::XServer x;
     ASSERT_TRUE(x.ready());
-    runUntilItsWindowShows(kDemo, x.environment(), x, QStringLiteral("Nerevo$"), 1);
+    QTemporaryDir profile;
+    QProcessEnvironment env = x.environment();
+    env.insert(QStringLiteral("NEREVO_DEMO_PROFILE"), profile.path());
+    ASSERT_EQ(missingPackages(), QStringList());
+    const test::BuildFolderLock building;
+    ASSERT_TRUE(building.held());
+    Running run(kDemo, source(), env);
+    ASSERT_TRUE(windowShown(x, QStringLiteral("Nerevo$"), 120000)) << run.seen().toStdString();
+    EXPECT_GE(run.countInGroup(QStringLiteral("qorsim")), 1) << "the simulated devices run";
+    EXPECT_EQ(run.countInGroup(QStringLiteral("nerevo")), 1);
+    EXPECT_TRUE(QFileInfo::exists(QDir(profile.path()).filePath(QStringLiteral("ports/COM41"))));
+
+    const Outcome second = shell(kDemo, source(), env);
+    EXPECT_EQ(second.code, 1) << second.output.toStdString();
+    EXPECT_TRUE(second.output.contains(QStringLiteral("A demonstration already runs on ") + profile.path()))
+        << second.output.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(profile.path()).filePath(QStringLiteral("ports/COM41"))))
+        << "the first one's ports stay";
+    run.stop();
 }
 
 // ./run: Nerevo on the user's own profile, which it starts by asking the language.

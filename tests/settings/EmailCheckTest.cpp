@@ -19,6 +19,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -304,4 +306,34 @@ TEST(EmailCheck, SocketStatesOfALaterBankNameTheirOwnSockets)
     ASSERT_TRUE(c.connected);
     EXPECT_EQ(composed(*c.device, QStringLiteral("[SOCKETS1-8]|[SOCKETS9-16]")).toStdString(),
               "1X 2- 3- 4- 5- 6- 7- 8- |9- 10X 11- 12- 13- 14- 15- 16- ");
+}
+
+// The mail helper is found beside the program, as in the build, or, as
+// installed, in libexec/nerevo beside the program's bin folder; with neither
+// the name beside the program stays, so that the failure names it.
+TEST(EmailCheck, TheMailHelperIsFoundInTheBuildAndWhereItIsInstalled)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    const QString beside = dir.filePath(QStringLiteral("bin/vivezoreruri"));
+    const QString installed = dir.filePath(QStringLiteral("libexec/nerevo/vivezoreruri"));
+    const auto place = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    QDir().mkpath(bin);
+    EXPECT_EQ(notifications::CMailSender::defaultProgramOf(bin).toStdString(), beside.toStdString())
+        << "neither";
+    place(installed);
+    EXPECT_EQ(notifications::CMailSender::defaultProgramOf(bin).toStdString(), installed.toStdString())
+        << "installed";
+    place(beside);
+    EXPECT_EQ(notifications::CMailSender::defaultProgramOf(bin).toStdString(), beside.toStdString())
+        << "in the build";
 }

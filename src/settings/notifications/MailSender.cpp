@@ -61,9 +61,14 @@ CMailSender::CMailSender(QString dataFolder, QString program, std::chrono::milli
 
 QString CMailSender::defaultProgram()
 {
+    return defaultProgramOf(platform::programFolder());
+}
+
+QString CMailSender::defaultProgramOf(const QString& programFolder)
+{
     // Beside the program in the build, in the installation's libexec/nerevo,
     // which holds programs that only Nerevo starts.
-    const QDir program(platform::programFolder());
+    const QDir program(programFolder);
     const QString beside = program.filePath(QStringLiteral("vivezoreruri"));
     const QString installed =
         QDir::cleanPath(program.filePath(QStringLiteral("../libexec/nerevo/vivezoreruri")));

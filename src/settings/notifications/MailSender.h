@@ -46,6 +46,8 @@ public:
     // The sender beside the running program, else in the installation's
     // libexec/nerevo.
     [[nodiscard]] static QString defaultProgram();
+    // The same for a program in `programFolder`.
+    [[nodiscard]] static QString defaultProgramOf(const QString& programFolder);
 
 private:
     QString m_dataFolder;
