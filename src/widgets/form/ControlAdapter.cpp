@@ -2,6 +2,7 @@
 
 #include "widgets/IpAddressEdit.h"
 #include "widgets/NumberText.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -155,6 +156,9 @@ public:
     explicit DateTimeAdapter(QDateTimeEdit* e) : m_e(e) {}
     QVariant value() const override
     {
+        // Digits the user is still typing count, held within the field's limits.
+        if (auto* typing = qobject_cast<widgets::SectionTimeEdit*>(m_e.data()))
+            typing->takeTyped();
         if (m_e->displayedSections() & QDateTimeEdit::DateSections_Mask) {
             if (m_e->displayedSections() & QDateTimeEdit::TimeSections_Mask)
                 return m_e->dateTime();
