@@ -202,9 +202,11 @@ public:
             if (const auto d = parse())
                 m_last = *d;
         });
-        // Text that is no number is refused with the usual message.
+        // Text that is no number is refused with the usual message; a field
+        // left as the program filled it (empty while nothing was read) was
+        // not typed into.
         QObject::connect(m_e, &QLineEdit::editingFinished, &m_context, [this] {
-            if (parse())
+            if (!m_e->isModified() || parse())
                 return;
             show(m_last);
             widgets::tellNoNumberLater(m_decimals == 0);
