@@ -460,6 +460,25 @@ TEST(SmsModulePage, ThePinTakesEveryKeystrokeAndRefusesWhatIsNoPinOnLeaving)
     EXPECT_EQ(s.save(), (QStringList{"W 86 0", "W 8 9999", "W 86 1"}));
 }
 
+// The module's clock is read a value a tick while the page is open: digits
+// typed into it stand while the ticks go on, and leaving it takes them,
+// held at the nearest time of day, as the time to set.
+TEST(SmsModulePage, TheClockKeepsTheDigitsTypedWhileItsStatusIsReadAndSetsTheNearestTime)
+{
+    SmsPage s;
+    ASSERT_TRUE(s.open(model::Family::Vantorix3));
+    QTimeEdit* clock = s.page->clock();
+    clock->setFocus();
+    clock->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(clock, QStringLiteral("9975"));
+    // Every status item is read at least once meanwhile.
+    s.harness.idle(12);
+    EXPECT_EQ(clock->findChild<QLineEdit*>()->text(), QStringLiteral("99:75"));
+    QTest::keyClick(clock, Qt::Key_Tab);
+    EXPECT_EQ(clock->time(), QTime(23, 59));
+    EXPECT_EQ(s.save(), (QStringList{"W 86 0", "W 2060 1439", "W 86 1"}));
+}
+
 TEST(SmsModulePage, FactorySettingsAtBusAddress34ResetOnlyTheModuleAndKeepThePageOpen)
 {
     SmsPage s;

@@ -797,9 +797,14 @@ bool CSMSModuleFormView::RefreshStatus()
         platform::pause(kSelectionPause);
     }
     const int item = m_statusItem;
-    // The clock the user is changing is not overwritten.
+    // The clock the user is changing is not overwritten, nor the one the
+    // user is typing into: its digits count only once the field is left.
     if (item == 4 && form().isFlagged(*m_clockStep)) {
         form::showUnread(m_clock, false); // it shows the user's time
+        m_statusItem = (m_statusItem + 1) % kStatusItems;
+        return true;
+    }
+    if (item == 4 && m_clock->hasFocus()) {
         m_statusItem = (m_statusItem + 1) % kStatusItems;
         return true;
     }
