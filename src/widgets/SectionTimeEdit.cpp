@@ -120,7 +120,11 @@ void SectionTimeEdit::takeTyped()
     int second = time().second();
     // A section left without digits keeps the whole time as it was.
     for (std::size_t i = 0; i < sections.size() && runs.size() == sections.size(); ++i) {
-        const int typed = std::min(text.mid(runs[i].start, runs[i].length).toInt(), 99);
+        // Digits only: a number that does not fit is far past every limit.
+        bool fits = false;
+        int typed = std::min(text.mid(runs[i].start, runs[i].length).toInt(&fits), 99);
+        if (!fits)
+            typed = 99;
         const int held = std::min(typed, sectionLimit(sections[i]));
         if (sections[i] == HourSection)
             hour = held;
