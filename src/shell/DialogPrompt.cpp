@@ -7,11 +7,14 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -110,6 +113,24 @@ platform::Answer escapeAnswer(const std::vector<Row>& rows, platform::Answer fal
     return fallback;
 }
 
+// A box is no wider than its text and buttons need, and the window manager
+// cuts a title that is wider than its window ("Demo Vantorix 4 - Temperatur..."):
+// the box is widened so that its title shows whole beside the title bar's
+// icon and buttons. The title bar's font is the desktop's; a bold one of the
+// box's size is taken as a fair measure of it.
+void widenForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    constexpr int kTitleBarExtras = 160; // the icon, three buttons and the frame
+    const int needed = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 } // namespace
 
 QWidget* CDialogPrompt::parentWindow() const
@@ -141,6 +162,7 @@ platform::Answer CDialogPrompt::ask(const platform::Message& message)
     // The pages' ticks go on while the box is open, and a tick may wait for a
     // silent device meanwhile: the box's buttons answer during such a wait.
     platform::allowInputDuringWaits(&box);
+    widenForTitle(box);
     box.exec();
     for (const auto& [button, answer] : made) {
         if (box.clickedButton() == button)

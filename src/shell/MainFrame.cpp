@@ -635,8 +635,9 @@ void CMainFrame::showInNavigation(const CQorDeviceFormView* view)
         return;
     const QString name = c->name;
     const QScopedValueRollback<bool> guard(m_showingInNavigation, true);
+    // The pages that quitting brings to the front leave the tree as it was.
     if (CNavTreeCtrl* tree = m_navigation->ActivateConnectionPage(name))
-        tree->SelectItemByKey(view->pageKey(), view->subIndex());
+        tree->SelectItemByKey(view->pageKey(), view->subIndex(), !m_app.quitRequested);
 }
 
 void CMainFrame::bringSelectedDeviceToFront()

@@ -113,13 +113,17 @@ QTreeWidgetItem* CNavTreeCtrl::FindItemByKey(int pageKey, int subIndex) const
     return nullptr;
 }
 
-bool CNavTreeCtrl::SelectItemByKey(int pageKey, int subIndex)
+bool CNavTreeCtrl::SelectItemByKey(int pageKey, int subIndex, bool reveal)
 {
     QTreeWidgetItem* found = FindItemByKey(pageKey, subIndex);
     if (found == nullptr)
         return false;
     // The page is already open: selecting its item only activates it.
     m_lastHandled = found;
+    // A new current item is scrolled to, which opens the branches above it.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(reveal && scrolls);
     setCurrentItem(found);
+    setAutoScroll(scrolls);
     return true;
 }

@@ -30,8 +30,9 @@ public:
     void RemoveAllItems();
     bool SelectItemByText(const QString& text);
     // Selects the item of that page without opening it again; false when the
-    // tree has no such item.
-    bool SelectItemByKey(int pageKey, int subIndex);
+    // tree has no such item. `reveal` opens the folded branches above the item
+    // and scrolls to it; without it the tree stays as the user left it.
+    bool SelectItemByKey(int pageKey, int subIndex, bool reveal = true);
     [[nodiscard]] QTreeWidgetItem* FindItemByKey(int pageKey, int subIndex) const;
     [[nodiscard]] QTreeWidgetItem* FindItemByText(const QString& text, QTreeWidgetItem* item) const;
     [[nodiscard]] static int itemKey(const QTreeWidgetItem* item);

@@ -408,8 +408,10 @@ bool CQorDeviceFormView::OnViewActivated()
         return true;
     // The page's item is the one with its key and sub-index: texts repeat
     // (channels without a description) and change (a renamed sensor).
+    // Quitting brings every page to the front in turn, which is not the user
+    // going there: the tree stays as the user folded and scrolled it.
     if (CNavTreeCtrl* tree = bar->ActivateConnectionPage(c->name))
-        tree->SelectItemByKey(m_pageKey, m_subIndex);
+        tree->SelectItemByKey(m_pageKey, m_subIndex, !CNerevoApp::instance().quitRequested);
     return true;
 }
 

@@ -102,6 +102,9 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
             return;
         value = combo->currentData();
     } else if (auto* timeEdit = qobject_cast<QTimeEdit*>(editor)) {
+        // Enter and Tab end the cell before the field sees them.
+        if (auto* typing = qobject_cast<widgets::SectionTimeEdit*>(timeEdit))
+            typing->takeTyped();
         value = valueFor(std::get<TimeEditor>(kind), timeEdit->time());
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         if (const auto* number = std::get_if<NumberEditor>(&kind)) {

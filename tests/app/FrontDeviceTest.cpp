@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QToolBox>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -516,6 +517,63 @@ TEST(FrontDevice, QuittingAsksEachChangedPageAndNoGoesOnToTheEnd)
     EXPECT_TRUE(t.p.app.GetAllDocuments().isEmpty());
     EXPECT_TRUE(t.becken.writesSinceMark().isEmpty());
     EXPECT_TRUE(t.riff.writesSinceMark().isEmpty());
+}
+
+// Quitting brings every page to the front in turn, and each changed one asks
+// over its page: the trees stay as the user folded and scrolled them, at
+// every question and after Cancel kept the program open.
+TEST(FrontDevice, QuittingLeavesTheTreesAsTheUserFoldedThem)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTreeItem(QStringLiteral("Becken"), QStringLiteral("Gewitter"));
+    t.clickTreeItem(QStringLiteral("Riff"), QStringLiteral("Gewitter"));
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    editLatitude(t.v4, QLocale().toString(33.9));
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    editLatitude(t.v3, QLocale().toString(34.9));
+    std::vector<CNavTreeCtrl*> trees;
+    for (const char* name : {"Becken", "Riff"}) {
+        CNavTreeCtrl* tree = t.p.frame->navigationBar()->treeOf(QLatin1String(name));
+        ASSERT_NE(tree, nullptr);
+        tree->collapseAll();
+        trees.push_back(tree);
+    }
+    const auto folds = [&trees] {
+        QStringList open;
+        for (CNavTreeCtrl* tree : trees) {
+            for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+                if ((*it)->isExpanded())
+                    open << (*it)->text(0);
+            }
+            open << QString::number(tree->verticalScrollBar()->value());
+        }
+        return open.join(u',').toStdString();
+    };
+    const std::string folded = folds();
+
+    CDialogPrompt real(t.p.frame.get());
+    const platform::ScopedPrompt scope(real);
+    QStringList asked;
+    test::EveryModal<QMessageBox> answer([&](QMessageBox* box) {
+        asked << box->text();
+        EXPECT_EQ(folds(), folded) << "asking " << box->text().toStdString();
+        // No to the first device, Cancel to the second.
+        const QString button = asked.size() == 1 ? QStringLiteral("&Nein") : QStringLiteral("Abbrechen");
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == button)
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
+    t.p.frame->startTimer();
+    t.p.frame->action(Command::Exit)->trigger();
+    EXPECT_TRUE(t.p.runUntil([&] { return asked.size() == 2; }, 80));
+    t.p.idle(10);
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Änderungen in Becken speichern?"),
+                                  QStringLiteral("Änderungen in Riff speichern?")}));
+    EXPECT_TRUE(t.p.frame->isVisible()) << "Cancel keeps the program";
+    EXPECT_TRUE(t.v3->IsModified());
+    EXPECT_EQ(folds(), folded) << "after the walk";
 }
 
 // The user closes the last page of one device and quits at once: that

@@ -6,8 +6,11 @@
 // keys: one past each limit, each limit, and one digit more than fits. Where
 // the limits of a field are fixed, the table below gives them, so that a
 // limit that is off by one fails; the others take the limits that the device
-// reported. A field that refuses keystrokes (a spin box that holds its range
-// while typing, a line edit with a number validator) fails the sweep.
+// reported. Time fields take digits far past their limits in their hours and
+// minutes and show the nearest time they hold. A field that refuses
+// keystrokes (a spin box that holds its range while typing, a line edit with a
+// number validator, a time field that takes no second digit of 99 hours)
+// fails the sweep.
 
 #include "controllers/PageHarness.h"
 #include "DemonstrationPages.h"
@@ -24,6 +27,7 @@
 #include "widgets/GridModel.h"
 #include "widgets/HeldSpinBox.h"
 #include "widgets/NumberText.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
@@ -38,6 +42,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -271,6 +276,57 @@ std::vector<RangedCell> rangedCells(QWidget* root)
         }
     }
     return found;
+}
+
+// The time fields of a page or dialog: hours, minutes and seconds that the
+// user types digits into. `refusing` gets those of Qt's own kind, which
+// refuse a second digit of the hours that makes more than 23.
+std::vector<QPointer<QTimeEdit>> timeFields(QWidget* root, QStringList& refusing)
+{
+    std::vector<QPointer<QTimeEdit>> found;
+    for (QTimeEdit* edit : root->findChildren<QTimeEdit*>()) {
+        if (!usable(edit) || edit->isReadOnly() || edit->sectionCount() < 2)
+            continue;
+        if (qobject_cast<widgets::SectionTimeEdit*>(edit) == nullptr)
+            refusing << fieldName(edit);
+        else
+            found.emplace_back(edit);
+    }
+    return found;
+}
+
+// A device's running clock moves on between the save and the read.
+bool runningClock(const QWidget* window, const QTimeEdit* edit)
+{
+    if (edit->parentWidget() != nullptr &&
+        QLatin1String(edit->parentWidget()->metaObject()->className()) == QLatin1String("CClockRow"))
+        return true;
+    return QLatin1String(window->metaObject()->className()) == QLatin1String("CSMSModuleFormView") &&
+           edit->objectName() == QLatin1String("clock");
+}
+
+// The step of a time the device keeps, where it is coarser than the field's
+// seconds: the curve shift of a light channel is kept in units of 2 s, and
+// the field's highest time (1:08:15) is odd.
+int deviceStep(const QTimeEdit* edit)
+{
+    return edit->objectName() == QLatin1String("curveShift") ? 2 : 1;
+}
+
+// What a time field shows after `typed` went into its first two sections and
+// it was left: each section within its limits (hours 0 to 23, minutes and
+// seconds 0 to 59), then the time within the field's range.
+QTime heldTime(const QTimeEdit& edit, QTime before, int first, int second)
+{
+    int parts[3] = {before.hour(), before.minute(), before.second()};
+    const int typed[2] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        const QDateTimeEdit::Section section = edit.sectionAt(i);
+        const int at =
+            section == QDateTimeEdit::HourSection ? 0 : (section == QDateTimeEdit::MinuteSection ? 1 : 2);
+        parts[at] = std::min(typed[i], at == 0 ? 23 : 59);
+    }
+    return std::clamp(QTime(parts[0], parts[1], parts[2]), edit.minimumTime(), edit.maximumTime());
 }
 
 // The table's entry for a field of a page or editor, when it has one.
@@ -513,11 +569,50 @@ public:
         m_heldCells.push_back({c.grid, c.column, where, expected.high});
     }
 
+    // Types into the first two sections of a time field, everything selected
+    // first as in the other fields: one past each limit (24 hours, 60
+    // minutes), the lowest time and digits far past the limits, each left by
+    // Tab (and on a page by Enter in turn). Every digit stands until the field
+    // is left; then it shows the nearest limits.
+    void time(QWidget* window, QTimeEdit* edit, const QString& where, bool byEnterToo)
+    {
+        bool byEnter = false;
+        for (const char* digits : {"2460", "0000", "9999"}) {
+            if (!usable(edit))
+                return;
+            if (auto* page = qobject_cast<CQorDeviceFormView*>(window))
+                page->ensureWidgetVisible(edit);
+            edit->setFocus(Qt::TabFocusReason);
+            const QTime before = edit->time();
+            const QString text = QLatin1String(digits);
+            typeInto(edit, text);
+            ++tried;
+            const QString whileTyping = lineOf(edit)->text();
+            if (!whileTyping.startsWith(text.left(2)) || !whileTyping.contains(text.mid(2)))
+                fault(where,
+                      QStringLiteral("typing %1 shows \"%2\": a digit was refused").arg(text, whileTyping));
+            const std::size_t asked = m_harness.prompt().messages().size();
+            QTest::keyClick(edit, byEnter ? Qt::Key_Return : Qt::Key_Tab);
+            const QTime held = heldTime(*edit, before, text.left(2).toInt(), text.mid(2).toInt());
+            if (edit->time() != held || lineOf(edit)->text() != held.toString(edit->displayFormat()))
+                fault(where, QStringLiteral("%1 left by %2 shows \"%3\", not %4")
+                                 .arg(text, byEnter ? QStringLiteral("Enter") : QStringLiteral("Tab"),
+                                      lineOf(edit)->text(), held.toString(edit->displayFormat())));
+            expectQuiet(where, text, asked);
+            byEnter = byEnterToo && !byEnter;
+        }
+        if (!runningClock(window, edit)) {
+            const int step = deviceStep(edit);
+            const int seconds = QTime(0, 0).secsTo(edit->time());
+            m_heldTimes.push_back({edit, where, QTime(0, 0).addSecs(seconds / step * step)});
+        }
+    }
+
     // Saves the page and reads it again: every field shows its high limit,
     // which is what the device now holds.
     void saveAndReadBack(CQorDeviceFormView& page, const std::function<bool()>& settled)
     {
-        if (m_held.empty() && m_heldCells.empty())
+        if (m_held.empty() && m_heldCells.empty() && m_heldTimes.empty())
             return;
         CQorDeviceDoc* doc = m_harness.document();
         m_harness.simulator().mark();
@@ -551,17 +646,27 @@ public:
                                    .arg(h.value));
             anyChanged = true;
         }
+        for (const HeldTime& h : m_heldTimes) {
+            if (!h.edit)
+                continue;
+            if (h.edit->time() != h.value)
+                fault(h.where, QStringLiteral("the device holds \"%1\" after the save, not %2")
+                                   .arg(lineOf(h.edit)->text(), h.value.toString(h.edit->displayFormat())));
+            anyChanged = true;
+        }
         if (anyChanged && !wrote)
             fault(page.windowTitle(), QStringLiteral("the save wrote nothing"));
         m_held.clear();
         m_heldCells.clear();
+        m_heldTimes.clear();
     }
 
     // Sweeps the ranged fields of an editor that a page opened: every value
     // is left by Tab, the last (the high limit) by Enter, which takes the
     // editor's default button; `stored` gets what OK must have kept.
     void editor(QDialog* dialog, const QString& where,
-                std::vector<std::pair<QString, std::optional<double>>>& stored)
+                std::vector<std::pair<QString, std::optional<double>>>& stored,
+                std::vector<std::pair<QString, QTime>>& storedTimes)
     {
         QStringList refusing;
         const std::vector<Ranged> ranged = rangedFields(dialog, refusing);
@@ -589,6 +694,28 @@ public:
             stored.emplace_back(f.name,
                                 all && hold != Hold::Against ? std::optional(expected.high) : std::nullopt);
         }
+        QStringList refusingTimes;
+        for (const QPointer<QTimeEdit>& t : timeFields(dialog, refusingTimes)) {
+            if (!t)
+                continue;
+            const QString at = where + QLatin1Char('/') + fieldName(t);
+            const QTime original = t->time();
+            time(dialog, t, at, false);
+            m_heldTimes.clear();
+            // The time typed back as it was, digit after digit: a list that
+            // keeps its rows in time order finds the same row again.
+            if (!t || !usable(t))
+                continue;
+            t->setFocus(Qt::TabFocusReason);
+            typeInto(t, original.toString(QStringLiteral("HHmmss")).left(2 * t->sectionCount()));
+            QTest::keyClick(t, Qt::Key_Tab);
+            if (t->time() != original)
+                fault(at, QStringLiteral("typed back as %1, it shows \"%2\"")
+                              .arg(original.toString(t->displayFormat()), lineOf(t)->text()));
+            storedTimes.emplace_back(fieldName(t), original);
+        }
+        for (const QString& name : refusingTimes)
+            fault(where + QLatin1Char('/') + name, QStringLiteral("a time field refuses digits"));
         // The last field takes one digit more than fits and Enter, which the
         // dialog's default button answers.
         if (!ranged.empty() && ranged.back().widget && usable(ranged.back().widget)) {
@@ -606,6 +733,7 @@ public:
             fault(where, QStringLiteral("OK does not close the editor"));
             dialog->reject();
             stored.clear();
+            storedTimes.clear();
         }
     }
 
@@ -635,15 +763,16 @@ public:
             const QString where =
                 pageName + QStringLiteral("/") + fieldName(view) + QStringLiteral(" editor");
             std::vector<std::pair<QString, std::optional<double>>> stored;
+            std::vector<std::pair<QString, QTime>> storedTimes;
             bool opened = false;
             test::onNextModal<QDialog>([&](QDialog* d) {
                 opened = true;
-                editor(d, where, stored);
+                editor(d, where, stored, storedTimes);
             });
             page.ensureWidgetVisible(edit);
             QTest::mouseClick(edit, Qt::LeftButton);
             QApplication::processEvents();
-            if (!opened || stored.empty())
+            if (!opened || (stored.empty() && storedTimes.empty()))
                 continue;
             ++editorsOpened;
             view->setCurrentIndex(first);
@@ -658,6 +787,15 @@ public:
                     if (value && (again[i].name != name || !shown || !near(*shown, *value)))
                         fault(where + QLatin1Char('/') + name,
                               QStringLiteral("OK kept \"%1\", not %2").arg(shownText(w)).arg(*value));
+                }
+                QStringList ignoredTimes;
+                const std::vector<QPointer<QTimeEdit>> times = timeFields(d, ignoredTimes);
+                for (std::size_t i = 0; i < std::min(times.size(), storedTimes.size()); ++i) {
+                    const auto& [name, value] = storedTimes[i];
+                    if (times[i] && (fieldName(times[i]) != name || times[i]->time() != value))
+                        fault(where + QLatin1Char('/') + name,
+                              QStringLiteral("OK kept \"%1\", not %2")
+                                  .arg(lineOf(times[i])->text(), value.toString(times[i]->displayFormat())));
                 }
                 d->reject();
             });
@@ -685,6 +823,13 @@ private:
     test::PageHarness& m_harness;
     std::vector<Held> m_held;
     std::vector<HeldCell> m_heldCells;
+    struct HeldTime
+    {
+        QPointer<QTimeEdit> edit;
+        QString where;
+        QTime value;
+    };
+    std::vector<HeldTime> m_heldTimes;
 };
 
 struct SweepCase
@@ -739,6 +884,14 @@ TEST_P(RangedFieldSweep, TakesWhatIsTypedAndShowsTheNearestLimit)
             sweep.cell(*page, c, pageName + QLatin1Char('/') + c.name);
             ++fields;
         }
+        QStringList refusingTimes;
+        for (const QPointer<QTimeEdit>& t : timeFields(page->formWidget(), refusingTimes)) {
+            if (t)
+                sweep.time(page, t, pageName + QLatin1Char('/') + fieldName(t), true);
+            ++fields;
+        }
+        for (const QString& name : refusingTimes)
+            sweep.fault(pageName + QLatin1Char('/') + name, QStringLiteral("a time field refuses digits"));
         sweep.saveAndReadBack(*page, settled);
         sweep.editors(*page, pageName);
         ASSERT_TRUE(harness.runUntil(settled));

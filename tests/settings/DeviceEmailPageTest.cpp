@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -337,6 +338,50 @@ TEST(DeviceEmailEditor, TimingsAndTimeFollowTheCondition)
     d.accept();
     EXPECT_EQ(entry.condition, 0);
     EXPECT_EQ(entry.timing, 3); // no timing chosen
+}
+
+// The send interval ("H:mm") takes every digit typed into its hours and
+// shows the nearest limit when it is left, by OK or by Enter: 999 typed over
+// the hours of 1:30 is 99 hours and 9 minutes, which is 23:09.
+TEST(DeviceEmailEditor, TheIntervalTakesEveryDigitAndShowsTheNearestLimit)
+{
+    struct Case
+    {
+        double at; // the hours near 0, the minutes near 1
+        const char* digits;
+        Qt::Key leave; // Tab, Enter (which also takes OK), or none and OK at once
+        int minutes;
+    };
+    for (const Case& c :
+         {Case{0.05, "999", Qt::Key_unknown, 23 * 60 + 9}, Case{0.05, "999", Qt::Key_Return, 23 * 60 + 9},
+          Case{0.05, "999", Qt::Key_Tab, 23 * 60 + 9}, Case{0.95, "75", Qt::Key_unknown, 60 + 59},
+          Case{0.05, "24", Qt::Key_Return, 23 * 60 + 30}}) {
+        SCOPED_TRACE(std::string(c.digits) + " " + std::to_string(c.leave));
+        CEmailVantorix entry;
+        entry.condition = 1;
+        entry.timing = 2;
+        entry.minutes = 90;
+        CEditEmailVantorix d(nullptr, &entry);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTimeEdit* picker = d.timePicker();
+        ASSERT_EQ(d.timeLabel()->text(), QStringLiteral("Sendeintervall"));
+        QLineEdit* line = picker->findChild<QLineEdit*>();
+        const int width = QFontMetrics(line->font()).horizontalAdvance(line->text());
+        QTest::mouseClick(
+            line, Qt::LeftButton, {},
+            QPoint(line->contentsRect().left() + 4 + static_cast<int>(c.at * width), line->height() / 2));
+        QTest::keyClicks(picker, QLatin1String(c.digits));
+        if (c.leave != Qt::Key_unknown)
+            QTest::keyClick(picker, c.leave);
+        if (c.leave != Qt::Key_Return)
+            QTest::mouseClick(d.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(entry.minutes, c.minutes);
+        EXPECT_EQ(picker->time().toString(QStringLiteral("H:mm")),
+                  QTime(c.minutes / 60, c.minutes % 60).toString(QStringLiteral("H:mm")));
+    }
 }
 
 TEST(DeviceEmailEditor, MacrosFitTheRoomAndTheCounterCountsDown)

@@ -418,6 +418,67 @@ TEST(SmsModulePage, AtBusAddress34TheModulesOwnNumbersCarryPinAndSettingsAcrossA
     EXPECT_EQ(s.save(), (QStringList{"W 86 0", "W 8 10000", "W 86 0"}));
 }
 
+// The PIN takes every keystroke. What the module cannot hold as a PIN, a
+// number from 10000 (10000 means no PIN) or text that is no whole number, is
+// refused when the field is left: the field shows the PIN it had, and only a
+// PIN the module holds is written.
+TEST(SmsModulePage, ThePinTakesEveryKeystrokeAndRefusesWhatIsNoPinOnLeaving)
+{
+    SmsPage s;
+    ASSERT_TRUE(s.open(model::Family::Vantorix3));
+    s.click(s.page->pinBox());
+    s.type(s.page->pin(), QStringLiteral("0042"));
+    struct Case
+    {
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& c : {Case{"12345", "Die SIM-PIN ist eine Zahl von 0 bis 9999."},
+                          Case{"10000", "Die SIM-PIN ist eine Zahl von 0 bis 9999."},
+                          Case{"12a4", "Bitte geben Sie eine ganze Zahl ein."},
+                          Case{"4,5", "Bitte geben Sie eine ganze Zahl ein."},
+                          Case{"", "Bitte geben Sie eine ganze Zahl ein."}}) {
+        SCOPED_TRACE(c.typed);
+        const std::size_t asked = s.harness.prompt().messages().size();
+        s.page->pin()->setFocus();
+        QTest::keyClick(s.page->pin(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(s.page->pin(), Qt::Key_Delete);
+        QTest::keyClicks(s.page->pin(), QLatin1String(c.typed));
+        EXPECT_EQ(s.page->pin()->text(), QLatin1String(c.typed)) << "every keystroke stands";
+        QTest::keyClick(s.page->pin(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s.page->pin()->text(), QStringLiteral("0042"));
+        const auto messages = s.harness.prompt().messages();
+        ASSERT_EQ(messages.size(), asked + 1);
+        EXPECT_EQ(messages.back().text.toStdString(), c.message);
+    }
+    EXPECT_EQ(s.save(), (QStringList{"W 86 0", "W 8 42", "W 86 1"}));
+    const std::size_t asked = s.harness.prompt().messages().size();
+    s.type(s.page->pin(), QStringLiteral("9999"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.harness.prompt().messages().size(), asked) << "the highest PIN is taken as it is";
+    EXPECT_EQ(s.save(), (QStringList{"W 86 0", "W 8 9999", "W 86 1"}));
+}
+
+// The module's clock is read a value a tick while the page is open: digits
+// typed into it stand while the ticks go on, and leaving it takes them,
+// held at the nearest time of day, as the time to set.
+TEST(SmsModulePage, TheClockKeepsTheDigitsTypedWhileItsStatusIsReadAndSetsTheNearestTime)
+{
+    SmsPage s;
+    ASSERT_TRUE(s.open(model::Family::Vantorix3));
+    QTimeEdit* clock = s.page->clock();
+    clock->setFocus();
+    clock->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(clock, QStringLiteral("9975"));
+    // Every status item is read at least once meanwhile.
+    s.harness.idle(12);
+    EXPECT_EQ(clock->findChild<QLineEdit*>()->text(), QStringLiteral("99:75"));
+    QTest::keyClick(clock, Qt::Key_Tab);
+    EXPECT_EQ(clock->time(), QTime(23, 59));
+    EXPECT_EQ(s.save(), (QStringList{"W 86 0", "W 2060 1439", "W 86 1"}));
+}
+
 TEST(SmsModulePage, FactorySettingsAtBusAddress34ResetOnlyTheModuleAndKeepThePageOpen)
 {
     SmsPage s;
@@ -519,13 +580,24 @@ TEST(SmsModulePage, APukIsPassedOnOnlyWhileTheModuleAsksForIt)
                        {QStringLiteral("--sms-module"), QStringLiteral("--set"), QStringLiteral("62059=6")}));
     ASSERT_TRUE(s.harness.runUntil([&] { return s.page->pukButton()->isEnabled(); }, 40));
     EXPECT_EQ(s.page->status()->text(), QStringLiteral("PUK erforderlich!"));
-    test::onNextModal<CEnterPUK>([](CEnterPUK* dialog) {
-        QTest::keyClicks(dialog->pukEdit(), QStringLiteral("12x345678"));
-        dialog->accept();
+    // Digits only, as many as are typed: a number the module cannot take (more
+    // than 32 bits) is refused on OK and stays to be mended.
+    test::onNextModal<CEnterPUK>([&](CEnterPUK* dialog) {
+        QTest::keyClicks(dialog->pukEdit(), QStringLiteral("42949672960"));
+        EXPECT_EQ(dialog->pukEdit()->text(), QStringLiteral("42949672960")) << "no digit is refused";
+        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible());
+        ASSERT_FALSE(s.harness.prompt().messages().empty());
+        EXPECT_EQ(s.harness.prompt().messages().back().text,
+                  QStringLiteral("Geben Sie eine positive ganze Zahl ein."));
+        dialog->pukEdit()->clear();
+        QTest::keyClicks(dialog->pukEdit(), QStringLiteral("12x3456789"));
+        EXPECT_EQ(dialog->pukEdit()->text(), QStringLiteral("123456789")) << "a letter is no digit";
+        QTest::mouseClick(dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     s.harness.simulator().mark();
     s.click(s.page->pukButton());
-    EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 10805 3", "W 60009 12345678"}));
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 10805 3", "W 60009 123456789"}));
 }
 
 // Over TCP, or over the serial port COM<com>.

@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -370,6 +371,51 @@ TEST(DialogPrompt, ItsButtonsAnswerWhileATickWaitsForTheDevice)
                           {}}),
               platform::Answer::Ok);
     EXPECT_TRUE(closedDuringWait) << "the click waited until the tick's wait had ended";
+}
+
+// A save question names its page in its title, which the window manager cuts
+// where the title is wider than the box: the box is wide enough for its whole
+// title beside the title bar's icon and buttons, in German and English.
+TEST(DialogPrompt, TheBoxIsWideEnoughForItsWholeTitle)
+{
+    struct Case
+    {
+        const char* title;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"Demo Vantorix 4 - Temperaturabhängige Lichtreduzierung",
+               "Änderungen in Demo Vantorix 4 speichern?"},
+          Case{"Demo Vantorix 4 - Temperature-dependent light reduction", "Save changes to Demo Vantorix 4?"},
+          Case{"Demo Vantorix 3 - Email-Benachrichtigung (Vantorix)",
+               "Änderungen in Demo Vantorix 3 speichern?"}}) {
+        SCOPED_TRACE(c.title);
+        CDialogPrompt prompt;
+        int width = 0;
+        int needed = 0;
+        QString shownTitle;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            shownTitle = box->windowTitle();
+            QFont bold = box->font();
+            bold.setBold(true);
+            // The title, a title bar's icon and its three buttons.
+            needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * 24;
+            QTest::mouseClick(button(box, QStringLiteral("Abbrechen")), Qt::LeftButton);
+        });
+        platform::Message m;
+        m.id = 670;
+        m.text = QString::fromUtf8(c.text);
+        m.icon = platform::Icon::Question;
+        m.buttons = platform::Buttons::YesNoCancel;
+        m.defaultAnswer = platform::Answer::Yes;
+        m.title = QString::fromUtf8(c.title);
+        EXPECT_EQ(prompt.ask(m), platform::Answer::Cancel);
+        EXPECT_EQ(shownTitle, QString::fromUtf8(c.title));
+        EXPECT_GE(width, needed);
+    }
 }
 
 TEST(DialogPrompt, AsksWithGermanButtonsAndHidesSecrets)

@@ -1,9 +1,11 @@
 #include "widgets/MinuteOfDayEdit.h"
 #include "widgets/SectionDateEdit.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 // Shows the field and clicks its text at a point from 0 (its start) to 1
 // (its end), as a user clicks one section.
@@ -64,5 +66,71 @@ TEST(TimeField, DigitsAfterOneClickReplaceTheDateSectionClicked)
         QTest::keyClick(&edit, Qt::Key_Return);
         EXPECT_EQ(edit.date().toString(Qt::ISODate).toStdString(),
                   c.date.toString(Qt::ISODate).toStdString());
+    }
+}
+
+// Every digit typed into a time field is taken: a section holds what is typed
+// into it and moves on after two digits, and leaving the field (a click
+// elsewhere, Enter) shows the nearest limit of each section and of the
+// field's range. Qt's own field would put the second 9 of "999" into the
+// minutes at once and show 9:09.
+TEST(TimeField, TakesEveryDigitAndShowsTheNearestLimitOnLeaving)
+{
+    struct Case
+    {
+        const char* format;
+        QTime low, high, start;
+        double at; // where the click lands: the hours near 0, the minutes near 1
+        const char* digits;
+        const char* whileTyping;
+        const char* leave; // "click", "Enter" or "Tab"
+        const char* shown;
+    };
+    const QTime day0(0, 0);
+    const QTime day1(23, 59);
+    const Case cases[] = {
+        {"H:mm", day0, day1, QTime(1, 0), 0.05, "999", "99:9", "click", "23:09"},
+        {"H:mm", day0, day1, QTime(1, 0), 0.05, "999", "99:9", "Enter", "23:09"},
+        // Tab goes on to the minutes from the time the digits give.
+        {"H:mm", day0, day1, QTime(1, 0), 0.05, "99", "99:00", "Tab", "23:00"},
+        {"HH:mm", day0, day1, QTime(19, 30), 0.05, "99", "99:30", "click", "23:30"},
+        {"HH:mm", day0, day1, QTime(19, 30), 0.95, "75", "19:75", "Enter", "19:59"},
+        {"HH:mm", day0, day1, QTime(19, 30), 0.05, "9975", "99:75", "click", "23:59"},
+        // Typed as a user types a whole time, it goes on from hours to minutes.
+        {"HH:mm", day0, day1, QTime(19, 30), 0.05, "1245", "12:45", "click", "12:45"},
+        // A field whose range ends at noon.
+        {"HH:mm", day0, QTime(12, 0), QTime(8, 0), 0.05, "15", "15:00", "click", "12:00"},
+        {"HH:mm", QTime(6, 0), day1, QTime(8, 0), 0.05, "0", "0:00", "Enter", "06:00"},
+        // A duration of at most eight hours.
+        {"H:mm:ss", QTime(0, 0, 1), QTime(8, 0), QTime(1, 0), 0.05, "9", "9:00:00", "click", "8:00:00"},
+        {"H:mm:ss", QTime(0, 0, 1), QTime(8, 0), QTime(1, 0), 0.95, "99", "1:00:99", "Enter", "1:00:59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.digits + " " + c.leave);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* edit = new widgets::SectionTimeEdit;
+        edit->setDisplayFormat(QLatin1String(c.format));
+        edit->setTimeRange(c.low, c.high);
+        edit->setTime(c.start);
+        auto* other = new QLineEdit;
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        window.resize(200, 80);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_NO_FATAL_FAILURE(clickAcrossText(*edit, c.at));
+        QTest::keyClicks(edit, QLatin1String(c.digits));
+        EXPECT_EQ(edit->findChild<QLineEdit*>()->text().toStdString(), c.whileTyping) << "every digit stands";
+        const std::string leave = c.leave;
+        if (leave == "Enter")
+            QTest::keyClick(edit, Qt::Key_Return);
+        else if (leave == "Tab")
+            QTest::keyClick(edit, Qt::Key_Tab);
+        else
+            QTest::mouseClick(other, Qt::LeftButton);
+        EXPECT_EQ(edit->findChild<QLineEdit*>()->text().toStdString(), c.shown);
+        EXPECT_EQ(edit->time().toString(QLatin1String(c.format)).toStdString(), c.shown);
     }
 }

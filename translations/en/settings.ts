@@ -1441,6 +1441,10 @@ Note: do not use the IP addresses %1 (default gateway) or %2 (your PC)</translat
         <translation>SIM PIN</translation>
     </message>
     <message>
+        <source>Die SIM-PIN ist eine Zahl von 0 bis %1.</source>
+        <translation>The SIM PIN is a number from 0 to %1.</translation>
+    </message>
+    <message>
         <source>Max. SMS pro Tag</source>
         <translation>Max. SMS per day</translation>
     </message>

@@ -7,13 +7,6 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace {
-
-// A PUK has eight digits; more would not fit the module's number.
-constexpr int kDigits = 8;
-
-} // namespace
-
 CEnterPUK::CEnterPUK(QWidget* parent, std::uint32_t* puk)
     : CEditorDialog(parent, tr("PUK eingeben")), m_puk(puk)
 {
@@ -21,21 +14,27 @@ CEnterPUK::CEnterPUK(QWidget* parent, std::uint32_t* puk)
     m_edit = new QLineEdit;
     m_edit->setObjectName(QStringLiteral("puk"));
     m_edit->setAlignment(Qt::AlignCenter);
-    m_edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kDigits)), m_edit));
+    // A field of digits only; as many as are typed, so that a digit too many
+    // is seen and refused on OK rather than dropped while typing.
+    m_edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_edit));
     contentLayout()->addWidget(m_edit);
 }
 
 bool CEnterPUK::validate()
 {
-    if (!m_edit->text().isEmpty())
+    // The module takes the PUK as one unsigned 32-bit number.
+    bool ok = false;
+    m_typed = m_edit->text().toUInt(&ok);
+    if (ok)
         return true;
     platform::tell(0, tr("Geben Sie eine positive ganze Zahl ein."), platform::Icon::Error);
     m_edit->setFocus();
+    m_edit->selectAll();
     return false;
 }
 
 void CEnterPUK::store()
 {
-    *m_puk = m_edit->text().toUInt();
+    *m_puk = m_typed;
 }

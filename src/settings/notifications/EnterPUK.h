@@ -23,4 +23,5 @@ protected:
 private:
     std::uint32_t* m_puk;
     QLineEdit* m_edit = nullptr;
+    std::uint32_t m_typed = 0;
 };

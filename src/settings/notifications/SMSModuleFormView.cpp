@@ -12,6 +12,7 @@
 #include "settings/notifications/SMSDiagnosis.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/form/ControlAdapter.h"
+#include "widgets/NumberText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -272,9 +273,9 @@ void CSMSModuleFormView::buildControls()
     m_pinBox->setObjectName(QStringLiteral("pinBox"));
     m_pin = new QLineEdit;
     m_pin->setObjectName(QStringLiteral("pin"));
+    // Every keystroke is taken; what is no PIN the module can hold is refused
+    // when the field is left.
     m_pin->setEchoMode(QLineEdit::Password);
-    m_pin->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_pin));
     m_pin->setMaximumWidth(100);
     pinRow->addWidget(m_pinBox);
     pinRow->addWidget(m_pin);
@@ -337,6 +338,8 @@ void CSMSModuleFormView::buildControls()
     connect(m_puk, &QPushButton::clicked, this, &CSMSModuleFormView::OnPuk);
     connect(m_diagnosis, &QPushButton::clicked, this, &CSMSModuleFormView::OnDiagnosis);
     connect(m_pinBox, &QCheckBox::clicked, this, [this] { ShowValues(); });
+    // Before the binding's own check of the text.
+    connect(m_pin, &QLineEdit::editingFinished, this, &CSMSModuleFormView::checkPin);
     connect(m_serviceCentre, &QLineEdit::editingFinished, this,
             [this] { m_serviceCentre->setText(NormalizePhoneNumber(m_serviceCentre->text())); });
 }
@@ -374,6 +377,7 @@ void CSMSModuleFormView::bindControls()
             const bool on = static_cast<int>(v) != kNoPin;
             m_pinBox->setChecked(on);
             m_pin->setText(on ? QString::number(static_cast<qulonglong>(v)) : QString());
+            m_keptPin = m_pin->text();
         },
         [this]() -> std::optional<double> {
             if (!m_pinBox->isChecked())
@@ -408,6 +412,35 @@ void CSMSModuleFormView::bindControls()
         }
         ShowValues();
     });
+}
+
+void CSMSModuleFormView::checkPin()
+{
+    const QString typed = m_pin->text().trimmed();
+    bool ok = false;
+    const uint pin = typed.toUInt(&ok);
+    if (ok && pin < kNoPin && !typed.startsWith(u'+')) {
+        m_keptPin = m_pin->text();
+        return;
+    }
+    // A PIN is a code: the nearest number the module holds would be another
+    // PIN, which the module would try on the card. The field shows the PIN it
+    // had again.
+    m_pin->setText(m_keptPin);
+    m_pin->selectAll();
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (!digits.match(typed).hasMatch()) {
+        widgets::tellNoNumberLater(true);
+        return;
+    }
+    // Told once the field has been left, as the usual message is.
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            platform::tell(0, tr("Die SIM-PIN ist eine Zahl von 0 bis %1.").arg(kNoPin - 1),
+                           platform::Icon::Warning);
+        },
+        Qt::QueuedConnection);
 }
 
 void CSMSModuleFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex,
@@ -764,9 +797,14 @@ bool CSMSModuleFormView::RefreshStatus()
         platform::pause(kSelectionPause);
     }
     const int item = m_statusItem;
-    // The clock the user is changing is not overwritten.
+    // The clock the user is changing is not overwritten, nor the one the
+    // user is typing into: its digits count only once the field is left.
     if (item == 4 && form().isFlagged(*m_clockStep)) {
         form::showUnread(m_clock, false); // it shows the user's time
+        m_statusItem = (m_statusItem + 1) % kStatusItems;
+        return true;
+    }
+    if (item == 4 && m_clock->hasFocus()) {
         m_statusItem = (m_statusItem + 1) % kStatusItems;
         return true;
     }

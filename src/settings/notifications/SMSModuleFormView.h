@@ -91,6 +91,8 @@ private:
     void restoreSending();
     void showClock(double minutes);
     [[nodiscard]] devlink::BusCode selectModule();
+    // Refuses a PIN the module cannot hold when the field is left.
+    void checkPin();
     [[nodiscard]] bool moduleReady() const;
     devlink::BusCode readIdentity();
     devlink::BusCode readConnection();
@@ -135,6 +137,7 @@ private:
     QLineEdit* m_serviceCentre = nullptr;
     QCheckBox* m_pinBox = nullptr;
     QLineEdit* m_pin = nullptr;
+    QString m_keptPin; // the PIN the field showed last that the module can hold
     QSpinBox* m_maxPerDay = nullptr;
     QLineEdit* m_sentToday = nullptr;
     QCheckBox* m_sending = nullptr;

@@ -2,6 +2,7 @@
 
 #include "widgets/IpAddressEdit.h"
 #include "widgets/NumberText.h"
+#include "widgets/SectionTimeEdit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -155,6 +156,9 @@ public:
     explicit DateTimeAdapter(QDateTimeEdit* e) : m_e(e) {}
     QVariant value() const override
     {
+        // Digits the user is still typing count, held within the field's limits.
+        if (auto* typing = qobject_cast<widgets::SectionTimeEdit*>(m_e.data()))
+            typing->takeTyped();
         if (m_e->displayedSections() & QDateTimeEdit::DateSections_Mask) {
             if (m_e->displayedSections() & QDateTimeEdit::TimeSections_Mask)
                 return m_e->dateTime();
@@ -198,9 +202,11 @@ public:
             if (const auto d = parse())
                 m_last = *d;
         });
-        // Text that is no number is refused with the usual message.
+        // Text that is no number is refused with the usual message; a field
+        // left as the program filled it (empty while nothing was read) was
+        // not typed into.
         QObject::connect(m_e, &QLineEdit::editingFinished, &m_context, [this] {
-            if (parse())
+            if (!m_e->isModified() || parse())
                 return;
             show(m_last);
             widgets::tellNoNumberLater(m_decimals == 0);
