@@ -311,12 +311,19 @@ TEST(DeviceEmailPage, TheVantorix4TellsTheControllerOnlyAboutAccountChanges)
     EXPECT_EQ(page->password()->text(), QStringLiteral("geheim"));
 }
 
-TEST(DeviceEmailEditor, TimingsAndTimeFollowTheCondition)
+// An entry sent cyclically every 1:30 while its condition holds.
+CEmailVantorix cyclicEntry()
 {
     CEmailVantorix entry;
     entry.condition = 1;
     entry.timing = 2;
     entry.minutes = 90;
+    return entry;
+}
+
+TEST(DeviceEmailEditor, TimingsAndTimeFollowTheCondition)
+{
+    CEmailVantorix entry = cyclicEntry();
     CEditEmailVantorix d(nullptr, &entry);
     d.show();
     auto items = [&] {
@@ -357,10 +364,7 @@ TEST(DeviceEmailEditor, TheIntervalTakesEveryDigitAndShowsTheNearestLimit)
           Case{0.05, "999", Qt::Key_Tab, 23 * 60 + 9}, Case{0.95, "75", Qt::Key_unknown, 60 + 59},
           Case{0.05, "24", Qt::Key_Return, 23 * 60 + 30}}) {
         SCOPED_TRACE(std::string(c.digits) + " " + std::to_string(c.leave));
-        CEmailVantorix entry;
-        entry.condition = 1;
-        entry.timing = 2;
-        entry.minutes = 90;
+        CEmailVantorix entry = cyclicEntry();
         CEditEmailVantorix d(nullptr, &entry);
         d.show();
         d.activateWindow();
