@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -137,6 +138,39 @@ TEST(DeviceEmailPage, FreeSlotsAreSkippedAndAChangedListIsWrittenFromTheFirstSlo
     ASSERT_TRUE(p.reread());
     ASSERT_EQ(p.page->entries().size(), 1U);
     EXPECT_EQ(p.page->entries()[0].recipient, QStringLiteral("ben@example.de"));
+}
+
+// An entry confirmed as it was, or changed and changed back, is no change:
+// nothing is asked or written; a real change writes the list.
+TEST(DeviceEmailPage, AnEntryConfirmedUnchangedOrChangedBackLeavesThePageUnmodified)
+{
+    EmailPage p;
+    ASSERT_TRUE(p.open(false, kTwoEntries));
+    const auto editSubject = [&](const QString& subject) {
+        p.selectRow(0);
+        test::onNextModal<CEditEmailVantorix>([subject](CEditEmailVantorix* d) {
+            if (!subject.isNull()) {
+                d->subjectEdit()->setFocus();
+                QTest::keyClick(d->subjectEdit(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(d->subjectEdit(), subject);
+            }
+            QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        p.click(p.page->entryList()->editButton());
+    };
+    editSubject(QString());
+    EXPECT_FALSE(p.page->isModified()) << "confirmed as it was";
+    editSubject(QStringLiteral("Abend"));
+    EXPECT_TRUE(p.page->isModified());
+    editSubject(QStringLiteral("Wasser"));
+    EXPECT_FALSE(p.page->isModified()) << "changed back";
+    EXPECT_TRUE(p.save().isEmpty());
+
+    editSubject(QStringLiteral("Abend"));
+    EXPECT_TRUE(p.save().contains("B 4051 " + hex("Abend")));
+    EXPECT_FALSE(p.page->isModified());
+    editSubject(QStringLiteral("Wasser"));
+    EXPECT_TRUE(p.page->isModified()) << "what was saved is what the device holds";
 }
 
 TEST(DeviceEmailPage, OnlyChangedAccountFieldsAreWritten)

@@ -245,7 +245,9 @@ void CEmailVantorixFormView::bindControls()
     form::Field& sender = f.bindText(m_senderAddress, P(l.senderAddress));
     form::Field& senderName = f.bindText(m_senderName, P(l.senderName));
     m_accountFields.insert(m_accountFields.end(), {&user, &password, &sender, &senderName});
-    m_entriesStep = &f.step([this] { return readEntries(); }, [this] { return writeEntries(); });
+    m_entriesChanged = f.newFlag();
+    m_entriesStep = &f.step([this] { return readEntries(); }, [this] { return writeEntries(); })
+                         .flaggedBy(m_entriesChanged);
     if (l.accountCommit) {
         // The controller takes the account once it has been told that it changed.
         f.step([] { return BusCode::Ok; },
@@ -359,6 +361,7 @@ BusCode CEmailVantorixFormView::readEntries()
     }
     // Only a complete read replaces the list: a partial one would free the unread slots on the next write.
     m_entries = std::move(read);
+    m_entriesRead = m_entries;
     return BusCode::Ok;
 }
 
@@ -398,6 +401,7 @@ BusCode CEmailVantorixFormView::writeEntries()
                 return r;
         }
     }
+    m_entriesRead = m_entries;
     return BusCode::Ok;
 }
 
@@ -442,8 +446,10 @@ void CEmailVantorixFormView::fillList()
 void CEmailVantorixFormView::changeList()
 {
     fillList();
-    form().touch(*m_entriesStep);
-    SetModified(true);
+    // Written, and the page modified, while the list differs from what was
+    // read: an entry confirmed as it was, or changed back, leaves nothing to write.
+    form().setFlag(m_entriesChanged, m_entries != m_entriesRead);
+    ownControlChanged();
     ShowValues();
 }
 

@@ -85,6 +85,8 @@ private:
 
     Layout m_layout;
     CEmailVantorixArray m_entries;
+    CEmailVantorixArray m_entriesRead; // what the device holds
+    form::FlagId m_entriesChanged;
     form::Field* m_entriesStep = nullptr;
     std::vector<form::Field*> m_accountFields;
 
