@@ -174,6 +174,22 @@ TEST(KelvraEnergyPage, KV7FactorCellsHoldTheLimitsAndGoOutAsOneBlock)
     EXPECT_EQ(s.save(), QStringList{"B 960 960505786478646464"});
 }
 
+// A factor typed as it was, or changed and typed back, is no change.
+TEST(KelvraEnergyPage, KV7AFactorTypedBackLeavesThePageUnmodified)
+{
+    EnergyPage s;
+    ASSERT_TRUE(s.open(model::Family::KelvraKV7));
+    auto* list = s.control<widgets::CGridListCtrlEx>("factorList");
+    ASSERT_EQ(list->cellText(2, 1), "110%");
+    s.editFactor(2, "110");
+    EXPECT_FALSE(s.page->isModified()) << "typed as it was";
+    s.editFactor(2, "80");
+    EXPECT_TRUE(s.page->isModified());
+    s.editFactor(2, "110");
+    EXPECT_FALSE(s.page->isModified()) << "typed back";
+    EXPECT_TRUE(s.save().isEmpty());
+}
+
 TEST(KelvraEnergyPage, KV7FactorsOfAShortAnswerAndOldFirmware)
 {
     EnergyPage s;
