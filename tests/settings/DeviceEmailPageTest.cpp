@@ -186,6 +186,11 @@ TEST(DeviceEmailPage, OnlyChangedAccountFieldsAreWritten)
 
     // "Standard" has nothing to do while the port is the standard one.
     EXPECT_FALSE(p.page->standardPort()->isEnabled());
+    // Typed away and given back with "Standard", the port is as the device holds it.
+    p.type(p.page->port(), QStringLiteral("587"));
+    p.click(p.page->standardPort());
+    EXPECT_FALSE(p.page->isModified());
+    EXPECT_TRUE(p.save().isEmpty());
     p.type(p.page->port(), QStringLiteral("587"));
     EXPECT_EQ(p.save(), QStringList{"W 4032 587"});
     ASSERT_TRUE(p.page->standardPort()->isEnabled());

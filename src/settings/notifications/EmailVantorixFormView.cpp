@@ -222,7 +222,8 @@ void CEmailVantorixFormView::bindControls()
                 return std::nullopt;
             return static_cast<double>(*a);
         });
-    form::Field& port = f.bind(m_port, P(l.port));
+    m_portChanged = f.newFlag();
+    form::Field& port = f.bind(m_port, P(l.port)).flaggedBy(m_portChanged);
     m_accountFields = {&name, &address, &port};
     form::Field* login = nullptr;
     if (l.login) {
@@ -285,7 +286,9 @@ void CEmailVantorixFormView::bindControls()
     });
     connect(m_standard, &QPushButton::clicked, this, [this, &port] {
         m_port->setText(QString::number(kDefaultPort));
-        form().touch(port);
+        // The standard port where the device has it already is no change.
+        form().setFlag(m_portChanged, form().differs(port));
+        ownControlChanged();
     });
     connect(m_login, &QCheckBox::clicked, this, [this] {
         if (!m_login->isChecked())
