@@ -223,6 +223,45 @@ TEST(CurrentPumpPage, APumpEditorConfirmedUnchangedOrChangedBackLeavesThePageUnm
     EXPECT_TRUE(p.save().isEmpty());
 }
 
+// A program is changed only while it differs from what was read: the
+// program editor confirmed as it was, or a program and the night switch
+// changed and changed back in any order, leave nothing to write.
+TEST(CurrentPumpPage, AProgramConfirmedUnchangedOrChangedBackLeavesThePageUnmodified)
+{
+    PumpPage p;
+    CPump611FormView* page = p.open(0);
+    ASSERT_NE(page, nullptr);
+    const auto editStandard = [&](int step) {
+        page->programList()->selectRow(0);
+        test::onNextModal<CEditCurrentPumpGroupParaSet>([step](CEditCurrentPumpGroupParaSet* dlg) {
+            dlg->intensityBox()->setValue(dlg->intensityBox()->value() + step);
+            QTest::mouseClick(dlg->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(page->button("editProgram"), Qt::LeftButton);
+    };
+    editStandard(0);
+    EXPECT_FALSE(page->isModified()) << "the editor confirmed unchanged";
+    EXPECT_TRUE(p.save().isEmpty());
+
+    // The program and the night switch share their write; each alone keeps the page modified.
+    editStandard(-1);
+    EXPECT_TRUE(page->isModified());
+    tick(page->nightActive());
+    EXPECT_TRUE(page->isModified());
+    editStandard(1);
+    EXPECT_TRUE(page->isModified()) << "the night switch still differs";
+    tick(page->nightActive());
+    EXPECT_FALSE(page->isModified()) << "both given back";
+    EXPECT_TRUE(p.save().isEmpty());
+
+    // A change written is what the page holds: given back after the save, it is a change again.
+    editStandard(-1);
+    EXPECT_FALSE(p.save().isEmpty());
+    EXPECT_FALSE(page->isModified());
+    editStandard(1);
+    EXPECT_TRUE(page->isModified());
+}
+
 TEST(CurrentPumpPage, ChartDragsSetWindowAndIntensityAndAClickKeepsThem)
 {
     PumpPage p;

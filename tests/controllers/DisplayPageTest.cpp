@@ -102,6 +102,32 @@ TEST(Vantorix4DisplayPage, ShowsTheDeviceAndWritesOnlyWhatChanged)
     EXPECT_FALSE(s.page->isModified());
 }
 
+// A box of each group ticked and unticked again is no change: nothing is
+// asked or written; a box left changed writes only its own flag.
+TEST(Vantorix4DisplayPage, ABoxTickedAndUntickedLeavesThePageUnmodified)
+{
+    DisplayPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, kVantorix4DisplayNumbers, 270,
+                       {"--set", "4002=2", "--set", "4110=0xFF02", "--set", "4164=0xFF00"}));
+    for (CGridListCtrlEx* g : {s.page->channels(), s.page->sensors(), s.page->pumps(), s.page->further()}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        ASSERT_GT(g->rowCount(), 0);
+        DisplayPage::tick(g, 0);
+        EXPECT_TRUE(s.page->isModified());
+        DisplayPage::tick(g, 0);
+        EXPECT_FALSE(s.page->isModified()) << "ticked and unticked";
+    }
+    s.harness.simulator().mark();
+    s.harness.document()->OnSettingsSaveChanges();
+    s.harness.idle();
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+
+    DisplayPage::tick(s.page->channels(), 3);
+    s.harness.document()->OnSettingsSaveChanges();
+    s.harness.idle();
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), QStringList{"W 4164 65282"});
+}
+
 TEST(VantorixDisplayPage, ReadsItsOwnNumbers)
 {
     DisplayPage s;

@@ -2,6 +2,7 @@
 #include "support/DialogDriver.h"
 
 #include "controllers/sensors/FlowSensorsFormView.h"
+#include "editors/EditAlarm.h"
 #include "editors/sensors/CalcFlowCal.h"
 #include "editors/sensors/CalcTubeVolume.h"
 #include "shell/ChildFrame.h"
@@ -99,6 +100,33 @@ TEST(FlowSensorsPage, CalculatedCalibrationAndEditsAreWrittenForEveryMeter)
     const QStringList reads = f.harness.simulator().traceSinceMark();
     EXPECT_TRUE(reads.contains("R 10084"));
     EXPECT_TRUE(reads.contains("R 11084"));
+}
+
+// A cell or the alarm suppression confirmed as it was, or a cell changed
+// back, is no change: nothing is asked or written.
+TEST(FlowSensorsPage, AMeterConfirmedUnchangedOrChangedBackLeavesThePageUnmodified)
+{
+    FlowPage f;
+    ASSERT_TRUE(f.open("vantorix4", model::Family::Vantorix4, 285));
+    const QString threshold = f.page->list()->cellText(0, 2);
+    ASSERT_FALSE(threshold.startsWith("333"));
+    f.edit(0, 2, threshold);
+    EXPECT_FALSE(f.page->isModified()) << "confirmed as it was";
+    f.edit(0, 2, "333");
+    EXPECT_TRUE(f.page->isModified());
+    f.edit(0, 2, threshold);
+    EXPECT_FALSE(f.page->isModified()) << "changed back";
+
+    f.page->list()->selectRow(0);
+    test::onNextModal<CEditAlarm>(
+        [](CEditAlarm* d) { QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton); });
+    QTest::mouseClick(f.page->alarmButton(), Qt::LeftButton);
+    EXPECT_FALSE(f.page->isModified()) << "the alarm suppression confirmed as it was";
+    EXPECT_TRUE(f.save().isEmpty());
+
+    f.edit(0, 2, "333");
+    EXPECT_TRUE(f.save().contains("W 796 333"));
+    EXPECT_FALSE(f.page->isModified());
 }
 
 TEST(FlowSensorsPage, OldVantorix3LayoutHasNoSetPoint)

@@ -120,6 +120,43 @@ TEST(ReminderPage, ANewReminderIsScheduledFromTheDeviceDay)
     EXPECT_FALSE(s.page->isModified());
 }
 
+// A reminder confirmed in its editor as it was, or changed and changed back,
+// is no change: nothing is asked or written.
+TEST(ReminderPage, AReminderConfirmedUnchangedOrChangedBackLeavesThePageUnmodified)
+{
+    ReminderPage s;
+    ASSERT_TRUE(s.open({"--firmware", "737", "--set", "906=9000"}));
+    widgets::CGridListCtrlEx* list = s.page->list();
+    const auto editText = [&](int row, const QString& text) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 2)).center());
+        test::onNextModal<CEditReminder>([text](CEditReminder* editor) {
+            if (!text.isNull()) {
+                editor->textEdit()->setFocus();
+                editor->textEdit()->selectAll();
+                QTest::keyClick(editor->textEdit(), Qt::Key_Backspace);
+                QTest::keyClicks(editor->textEdit(), text);
+            }
+            QTest::mouseClick(editor->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(s.page->editButton(), Qt::LeftButton);
+    };
+    // Row 0 is not active: OK schedules nothing (an active one is scheduled
+    // afresh from the device's day, which is a change).
+    editText(0, QString());
+    EXPECT_FALSE(s.page->isModified()) << "confirmed as it was";
+    const QString text = list->cellText(0, 2);
+    editText(0, QStringLiteral("Filter"));
+    EXPECT_TRUE(s.page->isModified());
+    editText(0, text);
+    EXPECT_FALSE(s.page->isModified()) << "changed back";
+    EXPECT_TRUE(s.save().isEmpty());
+
+    editText(0, QStringLiteral("Filter"));
+    // The reminder goes whole, as it was read but for its text.
+    EXPECT_EQ(s.save(), (QStringList{"W 256 65535", "W 257 0", "W 258 30", "B 259 " + hex("Filter")}));
+}
+
 TEST(ReminderPage, ADueRepeatingReminderMarkedDoneMovesOn)
 {
     for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {

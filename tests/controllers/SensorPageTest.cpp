@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
 
@@ -174,6 +175,43 @@ TEST(SensorPage, FahrenheitSetPointIsWrittenInCelsiusWithTheUnitOnEveryControlle
 
         // The marks went with the write: a second save sends nothing again.
         EXPECT_TRUE(s.save().isEmpty());
+    }
+}
+
+// A unit chosen and chosen back, a hysteresis typed back, a yes / no row and
+// the "Sensor aktiv" box switched and switched back: nothing differs from what
+// was read, so nothing is asked or written; one real change is written alone,
+// with the display unit that goes with every change.
+TEST(SensorPage, ValuesChangedBackLeaveThePageUnmodified)
+{
+    for (const Family& f : {kVantorix4, kVantorix3, kVazu}) {
+        SCOPED_TRACE(f.device);
+        SensorPage s;
+        ASSERT_TRUE(s.open(f, 0, {"--set", "25=1", "--set", "27=0", "--set", "16=20", "--set", "17=0"}));
+        s.choose(112, "°F");
+        EXPECT_TRUE(s.page->isModified());
+        s.choose(112, "°C");
+        EXPECT_FALSE(s.page->isModified()) << "the unit chosen back";
+        const QString hysteresis = s.row(16);
+        s.type(16, number(0.5));
+        EXPECT_TRUE(s.page->isModified());
+        s.type(16, number(0.2));
+        EXPECT_EQ(s.row(16), hysteresis);
+        EXPECT_FALSE(s.page->isModified()) << "the hysteresis typed back";
+        s.choose(17, "Ja");
+        s.choose(17, "Nein");
+        EXPECT_FALSE(s.page->isModified()) << "the night change switched back";
+        QCheckBox* active = s.page->activeBox();
+        for (int k = 0; k < 2; ++k)
+            QTest::mouseClick(active, Qt::LeftButton, {}, QPoint(6, active->height() / 2));
+        EXPECT_FALSE(s.page->isModified()) << "the input switched and switched back";
+        EXPECT_TRUE(s.save().isEmpty());
+
+        s.type(16, number(0.5));
+        EXPECT_EQ(s.save(), (QStringList{"W 16 50", "W 27 0"}));
+        EXPECT_FALSE(s.page->isModified());
+        s.type(16, number(0.2));
+        EXPECT_TRUE(s.page->isModified()) << "what was saved is what the device holds";
     }
 }
 
@@ -902,6 +940,23 @@ TEST(SensorValues, TheOperatingHoursDialogShowsThePlainNumber)
     }
 }
 
+namespace {
+
+// A typed value is held as `write` says: written when that differs from what
+// the device held, else not written at all (truncating would write another).
+void expectHeldAs(const QStringList& writes, int row, const char* held, const char* write)
+{
+    const QString expected = QLatin1String(write);
+    if (expected == QStringLiteral("W %1 %2").arg(row).arg(QLatin1String(held))) {
+        EXPECT_TRUE(writes.filter(QRegularExpression(QStringLiteral("^W %1 ").arg(row))).isEmpty())
+            << "nothing for " << row << " in " << writes.join(", ").toStdString();
+        return;
+    }
+    EXPECT_TRUE(writes.contains(expected)) << write << " in " << writes.join(", ").toStdString();
+}
+
+} // namespace
+
 // A water temperature shown in °F on the Vantorix 4: a level converts with
 // the offset, a difference without; both are held in tenths or hundredths of
 // °C, rounded half away from zero when typed and when shown. Each value lies
@@ -945,8 +1000,7 @@ TEST(SensorPage, FahrenheitLevelsAndDifferencesRoundBothWays)
         s.type(c.row, QLocale().toString(c.typed));
     const QStringList writes = s.save();
     for (const Case& c : cases)
-        EXPECT_TRUE(writes.contains(QLatin1String(c.write)))
-            << c.write << " in " << writes.join(", ").toStdString();
+        expectHeldAs(writes, c.row, c.held, c.write);
 }
 
 // The same in °F on the other two controllers: the Vantorix 3 shows °F with
@@ -997,7 +1051,6 @@ TEST(SensorPage, FahrenheitRoundsBothWaysOnTheOtherControllers)
             s.type(c.row, QLocale().toString(c.typed));
         const QStringList writes = s.save();
         for (const Case& c : cases)
-            EXPECT_TRUE(writes.contains(QLatin1String(c.write)))
-                << c.write << " in " << writes.join(", ").toStdString();
+            expectHeldAs(writes, c.row, c.held, c.write);
     }
 }

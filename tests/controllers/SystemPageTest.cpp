@@ -205,6 +205,46 @@ TEST(Vantorix4SystemPage, PortFunctionsOfSerialPortsAndTheMultifunctionPort)
     EXPECT_FALSE(s.page->isModified());
 }
 
+// A port function chosen and chosen back, or a drop-down confirmed as it
+// was, is no change: nothing is asked or written.
+TEST(Vantorix4SystemPage, AChoiceMadeAndTakenBackLeavesThePageUnmodified)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, {"--set", "10602=0"}));
+    CGridListCtrlEx* ports = s.page->ports();
+    ASSERT_EQ(ports->cellText(0, 2), "Kelvra Lightbar");
+    s.choosePortFunction(0, 1);
+    EXPECT_FALSE(s.page->isModified()) << "the drop-down confirmed as it was";
+    s.choosePortFunction(0, 0);
+    EXPECT_TRUE(s.page->isModified());
+    s.choosePortFunction(0, 1);
+    EXPECT_FALSE(s.page->isModified()) << "the function chosen back";
+    s.choosePortFunction(3, 1);
+    s.choosePortFunction(3, 0);
+    EXPECT_FALSE(s.page->isModified()) << "the multifunction port chosen back";
+    EXPECT_TRUE(s.save().isEmpty());
+
+    // The port word goes with the multifunction port, as it was read.
+    s.choosePortFunction(3, 1);
+    EXPECT_EQ(s.save(), (QStringList{"W 2917 1", "W 9 1"}));
+    EXPECT_FALSE(s.page->isModified());
+}
+
+TEST(VantorixSystemPage, TheCloudAccessChosenBackLeavesThePageUnmodified)
+{
+    SystemPage s;
+    ASSERT_TRUE(s.open("vantorix3", model::Family::Vantorix3, {"--set", "10602=0"}));
+    QButtonGroup* cloud = s.page->cloudModes();
+    ASSERT_EQ(cloud->checkedId(), 2);
+    s.click(cloud->button(0));
+    EXPECT_TRUE(s.page->isModified());
+    s.click(cloud->button(2));
+    EXPECT_FALSE(s.page->isModified()) << "the cloud access chosen back";
+    EXPECT_TRUE(s.save().isEmpty());
+    s.click(cloud->button(1));
+    EXPECT_EQ(s.save(), QStringList{"W 5000 1"});
+}
+
 TEST(Vantorix4SystemPage, ANonSerialPortCannotDriveALightBar)
 {
     SystemPage s;
@@ -268,6 +308,8 @@ TEST(Vantorix4SystemPage, AGroupChangeIsWrittenOnlyWhenConfirmedAndClosesTheDocu
         if (refused && !messages.empty()) {
             EXPECT_EQ(messages.back().text, "Bitte geben Sie eine ganze Zahl ein.");
         }
+        // Modified only while the group differs from what was read.
+        EXPECT_EQ(s.page->isModified(), !c.writes.isEmpty());
         EXPECT_EQ(s.save(), c.writes);
         if (!c.writes.isEmpty()) {
             EXPECT_TRUE(s.closes()) << "the document closes";

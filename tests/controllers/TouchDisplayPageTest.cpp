@@ -145,6 +145,25 @@ TEST(TouchDisplayPage, SelectsTheModuleThenReadsAndWritesItsSettings)
     EXPECT_FALSE(s.page->isModified());
 }
 
+// A colour confirmed as it was, a range changed and typed back: nothing of
+// the module's settings is written.
+TEST(TouchDisplayPage, AColourOrARangeGivenBackLeavesThePageUnmodified)
+{
+    TouchPage s;
+    ASSERT_TRUE(s.open());
+    test::onNextModal<QColorDialog>([](QColorDialog* dialog) { dialog->accept(); });
+    QTest::mouseClick(s.page->swatch(0), Qt::LeftButton);
+    EXPECT_FALSE(s.page->isModified()) << "the colour confirmed as it was";
+    CGridListCtrlEx* ranges = s.page->rangeList();
+    ASSERT_EQ(ranges->cellText(1, 1), "10.00 °C");
+    s.editCell(1, 1, "20");
+    EXPECT_TRUE(s.page->isModified());
+    s.editCell(1, 1, "10");
+    EXPECT_FALSE(s.page->isModified()) << "the range typed back";
+    const QStringList writes = s.save();
+    EXPECT_TRUE(writes.filter(QRegularExpression("^W 600")).isEmpty()) << writes.join(", ").toStdString();
+}
+
 TEST(TouchDisplayPage, EqualBoundsAreRefusedForThatSensorOnly)
 {
     TouchPage s;

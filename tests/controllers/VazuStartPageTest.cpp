@@ -152,6 +152,26 @@ TEST(VazuStartPage, ReadsTheSettingsAndWritesWhatWasChangedInItsOrder)
     EXPECT_FALSE(s.page->isModified());
 }
 
+// A channel's box and an element's box ticked and unticked again are no
+// change: nothing is asked or written; one box left ticked writes the word.
+TEST(VazuStartPage, ABoxTickedAndUntickedLeavesThePageUnmodified)
+{
+    VazuStartPage s;
+    ASSERT_TRUE(s.open());
+    for (const char* row : {"Beleuchtung 1", "Strömungsgruppe 1"}) {
+        s.tick(QString::fromUtf8(row));
+        EXPECT_TRUE(s.page->isModified()) << row;
+        s.tick(QString::fromUtf8(row));
+        EXPECT_FALSE(s.page->isModified()) << row << " ticked and unticked";
+    }
+    EXPECT_TRUE(s.save().isEmpty());
+
+    // The second group joins the first one and the moon in the word.
+    s.tick("Strömungsgruppe 2");
+    EXPECT_EQ(s.save(), QStringList{"W 855 259"});
+    EXPECT_FALSE(s.page->isModified());
+}
+
 // A channel's display flag that the device refuses does not stop the others
 // or the mask, but the save fails: the user is told once, the page stays
 // modified, and the next save sends the refused flag again.

@@ -91,6 +91,21 @@ TEST(HalvaroStartPage, WritesTheClockDurationAndDisplayListOnSave)
         EXPECT_FALSE(w.startsWith("W 85") || w.startsWith("W 82")) << w.toStdString();
 }
 
+// A channel's box ticked and unticked again is no change: nothing is written.
+TEST(HalvaroStartPage, ABoxTickedAndUntickedLeavesThePageUnmodified)
+{
+    HalvaroStart s;
+    ASSERT_TRUE(s.open());
+    widgets::CGridListCtrlEx* list = s.page->displayList();
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_TRUE(s.page->isModified());
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_FALSE(s.page->isModified()) << "ticked and unticked";
+    EXPECT_TRUE(s.save().isEmpty());
+}
+
 TEST(HalvaroStartPage, ShowingAChannelKeepsWhatTheLightProgramPageSavedSince)
 {
     HalvaroStart s;

@@ -143,8 +143,9 @@ TEST(KelvraEnergyPage, KV7PlansAndLimitsFollowTheFirmware)
         const char* shownTemperature{};
         bool extreme{};
     };
-    for (const Case& c : {Case{113, {"W 500 0", "W 501 80", "W 502 62", "W 503 70"}, "70", "65", false},
-                          Case{114, {"W 500 0", "W 501 80", "W 502 62", "W 503 60"}, "80", "72", true}}) {
+    // The light's mode is already the balanced plan's (0): only what differs is written.
+    for (const Case& c : {Case{113, {"W 501 80", "W 502 62", "W 503 70"}, "70", "65", false},
+                          Case{114, {"W 501 80", "W 502 62", "W 503 60"}, "80", "72", true}}) {
         EnergyPage s;
         ASSERT_TRUE(s.open(model::Family::KelvraKV7, {"--firmware", QString::number(c.firmware)}));
         EXPECT_EQ(s.control<QPushButton>("plan0")->isEnabled() || true, true);
@@ -154,6 +155,19 @@ TEST(KelvraEnergyPage, KV7PlansAndLimitsFollowTheFirmware)
         EnergyPage::type(s.control<QLineEdit>("maxTemperature"), c.typedTemperature);
         EXPECT_EQ(s.control<QLineEdit>("maxTemperature")->text(), c.shownTemperature) << c.firmware;
     }
+}
+
+// A plan that gives the light what it holds is no change.
+TEST(KelvraEnergyPage, KV7APlanAsTheLightHoldsItLeavesThePageUnmodified)
+{
+    EnergyPage s;
+    ASSERT_TRUE(s.open(model::Family::KelvraKV7, {"--firmware", "113"}));
+    s.click(s.control<QPushButton>("plan2"));
+    EXPECT_TRUE(s.page->isModified());
+    ASSERT_FALSE(s.save().isEmpty());
+    s.click(s.control<QPushButton>("plan2"));
+    EXPECT_FALSE(s.page->isModified()) << "the plan the light holds now";
+    EXPECT_TRUE(s.save().isEmpty());
 }
 
 TEST(KelvraEnergyPage, KV7FactorCellsHoldTheLimitsAndGoOutAsOneBlock)
@@ -172,6 +186,22 @@ TEST(KelvraEnergyPage, KV7FactorCellsHoldTheLimitsAndGoOutAsOneBlock)
     EXPECT_EQ(list->cellText(3, 1), "120%");
     EXPECT_TRUE(s.page->isModified());
     EXPECT_EQ(s.save(), QStringList{"B 960 960505786478646464"});
+}
+
+// A factor typed as it was, or changed and typed back, is no change.
+TEST(KelvraEnergyPage, KV7AFactorTypedBackLeavesThePageUnmodified)
+{
+    EnergyPage s;
+    ASSERT_TRUE(s.open(model::Family::KelvraKV7));
+    auto* list = s.control<widgets::CGridListCtrlEx>("factorList");
+    ASSERT_EQ(list->cellText(2, 1), "110%");
+    s.editFactor(2, "110");
+    EXPECT_FALSE(s.page->isModified()) << "typed as it was";
+    s.editFactor(2, "80");
+    EXPECT_TRUE(s.page->isModified());
+    s.editFactor(2, "110");
+    EXPECT_FALSE(s.page->isModified()) << "typed back";
+    EXPECT_TRUE(s.save().isEmpty());
 }
 
 TEST(KelvraEnergyPage, KV7FactorsOfAShortAnswerAndOldFirmware)

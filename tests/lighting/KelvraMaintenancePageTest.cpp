@@ -104,6 +104,24 @@ TEST(KelvraMaintenancePage, KV6ShowsTheLevelsOfEachChannelAndWritesThemAsPairs)
     EXPECT_FALSE(s.page->isModified());
 }
 
+// A level picked as it was, or changed and picked back, is no change.
+TEST(KelvraMaintenancePage, ALevelPickedBackLeavesThePageUnmodified)
+{
+    MaintenancePage s;
+    ASSERT_TRUE(s.open(model::Family::KelvraKV6));
+    const int row = s.rowOf(2);
+    ASSERT_GE(row, 0);
+    auto* list = s.control<widgets::CGridListCtrlEx>("levels");
+    ASSERT_EQ(list->cellText(row, 3), "Nicht beteiligt");
+    s.pickLevel(row, 3, 0);
+    EXPECT_FALSE(s.page->isModified()) << "picked as it was";
+    s.pickLevel(row, 3, 1);
+    EXPECT_TRUE(s.page->isModified());
+    s.pickLevel(row, 3, 0);
+    EXPECT_FALSE(s.page->isModified()) << "picked back";
+    EXPECT_TRUE(s.save().isEmpty());
+}
+
 TEST(KelvraMaintenancePage, KV7DurationsProgramSwitchAndRemainingTime)
 {
     MaintenancePage s;

@@ -23,6 +23,8 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include <optional>
+
 namespace {
 
 using test::LightProgramPage;
@@ -169,6 +171,45 @@ TEST(LightProgramPage, NoDiscardsTheEditsAndTheDeviceRecordKeepsWhatWasRead)
     EXPECT_TRUE(s.page->QuerySaveChanges());
     EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
     EXPECT_EQ(s.page->channel().times, before);
+}
+
+// A point confirmed as it was, changed and changed back, or added and deleted
+// again: the program is what the device holds, so nothing is asked or written.
+TEST(LightProgramPage, AProgramGivenBackLeavesThePageUnmodified)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()));
+    ASSERT_GE(s.page->channel().pointCount, 2);
+    const int minute = s.page->channel().times[0];
+    const double level = s.page->channel().values[0];
+    const double other = level == 40 ? 45 : 40;
+    const auto editFirst = [&](std::optional<double> to) {
+        s.selectRow(0);
+        if (to)
+            answerDimmingPoint(minute, *to);
+        else
+            onNextModal<CEditDimmingPoint>([](CEditDimmingPoint* d) { d->accept(); });
+        QTest::mouseClick(s.control<QToolButton>("edit"), Qt::LeftButton);
+    };
+    editFirst(std::nullopt);
+    EXPECT_FALSE(s.page->isModified()) << "confirmed as it was";
+    editFirst(other);
+    EXPECT_TRUE(s.page->isModified());
+    editFirst(level);
+    EXPECT_FALSE(s.page->isModified()) << "changed back";
+
+    answerDimmingPoint(23 * 60 + 50, 10);
+    QTest::mouseClick(s.control<QToolButton>("add"), Qt::LeftButton);
+    EXPECT_TRUE(s.page->isModified());
+    s.selectRow(s.page->pointList()->rowCount() - 1);
+    QTest::mouseClick(s.control<QToolButton>("delete"), Qt::LeftButton);
+    EXPECT_FALSE(s.page->isModified()) << "added and deleted";
+    EXPECT_TRUE(s.save().isEmpty());
+
+    editFirst(other);
+    const QStringList writes = s.save();
+    EXPECT_TRUE(writes.contains(QStringLiteral("W 4007 %1").arg(other))) << writes.join(", ").toStdString();
+    EXPECT_FALSE(s.page->isModified());
 }
 
 TEST(LightProgramPage, ARefusedWriteKeepsThePageModified)

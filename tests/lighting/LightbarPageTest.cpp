@@ -117,6 +117,55 @@ TEST(LightbarPage, UsageDecidesTheRowsAndTheMaximumIsHeld)
     EXPECT_EQ(writes, (QStringList{"W 2916 0", "W 2936 2", "W 2939 10"}));
 }
 
+// A channel picked as it was or picked back, a usage chosen back, a maximum
+// typed back: nothing differs from what was read, so nothing is asked or
+// written, and a later change writes only itself.
+TEST(LightbarPage, ChangesMadeUndoneLeaveThePageUnmodified)
+{
+    LightbarPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 277));
+    widgets::CGridListCtrlEx* grid = s.page->grid(0);
+    const QString channel = grid->cellText(1, 1);
+    ASSERT_EQ(channel, "Beleuchtung 2");
+    s.pick(grid, 1, channel);
+    EXPECT_FALSE(s.page->isModified()) << "the drop-down confirmed as it was";
+    s.pick(grid, 1, "Beleuchtung 1");
+    EXPECT_TRUE(s.page->isModified());
+    s.pick(grid, 1, channel);
+    EXPECT_FALSE(s.page->isModified()) << "the channel picked back";
+
+    clickRadio(s.control<QRadioButton>("usage1_3"));
+    EXPECT_TRUE(s.page->isModified());
+    EXPECT_EQ(grid->rowCount(), 18);
+    clickRadio(s.control<QRadioButton>("usage1_1"));
+    EXPECT_FALSE(s.page->isModified()) << "the usage chosen back";
+    EXPECT_EQ(grid->cellText(1, 1), channel);
+
+    auto* maximum = s.control<QSpinBox>("maximum1");
+    const int read = maximum->value();
+    ASSERT_NE(read, 50);
+    const auto typeMaximum = [&](int value) {
+        maximum->setFocus();
+        maximum->selectAll();
+        QTest::keyClicks(maximum, QString::number(value));
+        QTest::keyClick(maximum, Qt::Key_Return);
+    };
+    typeMaximum(50);
+    EXPECT_TRUE(s.page->isModified());
+    typeMaximum(read);
+    EXPECT_FALSE(s.page->isModified()) << "the maximum typed back";
+    EXPECT_TRUE(s.save().isEmpty());
+
+    // After all that, one real change is written alone.
+    clickRadio(s.control<QRadioButton>("usage1_3"));
+    clickRadio(s.control<QRadioButton>("usage1_1"));
+    typeMaximum(50);
+    EXPECT_EQ(s.save(), QStringList{"W 2919 50"});
+    EXPECT_FALSE(s.page->isModified());
+    typeMaximum(read);
+    EXPECT_TRUE(s.page->isModified()) << "the saved value is what the device holds now";
+}
+
 TEST(LightbarPage, AnOldVazuHasNoUsageToChoose)
 {
     LightbarPage s;

@@ -168,6 +168,55 @@ TEST(MultichannelPage, ATickedChannelJoinsWithTheMembersTimes)
     EXPECT_TRUE(s.page->isModified());
 }
 
+// A point confirmed as it was, a channel ticked and unticked: the set holds
+// what was read, so nothing is asked or written. A point really moved is.
+TEST(MultichannelPage, ChangesMadeUndoneLeaveThePageUnmodified)
+{
+    MultichannelPage s;
+    ASSERT_TRUE(s.open(kTwoMembers));
+    const auto editTime = [&](int row, int minute) {
+        test::onNextModal<CEditMultipleDimmingpoints>([minute](CEditMultipleDimmingpoints* d) {
+            if (minute >= 0)
+                d->timeEdit()->setMinuteOfDay(minute);
+            d->accept();
+        });
+        s.editRow(row);
+    };
+    editTime(1, -1);
+    EXPECT_FALSE(s.page->isModified()) << "the editor confirmed as it was";
+
+    widgets::CGridListCtrlEx* list = s.page->channelList();
+    const QRect box = list->visualRect(list->model()->index(2, 0));
+    const auto tickThird = [&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(box.left() + 10, box.center().y()));
+    };
+    tickThird();
+    ASSERT_EQ(s.page->memberCount(), 3);
+    EXPECT_TRUE(s.page->isModified());
+    tickThird();
+    ASSERT_EQ(s.page->memberCount(), 2);
+    EXPECT_FALSE(s.page->isModified()) << "ticked and unticked";
+
+    editTime(1, 700);
+    EXPECT_TRUE(s.page->isModified());
+    editTime(1, 690);
+    EXPECT_FALSE(s.page->isModified()) << "the time set back";
+    s.harness.simulator().mark();
+    s.harness.document()->OnSettingsSaveChanges();
+    s.harness.idle(3);
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty())
+        << s.harness.simulator().writesSinceMark().join(", ").toStdString();
+
+    editTime(1, 700);
+    s.harness.document()->OnSettingsSaveChanges();
+    s.harness.idle(3);
+    const QStringList writes = s.harness.simulator().writesSinceMark();
+    EXPECT_TRUE(writes.contains("W 4008 700")) << writes.join(", ").toStdString();
+    EXPECT_TRUE(writes.contains("W 4062 700"));
+    EXPECT_FALSE(s.page->isModified());
+}
+
 // The device refuses the third channel's mode word as it joins: the user is
 // told once, and the page keeps its changes to save again.
 TEST(MultichannelPage, ARefusedChannelIsToldAndStaysToSave)

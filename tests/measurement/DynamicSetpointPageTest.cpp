@@ -147,6 +147,24 @@ TEST(DynamicSetpointPage, WritesTheChangedItemsAndRefusesANameWithADigit)
     EXPECT_EQ(m.page->fileNameEdit()->text(), QStringLiteral("Meerwasserbe"));
 }
 
+// A file name typed and typed back is no change: nothing is written.
+TEST(DynamicSetpointPage, ANameTypedBackLeavesThePageUnmodified)
+{
+    SetpointPage m;
+    ASSERT_TRUE(m.open(QStringLiteral("vantorix3"), model::Family::Vantorix3, 0));
+    const QString name = m.page->fileNameEdit()->text();
+    SetpointPage::type(m.page->fileNameEdit(), QStringLiteral("Tank"));
+    EXPECT_TRUE(m.page->isModified());
+    QLineEdit* edit = m.page->fileNameEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_FALSE(m.page->isModified()) << "typed back to \"" << name.toStdString() << "\"";
+    EXPECT_TRUE(m.save().isEmpty());
+}
+
 TEST(DynamicSetpointPage, TheSourceSensorIsHeldWithinTheGroupsAndSensors)
 {
     SetpointPage m;

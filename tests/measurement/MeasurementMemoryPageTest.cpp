@@ -310,6 +310,26 @@ TEST(MeasurementMemoryPage, PeriodAndRecordedSensorsAreWrittenOnSave)
     EXPECT_FALSE(m.page->isModified());
 }
 
+// A sensor ticked and unticked again is no change: nothing is written.
+TEST(MeasurementMemoryPage, ASensorTickedAndUntickedLeavesThePageUnmodified)
+{
+    MemoryPage m;
+    ASSERT_TRUE(m.open(QStringLiteral("vantorix4"), model::Family::Vantorix4, 310, {}));
+    widgets::CGridListCtrlEx* list = m.page->sensorList();
+    const QRect box = list->visualRect(list->model()->index(0, 0));
+    const auto tick = [&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+    };
+    tick();
+    EXPECT_TRUE(m.page->isModified());
+    tick();
+    EXPECT_FALSE(m.page->isModified()) << "ticked and unticked";
+    m.harness.simulator().mark();
+    m.harness.document()->OnSettingsSaveChanges();
+    m.harness.idle();
+    EXPECT_TRUE(m.harness.simulator().writesSinceMark().isEmpty());
+}
+
 // The device refuses the first sensor's flag word: the user is told once, and
 // the page keeps the tick to save again.
 TEST(MeasurementMemoryPage, ARefusedSensorIsToldAndStaysToSave)

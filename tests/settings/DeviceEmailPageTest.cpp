@@ -140,6 +140,39 @@ TEST(DeviceEmailPage, FreeSlotsAreSkippedAndAChangedListIsWrittenFromTheFirstSlo
     EXPECT_EQ(p.page->entries()[0].recipient, QStringLiteral("ben@example.de"));
 }
 
+// An entry confirmed as it was, or changed and changed back, is no change:
+// nothing is asked or written; a real change writes the list.
+TEST(DeviceEmailPage, AnEntryConfirmedUnchangedOrChangedBackLeavesThePageUnmodified)
+{
+    EmailPage p;
+    ASSERT_TRUE(p.open(false, kTwoEntries));
+    const auto editSubject = [&](const QString& subject) {
+        p.selectRow(0);
+        test::onNextModal<CEditEmailVantorix>([subject](CEditEmailVantorix* d) {
+            if (!subject.isNull()) {
+                d->subjectEdit()->setFocus();
+                QTest::keyClick(d->subjectEdit(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(d->subjectEdit(), subject);
+            }
+            QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        p.click(p.page->entryList()->editButton());
+    };
+    editSubject(QString());
+    EXPECT_FALSE(p.page->isModified()) << "confirmed as it was";
+    editSubject(QStringLiteral("Abend"));
+    EXPECT_TRUE(p.page->isModified());
+    editSubject(QStringLiteral("Wasser"));
+    EXPECT_FALSE(p.page->isModified()) << "changed back";
+    EXPECT_TRUE(p.save().isEmpty());
+
+    editSubject(QStringLiteral("Abend"));
+    EXPECT_TRUE(p.save().contains("B 4051 " + hex("Abend")));
+    EXPECT_FALSE(p.page->isModified());
+    editSubject(QStringLiteral("Wasser"));
+    EXPECT_TRUE(p.page->isModified()) << "what was saved is what the device holds";
+}
+
 TEST(DeviceEmailPage, OnlyChangedAccountFieldsAreWritten)
 {
     EmailPage p;
@@ -153,6 +186,11 @@ TEST(DeviceEmailPage, OnlyChangedAccountFieldsAreWritten)
 
     // "Standard" has nothing to do while the port is the standard one.
     EXPECT_FALSE(p.page->standardPort()->isEnabled());
+    // Typed away and given back with "Standard", the port is as the device holds it.
+    p.type(p.page->port(), QStringLiteral("587"));
+    p.click(p.page->standardPort());
+    EXPECT_FALSE(p.page->isModified());
+    EXPECT_TRUE(p.save().isEmpty());
     p.type(p.page->port(), QStringLiteral("587"));
     EXPECT_EQ(p.save(), QStringList{"W 4032 587"});
     ASSERT_TRUE(p.page->standardPort()->isEnabled());

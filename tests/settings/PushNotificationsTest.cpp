@@ -75,6 +75,34 @@ TEST(PushNotifications, OkStoresTheCellsAndTheClampedRepeatTime)
     QTest::mouseClick(page->pushButton(), Qt::LeftButton);
     EXPECT_FALSE(page->isModified());
 
+    // Nor does OK on what was read, with a cell changed and changed back.
+    test::onNextModal<CConfigPushNotifications>([](CConfigPushNotifications* d) {
+        widgets::CGridListCtrlEx* grid = d->list();
+        const QPoint cell = grid->visualRect(grid->model()->index(4, 2)).center();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+            QComboBox* combo = nullptr;
+            for (auto* child : grid->viewport()->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
+                if (child->isVisible())
+                    combo = child;
+            }
+            ASSERT_NE(combo, nullptr);
+            QApplication::processEvents(); // the list opens
+            QTest::keyClick(combo->view(), key);
+            QTest::keyClick(combo->view(), Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(grid->cellText(4, 2), QStringLiteral("Nein"));
+        QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(page->pushButton(), Qt::LeftButton);
+    EXPECT_FALSE(page->isModified()) << "confirmed as it was read";
+    harness.simulator().mark();
+    harness.document()->OnSettingsSaveChanges();
+    harness.idle();
+    EXPECT_TRUE(harness.simulator().writesSinceMark().isEmpty());
+
     test::onNextModal<CConfigPushNotifications>([](CConfigPushNotifications* d) {
         widgets::CGridListCtrlEx* grid = d->list();
         ASSERT_EQ(grid->rowCount(), 11);

@@ -350,6 +350,40 @@ TEST(SmsModulePage, AnEditedListIsWrittenWholeBetweenSendingOffAndOnAndSurvivesA
               QStringLiteral("Digitaler Eingang 1 - zu best. Zeit"));
 }
 
+// A message confirmed as it was, or changed and changed back, is no change:
+// nothing is asked, and the save writes no message.
+TEST(SmsModulePage, AMessageConfirmedUnchangedOrChangedBackLeavesThePageUnmodified)
+{
+    SmsPage s;
+    ASSERT_TRUE(s.open(model::Family::Vantorix4, {QStringLiteral("--sms-module")}));
+    ASSERT_FALSE(s.page->entries().empty());
+    const QString text = s.page->entries()[0].text;
+    const auto editText = [&](const QString& typed) {
+        s.selectRow(0);
+        test::onNextModal<CEditSMS>([typed](CEditSMS* editor) {
+            if (!typed.isNull()) {
+                editor->textEdit()->setFocus();
+                QTest::keyClick(editor->textEdit(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(editor->textEdit(), typed);
+            }
+            QTest::mouseClick(editor->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        s.click(s.page->entryList()->editButton());
+    };
+    editText(QString());
+    EXPECT_FALSE(s.page->isModified()) << "confirmed as it was";
+    editText(QStringLiteral("Alarm"));
+    EXPECT_TRUE(s.page->isModified());
+    editText(text);
+    EXPECT_FALSE(s.page->isModified()) << "changed back";
+    // A save still selects the module and switches its sending off and on; no message goes.
+    EXPECT_EQ(s.save(), (QStringList{"W 10805 3", "W 60086 0", "W 60086 1"}));
+
+    editText(QStringLiteral("Alarm"));
+    EXPECT_TRUE(s.save().contains(textWrite(63110, QStringLiteral("Alarm"))));
+    EXPECT_FALSE(s.page->isModified());
+}
+
 TEST(SmsModulePage, AReadThatStopsHalfwayLeavesTheListAsItWas)
 {
     SmsPage s;

@@ -120,9 +120,11 @@ void CDisplayFormView::bindControls()
     const DisplayPageNumbers& n = m_numbers;
     // Declared in write order; the read order follows below.
     Field& duration = f.bind(m_duration, form::device(n.duration)).within(1, 60);
-    m_sensorStep = &f.step({}, [this] { return writeSensors(); });
-    m_channelStep = &f.step({}, [this] { return writeChannels(); });
-    m_pumpStep = &f.step({}, [this] { return writePumps(); });
+    for (form::FlagId& flag : m_groupFlags)
+        flag = f.newFlag();
+    m_sensorStep = &f.step({}, [this] { return writeSensors(); }).flaggedBy(m_groupFlags[1]);
+    m_channelStep = &f.step({}, [this] { return writeChannels(); }).flaggedBy(m_groupFlags[0]);
+    m_pumpStep = &f.step({}, [this] { return writePumps(); }).flaggedBy(m_groupFlags[2]);
     Field& mode = f.bind(m_timeAndDate, form::device(n.timeAndDate));
     Field& bright = f.bind(m_bright, form::device(n.bright)).within(0, 100);
     Field& dark = f.bind(m_dark, form::device(n.dark)).within(0, 100);
@@ -132,17 +134,20 @@ void CDisplayFormView::bindControls()
         f.bindText(m_line1, form::device(kInfoLine1), kInfoLength).when([this] { return hasInfoTexts(); });
     Field& line2 =
         f.bindText(m_line2, form::device(kInfoLine2), kInfoLength).when([this] { return hasInfoTexts(); });
-    m_maskStep = &f.step([this] { return readFlags(); }, [this] { return writeMask(); });
+    m_maskStep =
+        &f.step([this] { return readFlags(); }, [this] { return writeMask(); }).flaggedBy(m_groupFlags[3]);
     f.readOrder({&duration, &mode, &bright, &dark, &start, &end, m_maskStep, &line1, &line2});
 
     for (widgets::CGridListCtrlEx* g : {m_channels, m_sensors, m_pumps, m_further}) {
         connect(g, &widgets::CGridListCtrlEx::checkToggled, this, [this, g] {
             if (isUpdating())
                 return;
-            form().touch(g == m_channels  ? *m_channelStep
-                         : g == m_sensors ? *m_sensorStep
-                         : g == m_pumps   ? *m_pumpStep
-                                          : *m_maskStep);
+            // A group is written, and the page modified, while one of its
+            // boxes differs from what was read: a box ticked and unticked
+            // leaves nothing to write.
+            const int k = g == m_channels ? 0 : g == m_sensors ? 1 : g == m_pumps ? 2 : 3;
+            form().setFlag(m_groupFlags[static_cast<std::size_t>(k)], groupDiffers(k));
+            ownControlChanged();
         });
     }
 }
@@ -313,7 +318,7 @@ BusCode CDisplayFormView::writePumps()
     return BusCode::Ok;
 }
 
-BusCode CDisplayFormView::writeMask()
+std::uint32_t CDisplayFormView::shownMask() const
 {
     // Bits that no row shows keep what the device had.
     std::uint32_t mask = (m_read.low | static_cast<std::uint32_t>(m_read.high) << 16) & ~m_rowBits;
@@ -321,6 +326,25 @@ BusCode CDisplayFormView::writeMask()
         if (m_further->isChecked(row))
             mask |= static_cast<std::uint32_t>(m_further->rowData(row).toULongLong());
     }
+    return mask;
+}
+
+bool CDisplayFormView::groupDiffers(int k) const
+{
+    if (k == 3)
+        return shownMask() != (m_read.low | static_cast<std::uint32_t>(m_read.high) << 16);
+    const widgets::CGridListCtrlEx* g = k == 0 ? m_channels : k == 1 ? m_sensors : m_pumps;
+    const std::vector<bool>& read = k == 0 ? m_read.channels : k == 1 ? m_read.sensors : m_read.pumps;
+    for (int row = 0; row < g->rowCount(); ++row) {
+        if (row >= static_cast<int>(read.size()) || read[static_cast<std::size_t>(row)] != g->isChecked(row))
+            return true;
+    }
+    return false;
+}
+
+BusCode CDisplayFormView::writeMask()
+{
+    const std::uint32_t mask = shownMask();
     CQorDevice* d = device();
     BusCode code = d->write(Parameter::device(static_cast<std::uint16_t>(m_numbers.maskLow)), mask & 0xFFFF);
     if (code != BusCode::Ok)

@@ -6,6 +6,7 @@
 
 #include "shell/QorDeviceFormView.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -97,4 +98,9 @@ private:
     form::Field* m_sensorStep = nullptr;
     form::Field* m_pumpStep = nullptr;
     form::Field* m_maskStep = nullptr;
+    // The flags of the channel, sensor, pump and further groups.
+    std::array<form::FlagId, 4> m_groupFlags{};
+    [[nodiscard]] std::uint32_t shownMask() const;
+    // Group k (in the order of m_groupFlags) shows another box than was read.
+    [[nodiscard]] bool groupDiffers(int k) const;
 };

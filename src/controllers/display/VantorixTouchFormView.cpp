@@ -295,20 +295,25 @@ void CVantorixTouchFormView::bindControls()
             f.bind(m_plain, module(kPlain), codec::Flag()).when(plain);
         }
         const auto at = static_cast<std::size_t>(i);
+        m_colourChanged[at] = f.newFlag();
         Field& colour = f.bind(
-            {}, module(kColourOffsets[at]), Sign::Unsigned,
-            [this, i, at](double v) {
-                m_colours[at] = static_cast<std::uint16_t>(static_cast<std::uint32_t>(v) & 0xFFFF);
-                paintSwatch(i);
-            },
-            [this, at]() -> std::optional<double> { return m_colours[at]; });
+                             {}, module(kColourOffsets[at]), Sign::Unsigned,
+                             [this, i, at](double v) {
+                                 m_colours[at] =
+                                     static_cast<std::uint16_t>(static_cast<std::uint32_t>(v) & 0xFFFF);
+                                 m_coloursRead[at] = m_colours[at];
+                                 paintSwatch(i);
+                             },
+                             [this, at]() -> std::optional<double> { return m_colours[at]; })
+                            .flaggedBy(m_colourChanged[at]);
         if (i == kColours - 1)
             colour.when(plain);
         m_colourFields[at] = &colour;
     }
-    m_rangeStep = &f.step([this] { return readRanges(); }, [this] { return writeRanges(); }).when([this] {
-        return rangesOffered();
-    });
+    m_rangesChanged = f.newFlag();
+    m_rangeStep = &f.step([this] { return readRanges(); }, [this] { return writeRanges(); })
+                       .when([this] { return rangesOffered(); })
+                       .flaggedBy(m_rangesChanged);
 }
 
 BusCode CVantorixTouchFormView::selectModule()
@@ -395,6 +400,7 @@ bool CVantorixTouchFormView::UpdateFromDevice(bool full)
         return false;
     if (rangesOffered())
         m_chart = m_staging;
+    m_chartRead = m_chart;
     {
         form::CFormBinding::Updating quiet(form());
         fillRangeList();
@@ -457,7 +463,13 @@ void CVantorixTouchFormView::onRangeEdited()
         form::CFormBinding::Updating quiet(form());
         fillRangeList();
     }
-    form().touch(*m_rangeStep);
+    // Written, and the page modified, while a range differs from what was read.
+    bool differs = false;
+    for (std::size_t s = 0; s < m_chart.size(); ++s)
+        differs =
+            differs || m_chart[s].lower != m_chartRead[s].lower || m_chart[s].upper != m_chartRead[s].upper;
+    form().setFlag(m_rangesChanged, differs);
+    ownControlChanged();
 }
 
 void CVantorixTouchFormView::paintSwatch(int i)
@@ -479,7 +491,19 @@ void CVantorixTouchFormView::pickColour(int i)
         return;
     m_colours[at] = touch::toRgb565(c.red(), c.green(), c.blue());
     paintSwatch(i);
-    form().touch(*m_colourFields[at]);
+    // A colour chosen as it was is no change.
+    form().setFlag(m_colourChanged[at], m_colours[at] != m_coloursRead[at]);
+    ownControlChanged();
+}
+
+void CVantorixTouchFormView::SetModified(bool modified)
+{
+    CQorDeviceFormView::SetModified(modified);
+    // Unmodified after a read or a write: the page holds what the module holds.
+    if (!modified) {
+        m_coloursRead = m_colours;
+        m_chartRead = m_chart;
+    }
 }
 
 void CVantorixTouchFormView::ShowValues()

@@ -45,6 +45,7 @@ public:
 
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     bool UpdateFromDevice(bool full) override;
+    void SetModified(bool modified) override;
     void ShowValues() override;
     CQorDeviceDoc* GetConnectedDoc() override;
 
@@ -88,6 +89,9 @@ private:
     std::array<QPushButton*, kColours> m_swatches{};
     std::array<std::uint16_t, kColours> m_colours{};
     std::array<form::Field*, kColours> m_colourFields{};
+    std::array<std::uint16_t, kColours> m_coloursRead{}; // what the module holds
+    std::array<form::FlagId, kColours> m_colourChanged{};
+    form::FlagId m_rangesChanged;
     QLineEdit* m_stored = nullptr;
     QPushButton* m_delete = nullptr;
     QSpinBox* m_interval = nullptr;
@@ -102,6 +106,7 @@ private:
     widgets::CGridListCtrlEx* m_ranges = nullptr;
     QLabel* m_rangeLabel = nullptr;
     form::Field* m_rangeStep = nullptr;
-    std::array<ChartRange, 32> m_chart{};   // what the page shows and writes
-    std::array<ChartRange, 32> m_staging{}; // the read in progress
+    std::array<ChartRange, 32> m_chart{};     // what the page shows and writes
+    std::array<ChartRange, 32> m_staging{};   // the read in progress
+    std::array<ChartRange, 32> m_chartRead{}; // what the module holds
 };

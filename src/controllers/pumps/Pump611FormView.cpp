@@ -123,7 +123,8 @@ CPump611FormView::CPump611FormView(QWidget* parent) : CCurrentPumpFormView(paren
     watchOwnControl(m_nightStart, m_nightStartChanged);
     watchOwnControl(m_nightEnd, m_nightEndChanged);
     watchOwnControl(m_description);
-    watchOwnControl(m_nightActive, m_programsChanged);
+    // The night switch travels with the programs, whose flag the page sets itself.
+    watchOwnControl(m_nightActive);
     watchOwnControl(m_deviceDescription, m_deviceDescriptionChanged);
     // A pump joins one group only: putting it here takes it out of the others.
     setPumpLists({m_groupPumps, m_otherPumps, m_groupPumps, m_assignmentsChanged, m_pumpsChanged, true});
@@ -289,7 +290,7 @@ void CPump611FormView::buildControls()
             return;
         // The switch travels in the standard program's word: it is written
         // with the programs while it differs from what was read.
-        ownControlChanged();
+        flagPrograms();
         FillProgramList();
         FillChart();
         ShowValues();
@@ -758,10 +759,30 @@ void CPump611FormView::FillChart()
     m_chart->update();
 }
 
+void CPump611FormView::SetModified(bool modified)
+{
+    CCurrentPumpFormView::SetModified(modified);
+    // Unmodified after a read or a write: the programs hold what the device holds.
+    if (!modified) {
+        m_programsRead = m_programs;
+        m_nightRead = m_nightActive->isChecked();
+    }
+}
+
+void CPump611FormView::flagPrograms()
+{
+    if (isUpdating())
+        return;
+    // Written, and the page modified, while a program or the night switch
+    // differs from what was read.
+    form().setFlag(m_programsChanged,
+                   m_programs != m_programsRead || m_nightActive->isChecked() != m_nightRead);
+    ownControlChanged();
+}
+
 void CPump611FormView::markProgramsChanged()
 {
-    SetModified(true);
-    form().setFlag(m_programsChanged);
+    flagPrograms();
     FillProgramList();
     FillChart();
     ShowValues();
@@ -852,8 +873,7 @@ void CPump611FormView::OnRaisePriority()
     const int s = selectedProgram();
     if (s < 2 || !SwapPrograms(s - 1, s))
         return;
-    SetModified(true);
-    form().setFlag(m_programsChanged);
+    flagPrograms();
     FillProgramList();
     m_programList->selectRow(s - 1);
     ShowValues();
@@ -864,8 +884,7 @@ void CPump611FormView::OnLowerPriority()
     const int s = selectedProgram();
     if (s < 1 || !SwapPrograms(s, s + 1))
         return;
-    SetModified(true);
-    form().setFlag(m_programsChanged);
+    flagPrograms();
     FillProgramList();
     m_programList->selectRow(s + 1);
     ShowValues();

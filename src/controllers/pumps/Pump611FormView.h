@@ -34,6 +34,7 @@ public:
     bool UpdateFromDevice(bool full) override;
     bool WriteToDevice() override;
     void ShowValues() override;
+    void SetModified(bool modified) override;
     void OnChartChanged(widgets::CChartPrint* chart) override;
 
     // The program operations.
@@ -89,6 +90,7 @@ private:
     [[nodiscard]] devlink::BusCode writeDeviceDescription();
     [[nodiscard]] devlink::BusCode writePumps();
     void markProgramsChanged();
+    void flagPrograms();
     [[nodiscard]] int selectedProgram() const;
     [[nodiscard]] int pumpBase() const;
     int runEditor(CCurrentPumpGroupParaSet& record, bool showActivation, bool showDelete,
@@ -119,6 +121,9 @@ private:
     widgets::CGridListCtrlEx* m_otherPumps = nullptr;
 
     pumpprograms::Programs m_programs;
+    // What the device holds: the programs and the night switch in the standard program's word.
+    pumpprograms::Programs m_programsRead;
+    bool m_nightRead = false;
     std::uint16_t m_nightStartValue = 0;
     std::uint16_t m_nightEndValue = 0;
 

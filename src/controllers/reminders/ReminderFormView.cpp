@@ -70,7 +70,10 @@ CReminderFormView::CReminderFormView(QWidget* parent) : CQorDeviceFormView(paren
     page->addLayout(row);
     page->addWidget(m_list, 1);
 
-    m_step = &form().step([this] { return readReminders(); }, [this] { return writeReminders(); });
+    m_flag = form().newFlag();
+    m_step = &form()
+                  .step([this] { return readReminders(); }, [this] { return writeReminders(); })
+                  .flaggedBy(m_flag);
     connect(m_edit, &QPushButton::clicked, this, &CReminderFormView::onEdit);
     connect(m_list, &widgets::CGridListCtrlEx::cellDoubleClicked, this, [this] { onEdit(); });
     connect(m_list, &widgets::CGridListCtrlEx::rowSelected, this, [this] { ShowValues(); });
@@ -162,6 +165,7 @@ bool CReminderFormView::UpdateFromDevice(bool full)
     if (!CQorDeviceFormView::UpdateFromDevice(full))
         return false;
     m_reminders = m_staging;
+    m_remindersRead = m_reminders;
     FillList();
     ShowValues();
     return true;
@@ -195,7 +199,21 @@ BusCode CReminderFormView::writeReminders()
             descriptions.append(QString());
         descriptions[i] = m_reminders[i].description;
     }
+    m_remindersRead = m_reminders;
     return BusCode::Ok;
+}
+
+void CReminderFormView::markChanged(int i)
+{
+    // A reminder is written, and the page modified, while it differs from
+    // what was read: the editor confirmed as it was leaves nothing to write.
+    const CReminderPara& r = m_reminders[i];
+    const CReminderPara& read = m_remindersRead[i];
+    m_changed[i] = r.dueDay != read.dueDay || r.repeat != read.repeat ||
+                   r.intervalDays != read.intervalDays || r.text != read.text ||
+                   r.description != read.description;
+    form().setFlag(m_flag, std::find(m_changed.begin(), m_changed.end(), true) != m_changed.end());
+    ownControlChanged();
 }
 
 void CReminderFormView::SetModified(bool modified)
@@ -253,8 +271,7 @@ void CReminderFormView::onBoxToggled(int row, bool checked)
     r.dueDay = r.repeat ? static_cast<std::uint16_t>(*day + r.intervalDays) : CReminderPara::kInactive;
     if (reportsDue())
         m_dueBits &= ~(1U << (i % 32));
-    m_changed[i] = true;
-    form().touch(*m_step);
+    markChanged(i);
     FillList();
 }
 
@@ -274,8 +291,7 @@ void CReminderFormView::onEdit()
     if (editor.exec() != QDialog::Accepted)
         return;
     m_reminders[i] = copy;
-    m_changed[i] = true;
-    form().touch(*m_step);
+    markChanged(i);
     FillList();
 }
 

@@ -45,10 +45,14 @@ private:
     void FillList();
     void onBoxToggled(int row, bool checked);
     void onEdit();
+    // Reminder i changed: modified while one differs from what was read.
+    void markChanged(int i);
 
     std::array<CReminderPara, kReminders> m_reminders{};
     std::array<CReminderPara, kReminders> m_staging{};
     std::array<bool, kReminders> m_changed{};
+    std::array<CReminderPara, kReminders> m_remindersRead{}; // what the device holds
+    form::FlagId m_flag;
     std::uint16_t m_deviceDay = 0xFFFF;
     std::uint32_t m_dueBits = 0; // as the device reports them
     int m_pollTicks = 0;

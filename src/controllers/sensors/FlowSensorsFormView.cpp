@@ -89,7 +89,9 @@ CFlowSensorsFormView::CFlowSensorsFormView(QWidget* parent) : CQorDeviceFormView
     page->addWidget(note);
     page->addStretch();
 
-    m_changed = &form().step([this] { return readAll(); }, [this] { return writeAll(); });
+    m_changedFlag = form().newFlag();
+    m_changed =
+        &form().step([this] { return readAll(); }, [this] { return writeAll(); }).flaggedBy(m_changedFlag);
     connect(m_list, &widgets::CGridListCtrlEx::cellEdited, this, &CFlowSensorsFormView::OnEndCellEdit);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ShowValues(); });
     connect(m_calculator, &QPushButton::clicked, this, &CFlowSensorsFormView::OnCalibrationCalculator);
@@ -245,6 +247,7 @@ BusCode CFlowSensorsFormView::readAll()
         }
     }
     m_sensors = read;
+    m_sensorsRead = m_sensors;
     return BusCode::Ok;
 }
 
@@ -279,7 +282,27 @@ BusCode CFlowSensorsFormView::writeAll()
         if (c != BusCode::Ok)
             return c;
     }
+    m_sensorsRead = m_sensors;
     return BusCode::Ok;
+}
+
+void CFlowSensorsFormView::markChanged()
+{
+    if (isUpdating())
+        return;
+    // Written, and the page modified, while a meter differs from what was
+    // read: a cell or a dialog confirmed as it was leaves nothing to write.
+    const auto same = [](const FlowSensorEntry& a, const FlowSensorEntry& b) {
+        return a.levelInput == b.levelInput && a.alarmThreshold == b.alarmThreshold &&
+               a.setPoint == b.setPoint && a.calibration == b.calibration && a.options == b.options &&
+               a.description == b.description;
+    };
+    bool differs = false;
+    for (int n = 0; n < m_count; ++n)
+        differs = differs ||
+                  !same(m_sensors[static_cast<std::size_t>(n)], m_sensorsRead[static_cast<std::size_t>(n)]);
+    form().setFlag(m_changedFlag, differs);
+    ownControlChanged();
 }
 
 bool CFlowSensorsFormView::UpdateFromDevice(bool full)
@@ -325,8 +348,7 @@ void CFlowSensorsFormView::OnEndCellEdit(int row, int col)
     } else {
         return;
     }
-    if (!isUpdating())
-        form().touch(*m_changed);
+    markChanged();
     FillList();
 }
 
@@ -341,7 +363,7 @@ void CFlowSensorsFormView::OnCalibrationCalculator()
     if (dialog.exec() != QDialog::Accepted)
         return;
     e.calibration = result;
-    form().touch(*m_changed);
+    markChanged();
     FillList();
 }
 
@@ -356,7 +378,7 @@ void CFlowSensorsFormView::OnAlarmSuppression()
     if (dialog.exec() != QDialog::Accepted)
         return;
     e.options = static_cast<std::uint16_t>((e.options & 0xFF00) | low);
-    form().touch(*m_changed);
+    markChanged();
     FillList();
 }
 

@@ -90,7 +90,11 @@ private:
     QPushButton* m_calculator = nullptr;
     QPushButton* m_alarm = nullptr;
     std::array<FlowSensorEntry, kMaximumSensors> m_sensors{};
+    std::array<FlowSensorEntry, kMaximumSensors> m_sensorsRead{}; // what the device holds
     form::Field* m_changed = nullptr;
+    form::FlagId m_changedFlag;
+    // A meter changed: modified while one differs from what was read.
+    void markChanged();
     int m_count = 0;
     int m_liveCursor = -1;
     bool m_newLayout = true;

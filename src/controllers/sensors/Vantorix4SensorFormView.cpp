@@ -221,91 +221,120 @@ void CVantorix4SensorFormView::buildControls()
 void CVantorix4SensorFormView::bindSteps()
 {
     form::CFormBinding& f = form();
-    auto writeOnly = [&f](std::function<BusCode()> write) { return &f.step({}, std::move(write)); };
+    // Each step writes what its value says, and is flagged while that value
+    // differs from what was read.
+    using Value = std::function<QVariant(const Held&)>;
+    const auto writeOnly = [this, &f](Value value, std::function<BusCode(const QVariant&)> write) {
+        const form::FlagId flag = f.newFlag();
+        form::Field* field =
+            &f.step({}, [this, value, write] { return write(value(held())); }).flaggedBy(flag);
+        m_stepValues.push_back({field, flag, std::move(value)});
+        return field;
+    };
+    // A step of one value at its offset.
+    const auto single = [this, &writeOnly](int offset, Value value) {
+        return writeOnly(std::move(value),
+                         [this, offset](const QVariant& v) { return writeAt(offset, v.toDouble()); });
+    };
     const auto dec0 = [this] { return static_cast<int>(kind().decimals[0]); };
 
     f.step([this] { return readSettings(); }, {});
 
-    m_steps.setPoint = writeOnly([this, dec0] {
-        CSensor* s = sensor();
-        return s ? writeAt(kSetPoint, sensors::toScaled(s->nominalValue, dec0())) : BusCode::NoLink;
+    m_steps.setPoint = writeOnly(
+        [dec0](const Held& h) { return sensors::toScaled(h.nominal, dec0()); },
+        [this](const QVariant& v) { return sensor() ? writeAt(kSetPoint, v.toDouble()) : BusCode::NoLink; });
+    m_steps.flags = writeOnly(
+        [this](const Held& h) {
+            std::uint8_t bits = h.flagBits;
+            bits = static_cast<std::uint8_t>((bits & ~1U) | (h.settings.sensorActive ? 1U : 0U));
+            if (m_traits.dynamicSetPoint) {
+                bits = static_cast<std::uint8_t>((bits & ~0x3CU) | (h.settings.dynamicActive ? 4U : 0U) |
+                                                 ((std::clamp(h.settings.dynamicChannel, 1, 8) - 1) << 3));
+            }
+            return static_cast<int>(bits);
+        },
+        [this](const QVariant& v) {
+            CSensor* s = sensor();
+            if (s == nullptr)
+                return BusCode::NoLink;
+            const auto bits = static_cast<std::uint8_t>(v.toInt());
+            s->flagBits = bits;
+            // The controller's answer to the flag word does not stop the others,
+            // but the write is complete only when it took it.
+            noteUnconfirmed(m_steps.flags, writeAt(kFlagWord, CSensor::packFlagWord(bits)));
+            return BusCode::Ok;
+        });
+    m_steps.nightActive = single(kNightActive, [](const Held& h) { return h.settings.nightActive ? 1 : 0; });
+    m_steps.nightAmount = single(
+        kNightAmount, [dec0](const Held& h) { return sensors::toScaled(h.settings.nightAmount, dec0()); });
+    m_steps.nightStart = single(kNightStart, [](const Held& h) { return h.settings.nightStart; });
+    m_steps.nightEnd = single(kNightEnd, [](const Held& h) { return h.settings.nightEnd; });
+    m_steps.hysteresis = single(kHysteresis, [this](const Held& h) {
+        return sensors::toScaled(h.settings.hysteresis, kind().hysteresisDecimals);
     });
-    m_steps.flags = writeOnly([this] {
-        CSensor* s = sensor();
-        if (s == nullptr)
-            return BusCode::NoLink;
-        std::uint8_t bits = s->flagBits;
-        bits = static_cast<std::uint8_t>((bits & ~1U) | (m_settings.sensorActive ? 1U : 0U));
-        if (m_traits.dynamicSetPoint) {
-            bits = static_cast<std::uint8_t>((bits & ~0x3CU) | (m_settings.dynamicActive ? 4U : 0U) |
-                                             ((std::clamp(m_settings.dynamicChannel, 1, 8) - 1) << 3));
-        }
-        s->flagBits = bits;
-        // The controller's answer to the flag word does not stop the others,
-        // but the write is complete only when it took it.
-        noteUnconfirmed(m_steps.flags, writeAt(kFlagWord, CSensor::packFlagWord(bits)));
-        return BusCode::Ok;
+    m_steps.alarm = single(kAlarm, [](const Held& h) {
+        return sensors::alarmWord(h.settings.alarmMode, h.settings.offOnAlarm);
     });
-    m_steps.nightActive = writeOnly([this] { return writeAt(kNightActive, m_settings.nightActive ? 1 : 0); });
-    m_steps.nightAmount = writeOnly(
-        [this, dec0] { return writeAt(kNightAmount, sensors::toScaled(m_settings.nightAmount, dec0())); });
-    m_steps.nightStart = writeOnly([this] { return writeAt(kNightStart, m_settings.nightStart); });
-    m_steps.nightEnd = writeOnly([this] { return writeAt(kNightEnd, m_settings.nightEnd); });
-    m_steps.hysteresis = writeOnly([this] {
-        return writeAt(kHysteresis, sensors::toScaled(m_settings.hysteresis, kind().hysteresisDecimals));
-    });
-    m_steps.alarm = writeOnly(
-        [this] { return writeAt(kAlarm, sensors::alarmWord(m_settings.alarmMode, m_settings.offOnAlarm)); });
-    m_steps.deviation = writeOnly(
-        [this, dec0] { return writeAt(kDeviation, sensors::toScaled(m_settings.maxDeviation, dec0())); });
-    m_steps.summer = writeOnly([this] { return writeAt(kSummerActive, m_settings.summerActive ? 1 : 0); });
-    m_steps.first = writeOnly([this] { return writeAt(kFirst, m_settings.first & 0xFF); });
-    m_steps.second = writeOnly([this, dec0] {
+    m_steps.deviation = single(
+        kDeviation, [dec0](const Held& h) { return sensors::toScaled(h.settings.maxDeviation, dec0()); });
+    m_steps.summer = single(kSummerActive, [](const Held& h) { return h.settings.summerActive ? 1 : 0; });
+    m_steps.first = single(kFirst, [](const Held& h) { return h.settings.first & 0xFF; });
+    m_steps.second = single(kSecond, [this, dec0](const Held& h) -> double {
         if (m_traits.secondValueByKind)
-            return writeAt(kSecond, sensors::toScaled(m_settings.second, dec0()));
-        return writeAt(kSecond, static_cast<double>(model::nearest(m_settings.second * 10)));
+            return sensors::toScaled(h.settings.second, dec0());
+        return static_cast<double>(model::nearest(h.settings.second * 10));
     });
     if (m_traits.writesCalibration) {
-        m_steps.calibration = writeOnly([this, dec0] {
-            BusCode c = writeAt(kRaw1, m_settings.raw1);
-            if (c == BusCode::Ok)
-                c = writeAt(kRaw2, m_settings.raw2);
-            if (c == BusCode::Ok && m_traits.calibrationCopies && subIndex() == 1) {
-                c = device()->write(Parameter::device(kRawCopy1), m_settings.raw1);
+        m_steps.calibration = writeOnly(
+            [dec0](const Held& h) {
+                return QVariantList{h.settings.raw1, h.settings.raw2,
+                                    sensors::toScaled(h.settings.calibration1, dec0()),
+                                    sensors::toScaled(h.settings.calibration2, dec0())};
+            },
+            [this](const QVariant& v) {
+                const QVariantList values = v.toList();
+                BusCode c = writeAt(kRaw1, values.at(0).toDouble());
                 if (c == BusCode::Ok)
-                    c = device()->write(Parameter::device(kRawCopy2), m_settings.raw2);
-            }
-            if (c == BusCode::Ok)
-                c = writeAt(kCalibration1, sensors::toScaled(m_settings.calibration1, dec0()));
-            if (c == BusCode::Ok)
-                c = writeAt(kCalibration2, sensors::toScaled(m_settings.calibration2, dec0()));
-            return c;
-        });
+                    c = writeAt(kRaw2, values.at(1).toDouble());
+                if (c == BusCode::Ok && m_traits.calibrationCopies && subIndex() == 1) {
+                    c = device()->write(Parameter::device(kRawCopy1), values.at(0).toDouble());
+                    if (c == BusCode::Ok)
+                        c = device()->write(Parameter::device(kRawCopy2), values.at(1).toDouble());
+                }
+                if (c == BusCode::Ok)
+                    c = writeAt(kCalibration1, values.at(2).toDouble());
+                if (c == BusCode::Ok)
+                    c = writeAt(kCalibration2, values.at(3).toDouble());
+                return c;
+            });
     }
-    m_steps.option = writeOnly([this] {
-        // Like the flag word, the option byte does not stop the others.
-        if (const CSensor* s = sensor())
-            noteUnconfirmed(m_steps.option,
-                            writeAt(kOptionByte, (s->optionFlag ? 0x80 : 0) + (s->shownValue & 0x7F)));
-        return BusCode::Ok;
+    m_steps.option = writeOnly(
+        [](const Held& h) { return static_cast<int>((h.optionFlag ? 0x80 : 0) + (h.shownValue & 0x7F)); },
+        [this](const QVariant& v) {
+            // Like the flag word, the option byte does not stop the others.
+            if (sensor() != nullptr)
+                noteUnconfirmed(m_steps.option, writeAt(kOptionByte, v.toDouble()));
+            return BusCode::Ok;
+        });
+    m_steps.pulse = single(kPulse, [](const Held& h) { return h.settings.pulse; });
+    m_steps.pause = single(kPause, [](const Held& h) { return h.settings.pause; });
+    m_steps.mode = single(kMode, [](const Held& h) {
+        return (h.settings.controllerMode & 7) | (h.settings.offDuringFeedPause ? 8 : 0);
     });
-    m_steps.pulse = writeOnly([this] { return writeAt(kPulse, m_settings.pulse); });
-    m_steps.pause = writeOnly([this] { return writeAt(kPause, m_settings.pause); });
-    m_steps.mode = writeOnly([this] {
-        return writeAt(kMode, (m_settings.controllerMode & 7) | (m_settings.offDuringFeedPause ? 8 : 0));
-    });
-    m_steps.filter = writeOnly([this] { return writeAt(kFilter, m_settings.filterIndex + 1); });
-    m_steps.fourth = writeOnly([this, dec0] {
+    m_steps.filter = single(kFilter, [](const Held& h) { return h.settings.filterIndex + 1; });
+    m_steps.fourth = single(kFourth, [this, dec0](const Held& h) -> double {
         if (kindId() == 5)
-            return writeAt(kFourth, static_cast<double>(model::nearest(m_settings.fourth * 10000)));
-        return writeAt(kFourth, sensors::toScaled(m_settings.fourth, dec0()));
+            return static_cast<double>(model::nearest(h.settings.fourth * 10000));
+        return sensors::toScaled(h.settings.fourth, dec0());
     });
     if (m_traits.deviceText) {
-        m_steps.deviceText = writeOnly([this] {
-            return device()->writeText(
-                Parameter::device(static_cast<std::uint16_t>(kDeviceTextBase + subIndex())),
-                m_settings.deviceText);
-        });
+        m_steps.deviceText =
+            writeOnly([](const Held& h) { return h.settings.deviceText; },
+                      [this](const QVariant& v) {
+                          return device()->writeText(
+                              Parameter::device(static_cast<std::uint16_t>(kDeviceTextBase + subIndex())),
+                              v.toString());
+                      });
         connect(m_deviceText, &QLineEdit::textEdited, this, [this](const QString& text) {
             if (isUpdating())
                 return;
@@ -315,13 +344,38 @@ void CVantorix4SensorFormView::bindSteps()
     }
     // The device shows no message for this write, but a failure ends the write
     // all the same; the page says why it stays modified.
-    m_steps.third = writeOnly([this] {
-        const BusCode code = writeAt(kThird, m_settings.third & 0xFF, true);
-        if (code != BusCode::Ok && form().port() != nullptr && form().port()->reportsFailure(code))
-            platform::tell(0, tr("Diese Einstellung wurde vom Gerät nicht übernommen."),
-                           platform::Icon::Error);
-        return code;
-    });
+    m_steps.third = writeOnly(
+        [](const Held& h) { return h.settings.third & 0xFF; },
+        [this](const QVariant& v) {
+            const BusCode code = writeAt(kThird, v.toDouble(), true);
+            if (code != BusCode::Ok && form().port() != nullptr && form().port()->reportsFailure(code))
+                platform::tell(0, tr("Diese Einstellung wurde vom Gerät nicht übernommen."),
+                               platform::Icon::Error);
+            return code;
+        });
+}
+
+CVantorix4SensorFormView::Held CVantorix4SensorFormView::held() const
+{
+    Held h;
+    h.settings = m_settings;
+    if (const CSensor* s = sensor()) {
+        h.nominal = s->nominalValue;
+        h.flagBits = s->flagBits;
+        h.optionFlag = s->optionFlag;
+        h.shownValue = s->shownValue;
+    }
+    return h;
+}
+
+void CVantorix4SensorFormView::SetModified(bool modified)
+{
+    CQorDeviceFormView::SetModified(modified);
+    // Unmodified after a read or a write: the page holds what the device holds.
+    if (!modified) {
+        m_read = held();
+        m_unconfirmedKept.clear();
+    }
 }
 
 void CVantorix4SensorFormView::noteUnconfirmed(form::Field* field, BusCode code)
@@ -335,8 +389,28 @@ void CVantorix4SensorFormView::noteUnconfirmed(form::Field* field, BusCode code)
 
 void CVantorix4SensorFormView::mark(form::Field* field)
 {
-    if (field != nullptr)
-        form().touch(*field);
+    Q_UNUSED(field)
+    if (isUpdating())
+        return;
+    // A step is written, and the page modified, while what it writes differs
+    // from what was read; every change of the grid also writes the display
+    // unit. A value changed back leaves nothing to write.
+    const Held now = held();
+    bool any = false;
+    const StepValue* option = nullptr;
+    for (const StepValue& v : m_stepValues) {
+        const bool differs =
+            v.value(now) != v.value(m_read) ||
+            std::find(m_unconfirmedKept.begin(), m_unconfirmedKept.end(), v.step) != m_unconfirmedKept.end();
+        form().setFlag(v.flag, differs);
+        if (v.step == m_steps.option)
+            option = &v;
+        else
+            any = any || differs;
+    }
+    if (any && option != nullptr)
+        form().setFlag(option->flag);
+    ownControlChanged();
 }
 
 CSensor* CVantorix4SensorFormView::sensor() const
@@ -573,9 +647,13 @@ bool CVantorix4SensorFormView::WriteToDevice()
         return false;
     if (!m_unconfirmed.empty()) {
         // The later groups went out; the flag word or option byte did not:
-        // those stay marked, and the page stays modified.
-        for (form::Field* field : m_unconfirmed)
-            mark(field);
+        // those stay marked, and the page stays modified, whatever they hold.
+        m_unconfirmedKept = m_unconfirmed;
+        for (const StepValue& v : m_stepValues) {
+            if (std::find(m_unconfirmedKept.begin(), m_unconfirmedKept.end(), v.step) !=
+                m_unconfirmedKept.end())
+                form().setFlag(v.flag);
+        }
         SetModified(true);
         (void)sensors::tookWrite(m_unconfirmedCode);
         return false;
@@ -891,6 +969,9 @@ void CVantorix4SensorFormView::OnCalibrate()
         return;
     m_settings.raw1 = static_cast<int>(raw1.value);
     m_settings.raw2 = static_cast<int>(raw2.value);
+    // What the device computed is what it holds: no change to write.
+    m_read.settings.raw1 = m_settings.raw1;
+    m_read.settings.raw2 = m_settings.raw2;
     BuildPropertyGrid();
 }
 

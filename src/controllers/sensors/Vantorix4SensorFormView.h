@@ -19,6 +19,7 @@
 #include "widgets/CMyPropertyGridCtrl.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CSensor;
@@ -42,6 +43,7 @@ public:
     void OnInitialUpdate(CQorDeviceDoc* document, int pageKey, int subIndex, const QString& title) override;
     bool UpdateFromDevice(bool full) override;
     bool WriteToDevice() override;
+    void SetModified(bool modified) override;
     void ShowValues() override;
     CQorDeviceDoc* GetConnectedDoc() override;
     bool QuerySaveChanges() override;
@@ -112,6 +114,7 @@ private:
     void changeRangeWithQuestion();
     void showHours();
     void fillSourceLists();
+    // A step changed: every step is flagged while what it writes differs from what was read.
     void mark(form::Field* field);
     // Remembers a write whose failure does not stop the others.
     void noteUnconfirmed(form::Field* field, devlink::BusCode code);
@@ -119,9 +122,30 @@ private:
 
     const SensorPageTraits& m_traits;
     SensorSettings m_settings;
+    // What the page holds of the input: its settings and what of them lives
+    // in the device's CSensor.
+    struct Held
+    {
+        SensorSettings settings;
+        double nominal = 0;
+        std::uint8_t flagBits = 0;
+        bool optionFlag = false;
+        std::uint32_t shownValue = 0;
+    };
+    [[nodiscard]] Held held() const;
+    Held m_read; // as read or last written
+    // What each write step sends, computed from what the page holds.
+    struct StepValue
+    {
+        form::Field* step = nullptr;
+        form::FlagId flag;
+        std::function<QVariant(const Held&)> value;
+    };
+    std::vector<StepValue> m_stepValues;
     bool m_registered = false;
     bool m_unitChangeRebuild = false;
     std::vector<form::Field*> m_unconfirmed;
+    std::vector<form::Field*> m_unconfirmedKept; // flagged until a write is confirmed
     devlink::BusCode m_unconfirmedCode = devlink::BusCode::Ok;
 
     widgets::CIsiLcdDisplay* m_display = nullptr;

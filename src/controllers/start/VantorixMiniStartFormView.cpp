@@ -242,7 +242,9 @@ void CVantorixMiniStartFormView::bindControls()
     setClock(m_identity->serialEdit(), clock.time, clock.date);
     Word& language = f.bindWord(form::device(number::language)).part(m_language, 0, 2);
     Field& duration = f.bind(m_duration, form::device(number::duration)).within(1, 60);
-    m_elementsStep = &f.step([this] { return readMask(); }, [this] { return writeElements(); });
+    m_elementsChanged = f.newFlag();
+    m_elementsStep = &f.step([this] { return readMask(); }, [this] { return writeElements(); })
+                          .flaggedBy(m_elementsChanged);
     Field& mode = f.bind(m_timeAndDate, form::device(number::timeAndDate));
     Field& bright = f.bind(m_bright, form::device(number::bright)).within(0, 100);
     Field& dark = f.bind(m_dark, form::device(number::dark)).within(0, 100);
@@ -299,8 +301,12 @@ void CVantorixMiniStartFormView::bindControls()
                  &flags,        clock.time,        clock.date,   &alarm});
 
     connect(m_elements, &widgets::CGridListCtrlEx::checkToggled, this, [this] {
-        if (!isUpdating())
-            form().touch(*m_elementsStep);
+        if (isUpdating())
+            return;
+        // Written, and the page modified, while a box differs from what was
+        // read: a box ticked and unticked leaves nothing to write.
+        form().setFlag(m_elementsChanged, elementsDiffer());
+        ownControlChanged();
     });
 }
 
@@ -413,6 +419,15 @@ BusCode CVantorixMiniStartFormView::writeElements()
             i < m_read.sensors.size())
             m_read.sensors[i] = shown;
     }
+    const std::uint32_t mask = shownMask();
+    const BusCode code = d->write(Parameter::device(number::displayMask), mask & 0xFFFF);
+    if (code == BusCode::Ok)
+        m_read.mask = static_cast<std::uint16_t>(mask & 0xFFFF);
+    return code != BusCode::Ok ? code : failed;
+}
+
+std::uint32_t CVantorixMiniStartFormView::shownMask() const
+{
     // Bits that no row shows keep what the device had.
     std::uint32_t rowBits = 0;
     std::uint32_t mask = 0;
@@ -422,11 +437,19 @@ BusCode CVantorixMiniStartFormView::writeElements()
         if (m_elements->isChecked(row))
             mask |= bit;
     }
-    mask |= m_read.mask & ~rowBits;
-    const BusCode code = d->write(Parameter::device(number::displayMask), mask & 0xFFFF);
-    if (code == BusCode::Ok)
-        m_read.mask = static_cast<std::uint16_t>(mask & 0xFFFF);
-    return code != BusCode::Ok ? code : failed;
+    return mask | (m_read.mask & ~rowBits);
+}
+
+bool CVantorixMiniStartFormView::elementsDiffer() const
+{
+    for (int row = 0; row < m_channelRows + m_sensorRows; ++row) {
+        const bool channel = row < m_channelRows;
+        const std::vector<bool>& read = channel ? m_read.channels : m_read.sensors;
+        const auto i = static_cast<std::size_t>(channel ? row : row - m_channelRows);
+        if (i >= read.size() || read[i] != m_elements->isChecked(row))
+            return true;
+    }
+    return (shownMask() & 0xFFFF) != m_read.mask;
 }
 
 bool CVantorixMiniStartFormView::UpdateFromDevice(bool full)

@@ -93,6 +93,11 @@ private:
     QPushButton* m_test = nullptr;
 
     form::Field* m_elementsStep = nullptr;
+    form::FlagId m_elementsChanged;
+    // The further elements' word as the boxes show it.
+    [[nodiscard]] std::uint32_t shownMask() const;
+    // A box shows another state than was read.
+    [[nodiscard]] bool elementsDiffer() const;
     form::Field* m_feedTimerField = nullptr;
     int m_channelRows = 0;
     int m_sensorRows = 0;

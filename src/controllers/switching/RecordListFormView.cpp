@@ -70,9 +70,8 @@ void CRecordListFormView::recordEdited(int i)
     ShowValues();
 }
 
-void CRecordListFormView::pageEdited()
+void CRecordListFormView::pageEdited(bool changed)
 {
-    m_pageChanged = true;
-    SetModified(true);
-    form().touch(*m_recordsStep);
+    m_pageChanged = changed;
+    recordEdited(-1);
 }

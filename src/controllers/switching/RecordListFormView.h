@@ -54,8 +54,9 @@ protected:
     // An accepted edit of record i: i is flagged while it differs from the
     // device, the page modified while one is, and the list filled again.
     void recordEdited(int i);
-    // A change that is written with the records but belongs to no single one.
-    void pageEdited();
+    // A change that is written with the records but belongs to no single one;
+    // `changed` while it differs from what was read.
+    void pageEdited(bool changed);
     [[nodiscard]] bool isChanged(int i) const
     {
         return i >= 0 && i < kMaxRecords && m_changed[std::size_t(i)];

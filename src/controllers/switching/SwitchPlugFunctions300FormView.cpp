@@ -260,8 +260,8 @@ devlink::BusCode CSwitchPlugFunctions300FormView::readRecords()
         stripB = (static_cast<int>(strips.value) & 2) != 0;
     }
     m_records = records;
-    m_stripS1to4 = stripA;
-    m_stripS5to8 = stripB;
+    m_stripS1to4 = m_stripS1to4Read = stripA;
+    m_stripS5to8 = m_stripS5to8Read = stripB;
     FillList();
     return devlink::BusCode::Ok;
 }
@@ -299,6 +299,8 @@ devlink::BusCode CSwitchPlugFunctions300FormView::writeRecords()
                 d->write(form::device(m_traits->powerStrip), (m_stripS5to8 ? 2 : 0) + (m_stripS1to4 ? 1 : 0));
             c != devlink::BusCode::Ok)
             return c;
+        m_stripS1to4Read = m_stripS1to4;
+        m_stripS5to8Read = m_stripS5to8;
     }
     QStringList& texts = d->descriptions(model::DescriptionKind::SwitchOutputs);
     for (int n = 0; n < m_count; ++n)
@@ -486,8 +488,9 @@ void CSwitchPlugFunctions300FormView::onPowerStripClicked(QCheckBox* box, bool s
             box->setChecked(false);
     }
     (s1to4 ? m_stripS1to4 : m_stripS5to8) = box->isChecked();
-    m_powerStripChanged = true;
-    pageEdited();
+    // A switch answered No, or switched back, is no change.
+    m_powerStripChanged = m_stripS1to4 != m_stripS1to4Read || m_stripS5to8 != m_stripS5to8Read;
+    pageEdited(m_powerStripChanged);
     ShowValues();
 }
 

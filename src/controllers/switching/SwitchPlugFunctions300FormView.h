@@ -108,6 +108,8 @@ private:
     std::array<Bank, 4> m_banks{};
     bool m_powerStripChanged = false;
     bool m_stripS1to4 = false;
+    bool m_stripS1to4Read = false; // what the controller holds
+    bool m_stripS5to8Read = false;
     bool m_stripS5to8 = false;
     bool m_manualOn = false;
     bool m_hasSecondWord = false;

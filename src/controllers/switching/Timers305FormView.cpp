@@ -105,6 +105,8 @@ CTimers305FormView::CTimers305FormView(QWidget* parent) : CQorDeviceFormView(par
     // nothing to write.
     for (QCheckBox* box : m_weekdays)
         watchOwnControl(box, m_recordsChanged);
+    m_recordsValue = new CTimerRecordsValue(m_timer, this);
+    watchOwnControl(m_recordsValue, m_recordsChanged);
     for (QObject* control : std::initializer_list<QObject*>{m_interval, m_startOffset, m_flow, m_amount,
                                                             m_dosings, m_deviceText, m_programText})
         watchOwnControl(control, m_recordsChanged);
@@ -349,6 +351,20 @@ void CTimers305FormView::SetModified(bool modified)
         m_flags.fill(false);
 }
 
+QVariant CTimerRecordsValue::value() const
+{
+    QVariantList v{m_timer.mode};
+    for (const CSwitchtime& t : m_timer.switchTimes)
+        v << t.start << t.second;
+    return v;
+}
+
+void CTimers305FormView::recordsEdited()
+{
+    // The page is modified while the times or the mode word differ from what was read.
+    ownControlChanged();
+}
+
 void CTimers305FormView::holdLimits()
 {
     CUpdate guard(m_updating);
@@ -443,6 +459,7 @@ devlink::BusCode CTimers305FormView::readRecords()
     }
 
     m_timer = timer;
+    Q_EMIT m_recordsValue->valueChanged();
     m_deviceDate = static_cast<int>(date.value);
     m_dosingsPerDay = dosings;
     m_amountValue = amount;
@@ -716,13 +733,12 @@ void CTimers305FormView::onAdd()
         SortSwitchtimes(m_timer);
         if (mode == SwitchingMode::ManualDosing) {
             m_dosingsPerDay = m_timer.count();
-            CUpdate guard(m_updating);
+            // Not as the page's own fill: the dosings shown are a change.
             m_dosings->setValue(m_dosingsPerDay);
         }
     }
-    SetModified(true);
-    form().touch(*m_recordsStep);
     m_flags[TimesChanged] = m_flags[ModeWordChanged] = true;
+    recordsEdited();
     FillList();
     ShowValues();
     DrawChart();
@@ -739,12 +755,10 @@ void CTimers305FormView::removeTime(int k)
     m_timer.setCount(static_cast<int>(m_timer.switchTimes.size()));
     if (m_timer.switchingMode() == SwitchingMode::ManualDosing) {
         m_dosingsPerDay = m_timer.count();
-        CUpdate guard(m_updating);
         m_dosings->setValue(m_dosingsPerDay);
     }
-    SetModified(true);
-    form().touch(*m_recordsStep);
     m_flags[TimesChanged] = m_flags[ModeWordChanged] = true;
+    recordsEdited();
 }
 
 void CTimers305FormView::onEdit()
@@ -784,9 +798,8 @@ void CTimers305FormView::onEdit()
         // Confirmed as it was, the time is no change.
         if (m_timer.switchTimes == before)
             return;
-        SetModified(true);
-        form().touch(*m_recordsStep);
         m_flags[TimesChanged] = true;
+        recordsEdited();
     } else if (result == CEditCycle::kDelete) {
         removeTime(k);
     } else {
@@ -813,12 +826,11 @@ void CTimers305FormView::onModeClicked(int mode)
     // Only a real change of mode drops the switching times.
     if (isUpdating() || mode == static_cast<int>(m_timer.switchingMode()))
         return;
-    SetModified(true);
-    form().touch(*m_recordsStep);
     m_timer.setSwitchingMode(static_cast<SwitchingMode>(mode));
     m_timer.setCount(0);
     m_timer.switchTimes.clear();
-    m_flags[ModeWordChanged] = m_flags[TimesChanged] = true;
+    m_flags[TimesChanged] = m_flags[ModeWordChanged] = true;
+    recordsEdited();
     FillList();
     ShowValues();
     DrawChart();
@@ -828,17 +840,14 @@ void CTimers305FormView::onDayModeClicked(int mode)
 {
     if (isUpdating() || mode == m_timer.dayMode())
         return;
-    SetModified(true);
-    form().touch(*m_recordsStep);
     m_timer.setDayMode(mode);
-    {
-        CUpdate guard(m_updating);
-        for (QCheckBox* box : m_weekdays)
-            box->setChecked(false);
-        m_startOffset->setValue(0);
-        m_interval->setValue(1);
-    }
+    // The days start afresh; what they showed before stays what was read.
+    for (QCheckBox* box : m_weekdays)
+        box->setChecked(false);
+    m_startOffset->setValue(0);
+    m_interval->setValue(1);
     m_flags[DaysChanged] = m_flags[ModeWordChanged] = true;
+    recordsEdited();
     ShowValues();
 }
 

@@ -25,6 +25,23 @@ class CChartPrint;
 class CGridListCtrlEx;
 } // namespace widgets
 
+// What a timer's mode word and switching times hold, as one value that the
+// page compares with what was read.
+class CTimerRecordsValue final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant value READ value NOTIFY valueChanged USER true)
+public:
+    CTimerRecordsValue(const CTimerPara& timer, QObject* parent) : QObject(parent), m_timer(timer) {}
+    [[nodiscard]] QVariant value() const;
+
+Q_SIGNALS:
+    void valueChanged();
+
+private:
+    const CTimerPara& m_timer;
+};
+
 class CTimers305FormView final : public CQorDeviceFormView
 {
     Q_OBJECT
@@ -91,6 +108,7 @@ private:
     void onModeClicked(int mode);
     void onDayModeClicked(int mode);
     void mark(Flag flag);
+    void recordsEdited();
     void holdLimits();
     [[nodiscard]] int maxTimes() const;
     [[nodiscard]] int timerIndex() const { return subIndex(); }
@@ -101,6 +119,7 @@ private:
     void removeTime(int k);
 
     CTimerPara m_timer;
+    CTimerRecordsValue* m_recordsValue = nullptr;
     double m_flowRate = 0;
     double m_amountValue = 0;
     int m_dosingsPerDay = 0;

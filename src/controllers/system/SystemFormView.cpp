@@ -245,7 +245,6 @@ void CSystemFormView::buildControls()
         }
         m_cloudControls << m_cloudId << m_securityKey << idLabel << keyLabel;
         page->addWidget(cloud);
-        connect(m_cloud, &QButtonGroup::idClicked, this, [this] { onCloudMode(); });
     }
 
     auto* lower = new QHBoxLayout;
@@ -267,7 +266,10 @@ void CSystemFormView::buildControls()
             if (isUpdating())
                 return;
             m_groupTyped = true;
-            form().touch(*m_busWordStep);
+            // Typed back to the group that was read, it is no change.
+            bool ok = false;
+            const int typed = m_group->text().trimmed().toInt(&ok);
+            flagGroup(!ok || typed != m_groupRead);
         });
         connect(m_group, &QLineEdit::editingFinished, this, [this] { confirmGroup(); });
     }
@@ -334,11 +336,18 @@ void CSystemFormView::bindControls()
 
     // Declared in write order.
     m_configurationStep = &f.step([this] { return readConfiguration(); }, {});
-    if (n.busGroup)
-        m_busWordStep = &f.step({}, [this] { return writeBusWord(); });
-    m_portStep = &f.step({}, [this] { return writePortFunctions(); });
-    if (n.network)
-        m_cloudStep = &f.step({}, [this] { return writeCloudMode(); }, {m_cloud});
+    if (n.busGroup) {
+        m_groupChanged = f.newFlag();
+        m_busWordStep = &f.step({}, [this] { return writeBusWord(); }).flaggedBy(m_groupChanged);
+    }
+    m_portChanged = f.newFlag();
+    m_portStep = &f.step({}, [this] { return writePortFunctions(); }).flaggedBy(m_portChanged);
+    if (n.network) {
+        m_cloudChanged = f.newFlag();
+        m_cloudStep = &f.step({}, [this] { return writeCloudMode(); }, {m_cloud}).flaggedBy(m_cloudChanged);
+        // After the binding's own notice, so that the page has the last word on its flag.
+        connect(m_cloud, &QButtonGroup::idClicked, this, [this] { onCloudMode(); });
+    }
     f.bind(m_powerMode, form::device(n.powerMode)).when([this] { return monitoring(); });
     m_powerInputField =
         &f.bind(
@@ -564,14 +573,17 @@ bool CSystemFormView::confirmGroup()
     if (!ok) {
         // Text that is no number is refused and the old group comes back.
         showGroup(previous);
+        flagGroup(m_groupShown != m_groupRead);
         widgets::tellNoNumberLater(true);
         return true;
     }
     const int top = groupTop();
     group = std::clamp(group, 1, top);
     showGroup(group);
-    if (group == previous)
+    if (group == previous) {
+        flagGroup(m_groupShown != m_groupRead);
         return true;
+    }
     if (group != m_groupRead) {
         const QString text = tr(
             "Nach Änderung der QSB-Gruppe wird das QSB System zurückgesetzt. Alle Gerätezuordnungen werden "
@@ -579,12 +591,20 @@ bool CSystemFormView::confirmGroup()
         if (platform::ask(914, text, platform::Buttons::YesNo, platform::Icon::Error, platform::Answer::No) !=
             platform::Answer::Yes) {
             showGroup(previous);
+            flagGroup(m_groupShown != m_groupRead);
             return false;
         }
     }
     m_groupShown = group;
-    form().touch(*m_busWordStep);
+    flagGroup(m_groupShown != m_groupRead);
     return true;
+}
+
+void CSystemFormView::flagGroup(bool changed)
+{
+    // The bus word is written, and the page modified, while the group differs from what was read.
+    form().setFlag(m_groupChanged, changed);
+    ownControlChanged();
 }
 
 devlink::BusCode CSystemFormView::writeBusWord()
@@ -605,10 +625,15 @@ devlink::BusCode CSystemFormView::writeBusWord()
 devlink::BusCode CSystemFormView::writePortFunctions()
 {
     CQorDevice* d = device();
-    const BusCode code = d->write(Parameter::device(m_numbers.portFunctions), m_portFunctions);
+    BusCode code = d->write(Parameter::device(m_numbers.portFunctions), m_portFunctions);
+    if (code == BusCode::Ok)
+        m_read.portFunctions = m_portFunctions;
     if (code != BusCode::Ok || !hasMultifunction())
         return code;
-    return d->write(Parameter::device(kMultifunction), m_multifunction);
+    code = d->write(Parameter::device(kMultifunction), m_multifunction);
+    if (code == BusCode::Ok)
+        m_read.multifunction = m_multifunction;
+    return code;
 }
 
 devlink::BusCode CSystemFormView::writeCloudMode()
@@ -617,7 +642,10 @@ devlink::BusCode CSystemFormView::writeCloudMode()
     int value = values[std::clamp(m_cloud->checkedId(), 0, 2)];
     if (firmware() < kReadOnlyCloudFrom)
         value &= 1;
-    return device()->write(Parameter::device(kCloudMode), value);
+    const BusCode code = device()->write(Parameter::device(kCloudMode), value);
+    if (code == BusCode::Ok)
+        m_read.cloudMode = m_cloud->checkedId();
+    return code;
 }
 
 bool CSystemFormView::WriteToDevice()
@@ -882,8 +910,13 @@ void CSystemFormView::onPortEdited(int row, int column)
         form::CFormBinding::Updating quiet(form());
         FillPortList();
     }
-    if (!isUpdating())
-        form().touch(*m_portStep);
+    if (isUpdating())
+        return;
+    // Written, and the page modified, while a function differs from what was
+    // read: a function chosen back leaves nothing to write.
+    form().setFlag(m_portChanged, m_portFunctions != m_read.portFunctions ||
+                                      (hasMultifunction() && m_multifunction != m_read.multifunction));
+    ownControlChanged();
 }
 
 void CSystemFormView::onTreeSelection()
@@ -1065,5 +1098,8 @@ void CSystemFormView::onCloudMode()
         form::CFormBinding::Updating quiet(form());
         m_cloud->button(0)->setChecked(true);
     }
-    form().touch(*m_cloudStep);
+    // Modified while the access differs from what was read. Behind the
+    // placeholder address the access was not read: a choice is a change.
+    form().setFlag(m_cloudChanged, m_cloud->checkedId() != m_read.cloudMode || macIsPlaceholder());
+    ownControlChanged();
 }

@@ -102,6 +102,7 @@ private:
     void configureWirelessCard();
     void changeCard(int slot, std::uint8_t newCode);
     bool confirmGroup();
+    void flagGroup(bool changed);
     void showGroup(int group);
     // The highest group the firmware takes.
     [[nodiscard]] int groupTop() const;
@@ -156,6 +157,9 @@ private:
     form::Field* m_configurationStep = nullptr;
     form::Field* m_busWordStep = nullptr;
     form::Field* m_portStep = nullptr;
+    form::FlagId m_portChanged;
+    form::FlagId m_groupChanged;
+    form::FlagId m_cloudChanged;
     form::Field* m_cloudStep = nullptr;
     form::Field* m_powerInputField = nullptr;
 };

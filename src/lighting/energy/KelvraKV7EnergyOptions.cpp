@@ -171,7 +171,9 @@ CKelvraKV7EnergyOptions::CKelvraKV7EnergyOptions(QWidget* parent) : CKelvraKV6En
     using namespace form;
     CFormBinding& f = form();
     // After the four settings, in this order.
-    m_factorsField = &f.step([this] { return readFactors(); }, [this] { return writeFactors(); });
+    m_factorsChanged = f.newFlag();
+    m_factorsField = &f.step([this] { return readFactors(); }, [this] { return writeFactors(); })
+                          .flaggedBy(m_factorsChanged);
     f.bind(m_pwm, form::device(n::kPwm), pwmCodec([this] { return firmware(); }))
         .readWhen([this] { return firmware() > n::kPwmSince - 1; })
         .writeWhen([this] { return firmware() >= n::kPwmSince; });
@@ -222,6 +224,7 @@ devlink::BusCode CKelvraKV7EnergyOptions::readFactors()
         return answer.code;
     const int channels = d->capacity.illuminationChannels;
     m_factors = answer.value.left(std::max(0, channels));
+    m_factorsRead = m_factors;
     FillFactorList();
     return devlink::BusCode::Ok;
 }
@@ -231,7 +234,17 @@ devlink::BusCode CKelvraKV7EnergyOptions::writeFactors()
     CQorDevice* d = device();
     if (d == nullptr)
         return devlink::BusCode::NoLink;
-    return d->writeBytes(form::device(n::kFactors), m_factors);
+    const devlink::BusCode code = d->writeBytes(form::device(n::kFactors), m_factors);
+    if (code == devlink::BusCode::Ok)
+        m_factorsRead = m_factors;
+    return code;
+}
+
+void CKelvraKV7EnergyOptions::factorsChanged()
+{
+    // Written, and the page modified, while a factor differs from what was read.
+    form().setFlag(m_factorsChanged, m_factors != m_factorsRead);
+    ownControlChanged();
 }
 
 bool CKelvraKV7EnergyOptions::asksAboutFailure(const form::Field* failed) const
@@ -266,7 +279,7 @@ void CKelvraKV7EnergyOptions::onFactorEdited(int row, int column)
         if (!text.isEmpty()) {
             const int factor = std::clamp(leadingNumber(text), kFactorMinimum, factorMaximum());
             m_factors[row] = static_cast<char>(factor);
-            form().touch(*m_factorsField);
+            factorsChanged();
         }
     }
     // The row shows the stored factor, never the typed text.
@@ -288,7 +301,7 @@ void CKelvraKV7EnergyOptions::OnPowerBalancing()
         return;
     for (std::size_t i = 0; i < entries.size(); ++i)
         m_factors[static_cast<int>(i)] = static_cast<char>(entries[i].factor);
-    form().touch(*m_factorsField);
+    factorsChanged();
     FillFactorList();
 }
 

@@ -63,6 +63,10 @@ private:
     QList<QWidget*> m_pwmButtons;
     QList<QWidget*> m_applyButtons;
     form::Field* m_factorsField = nullptr;
+    form::FlagId m_factorsChanged;
+    QByteArray m_factorsRead; // what the light holds
+    // A factor changed: modified while one differs from what was read.
+    void factorsChanged();
     QByteArray m_factors;      // the light's 960, one byte a channel
     bool m_inTestMode = false; // this page put the light into the manual mode
     bool m_testOn = false;     // ... and sent it its 100 % values

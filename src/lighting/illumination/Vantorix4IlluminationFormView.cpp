@@ -108,6 +108,7 @@ CVantorix4IlluminationFormView::CVantorix4IlluminationFormView(const LightProgra
                                                                QWidget* parent)
     : CQorDeviceFormView(parent), m_features(features)
 {
+    m_recordFlag = form().newFlag();
     buildControls();
     connectControls();
 }
@@ -667,12 +668,29 @@ void CVantorix4IlluminationFormView::showLightSource()
 
 // --- change state ------------------------------------------------------------------------
 
+bool CVantorix4IlluminationFormView::recordDiffers() const
+{
+    const CIlluminationPara* rec = record();
+    if (rec == nullptr)
+        return true;
+    // The program, the colour and (where the channel can switch) the dimmable
+    // switch are held in the page's copy of the record.
+    return m_channel.pointCount != rec->pointCount || m_channel.times != rec->times ||
+           m_channel.values != rec->values || m_channel.colour != rec->colour ||
+           (m_features.switchingPairs && m_channel.dimmable != rec->dimmable);
+}
+
 void CVantorix4IlluminationFormView::change(std::uint8_t what)
 {
     if (isUpdating() || !m_loaded)
         return;
     m_changes |= what;
-    CQorDeviceFormView::SetModified(true);
+    // Modified while the record differs from what the device holds: a point
+    // edited back, or the colour chosen as it was, leaves nothing to write.
+    form().setFlag(m_recordFlag, recordDiffers());
+    ownControlChanged();
+    if (!isModified())
+        m_changes = 0;
 }
 
 void CVantorix4IlluminationFormView::controlChanged(std::uint8_t what)

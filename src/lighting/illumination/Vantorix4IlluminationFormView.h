@@ -131,6 +131,8 @@ private:
     CIlluminationPara m_channel;
     CScaledIlluminationPara m_overlay;
     std::uint8_t m_changes = 0;
+    form::FlagId m_recordFlag; // set while the program, colour or dimmable switch differ
+    [[nodiscard]] bool recordDiffers() const;
     double m_hours = 0;
     int m_unit = 0;
     bool m_lightSource = false;

@@ -137,19 +137,14 @@ CKelvraLightbarFormView::CKelvraLightbarFormView(QWidget* parent) : CQorDeviceFo
                 [this, i](int row, int column) { onCellEdited(i, row, column); });
         connect(m_usages[static_cast<std::size_t>(i)], &QButtonGroup::idClicked, this,
                 [this, i](int usage) { onUsage(i, usage); });
-        connect(maximum, &QSpinBox::valueChanged, this,
-                [this, i] { controlChanged(i, MaximumChanged, true); });
+        connect(maximum, &QSpinBox::valueChanged, this, [this] { controlChanged(true); });
         connect(maximum, &QSpinBox::editingFinished, this,
                 [maximum] { maximum->setValue(std::clamp(maximum->value(), kLeastMaximum, kMostMaximum)); });
     }
     page->addStretch();
-    // The interfaces' usage, assignments, factors and maximum: a change made
-    // undone leaves nothing to write.
-    for (std::size_t i = 0; i < m_grids.size(); ++i) {
-        for (QObject* control : std::initializer_list<QObject*>{m_grids[i], m_usages[i], m_maximum[i]})
-            if (control)
-                watchOwnControl(control);
-    }
+    // The interfaces' usage, assignments, factors and maximum are compared
+    // with what was read: a change made undone leaves nothing to write.
+    m_changed = form().newFlag();
 }
 
 const LightbarInterfaceNumbers& CKelvraLightbarFormView::numbers(int i) const
@@ -186,31 +181,40 @@ void CKelvraLightbarFormView::OnInitialUpdate(CQorDeviceDoc* document, int pageK
     ShowValues();
 }
 
-void CKelvraLightbarFormView::change(int i, std::uint16_t what, bool evenWhileUpdating)
+void CKelvraLightbarFormView::controlChanged(bool evenWhileUpdating)
 {
     if ((isUpdating() && !evenWhileUpdating) || !m_loaded)
         return;
-    m_changes[static_cast<std::size_t>(i)] |= what;
-    CQorDeviceFormView::SetModified(true);
-}
-
-void CKelvraLightbarFormView::controlChanged(int i, std::uint16_t what, bool evenWhileUpdating)
-{
-    if ((isUpdating() && !evenWhileUpdating) || !m_loaded)
-        return;
-    m_changes[static_cast<std::size_t>(i)] |= what;
-    // Modified while a field differs from what was read (a value held while
-    // writing is written with its part, nothing more).
+    // Each part of an interface is written, and the page modified, while it
+    // differs from what was read.
+    bool any = false;
+    for (std::size_t k = 0; k < m_interfaces.size(); ++k) {
+        const Interface& f = m_interfaces[k];
+        const Interface& r = m_interfacesRead[k];
+        std::uint16_t changes = 0;
+        if (f.usage != r.usage)
+            changes |= UsageChanged;
+        if (f.assignment != r.assignment)
+            changes |= AssignmentChanged;
+        if (f.factors != r.factors)
+            changes |= FactorsChanged;
+        if (m_maximum[k]->value() != r.maximum)
+            changes |= MaximumChanged;
+        m_changes[k] = changes;
+        any = any || changes != 0;
+    }
+    form().setFlag(m_changed, any);
     ownControlChanged();
-    if (!isModified() && !isUpdating())
-        m_changes = {};
 }
 
 void CKelvraLightbarFormView::SetModified(bool modified)
 {
     CQorDeviceFormView::SetModified(modified);
-    if (!modified)
+    if (!modified) {
         m_changes = {};
+        // Unmodified after a read or a write: the interfaces hold what the device holds.
+        m_interfacesRead = m_interfaces;
+    }
 }
 
 // --- reading -------------------------------------------------------------------------------
@@ -366,12 +370,12 @@ void CKelvraLightbarFormView::onCellEdited(int i, int row, int column)
         return;
     if (column == 1 && slot < f.assignment.size()) {
         f.assignment[slot] = static_cast<char>(grid->cellValue(row, 1).toInt());
-        controlChanged(i, AssignmentChanged);
+        controlChanged();
     } else if (column == 2 && factorColumn(i) && slot < f.factors.size()) {
         // Power factors are 0 to 120 %; a negative entry would wrap in its byte.
         const int v = std::clamp(static_cast<int>(grid->cellValue(row, 2).toDouble()), 0, kMostFactor);
         f.factors[slot] = static_cast<char>(v);
-        controlChanged(i, FactorsChanged);
+        controlChanged();
     }
     buildGrid(i);
 }
@@ -408,7 +412,7 @@ void CKelvraLightbarFormView::onUsage(int i, int usage)
         return;
     f.usage = usage;
     m_unknownUsage[static_cast<std::size_t>(i)]->hide();
-    controlChanged(i, UsageChanged);
+    controlChanged();
     ShowValues();
     buildGrid(i);
 }

@@ -82,12 +82,13 @@ private:
     void onUsage(int i, int usage);
     void showUsage(int i);
     [[nodiscard]] static bool knownUsage(int usage);
-    void change(int i, std::uint16_t what, bool evenWhileUpdating = false);
-    // A watched control changed: modified while a control differs from what was read.
-    void controlChanged(int i, std::uint16_t what, bool evenWhileUpdating = false);
+    // A control changed: modified while an interface differs from what was read.
+    void controlChanged(bool evenWhileUpdating = false);
 
     const LightbarNumbers* m_numbers = nullptr;
     std::array<Interface, 2> m_interfaces{};
+    std::array<Interface, 2> m_interfacesRead{}; // what the device holds
+    form::FlagId m_changed;
     std::array<std::uint16_t, 2> m_changes{};
     devlink::BusCode m_writeCode = devlink::BusCode::Ok; // of the save's last write
     bool m_variable = false;

@@ -91,7 +91,9 @@ CKelvraKVMaintenanceFormView::CKelvraKVMaintenanceFormView(QWidget* parent) : CQ
 
     using namespace form;
     CFormBinding& f = form();
-    m_levelsField = &f.step([this] { return readLevels(); }, [this] { return writeLevels(); });
+    m_levelsChanged = f.newFlag();
+    m_levelsField =
+        &f.step([this] { return readLevels(); }, [this] { return writeLevels(); }).flaggedBy(m_levelsChanged);
     auto supported = [this] { return durationsSupported(); };
     for (int p = 0; p < kPrograms; ++p)
         f.bind(m_duration[p], form::device(kDurations + p), codec::Number(), 0)
@@ -154,6 +156,7 @@ devlink::BusCode CKelvraKVMaintenanceFormView::readLevels()
         read.push_back({c, {a & 0xFF, (a >> 8) & 0xFF, b & 0xFF, (b >> 8) & 0xFF}});
     }
     m_channels = std::move(read);
+    m_channelsRead = m_channels;
     FillLevelList();
     return devlink::BusCode::Ok;
 }
@@ -175,6 +178,7 @@ devlink::BusCode CKelvraKVMaintenanceFormView::writeLevels()
         if (code != devlink::BusCode::Ok)
             return code;
     }
+    m_channelsRead = m_channels;
     return devlink::BusCode::Ok;
 }
 
@@ -206,7 +210,12 @@ void CKelvraKVMaintenanceFormView::onLevelEdited(int row, int column)
     const int level = std::clamp(m_levels->cellValue(row, column).toInt(), 0, kNotInvolved);
     m_channels[static_cast<std::size_t>(row)].levels[static_cast<std::size_t>(column - 1)] =
         level > 100 ? kNotInvolved : level;
-    form().touch(*m_levelsField);
+    // Written, and the page modified, while a level differs from what was read.
+    bool differs = m_channels.size() != m_channelsRead.size();
+    for (std::size_t i = 0; !differs && i < m_channels.size(); ++i)
+        differs = m_channels[i].levels != m_channelsRead[i].levels;
+    form().setFlag(m_levelsChanged, differs);
+    ownControlChanged();
 }
 
 void CKelvraKVMaintenanceFormView::askAboutLink()

@@ -53,6 +53,8 @@ private:
     std::array<QCheckBox*, kPrograms> m_active{};
     std::array<QLineEdit*, kPrograms> m_remaining{};
     std::vector<Channel> m_channels;
+    std::vector<Channel> m_channelsRead; // what the light holds
     form::Field* m_levelsField = nullptr;
+    form::FlagId m_levelsChanged;
     int m_turn = 0; // 0 to 3 remaining times, 4 nothing, 5 running programs
 };

@@ -41,6 +41,7 @@ QToolButton* pictureButton(const QString& themeIcon, const QString& text, const 
 
 CMultichannelSetupFormView::CMultichannelSetupFormView(QWidget* parent) : CQorDeviceFormView(parent)
 {
+    m_pointsFlag = form().newFlag();
     auto* page = new QHBoxLayout(formWidget());
     auto* left = new QVBoxLayout;
     auto* caption =
@@ -313,10 +314,31 @@ void CMultichannelSetupFormView::redraw()
     buildChart();
 }
 
+bool CMultichannelSetupFormView::differsFromRead() const
+{
+    if (m_channels.size() != m_channelsRead.size())
+        return true;
+    // What the save writes of a channel: whether it belongs to the set, and a
+    // member's curve.
+    for (std::size_t i = 0; i < m_channels.size(); ++i) {
+        const CIlluminationPara& c = m_channels[i];
+        const CIlluminationPara& r = m_channelsRead[i];
+        if (c.multichannel != r.multichannel)
+            return true;
+        if (c.multichannel && (c.dimmable != r.dimmable || c.copyCurve != r.copyCurve ||
+                               c.pointCount != r.pointCount || c.times != r.times || c.values != r.values))
+            return true;
+    }
+    return false;
+}
+
 void CMultichannelSetupFormView::pointsChanged()
 {
-    m_pointsChanged = true;
-    CQorDeviceFormView::SetModified(true);
+    // Modified while the set or its points differ from what was read: a
+    // point edited back, a channel ticked and unticked leave nothing to write.
+    m_pointsChanged = differsFromRead();
+    form().setFlag(m_pointsFlag, m_pointsChanged);
+    ownControlChanged();
     redraw();
 }
 
@@ -335,8 +357,11 @@ void CMultichannelSetupFormView::ShowValues()
 void CMultichannelSetupFormView::SetModified(bool modified)
 {
     CQorDeviceFormView::SetModified(modified);
-    if (!modified)
+    if (!modified) {
         m_pointsChanged = false;
+        // Unmodified after a read or a write: the channels hold what the device holds.
+        m_channelsRead = m_channels;
+    }
 }
 
 // --- editing --------------------------------------------------------------------------------

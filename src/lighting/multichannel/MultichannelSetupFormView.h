@@ -50,6 +50,7 @@ private:
     void buildChart();
     void redraw();
     void pointsChanged();
+    [[nodiscard]] bool differsFromRead() const;
     void sendHint(std::uint32_t mask);
     [[nodiscard]] std::uint32_t memberMask() const;
     void editPoint(int column);
@@ -64,6 +65,8 @@ private:
     std::vector<CIlluminationPara> m_channels;
     CIlluminationGroup m_group{nullptr, &m_channels};
     bool m_pointsChanged = false;
+    std::vector<CIlluminationPara> m_channelsRead; // what the device holds
+    form::FlagId m_pointsFlag;
     int m_mode = 0;
     bool m_dragMoved = false;
     int m_dragRun = -1;

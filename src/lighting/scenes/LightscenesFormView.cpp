@@ -269,14 +269,6 @@ void CLightscenesFormView::takeNames()
     refreshHeadings();
 }
 
-void CLightscenesFormView::change(std::uint8_t what)
-{
-    if (isUpdating() || !m_loaded)
-        return;
-    m_changes |= what;
-    CQorDeviceFormView::SetModified(true);
-}
-
 void CLightscenesFormView::controlChanged(std::uint8_t what)
 {
     if (isUpdating() || !m_loaded)

@@ -67,7 +67,6 @@ private:
     void takeNames();
     void onCellEdited(int row, int column);
     void onActivate(int choice);
-    void change(std::uint8_t what);
     // A watched control changed: modified while a control differs from what was read.
     void controlChanged(std::uint8_t what);
     bool linkTrouble();

@@ -115,7 +115,9 @@ CMoltraneKLCStartFormView::CMoltraneKLCStartFormView(QWidget* parent) : CQorDevi
     m_dateField = clock.date;
     Word& language = f.bindWord(form::device(kLanguage)).part(m_language, 0, 2);
     Field& duration = f.bind(m_duration, form::device(kDuration)).within(1, 60);
-    m_listField = &f.step([this] { return loadDisplayList(); }, [this] { return writeDisplayList(); });
+    m_listChanged = f.newFlag();
+    m_listField = &f.step([this] { return loadDisplayList(); }, [this] { return writeDisplayList(); })
+                       .flaggedBy(m_listChanged);
     Field& timeAndDate = f.bind(m_timeAndDate, form::device(kTimeAndDate));
     Field& bright = f.bind(m_bright, form::device(kBright), codec::Number(), 0).within(0, 100);
     Field& dark = f.bind(m_dark, form::device(kDark), codec::Number(), 0).within(0, 100);
@@ -125,8 +127,14 @@ CMoltraneKLCStartFormView::CMoltraneKLCStartFormView(QWidget* parent) : CQorDevi
         {&days, &language.field(), &duration, &timeAndDate, &bright, &dark, &from, &until, m_listField});
 
     connect(m_displayList, &widgets::CGridListCtrlEx::checkToggled, this, [this] {
-        if (!isUpdating())
-            form().touch(*m_listField);
+        if (isUpdating())
+            return;
+        // Written, and the page modified, while a box differs from what was read.
+        bool differs = false;
+        for (int row = 0; row < static_cast<int>(m_shown.size()); ++row)
+            differs = differs || m_displayList->isChecked(row) != m_shown[static_cast<std::size_t>(row)];
+        form().setFlag(m_listChanged, differs);
+        ownControlChanged();
     });
 }
 

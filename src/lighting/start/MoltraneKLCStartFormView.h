@@ -60,6 +60,7 @@ private:
     form::Field* m_timeField = nullptr;
     form::Field* m_dateField = nullptr;
     form::Field* m_listField = nullptr;
+    form::FlagId m_listChanged;
     // The channels' settings as last read: the display bit is written into
     // these copies, never into records another page may be editing.
     // Each row's state as the device last held it.

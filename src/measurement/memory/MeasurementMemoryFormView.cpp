@@ -113,7 +113,10 @@ void CMeasurementMemoryFormView::OnReadOutAndSave()
 
 void CMeasurementMemoryFormView::BindSensorWrite()
 {
-    m_sensorField = &form().step([] { return BusCode::Ok; }, [this] { return writeSensors(); });
+    m_sensorsChanged = form().newFlag();
+    m_sensorField = &form()
+                         .step([] { return BusCode::Ok; }, [this] { return writeSensors(); })
+                         .flaggedBy(m_sensorsChanged);
 }
 
 QString CMeasurementMemoryFormView::SensorName(CQorDevice& device, int index)
@@ -200,7 +203,17 @@ void CMeasurementMemoryFormView::onSensorToggled(int row, bool checked)
         return;
     }
     m_changeAllowed = true;
-    form().touch(*m_sensorField);
+    // Written, and the page modified, while a box differs from what the
+    // device records: a box ticked and unticked leaves nothing to write.
+    bool differs = false;
+    if (const CQorDevice* d = device()) {
+        for (int r = 0; r < m_sensors->rowCount(); ++r) {
+            const CSensor& sensor = d->sensors.at(static_cast<std::size_t>(m_sensors->rowData(r).toInt()));
+            differs = differs || m_sensors->isChecked(r) != IsRecorded(sensor);
+        }
+    }
+    form().setFlag(m_sensorsChanged, differs);
+    ownControlChanged();
     m_changeAllowed = false;
 }
 

@@ -134,6 +134,7 @@ private:
     form::Field* m_periodField = nullptr;
     model::Parameter m_clearParameter;
     form::Field* m_sensorField = nullptr;
+    form::FlagId m_sensorsChanged;
     int m_statusCalls = 0;
     bool m_readingOut = false;
     bool m_changeAllowed = false; // the change being made was allowed already

@@ -254,12 +254,17 @@ void CDynamicNominalValue::bindControls(std::uint16_t shift)
         [this](double value) { m_index->setValue(static_cast<int>(value) + 1); },
         [this]() -> std::optional<double> { return m_index->value() - 1; });
     // The name is text: the change flag follows the user's typing.
-    form::Field* fileName =
-        &form().step([this] { return readFileName(); }, [this] { return writeFileName(); });
+    m_fileNameChanged = form().newFlag();
+    form::Field* fileName = &form()
+                                 .step([this] { return readFileName(); }, [this] { return writeFileName(); })
+                                 .flaggedBy(m_fileNameChanged);
     fileName->when([this] { return hasFiles(); });
-    connect(m_fileName, &QLineEdit::textEdited, this, [this, fileName] {
-        if (!isUpdating())
-            form().touch(*fileName);
+    connect(m_fileName, &QLineEdit::textEdited, this, [this] {
+        if (isUpdating())
+            return;
+        // Typed back to the name that was read, it is no change.
+        form().setFlag(m_fileNameChanged, m_fileName->text() != m_fileNameRead);
+        ownControlChanged();
     });
     form().bindWord(item(kFlags)).part(m_ignoreYear, 0, 1).when([this] { return hasFiles(); });
 }
@@ -276,6 +281,7 @@ BusCode CDynamicNominalValue::readFileName()
     text.remove(kExtension);
     form::CFormBinding::Updating guard(form());
     m_fileName->setText(text);
+    m_fileNameRead = text;
     return BusCode::Ok;
 }
 
@@ -293,7 +299,10 @@ BusCode CDynamicNominalValue::writeFileName()
                        platform::Icon::Warning);
         return BusCode::Ok;
     }
-    return d->writeText(Parameter::genericId(kFileName, *m_shift), name + kExtension);
+    const BusCode code = d->writeText(Parameter::genericId(kFileName, *m_shift), name + kExtension);
+    if (code == BusCode::Ok)
+        m_fileNameRead = name;
+    return code;
 }
 
 bool CDynamicNominalValue::UpdateFromDevice(bool full)

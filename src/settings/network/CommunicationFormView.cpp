@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -392,6 +393,7 @@ void CCommunicationFormView::bindControls()
     f.bind(m_channel, generic(g::channel)).within(1, 11).when(radio);
     f.bindText(m_webPassword, generic(g::webPassword)).when(radio);
     // The push values change only through their dialog.
+    m_pushChanged = f.newFlag();
     m_pushStep =
         &f.step(
               [this] {
@@ -402,6 +404,7 @@ void CCommunicationFormView::bindControls()
                           return r.code;
                       m_push[i] = static_cast<std::uint32_t>(r.value);
                   }
+                  std::copy(std::begin(m_push), std::end(m_push), std::begin(m_pushRead));
                   return devlink::BusCode::Ok;
               },
               [this] {
@@ -410,9 +413,11 @@ void CCommunicationFormView::bindControls()
                           c != devlink::BusCode::Ok)
                           return c;
                   }
+                  std::copy(std::begin(m_push), std::end(m_push), std::begin(m_pushRead));
                   return devlink::BusCode::Ok;
               })
-             .when([this] { return m_features.push; });
+             .when([this] { return m_features.push; })
+             .flaggedBy(m_pushChanged);
 
     std::vector<Field*> first = {&cloudId, &cloudMode, &wlanMode, &clientMode, &clientEncryption};
     f.readOrder({first[0], first[1], first[2], first[3], first[4], lanFields[0], lanFields[1], lanFields[2],
@@ -532,8 +537,10 @@ void CCommunicationFormView::onPush()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_push[3] = static_cast<std::uint32_t>(repeat);
-    form().touch(*m_pushStep);
-    SetModified(true);
+    // Written, and the page modified, while the values differ from what was
+    // read: the dialog confirmed as it was leaves nothing to write.
+    form().setFlag(m_pushChanged, !std::equal(std::begin(m_push), std::end(m_push), std::begin(m_pushRead)));
+    ownControlChanged();
 }
 
 void CCommunicationFormView::onWps()

@@ -79,6 +79,8 @@ private:
     bool m_lanPort = false;
     double m_lastSecurityKey = -1.0;
     std::uint32_t m_push[4] = {};
+    std::uint32_t m_pushRead[4] = {}; // what the device holds
+    form::FlagId m_pushChanged;
     form::Field* m_pushStep = nullptr;
 
     QButtonGroup* m_cloud = nullptr;

@@ -222,7 +222,8 @@ void CEmailVantorixFormView::bindControls()
                 return std::nullopt;
             return static_cast<double>(*a);
         });
-    form::Field& port = f.bind(m_port, P(l.port));
+    m_portChanged = f.newFlag();
+    form::Field& port = f.bind(m_port, P(l.port)).flaggedBy(m_portChanged);
     m_accountFields = {&name, &address, &port};
     form::Field* login = nullptr;
     if (l.login) {
@@ -245,7 +246,9 @@ void CEmailVantorixFormView::bindControls()
     form::Field& sender = f.bindText(m_senderAddress, P(l.senderAddress));
     form::Field& senderName = f.bindText(m_senderName, P(l.senderName));
     m_accountFields.insert(m_accountFields.end(), {&user, &password, &sender, &senderName});
-    m_entriesStep = &f.step([this] { return readEntries(); }, [this] { return writeEntries(); });
+    m_entriesChanged = f.newFlag();
+    m_entriesStep = &f.step([this] { return readEntries(); }, [this] { return writeEntries(); })
+                         .flaggedBy(m_entriesChanged);
     if (l.accountCommit) {
         // The controller takes the account once it has been told that it changed.
         f.step([] { return BusCode::Ok; },
@@ -283,7 +286,9 @@ void CEmailVantorixFormView::bindControls()
     });
     connect(m_standard, &QPushButton::clicked, this, [this, &port] {
         m_port->setText(QString::number(kDefaultPort));
-        form().touch(port);
+        // The standard port where the device has it already is no change.
+        form().setFlag(m_portChanged, form().differs(port));
+        ownControlChanged();
     });
     connect(m_login, &QCheckBox::clicked, this, [this] {
         if (!m_login->isChecked())
@@ -359,6 +364,7 @@ BusCode CEmailVantorixFormView::readEntries()
     }
     // Only a complete read replaces the list: a partial one would free the unread slots on the next write.
     m_entries = std::move(read);
+    m_entriesRead = m_entries;
     return BusCode::Ok;
 }
 
@@ -398,6 +404,7 @@ BusCode CEmailVantorixFormView::writeEntries()
                 return r;
         }
     }
+    m_entriesRead = m_entries;
     return BusCode::Ok;
 }
 
@@ -442,8 +449,10 @@ void CEmailVantorixFormView::fillList()
 void CEmailVantorixFormView::changeList()
 {
     fillList();
-    form().touch(*m_entriesStep);
-    SetModified(true);
+    // Written, and the page modified, while the list differs from what was
+    // read: an entry confirmed as it was, or changed back, leaves nothing to write.
+    form().setFlag(m_entriesChanged, m_entries != m_entriesRead);
+    ownControlChanged();
     ShowValues();
 }
 

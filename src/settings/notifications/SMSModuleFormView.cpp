@@ -390,7 +390,9 @@ void CSMSModuleFormView::bindControls()
         });
     m_maxField = &f.bind(m_maxPerDay, form::device(number::maxPerDay)).within(1, kMaxPerDay);
     Field& centre = f.bindText(m_serviceCentre, form::device(number::serviceCentre), CSMS::kPhoneLength);
-    m_entriesStep = &f.step([this] { return readEntries(); }, [this] { return writeEntries(); });
+    m_entriesChanged = f.newFlag();
+    m_entriesStep = &f.step([this] { return readEntries(); }, [this] { return writeEntries(); })
+                         .flaggedBy(m_entriesChanged);
     Field& sending = f.bind(
                           {m_sending}, form::device(number::sending), form::Sign::Unsigned,
                           [this](double v) {
@@ -601,6 +603,7 @@ BusCode CSMSModuleFormView::writeEntries()
         if (listed)
             m_entries[static_cast<std::size_t>(i)].slot = i;
     }
+    m_entriesRead = m_entries;
     return BusCode::Ok;
 }
 
@@ -622,6 +625,7 @@ bool CSMSModuleFormView::UpdateFromDevice(bool full)
     m_firmwareEdit->setText(devlink::FormatVersion(m_firmware));
     (m_read.connection == 1 ? m_viaQsb : m_viaRs232)->setChecked(true);
     m_entries = m_read.entries;
+    m_entriesRead = m_entries;
     const int low = maxPerDayLow();
     m_maxField->within(low, kMaxPerDay);
     m_maxPerDay->setRange(low, kMaxPerDay);
@@ -676,8 +680,10 @@ void CSMSModuleFormView::FillList()
 void CSMSModuleFormView::changeList()
 {
     FillList();
-    form().touch(*m_entriesStep);
-    SetModified(true);
+    // Written, and the page modified, while the list differs from what was
+    // read: a message confirmed as it was, or changed back, leaves nothing to write.
+    form().setFlag(m_entriesChanged, m_entries != m_entriesRead);
+    ownControlChanged();
     ShowValues();
 }
 
@@ -693,6 +699,15 @@ void CSMSModuleFormView::editEntry(int row, bool duplicate)
     if (editor.exec() != QDialog::Accepted)
         return;
     entry.slot = -1;
+    // Edited back to what the module holds in that place, the message keeps
+    // its place there (and can be tested).
+    const std::size_t at = isNew || duplicate ? m_entries.size() : static_cast<std::size_t>(row);
+    if (at < m_entriesRead.size()) {
+        CSMS held = m_entriesRead[at];
+        held.slot = -1;
+        if (entry == held)
+            entry.slot = m_entriesRead[at].slot;
+    }
     if (isNew || duplicate)
         m_entries.push_back(entry);
     else

@@ -107,6 +107,8 @@ private:
     bool m_qsbPossible = false;
     int m_firmware = 0; // hundredths
     CSMSArray m_entries;
+    CSMSArray m_entriesRead; // what the module holds
+    form::FlagId m_entriesChanged;
     // What a read found, shown once the whole read has succeeded.
     struct Read
     {

@@ -254,7 +254,10 @@ TEST(SocketPage, OperatingHoursAreSetInMinutesAndResetOnlyOnYes)
     EXPECT_FALSE(s.page->isModified()) << "the counters are written at once, not saved";
 }
 
-TEST(SocketPage, APowerStripChoiceIsWrittenOnSaveEvenWhenTheWarningIsRefused)
+// A refused warning leaves the box as the controller has it: no change, so
+// nothing is asked on closing or written; a box switched and switched back
+// neither. A choice made is written.
+TEST(SocketPage, APowerStripChoiceIsWrittenOnlyWhileItDiffersFromWhatWasRead)
 {
     SocketPage s;
     ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 297));
@@ -266,14 +269,20 @@ TEST(SocketPage, APowerStripChoiceIsWrittenOnSaveEvenWhenTheWarningIsRefused)
     s.harness.prompt().answer(platform::Answer::No);
     SocketPage::tick(s1to4);
     EXPECT_FALSE(s1to4->isChecked());
+    EXPECT_FALSE(s.page->isModified()) << "the warning refused";
+    EXPECT_TRUE(s.save().isEmpty());
+
+    s.harness.prompt().answer(platform::Answer::Yes);
+    SocketPage::tick(s5to8);
     EXPECT_TRUE(s.page->isModified());
-    EXPECT_EQ(s.save(), QStringList{"W 900 0"});
+    SocketPage::tick(s5to8);
+    EXPECT_FALSE(s.page->isModified()) << "switched and switched back";
 
     s.harness.prompt().answer(platform::Answer::Yes);
     SocketPage::tick(s5to8);
     EXPECT_TRUE(s5to8->isChecked());
     EXPECT_EQ(s.save(), QStringList{"W 900 2"});
-    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{208, 217}));
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{208, 217, 217}));
     EXPECT_FALSE(s.page->programButton()->isEnabled());
 }
 

@@ -164,6 +164,45 @@ TEST(TimersPage, TwoTimesOnMondayAndFridayAreWrittenSortedAndAnOverlapWritesNoth
     EXPECT_EQ(texts.value(0), QStringLiteral("Mondlicht"));
 }
 
+// The times and the mode are changed only while they differ from what was
+// read: a time added and deleted, another mode chosen and the first again,
+// a time moved and moved back leave nothing to write.
+TEST(TimersPage, TimesAndModeGivenBackLeaveThePageUnmodified)
+{
+    TimerPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288));
+    ASSERT_EQ(s.page->timesList()->rowCount(), 0);
+    addTime(s, 8 * 60, 9 * 60);
+    EXPECT_TRUE(s.page->isModified());
+    TimerPage::clickCell(s.page->timesList(), 0, 1);
+    QTest::mouseClick(s.page->deleteButton(), Qt::LeftButton);
+    EXPECT_FALSE(s.page->isModified()) << "added and deleted";
+
+    TimerPage::tick(s.page->modeButton(1));
+    EXPECT_TRUE(s.page->isModified());
+    TimerPage::tick(s.page->modeButton(0));
+    EXPECT_FALSE(s.page->isModified()) << "the mode chosen back";
+    EXPECT_EQ(s.save(), QStringList{});
+
+    addTime(s, 8 * 60, 9 * 60);
+    ASSERT_EQ(s.save(), (QStringList{"W 304 2048", "W 310 480", "W 311 540"}));
+    const auto moveStart = [&](int start) {
+        TimerPage::clickCell(s.page->timesList(), 0, 1);
+        test::onNextModal<CEditSwitchingPoint>([start](CEditSwitchingPoint* editor) {
+            editor->startEdit()->setTime(QTime(start / 60, start % 60));
+            QTest::mouseClick(editor->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(s.page->editButton(), Qt::LeftButton);
+    };
+    moveStart(7 * 60);
+    EXPECT_TRUE(s.page->isModified());
+    moveStart(8 * 60);
+    EXPECT_FALSE(s.page->isModified()) << "the time moved back";
+    EXPECT_EQ(s.save(), QStringList{});
+    moveStart(7 * 60);
+    EXPECT_EQ(s.save(), (QStringList{"W 310 420", "W 311 540"}));
+}
+
 // Timer n of the simulated Vantorix 4 lies 22 parameters above timer 0: its
 // mode word at 304 + 22n, its first start and value at 310 + 22n and 311 + 22n.
 // The mode word is count x 2048 + switching mode x 128.
