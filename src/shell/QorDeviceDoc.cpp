@@ -203,6 +203,8 @@ bool CQorDeviceDoc::CanCloseFrame(CChildFrame* frame)
     }
     const bool quitting = app.quitRequested;
     CQorDeviceFormView* v = frame->view();
+    if (v != nullptr)
+        v->FinishEditing();
     // A page that asks about its changes is the page in front while it asks:
     // quitting or disconnecting asks about pages the user may not be looking at.
     if (v != nullptr && v->isModified()) {

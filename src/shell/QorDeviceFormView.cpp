@@ -463,6 +463,7 @@ platform::Message CQorDeviceFormView::saveQuestion() const
 
 bool CQorDeviceFormView::QuerySaveChanges()
 {
+    FinishEditing();
     if (isModified()) {
         const platform::Message m = saveQuestion();
         switch (platform::prompt().ask(m)) {
@@ -782,8 +783,21 @@ void CQorDeviceFormView::DropEdits()
     m_fullRefreshPending = true;
 }
 
+void CQorDeviceFormView::FinishEditing()
+{
+    const QPointer<QWidget> field = QApplication::focusWidget();
+    if (!field || field == this || !isAncestorOf(field))
+        return;
+    // The page takes the focus for a moment: the field is left, and a cell's
+    // editor hands its text to its list and closes.
+    setFocus();
+    if (field && field->isVisible() && field->isEnabled())
+        field->setFocus();
+}
+
 void CQorDeviceFormView::OnSettingsUpdateView()
 {
+    FinishEditing();
     // Reading again replaces what the user changed: they are asked first,
     // as when the page closes.
     if (isModified()) {

@@ -142,6 +142,10 @@ public:
     // Forgets the page's edits: after a factory reset they describe settings
     // the device no longer has.
     void DropEdits();
+    // Ends an edit still open on the page (a field typed into, a list cell's
+    // editor) as leaving it would, so that what was typed counts as a change
+    // before the page is asked about its changes. The field keeps the focus.
+    void FinishEditing();
 
     // What every page of a document is asked to do on its next tick.
     enum class Request

@@ -215,6 +215,47 @@ TEST(SensorPage, ValuesChangedBackLeaveThePageUnmodified)
     }
 }
 
+// The user types a set point and, with the row's edit still open, refreshes
+// the page or closes it: what they typed counts as a change, so the save
+// question comes first and "Ja" writes it.
+TEST(SensorPage, AnEditStillOpenIsAskedAboutBeforeRefreshingOrClosing)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "27=0", "--set", "15=255"}));
+    s.page->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.page->window()));
+    const auto typeWithoutLeaving = [&](const QString& text) {
+        auto* edit = qobject_cast<QLineEdit*>(s.openEditor(15));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+    };
+
+    // Refresh, "Nein": the page reads again and shows what the device holds.
+    typeWithoutLeaving(number(26.5));
+    s.harness.prompt().answer(platform::Answer::No);
+    s.page->OnSettingsUpdateView();
+    EXPECT_EQ(s.harness.prompt().messages().size(), 1U);
+    s.harness.simulator().mark();
+    ASSERT_TRUE(s.harness.runUntil([&] { return !s.page->fullRefreshPending(); }));
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+    EXPECT_EQ(s.row(15), number(25.5) + QStringLiteral(" °C"));
+    EXPECT_FALSE(s.page->isModified());
+
+    // Closing, "Ja": the typed set point is written before the page goes.
+    s.harness.prompt().clear();
+    typeWithoutLeaving(number(26.5));
+    s.harness.prompt().answer(platform::Answer::Yes);
+    s.harness.simulator().mark();
+    s.page->frame()->close();
+    s.harness.idle();
+    EXPECT_EQ(s.harness.prompt().messages().size(), 1U);
+    // The unit goes with the set point.
+    EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 15 265", "W 27 0"}));
+}
+
 // "Ja" switches a yes / no setting on and "Nein" off, whatever order the row lists them in.
 TEST(SensorPage, YesAndNoRowsStoreWhatTheUserChose)
 {
