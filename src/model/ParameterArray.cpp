@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -34,23 +33,7 @@ constexpr qint64 kMostBlockEntries = 65536;
 
 // The settings files' dialogs open in the folder of the last file opened or
 // saved, the first time in the user's documents folder (or home).
-QString settingsFileFolder()
-{
-    const QString last =
-        platform::setting(QStringLiteral("Settings"), QStringLiteral("SettingsFileFolder")).toString();
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
-}
-
-void rememberSettingsFileFolder(const QString& file)
-{
-    platform::setSetting(QStringLiteral("Settings"), QStringLiteral("SettingsFileFolder"),
-                         QFileInfo(file).absolutePath());
-}
+const QString kSettingsFileFolder = QStringLiteral("SettingsFileFolder");
 
 // The longest prefix of `text` that forms a decimal number, with the user's
 // decimal separator; 0 when there is none.
@@ -429,12 +412,12 @@ bool CParameterArray::LoadFromFile(const QString& path)
         request.id = 243;
         request.filter = Texts::tr("Parameterdateien (*.par)");
         request.defaultSuffix = QStringLiteral("par");
-        request.directory = settingsFileFolder();
+        request.directory = platform::userFileFolder(kSettingsFileFolder);
         const auto chosen = platform::prompt().chooseFile(request);
         if (!chosen)
             return false;
         file = *chosen;
-        rememberSettingsFileFolder(file);
+        platform::rememberUserFileFolder(kSettingsFileFolder, file);
     }
     RemoveAll();
     const auto lines = platform::readTextFile(platform::fromStoredPath(file));
@@ -476,12 +459,12 @@ bool CParameterArray::SaveToFile(const QString& path)
             request.defaultName = Texts::tr("Sensordaten");
         else
             request.defaultName = Texts::tr("Einstellungen");
-        request.directory = settingsFileFolder();
+        request.directory = platform::userFileFolder(kSettingsFileFolder);
         const auto chosen = platform::prompt().chooseFile(request);
         if (!chosen)
             return false;
         file = *chosen;
-        rememberSettingsFileFolder(file);
+        platform::rememberUserFileFolder(kSettingsFileFolder, file);
     }
     const platform::FileResult written =
         platform::replaceFile(platform::fromStoredPath(file), platform::textFileBytes(FormatLines()));

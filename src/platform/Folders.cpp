@@ -1,5 +1,7 @@
 #include "platform/Folders.h"
 
+#include "platform/Settings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -43,6 +45,22 @@ QString fromStoredPath(const QString& path)
     QString p = path;
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return p;
+}
+
+QString userFileFolder(const QString& key)
+{
+    const QString last = setting(QStringLiteral("Settings"), key).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void rememberUserFileFolder(const QString& key, const QString& file)
+{
+    setSetting(QStringLiteral("Settings"), key, QFileInfo(file).absolutePath());
 }
 
 } // namespace platform

@@ -23,6 +23,13 @@ namespace platform {
 // name are folder separators.
 [[nodiscard]] QString findProgramData(const QString& relativePath);
 
+// The folder a file dialog opens in: where the last file chosen under `key`
+// lay (kept in the settings), the first time the user's documents folder, or
+// home when there is none.
+[[nodiscard]] QString userFileFolder(const QString& key);
+// Keeps the folder of `file` as the one the dialogs under `key` open in next.
+void rememberUserFileFolder(const QString& key, const QString& file);
+
 // A stored or built-in path with its backslashes turned into folder separators.
 [[nodiscard]] QString fromStoredPath(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "shell/DialogPrompt.h"
 
+#include "platform/Folders.h"
 #include "platform/Wait.h"
 #include "widgets/FileDialog.h"
 
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -226,7 +228,13 @@ std::optional<QString> CDialogPrompt::enterText(const platform::TextRequest& req
 
 std::optional<QString> CDialogPrompt::chooseFile(const platform::FileRequest& request)
 {
-    widgets::CFileDialog dialog(parentWindow(), titleOr(request.title), request.directory, request.filter);
+    // A dialog that names no folder of its own opens where the user last
+    // chose such a file, the first time in the documents folder: the folder
+    // the program was started from means nothing to the user.
+    const bool ownFolder = !request.directory.isEmpty() || QFileInfo(request.defaultName).isAbsolute();
+    static const QString kFolderKey = QStringLiteral("FileFolder");
+    const QString directory = ownFolder ? request.directory : platform::userFileFolder(kFolderKey);
+    widgets::CFileDialog dialog(parentWindow(), titleOr(request.title), directory, request.filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
@@ -235,5 +243,8 @@ std::optional<QString> CDialogPrompt::chooseFile(const platform::FileRequest& re
         dialog.selectFile(request.defaultName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (!ownFolder)
+        platform::rememberUserFileFolder(kFolderKey, chosen);
+    return chosen;
 }

@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -416,6 +418,55 @@ TEST(DialogPrompt, TheBoxIsWideEnoughForItsWholeTitle)
         EXPECT_EQ(shownTitle, QString::fromUtf8(c.title));
         EXPECT_GE(width, needed);
     }
+}
+
+// A file dialog that names no folder of its own opens in the user's documents
+// folder the first time and afterwards where the last such file was chosen;
+// one that names its folder opens there and leaves the remembered one alone.
+TEST(DialogPrompt, AFileDialogWithoutAFolderOpensInTheDocumentsThenWhereTheLastFileWas)
+{
+    QTemporaryDir documents;
+    QTemporaryDir elsewhere;
+    QTemporaryDir named;
+    const QString userDirs =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("user-dirs.dirs"));
+    {
+        QFile dirs(userDirs);
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(documents.path()).toUtf8());
+    }
+    platform::openSettings()->remove(QStringLiteral("Settings/FileFolder"));
+    QStringList opened;
+    // The user reads the folder the dialog shows and types a file's whole path.
+    const auto chooseIn = [&](const QString& file) {
+        test::onNextModal<QFileDialog>([&opened, file](QFileDialog* dialog) {
+            opened << QDir::cleanPath(dialog->directory().absolutePath());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, file);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    };
+    CDialogPrompt prompt;
+    platform::FileRequest request;
+    request.save = true;
+    request.filter = QStringLiteral("Text (*.txt)");
+    const QString first = QDir(elsewhere.path()).filePath(QStringLiteral("a.txt"));
+    chooseIn(first);
+    EXPECT_EQ(prompt.chooseFile(request), first);
+    platform::FileRequest own = request;
+    own.directory = named.path();
+    const QString second = QDir(named.path()).filePath(QStringLiteral("b.txt"));
+    chooseIn(second);
+    EXPECT_EQ(prompt.chooseFile(own), second);
+    chooseIn(first);
+    EXPECT_EQ(prompt.chooseFile(request), first);
+    QFile::remove(userDirs);
+    const QStringList expected{QDir::cleanPath(documents.path()), QDir::cleanPath(named.path()),
+                               QDir::cleanPath(elsewhere.path())};
+    EXPECT_EQ(opened.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }
 
 TEST(DialogPrompt, AsksWithGermanButtonsAndHidesSecrets)
