@@ -417,7 +417,7 @@ bool CParameterArray::LoadFromFile(const QString& path)
         if (!chosen)
             return false;
         file = *chosen;
-        platform::rememberUserFileFolder(kSettingsFileFolder, file);
+        platform::rememberUserFileFolder(file, kSettingsFileFolder);
     }
     RemoveAll();
     const auto lines = platform::readTextFile(platform::fromStoredPath(file));
@@ -464,7 +464,7 @@ bool CParameterArray::SaveToFile(const QString& path)
         if (!chosen)
             return false;
         file = *chosen;
-        platform::rememberUserFileFolder(kSettingsFileFolder, file);
+        platform::rememberUserFileFolder(file, kSettingsFileFolder);
     }
     const platform::FileResult written =
         platform::replaceFile(platform::fromStoredPath(file), platform::textFileBytes(FormatLines()));

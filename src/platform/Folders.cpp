@@ -58,7 +58,7 @@ QString userFileFolder(const QString& key)
     return QDir::homePath();
 }
 
-void rememberUserFileFolder(const QString& key, const QString& file)
+void rememberUserFileFolder(const QString& file, const QString& key)
 {
     setSetting(QStringLiteral("Settings"), key, QFileInfo(file).absolutePath());
 }

@@ -25,10 +25,10 @@ namespace platform {
 
 // The folder a file dialog opens in: where the last file chosen under `key`
 // lay (kept in the settings), the first time the user's documents folder, or
-// home when there is none.
-[[nodiscard]] QString userFileFolder(const QString& key);
+// home when there is none. Dialogs of no kind of their own share one key.
+[[nodiscard]] QString userFileFolder(const QString& key = QStringLiteral("FileFolder"));
 // Keeps the folder of `file` as the one the dialogs under `key` open in next.
-void rememberUserFileFolder(const QString& key, const QString& file);
+void rememberUserFileFolder(const QString& file, const QString& key = QStringLiteral("FileFolder"));
 
 // A stored or built-in path with its backslashes turned into folder separators.
 [[nodiscard]] QString fromStoredPath(const QString& path);

@@ -232,8 +232,7 @@ std::optional<QString> CDialogPrompt::chooseFile(const platform::FileRequest& re
     // chose such a file, the first time in the documents folder: the folder
     // the program was started from means nothing to the user.
     const bool ownFolder = !request.directory.isEmpty() || QFileInfo(request.defaultName).isAbsolute();
-    static const QString kFolderKey = QStringLiteral("FileFolder");
-    const QString directory = ownFolder ? request.directory : platform::userFileFolder(kFolderKey);
+    const QString directory = ownFolder ? request.directory : platform::userFileFolder();
     widgets::CFileDialog dialog(parentWindow(), titleOr(request.title), directory, request.filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -245,6 +244,6 @@ std::optional<QString> CDialogPrompt::chooseFile(const platform::FileRequest& re
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
     if (!ownFolder)
-        platform::rememberUserFileFolder(kFolderKey, chosen);
+        platform::rememberUserFileFolder(chosen);
     return chosen;
 }

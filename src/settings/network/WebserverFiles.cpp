@@ -3,6 +3,7 @@
 #include "link/util/FileUtilities.h"
 #include "link/util/MyString.h"
 #include "model/QorDevice.h"
+#include "platform/Folders.h"
 #include "platform/Prompt.h"
 #include "platform/Wait.h"
 #include "platform/Windows1252.h"
@@ -187,11 +188,14 @@ void CWebserverFiles::addFiles(const QStringList& paths)
 
 void CWebserverFiles::chooseFiles()
 {
-    widgets::CFileDialog chooser(this, tr("Hinzufügen ..."));
+    // Opens where the user last chose files, the first time in the documents folder.
+    widgets::CFileDialog chooser(this, tr("Hinzufügen ..."), platform::userFileFolder());
     chooser.setFileMode(QFileDialog::ExistingFiles);
     chooser.setNameFilter(tr("Alle Dateien (*)"));
-    if (chooser.exec() == QDialog::Accepted)
-        addFiles(chooser.selectedFiles());
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    platform::rememberUserFileFolder(chooser.selectedFiles().constFirst());
+    addFiles(chooser.selectedFiles());
 }
 
 QString CWebserverFiles::memoryText(std::uint32_t freeBytes, std::uint32_t totalBytes)
