@@ -56,6 +56,16 @@ std::uint16_t DateToDeviceDay(const QDate& date)
     return static_cast<std::uint16_t>(days);
 }
 
+QDate FirstDeviceDate()
+{
+    return QDate(2000, 1, 1);
+}
+
+QDate LastDeviceDate()
+{
+    return DeviceDayToDate(65535);
+}
+
 int DayOfYear(int day, int month)
 {
     static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30};

@@ -15,6 +15,9 @@ namespace model {
 [[nodiscard]] std::uint32_t TimeToMinuteOfDay(const QDateTime& time);
 [[nodiscard]] QDate DeviceDayToDate(int deviceDay);
 [[nodiscard]] std::uint16_t DateToDeviceDay(const QDate& date);
+// The first and the last date a device day can name (day 0 and day 65535).
+[[nodiscard]] QDate FirstDeviceDate();
+[[nodiscard]] QDate LastDeviceDate();
 // 0-based day of the year with February always 28 days long.
 [[nodiscard]] int DayOfYear(int day, int month);
 // The production date parameter: a decimal DDMMYY number.

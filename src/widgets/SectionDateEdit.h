@@ -1,23 +1,21 @@
 #pragma once
 
-// A date field in which a click selects the section under the mouse (the
-// day, the month or the year), so that the digits typed next replace it, as
-// in the time fields.
+// A date field that takes every digit typed and shows the nearest limit when
+// it is left: 99 typed as the day of a December date is the 31st (see
+// SectionTyping).
 
-#include <QDateEdit>
+#include "widgets/SectionTyping.h"
 
 namespace widgets {
 
-class SectionDateEdit : public QDateEdit
+class SectionDateEdit : public SectionTyping<QDateEdit>
 {
     Q_OBJECT
 
 public:
-    explicit SectionDateEdit(QWidget* parent = nullptr);
-    explicit SectionDateEdit(QDate date, QWidget* parent = nullptr);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    explicit SectionDateEdit(QWidget* parent = nullptr) : SectionTyping<QDateEdit>(parent) {}
+    explicit SectionDateEdit(QDate date, QWidget* parent = nullptr) : SectionTyping<QDateEdit>(date, parent)
+    {}
 };
 
 } // namespace widgets

@@ -7,10 +7,11 @@
 // the limits of a field are fixed, the table below gives them, so that a
 // limit that is off by one fails; the others take the limits that the device
 // reported. Time fields take digits far past their limits in their hours and
-// minutes and show the nearest time they hold. A field that refuses
+// minutes and show the nearest time they hold; date fields take them in the
+// day, the month and the year and show the nearest date. A field that refuses
 // keystrokes (a spin box that holds its range while typing, a line edit with a
-// number validator, a time field that takes no second digit of 99 hours)
-// fails the sweep.
+// number validator, a time field that takes no second digit of 99 hours, a
+// date field that takes none of day 99) fails the sweep.
 
 #include "controllers/PageHarness.h"
 #include "DemonstrationPages.h"
@@ -27,11 +28,13 @@
 #include "widgets/GridModel.h"
 #include "widgets/HeldSpinBox.h"
 #include "widgets/NumberText.h"
+#include "widgets/SectionDateEdit.h"
 #include "widgets/SectionTimeEdit.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -155,6 +158,9 @@ const Fixed kFixed[] = {
     {"CEditOneToTenVInt", "uMax", {4.5, 10}},
     {"CEditSPF", "delay", {0, 30}},
     {"CEditSMS", "address", {1, 30}},
+    // A current pump's power in percent: the minimum stays at most the maximum.
+    {"CEditCurrentPump", "minimum", {0, 100}, Hold::Against},
+    {"CEditCurrentPump", "maximum", {0, 100}, Hold::Against},
 };
 // clang-format on
 
@@ -295,8 +301,35 @@ std::vector<QPointer<QTimeEdit>> timeFields(QWidget* root, QStringList& refusing
     return found;
 }
 
+// The date fields of a page or dialog. `refusing` gets those of Qt's own
+// kind, which refuse a second digit of the day that makes more than 31.
+std::vector<QPointer<QDateEdit>> dateFields(QWidget* root, QStringList& refusing)
+{
+    std::vector<QPointer<QDateEdit>> found;
+    for (QDateEdit* edit : root->findChildren<QDateEdit*>()) {
+        if (!usable(edit) || edit->isReadOnly())
+            continue;
+        if (qobject_cast<widgets::SectionDateEdit*>(edit) == nullptr)
+            refusing << fieldName(edit);
+        else
+            found.emplace_back(edit);
+    }
+    return found;
+}
+
+// What a date field shows after a day, a month and a year were typed and it
+// was left: the month within 1 to 12, the year within the field's range, the
+// day within its month, then the date within the field's range.
+QDate heldDate(const QDateEdit& edit, int day, int month, int year)
+{
+    const int m = std::clamp(month, 1, 12);
+    const int y = std::clamp(year, edit.minimumDate().year(), edit.maximumDate().year());
+    const int d = std::clamp(day, 1, QDate(y, m, 1).daysInMonth());
+    return std::clamp(QDate(y, m, d), edit.minimumDate(), edit.maximumDate());
+}
+
 // A device's running clock moves on between the save and the read.
-bool runningClock(const QWidget* window, const QTimeEdit* edit)
+bool runningClock(const QWidget* window, const QAbstractSpinBox* edit)
 {
     if (edit->parentWidget() != nullptr &&
         QLatin1String(edit->parentWidget()->metaObject()->className()) == QLatin1String("CClockRow"))
@@ -608,11 +641,72 @@ public:
         }
     }
 
+    // Types a day, a month and a year into a date field, everything selected
+    // first, in the order the field shows them: one past each limit of the
+    // day and the month with the year before the field's range, nought in
+    // each with a year one digit longer than fits (where the year comes
+    // last), and digits far past the limits of the day and the month in the
+    // year the field showed; each left by Tab (and on a page by Enter in
+    // turn). Every digit stands until the field is left; then it shows the
+    // nearest date it holds.
+    void date(QWidget* window, QDateEdit* edit, const QString& where, bool byEnterToo)
+    {
+        bool byEnter = false;
+        const int year = edit->date().year();
+        const bool yearLast = edit->sectionAt(edit->sectionCount() - 1) == QDateTimeEdit::YearSection;
+        struct Typed
+        {
+            int day, month, year;
+        };
+        for (const Typed t : {Typed{32, 13, edit->minimumDate().year() - 1},
+                              Typed{0, 0, yearLast ? 99999 : 9999}, Typed{99, 99, year}}) {
+            if (!usable(edit))
+                return;
+            if (auto* page = qobject_cast<CQorDeviceFormView*>(window))
+                page->ensureWidgetVisible(edit);
+            edit->setFocus(Qt::TabFocusReason);
+            QStringList parts;
+            for (int i = 0; i < edit->sectionCount(); ++i) {
+                const QDateTimeEdit::Section section = edit->sectionAt(i);
+                if (section == QDateTimeEdit::DaySection)
+                    parts << QStringLiteral("%1").arg(t.day, 2, 10, QLatin1Char('0'));
+                else if (section == QDateTimeEdit::MonthSection)
+                    parts << QStringLiteral("%1").arg(t.month, 2, 10, QLatin1Char('0'));
+                else
+                    parts << QStringLiteral("%1").arg(t.year, 4, 10, QLatin1Char('0'));
+            }
+            typeInto(edit, parts.join(QString()));
+            ++tried;
+            const QString whileTyping = lineOf(edit)->text();
+            for (const QString& part : parts)
+                if (!whileTyping.contains(part))
+                    fault(where, QStringLiteral("typing %1 shows \"%2\": a digit was refused")
+                                     .arg(parts.join(QLatin1Char(' ')), whileTyping));
+            const std::size_t asked = m_harness.prompt().messages().size();
+            QTest::keyClick(edit, byEnter ? Qt::Key_Return : Qt::Key_Tab);
+            const QDate held = heldDate(*edit, t.day, t.month, t.year);
+            if (edit->date() != held || lineOf(edit)->text() != held.toString(edit->displayFormat()))
+                fault(where, QStringLiteral("%1 left by %2 shows \"%3\", not %4")
+                                 .arg(parts.join(QLatin1Char(' ')),
+                                      byEnter ? QStringLiteral("Enter") : QStringLiteral("Tab"),
+                                      lineOf(edit)->text(), held.toString(edit->displayFormat())));
+            // A device counts days from 1 January 2000 in 16 bits: a later
+            // date is no date it can hold.
+            if (edit->date() > QDate(2000, 1, 1).addDays(65535))
+                fault(where, QStringLiteral("%1 shows \"%2\", past the last day a device counts")
+                                 .arg(parts.join(QLatin1Char(' ')), lineOf(edit)->text()));
+            expectQuiet(where, parts.join(QString()), asked);
+            byEnter = byEnterToo && !byEnter;
+        }
+        if (!runningClock(window, edit))
+            m_heldDates.push_back({edit, where, edit->date()});
+    }
+
     // Saves the page and reads it again: every field shows its high limit,
     // which is what the device now holds.
     void saveAndReadBack(CQorDeviceFormView& page, const std::function<bool()>& settled)
     {
-        if (m_held.empty() && m_heldCells.empty() && m_heldTimes.empty())
+        if (m_held.empty() && m_heldCells.empty() && m_heldTimes.empty() && m_heldDates.empty())
             return;
         CQorDeviceDoc* doc = m_harness.document();
         m_harness.simulator().mark();
@@ -654,11 +748,20 @@ public:
                                    .arg(lineOf(h.edit)->text(), h.value.toString(h.edit->displayFormat())));
             anyChanged = true;
         }
+        for (const HeldDate& h : m_heldDates) {
+            if (!h.edit)
+                continue;
+            if (h.edit->date() != h.value)
+                fault(h.where, QStringLiteral("the device holds \"%1\" after the save, not %2")
+                                   .arg(lineOf(h.edit)->text(), h.value.toString(h.edit->displayFormat())));
+            anyChanged = true;
+        }
         if (anyChanged && !wrote)
             fault(page.windowTitle(), QStringLiteral("the save wrote nothing"));
         m_held.clear();
         m_heldCells.clear();
         m_heldTimes.clear();
+        m_heldDates.clear();
     }
 
     // Sweeps the ranged fields of an editor that a page opened: every value
@@ -666,7 +769,8 @@ public:
     // editor's default button; `stored` gets what OK must have kept.
     void editor(QDialog* dialog, const QString& where,
                 std::vector<std::pair<QString, std::optional<double>>>& stored,
-                std::vector<std::pair<QString, QTime>>& storedTimes)
+                std::vector<std::pair<QString, QTime>>& storedTimes,
+                std::vector<std::pair<QString, QDate>>& storedDates)
     {
         QStringList refusing;
         const std::vector<Ranged> ranged = rangedFields(dialog, refusing);
@@ -716,6 +820,36 @@ public:
         }
         for (const QString& name : refusingTimes)
             fault(where + QLatin1Char('/') + name, QStringLiteral("a time field refuses digits"));
+        QStringList refusingDates;
+        for (const QPointer<QDateEdit>& d : dateFields(dialog, refusingDates)) {
+            if (!d)
+                continue;
+            const QString at = where + QLatin1Char('/') + fieldName(d);
+            const QDate original = d->date();
+            date(dialog, d, at, false);
+            // Typed back as it was: a list that keeps its rows in date order
+            // finds the same row again.
+            if (!d || !usable(d))
+                continue;
+            d->setFocus(Qt::TabFocusReason);
+            QString digits;
+            for (int i = 0; i < d->sectionCount(); ++i) {
+                const QDateTimeEdit::Section section = d->sectionAt(i);
+                digits +=
+                    original.toString(section == QDateTimeEdit::DaySection     ? QStringLiteral("dd")
+                                      : section == QDateTimeEdit::MonthSection ? QStringLiteral("MM")
+                                                                               : QStringLiteral("yyyy"));
+            }
+            typeInto(d, digits);
+            QTest::keyClick(d, Qt::Key_Tab);
+            if (d->date() != original)
+                fault(at, QStringLiteral("typed back as %1, it shows \"%2\"")
+                              .arg(original.toString(d->displayFormat()), lineOf(d)->text()));
+            storedDates.emplace_back(fieldName(d), original);
+        }
+        m_heldDates.clear();
+        for (const QString& name : refusingDates)
+            fault(where + QLatin1Char('/') + name, QStringLiteral("a date field refuses digits"));
         // The last field takes one digit more than fits and Enter, which the
         // dialog's default button answers.
         if (!ranged.empty() && ranged.back().widget && usable(ranged.back().widget)) {
@@ -734,6 +868,7 @@ public:
             dialog->reject();
             stored.clear();
             storedTimes.clear();
+            storedDates.clear();
         }
     }
 
@@ -764,15 +899,16 @@ public:
                 pageName + QStringLiteral("/") + fieldName(view) + QStringLiteral(" editor");
             std::vector<std::pair<QString, std::optional<double>>> stored;
             std::vector<std::pair<QString, QTime>> storedTimes;
+            std::vector<std::pair<QString, QDate>> storedDates;
             bool opened = false;
             test::onNextModal<QDialog>([&](QDialog* d) {
                 opened = true;
-                editor(d, where, stored, storedTimes);
+                editor(d, where, stored, storedTimes, storedDates);
             });
             page.ensureWidgetVisible(edit);
             QTest::mouseClick(edit, Qt::LeftButton);
             QApplication::processEvents();
-            if (!opened || (stored.empty() && storedTimes.empty()))
+            if (!opened || (stored.empty() && storedTimes.empty() && storedDates.empty()))
                 continue;
             ++editorsOpened;
             view->setCurrentIndex(first);
@@ -796,6 +932,14 @@ public:
                         fault(where + QLatin1Char('/') + name,
                               QStringLiteral("OK kept \"%1\", not %2")
                                   .arg(lineOf(times[i])->text(), value.toString(times[i]->displayFormat())));
+                }
+                const std::vector<QPointer<QDateEdit>> dates = dateFields(d, ignoredTimes);
+                for (std::size_t i = 0; i < std::min(dates.size(), storedDates.size()); ++i) {
+                    const auto& [name, value] = storedDates[i];
+                    if (dates[i] && (fieldName(dates[i]) != name || dates[i]->date() != value))
+                        fault(where + QLatin1Char('/') + name,
+                              QStringLiteral("OK kept \"%1\", not %2")
+                                  .arg(lineOf(dates[i])->text(), value.toString(dates[i]->displayFormat())));
                 }
                 d->reject();
             });
@@ -830,6 +974,13 @@ private:
         QTime value;
     };
     std::vector<HeldTime> m_heldTimes;
+    struct HeldDate
+    {
+        QPointer<QDateEdit> edit;
+        QString where;
+        QDate value;
+    };
+    std::vector<HeldDate> m_heldDates;
 };
 
 struct SweepCase
@@ -892,6 +1043,14 @@ TEST_P(RangedFieldSweep, TakesWhatIsTypedAndShowsTheNearestLimit)
         }
         for (const QString& name : refusingTimes)
             sweep.fault(pageName + QLatin1Char('/') + name, QStringLiteral("a time field refuses digits"));
+        QStringList refusingDates;
+        for (const QPointer<QDateEdit>& d : dateFields(page->formWidget(), refusingDates)) {
+            if (d)
+                sweep.date(page, d, pageName + QLatin1Char('/') + fieldName(d), true);
+            ++fields;
+        }
+        for (const QString& name : refusingDates)
+            sweep.fault(pageName + QLatin1Char('/') + name, QStringLiteral("a date field refuses digits"));
         sweep.saveAndReadBack(*page, settled);
         sweep.editors(*page, pageName);
         ASSERT_TRUE(harness.runUntil(settled));
@@ -908,11 +1067,12 @@ TEST_P(RangedFieldSweep, TakesWhatIsTypedAndShowsTheNearestLimit)
 
 std::vector<SweepCase> sweepCases()
 {
+    // Both demonstration controllers, and the lights, doser and controllers
+    // the demonstration does not have.
     std::vector<SweepCase> cases;
     for (const int english : {0, 1})
-        for (const test::SimulatedDevice& d : {test::kSimulatedDevices[1], test::kSimulatedDevices[0]})
-            for (int n = 0; n < 3; ++n)
-                cases.push_back({{d, n, 3}, english});
+        for (const test::PageShard& shard : test::pageShards({3, 3, 1, 1, 1, 1, 1, 1}))
+            cases.push_back({shard, english});
     return cases;
 }
 

@@ -135,6 +135,49 @@ TEST(SensorCalibration, EnterAndCancelBeforeTheStartSendOnlyTheStop)
     EXPECT_EQ(t.harness.simulator().writesSinceMark(), (QStringList{kStop}));
 }
 
+// The tolerance takes what is typed and shows the nearest limit when it is
+// left; text that is no whole number is told, stays, and starts nothing.
+TEST(SensorCalibration, TheToleranceTypedIsHeldToItsLimitsAndTextIsRefused)
+{
+    Tools t;
+    ASSERT_TRUE(t.open(1, {"--set", "51=2"}));
+    // The two refusals, then the first prompt of the calibration.
+    t.harness.prompt().answer(platform::Answer::Ok);
+    t.harness.prompt().answer(platform::Answer::Ok);
+    t.harness.prompt().answer(platform::Answer::Cancel);
+    t.harness.simulator().mark();
+    t.withDialog<CCalibrationWizard>(
+        t.page->calibrateButton(),
+        [&](CCalibrationWizard& w) {
+            QLineEdit* tolerance = w.ToleranceEdit();
+            const auto typeAndLeave = [&](const char* text) {
+                tolerance->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(tolerance, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(tolerance, QLatin1String(text));
+                EXPECT_EQ(tolerance->text().toStdString(), text) << "every keystroke stands";
+                QTest::keyClick(tolerance, Qt::Key_Tab);
+            };
+            typeAndLeave("56");
+            EXPECT_EQ(tolerance->text().toStdString(), "5");
+            typeAndLeave("1");
+            EXPECT_EQ(tolerance->text().toStdString(), "2");
+            typeAndLeave("ab");
+            EXPECT_EQ(tolerance->text().toStdString(), "ab") << "kept for the user to mend";
+            QTest::mouseClick(w.StartButton(), Qt::LeftButton);
+            EXPECT_TRUE(t.harness.simulator().writesSinceMark().isEmpty()) << "nothing starts";
+            typeAndLeave("9");
+            QTest::mouseClick(w.StartButton(), Qt::LeftButton);
+        },
+        false);
+    const auto messages = t.harness.prompt().messages();
+    ASSERT_GE(messages.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(messages[i].text.toStdString(), "Bitte geben Sie eine ganze Zahl ein.");
+    // Started with the tolerance held at 5, then stopped at the first prompt.
+    EXPECT_EQ(t.harness.simulator().writesSinceMark(),
+              (QStringList{QStringLiteral("W 10406 %1").arg(0x05010104), kStop}));
+}
+
 TEST(SensorCalibration, ALinkLostMidwayNeverReportsStored)
 {
     Tools t;

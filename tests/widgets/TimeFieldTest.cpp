@@ -134,3 +134,67 @@ TEST(TimeField, TakesEveryDigitAndShowsTheNearestLimitOnLeaving)
         EXPECT_EQ(edit->time().toString(QLatin1String(c.format)).toStdString(), c.shown);
     }
 }
+
+// The same in a date field: the day, the month and the year take every digit,
+// and leaving the field shows the nearest day of the month, the nearest
+// month and the nearest date of the field's range. Qt's own field would
+// refuse the second 9 of day 99 and put it into the month.
+TEST(TimeField, DateTakesEveryDigitAndShowsTheNearestLimitOnLeaving)
+{
+    struct Case
+    {
+        const char* format;
+        QDate start;
+        double at; // where the click lands: the first section near 0, the last near 1
+        const char* digits;
+        const char* whileTyping;
+        const char* leave; // "click", "Enter" or "Tab"
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"dd.MM.yyyy", QDate(2026, 12, 30), 0.05, "99", "99.12.2026", "click", "31.12.2026"},
+        {"dd.MM.yyyy", QDate(2026, 12, 30), 0.05, "99", "99.12.2026", "Tab", "31.12.2026"},
+        // One digit more goes on into the month; the day is held in September.
+        {"dd.MM.yyyy", QDate(2026, 12, 30), 0.05, "999", "99.9.2026", "Enter", "30.09.2026"},
+        {"dd.MM.yyyy", QDate(2026, 12, 30), 0.05, "00", "00.12.2026", "Tab", "01.12.2026"},
+        {"dd.MM.yyyy", QDate(2026, 12, 30), 0.45, "13", "30.13.2026", "Enter", "30.12.2026"},
+        {"dd.MM.yyyy", QDate(2026, 12, 30), 0.45, "00", "30.00.2026", "click", "30.01.2026"},
+        {"dd.MM.yyyy", QDate(2026, 2, 15), 0.05, "31", "31.02.2026", "click", "28.02.2026"},
+        // The year within the field's range, which starts in 2000.
+        {"dd.MM.yyyy", QDate(2026, 12, 30), 0.95, "1999", "30.12.1999", "Enter", "30.12.2000"},
+        {"dd.MM.yyyy", QDate(2026, 12, 30), 0.95, "99999", "30.12.99999", "Enter", "30.12.9999"},
+        // Typed as a user types a whole date, it goes on from section to section.
+        {"dd.MM.yyyy", QDate(2026, 12, 30), 0.05, "01032027", "01.03.2027", "click", "01.03.2027"},
+        // The English way of writing, the month first.
+        {"M/d/yyyy", QDate(2026, 12, 30), 0.05, "2", "2/30/2026", "Enter", "2/28/2026"},
+        {"M/d/yyyy", QDate(2026, 12, 30), 0.05, "9999", "99/99/2026", "Tab", "12/31/2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.digits + " " + c.leave);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* edit = new widgets::SectionDateEdit;
+        edit->setDisplayFormat(QLatin1String(c.format));
+        edit->setMinimumDate(QDate(2000, 1, 1));
+        edit->setDate(c.start);
+        auto* other = new QLineEdit;
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        window.resize(240, 80);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_NO_FATAL_FAILURE(clickAcrossText(*edit, c.at));
+        QTest::keyClicks(edit, QLatin1String(c.digits));
+        EXPECT_EQ(edit->findChild<QLineEdit*>()->text().toStdString(), c.whileTyping) << "every digit stands";
+        const std::string leave = c.leave;
+        if (leave == "Enter")
+            QTest::keyClick(edit, Qt::Key_Return);
+        else if (leave == "Tab")
+            QTest::keyClick(edit, Qt::Key_Tab);
+        else
+            QTest::mouseClick(other, Qt::LeftButton);
+        EXPECT_EQ(edit->findChild<QLineEdit*>()->text().toStdString(), c.shown);
+        EXPECT_EQ(edit->date().toString(QLatin1String(c.format)).toStdString(), c.shown);
+    }
+}

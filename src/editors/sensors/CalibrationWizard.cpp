@@ -2,6 +2,7 @@
 
 #include "model/QorDevice.h"
 #include "platform/Wait.h"
+#include "widgets/NumberText.h"
 
 #include <QCommandLinkButton>
 #include <QFormLayout>
@@ -17,7 +18,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -134,11 +137,11 @@ CCalibrationWizard::CCalibrationWizard(QWidget* parent, CQorDevice& device, cons
     m_temperature->setVisible(temperature);
     m_temperatureUnit->setVisible(temperature);
 
+    // The tolerance is held within its limits when the field is left; text
+    // that is no whole number is told and stays for the user to mend.
     connect(m_tolerance, &QLineEdit::editingFinished, this, [this] {
-        bool ok = false;
-        const int typed = m_tolerance->text().trimmed().toInt(&ok);
-        m_run.setTolerance(ok ? typed : m_run.tolerance());
-        m_tolerance->setText(QString::number(m_run.tolerance()));
+        if (!takeTolerance())
+            widgets::tellNoNumber(true);
     });
     connect(m_start, &QCommandLinkButton::clicked, this, &CCalibrationWizard::onStart);
     connect(m_cancel, &QPushButton::clicked, this, &CCalibrationWizard::reject);
@@ -149,20 +152,33 @@ CCalibrationWizard::CCalibrationWizard(QWidget* parent, CQorDevice& device, cons
     m_timer->start();
 }
 
+bool CCalibrationWizard::takeTolerance()
+{
+    const std::optional<double> typed = widgets::readLeadingNumber(m_tolerance->text());
+    if (!typed || *typed != std::floor(*typed))
+        return false;
+    m_run.setTolerance(static_cast<int>(std::clamp(*typed, -1e6, 1e6)));
+    m_tolerance->setText(QString::number(m_run.tolerance()));
+    return true;
+}
+
 void CCalibrationWizard::onStart()
 {
     if (m_busy)
         return;
+    // Nothing starts from text that is no number.
+    if (!takeTolerance()) {
+        widgets::tellNoNumber(true);
+        return;
+    }
+    const std::optional<double> celsius = widgets::readLeadingNumber(m_temperature->text());
+    if (m_run.usesTemperature() && (!celsius || !std::isfinite(*celsius))) {
+        widgets::tellNoNumber(false);
+        return;
+    }
     m_busy = true;
-    bool ok = false;
-    const int typed = m_tolerance->text().trimmed().toInt(&ok);
-    m_run.setTolerance(ok ? typed : m_run.tolerance());
-    m_tolerance->setText(QString::number(m_run.tolerance()));
-    double celsius = QLocale().toDouble(m_temperature->text().trimmed(), &ok);
-    if (!ok)
-        celsius = QLocale::c().toDouble(m_temperature->text().trimmed(), &ok);
-    if (ok && std::isfinite(celsius))
-        m_run.setFluidTemperature(celsius);
+    if (celsius && std::isfinite(*celsius))
+        m_run.setFluidTemperature(*celsius);
     m_run.setAirCalibration(m_air->isChecked());
     const bool started = m_run.start();
     m_busy = false;

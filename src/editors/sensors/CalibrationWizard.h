@@ -46,6 +46,9 @@ public Q_SLOTS:
     void reject() override;
 
 private:
+    // The tolerance typed, held within its limits and shown; false when the
+    // text is no whole number.
+    bool takeTolerance();
     void onStart();
     void showState();
     void finish();

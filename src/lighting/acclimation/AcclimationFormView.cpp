@@ -66,7 +66,7 @@ CAcclimationFormView::CAcclimationFormView(QWidget* parent) : CQorDeviceFormView
         e->setCalendarPopup(true);
         e->setLocale(platform::languageLocale());
         e->setDisplayFormat(platform::dateFormat());
-        e->setMinimumDate(QDate(2000, 1, 1));
+        e->setDateRange(model::FirstDeviceDate(), model::LastDeviceDate());
         return e;
     };
     const auto percentEdit = [](const char* name) {
@@ -264,6 +264,9 @@ void CAcclimationFormView::BuildChart()
 
 bool CAcclimationFormView::WriteToDevice()
 {
+    // Digits the user is still typing count, held within the fields' limits.
+    for (QDateEdit* e : {m_startEdit, m_endEdit})
+        static_cast<widgets::SectionDateEdit*>(e)->takeTyped();
     if (!m_loaded) {
         RequestFullRefresh();
         return false;

@@ -133,6 +133,8 @@ void CSimulationFormView::buildControls()
     m_fullMoonDate->setCalendarPopup(true);
     m_fullMoonDate->setLocale(platform::languageLocale());
     m_fullMoonDate->setDisplayFormat(platform::dateFormat());
+    // The dates a device day can name.
+    m_fullMoonDate->setDateRange(model::FirstDeviceDate(), model::LastDeviceDate());
     m_phaseDays = widgets::numberEdit("phaseDays", 80);
     m_phaseDays->setText(QLocale().toString(29.531, 'f', 3));
     m_zenith = widgets::hourMinuteEdit("zenith");

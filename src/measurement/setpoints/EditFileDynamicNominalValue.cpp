@@ -96,8 +96,8 @@ CEditDNVFileRow::CEditDNVFileRow(QWidget* parent, int sensorKind, const QDate& d
     m_date->setCalendarPopup(true);
     m_date->setLocale(platform::languageLocale());
     m_date->setDisplayFormat(platform::dateFormat());
-    // The device's calendar starts on 1 January 2000.
-    m_date->setMinimumDate(QDate(2000, 1, 1));
+    // The dates a device day can name.
+    m_date->setDateRange(model::FirstDeviceDate(), model::LastDeviceDate());
     m_date->setDate(date.isValid() && date >= QDate(2000, 1, 1) ? date : QDate(2000, 1, 1));
     m_time = new widgets::SectionTimeEdit;
     m_time->setObjectName(QStringLiteral("time"));

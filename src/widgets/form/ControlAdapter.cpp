@@ -2,6 +2,7 @@
 
 #include "widgets/IpAddressEdit.h"
 #include "widgets/NumberText.h"
+#include "widgets/SectionDateEdit.h"
 #include "widgets/SectionTimeEdit.h"
 
 #include <QAbstractButton>
@@ -159,6 +160,8 @@ public:
         // Digits the user is still typing count, held within the field's limits.
         if (auto* typing = qobject_cast<widgets::SectionTimeEdit*>(m_e.data()))
             typing->takeTyped();
+        else if (auto* typingDate = qobject_cast<widgets::SectionDateEdit*>(m_e.data()))
+            typingDate->takeTyped();
         if (m_e->displayedSections() & QDateTimeEdit::DateSections_Mask) {
             if (m_e->displayedSections() & QDateTimeEdit::TimeSections_Mask)
                 return m_e->dateTime();

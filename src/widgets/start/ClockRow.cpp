@@ -2,6 +2,7 @@
 #include "widgets/SectionDateEdit.h"
 #include "widgets/SectionTimeEdit.h"
 
+#include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
 #include "platform/Clock.h"
 #include "platform/Language.h"
@@ -20,7 +21,7 @@ CClockRow::CClockRow(QWidget* parent) : QWidget(parent)
     m_date->setCalendarPopup(true);
     m_date->setLocale(platform::languageLocale());
     m_date->setDisplayFormat(platform::dateFormat());
-    m_date->setMinimumDate(QDate(2000, 1, 1));
+    m_date->setDateRange(model::FirstDeviceDate(), model::LastDeviceDate());
     m_pcTime = new QPushButton(tr("PC- Zeit"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -39,10 +40,17 @@ CClockRow::Fields CClockRow::bind(form::CFormBinding& binding, int timeNumber, i
     m_device = std::move(device);
     m_fields.date = &binding.bind(
         {m_date}, form::device(dateNumber), Sign::Unsigned, [this](double v) { showDate(v); },
-        [this] { return form::codec::DeviceDay().take(m_date->date()); });
+        [this] {
+            // Digits the user is still typing count, held within the field's limits.
+            static_cast<widgets::SectionDateEdit*>(m_date)->takeTyped();
+            return form::codec::DeviceDay().take(m_date->date());
+        });
     m_fields.time = &binding.bind(
         {m_time}, form::device(timeNumber), Sign::Unsigned, [this](double v) { showTime(v); },
-        [this] { return form::codec::MinuteOfDay().take(m_time->time()); });
+        [this] {
+            static_cast<widgets::SectionTimeEdit*>(m_time)->takeTyped();
+            return form::codec::MinuteOfDay().take(m_time->time());
+        });
     if (live) {
         m_fields.date->live();
         m_fields.time->live();
