@@ -205,6 +205,11 @@ TEST(SensorPage, ValuesChangedBackLeaveThePageUnmodified)
         for (int k = 0; k < 2; ++k)
             QTest::mouseClick(active, Qt::LeftButton, {}, QPoint(6, active->height() / 2));
         EXPECT_FALSE(s.page->isModified()) << "the input switched and switched back";
+        s.type(16, QStringLiteral("ab"));
+        s.harness.idle();
+        EXPECT_EQ(s.row(16), hysteresis);
+        EXPECT_EQ(s.harness.prompt().messages().size(), 1U) << "text that is no number is refused";
+        EXPECT_FALSE(s.page->isModified()) << "a refused text changes nothing";
         EXPECT_TRUE(s.save().isEmpty());
 
         s.type(16, number(0.5));
