@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,6 +164,50 @@ TEST(DynamicSetpointPage, ANameTypedBackLeavesThePageUnmodified)
     QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_FALSE(m.page->isModified()) << "typed back to \"" << name.toStdString() << "\"";
     EXPECT_TRUE(m.save().isEmpty());
+}
+
+// The offset starts again from 0 only when another kind is taken: the kind
+// confirmed as it was keeps it, and a kind taken back to an offset of 0 as
+// read leaves nothing to write. An offset lost on the way is a change.
+TEST(DynamicSetpointPage, TheOffsetIsResetOnlyByAnotherKind)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList args;
+        bool viaPopup; // the drop-down opened and confirmed, else Down and Up
+        QString offset;
+        QStringList writes;
+    };
+    const QString read = QLocale().toString(0.5, 'f', 1);
+    const QString zero = QLocale().toString(0.0, 'f', 1);
+    const std::vector<Case> cases{
+        {"confirmed as it was", {}, true, read, {}},
+        {"taken back, the offset read was 0", {"--set", "4202=0"}, false, zero, {}},
+        {"taken back, the offset read was 0.5", {}, false, zero, {"W 4202 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetpointPage m;
+        ASSERT_TRUE(m.open(QStringLiteral("vantorix3"), model::Family::Vantorix3, 0, c.args));
+        QComboBox* kind = m.page->kindBox();
+        ASSERT_EQ(m.page->sensorKind(), 1);
+        if (c.viaPopup) {
+            QTest::mouseClick(kind, Qt::LeftButton);
+            QAbstractItemView* list = kind->view();
+            ASSERT_TRUE(list->isVisible());
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_Down);
+            ASSERT_EQ(m.page->sensorKind(), 2);
+            QTest::keyClick(kind, Qt::Key_Up);
+        }
+        ASSERT_EQ(m.page->sensorKind(), 1);
+        EXPECT_EQ(m.page->offsetEdit()->text(), c.offset);
+        EXPECT_EQ(m.page->isModified(), !c.writes.isEmpty());
+        EXPECT_EQ(m.save(), c.writes);
+    }
 }
 
 TEST(DynamicSetpointPage, TheSourceSensorIsHeldWithinTheGroupsAndSensors)

@@ -232,6 +232,30 @@ TEST(DeviceEmailPage, OnlyChangedAccountFieldsAreWritten)
     EXPECT_TRUE(p.page->isModified());
 }
 
+// The server named, not addressed: a change only while the device has an
+// address; the options clicked there and back leave nothing to write.
+TEST(DeviceEmailPage, TheServerNamedIsAChangeOnlyWhereTheDeviceHasAnAddress)
+{
+    {
+        EmailPage p;
+        ASSERT_TRUE(p.open(false, {"--set", "4031=0"}));
+        ASSERT_TRUE(p.page->nameChoice()->isChecked());
+        p.click(p.page->nameChoice());
+        EXPECT_FALSE(p.page->isModified()) << "named as it was";
+        p.click(p.page->addressChoice());
+        EXPECT_TRUE(p.page->isModified());
+        p.click(p.page->nameChoice());
+        EXPECT_FALSE(p.page->isModified()) << "named again";
+        EXPECT_TRUE(p.save().isEmpty());
+    }
+    EmailPage p;
+    ASSERT_TRUE(p.open(false, {"--set", "4031=167772165"}));
+    ASSERT_TRUE(p.page->addressChoice()->isChecked());
+    p.click(p.page->nameChoice());
+    EXPECT_TRUE(p.page->isModified());
+    EXPECT_EQ(p.save(), QStringList{"W 4031 0"});
+}
+
 TEST(DeviceEmailPage, TheAddressInUseIsShownOnLiveTicks)
 {
     EmailPage p;

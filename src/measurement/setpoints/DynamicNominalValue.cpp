@@ -218,6 +218,7 @@ void CDynamicNominalValue::bindControls(std::uint16_t shift)
         {m_kind}, item(kKind), form::Sign::Unsigned,
         [this](double value) {
             m_kind->setCurrentIndex(m_kind->findData(static_cast<int>(value)));
+            m_shownKind = sensorKind();
             m_unit->setText(GetSensorKindUnit(sensorKind(), 0));
         },
         [this]() -> std::optional<double> {
@@ -247,6 +248,9 @@ void CDynamicNominalValue::bindControls(std::uint16_t shift)
                 return std::nullopt;
             return scaled;
         });
+    // Its own flag: a new kind clears the offset, a change only while it differs.
+    m_offsetChanged = form().newFlag();
+    m_offsetField->flaggedBy(m_offsetChanged);
     form().bind(m_group, item(kGroup));
     // The device counts the sensors of a group from 0, the page from 1.
     form().bind(
@@ -318,14 +322,21 @@ void CDynamicNominalValue::onKindChosen()
 {
     if (isUpdating())
         return;
+    // The kind confirmed as it was keeps its offset.
+    if (sensorKind() == m_shownKind)
+        return;
+    m_shownKind = sensorKind();
     m_unit->setText(GetSensorKindUnit(sensorKind(), 0));
-    // A new kind has another unit: the offset starts again from 0.
+    // A new kind has another unit: the offset starts again from 0. That is a
+    // change while it differs from the offset read (a kind taken back to an
+    // offset of 0 as read is none).
     {
         form::CFormBinding::Updating guard(form());
         m_offset->setText(QLocale().toString(0.0, 'f', decimals()));
     }
     if (m_offsetField != nullptr)
-        form().touch(*m_offsetField);
+        form().setFlag(m_offsetChanged, form().differs(*m_offsetField));
+    ownControlChanged();
     ShowValues();
 }
 
