@@ -22,6 +22,48 @@ static void clickAcrossText(QAbstractSpinBox& edit, double at)
     QTest::mouseClick(line, Qt::LeftButton, {}, point);
 }
 
+// What a field showed while digits were typed after one click and after it
+// was left, and the value it then held, in its own format.
+struct Typed
+{
+    std::string whileTyping;
+    std::string shown;
+    std::string value;
+};
+
+// Puts `edit` in a window beside another field, clicks it at `at` across its
+// text, types `digits` and leaves it by "Enter", "Tab" or a "click" on the
+// other field.
+static Typed typeAndLeave(QDateTimeEdit* edit, int width, double at, const char* digits, const char* leave)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* other = new QLineEdit;
+    layout->addWidget(edit);
+    layout->addWidget(other);
+    window.resize(width, 80);
+    window.show();
+    window.activateWindow();
+    Typed typed;
+    if (!QTest::qWaitForWindowActive(&window)) {
+        ADD_FAILURE() << "the window never became active";
+        return typed;
+    }
+    clickAcrossText(*edit, at);
+    QTest::keyClicks(edit, QLatin1String(digits));
+    typed.whileTyping = edit->findChild<QLineEdit*>()->text().toStdString();
+    const std::string how = leave;
+    if (how == "Enter")
+        QTest::keyClick(edit, Qt::Key_Return);
+    else if (how == "Tab")
+        QTest::keyClick(edit, Qt::Key_Tab);
+    else
+        QTest::mouseClick(other, Qt::LeftButton);
+    typed.shown = edit->findChild<QLineEdit*>()->text().toStdString();
+    typed.value = edit->dateTime().toString(edit->displayFormat()).toStdString();
+    return typed;
+}
+
 // One click in the hours or the minutes of a time field, then digits: they
 // replace the section clicked, wherever in it the click landed.
 TEST(TimeField, DigitsAfterOneClickReplaceTheSectionClicked)
@@ -107,31 +149,14 @@ TEST(TimeField, TakesEveryDigitAndShowsTheNearestLimitOnLeaving)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + c.digits + " " + c.leave);
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
         auto* edit = new widgets::SectionTimeEdit;
         edit->setDisplayFormat(QLatin1String(c.format));
         edit->setTimeRange(c.low, c.high);
         edit->setTime(c.start);
-        auto* other = new QLineEdit;
-        layout->addWidget(edit);
-        layout->addWidget(other);
-        window.resize(200, 80);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_NO_FATAL_FAILURE(clickAcrossText(*edit, c.at));
-        QTest::keyClicks(edit, QLatin1String(c.digits));
-        EXPECT_EQ(edit->findChild<QLineEdit*>()->text().toStdString(), c.whileTyping) << "every digit stands";
-        const std::string leave = c.leave;
-        if (leave == "Enter")
-            QTest::keyClick(edit, Qt::Key_Return);
-        else if (leave == "Tab")
-            QTest::keyClick(edit, Qt::Key_Tab);
-        else
-            QTest::mouseClick(other, Qt::LeftButton);
-        EXPECT_EQ(edit->findChild<QLineEdit*>()->text().toStdString(), c.shown);
-        EXPECT_EQ(edit->time().toString(QLatin1String(c.format)).toStdString(), c.shown);
+        const Typed typed = typeAndLeave(edit, 200, c.at, c.digits, c.leave);
+        EXPECT_EQ(typed.whileTyping, c.whileTyping) << "every digit stands";
+        EXPECT_EQ(typed.shown, c.shown);
+        EXPECT_EQ(typed.value, c.shown);
     }
 }
 
@@ -171,30 +196,13 @@ TEST(TimeField, DateTakesEveryDigitAndShowsTheNearestLimitOnLeaving)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + c.digits + " " + c.leave);
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
         auto* edit = new widgets::SectionDateEdit;
         edit->setDisplayFormat(QLatin1String(c.format));
         edit->setMinimumDate(QDate(2000, 1, 1));
         edit->setDate(c.start);
-        auto* other = new QLineEdit;
-        layout->addWidget(edit);
-        layout->addWidget(other);
-        window.resize(240, 80);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_NO_FATAL_FAILURE(clickAcrossText(*edit, c.at));
-        QTest::keyClicks(edit, QLatin1String(c.digits));
-        EXPECT_EQ(edit->findChild<QLineEdit*>()->text().toStdString(), c.whileTyping) << "every digit stands";
-        const std::string leave = c.leave;
-        if (leave == "Enter")
-            QTest::keyClick(edit, Qt::Key_Return);
-        else if (leave == "Tab")
-            QTest::keyClick(edit, Qt::Key_Tab);
-        else
-            QTest::mouseClick(other, Qt::LeftButton);
-        EXPECT_EQ(edit->findChild<QLineEdit*>()->text().toStdString(), c.shown);
-        EXPECT_EQ(edit->date().toString(QLatin1String(c.format)).toStdString(), c.shown);
+        const Typed typed = typeAndLeave(edit, 240, c.at, c.digits, c.leave);
+        EXPECT_EQ(typed.whileTyping, c.whileTyping) << "every digit stands";
+        EXPECT_EQ(typed.shown, c.shown);
+        EXPECT_EQ(typed.value, c.shown);
     }
 }
