@@ -21,6 +21,25 @@
 
 namespace {
 
+// Opens the drop-down of a cell of the dialog's list with a double click,
+// steps once with `key` and takes the entry with Enter, as a user does.
+void stepCellChoice(widgets::CGridListCtrlEx* grid, int row, int column, Qt::Key key)
+{
+    const QPoint cell = grid->visualRect(grid->model()->index(row, column)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QComboBox* combo = nullptr;
+    for (auto* child : grid->viewport()->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            combo = child;
+    }
+    ASSERT_NE(combo, nullptr);
+    QApplication::processEvents(); // the list opens
+    QTest::keyClick(combo->view(), key);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
 int typeCodeOf(model::Family family)
 {
     for (int code = 0; code < 255; ++code) {
@@ -78,21 +97,8 @@ TEST(PushNotifications, OkStoresTheCellsAndTheClampedRepeatTime)
     // Nor does OK on what was read, with a cell changed and changed back.
     test::onNextModal<CConfigPushNotifications>([](CConfigPushNotifications* d) {
         widgets::CGridListCtrlEx* grid = d->list();
-        const QPoint cell = grid->visualRect(grid->model()->index(4, 2)).center();
-        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
-            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
-            QComboBox* combo = nullptr;
-            for (auto* child : grid->viewport()->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
-                if (child->isVisible())
-                    combo = child;
-            }
-            ASSERT_NE(combo, nullptr);
-            QApplication::processEvents(); // the list opens
-            QTest::keyClick(combo->view(), key);
-            QTest::keyClick(combo->view(), Qt::Key_Return);
-            QApplication::processEvents();
-        }
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
+            ASSERT_NO_FATAL_FAILURE(stepCellChoice(grid, 4, 2, key));
         EXPECT_EQ(grid->cellText(4, 2), QStringLiteral("Nein"));
         QTest::mouseClick(d->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
@@ -113,19 +119,7 @@ TEST(PushNotifications, OkStoresTheCellsAndTheClampedRepeatTime)
         EXPECT_EQ(grid->rowData(6).toInt(), 9); // the feeder's events come before the water change
         test::saveScreenshot(d, QStringLiteral("push-notifications"));
         // "Wartung" (bit 4) lasting: choose "Ja" in its drop-down.
-        const QPoint cell = grid->visualRect(grid->model()->index(4, 2)).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
-        QComboBox* combo = nullptr;
-        for (auto* child : grid->viewport()->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
-            if (child->isVisible())
-                combo = child;
-        }
-        ASSERT_NE(combo, nullptr);
-        QApplication::processEvents(); // the list opens
-        QTest::keyClick(combo->view(), Qt::Key_Down);
-        QTest::keyClick(combo->view(), Qt::Key_Return);
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(stepCellChoice(grid, 4, 2, Qt::Key_Down));
         EXPECT_EQ(grid->cellText(4, 2), QStringLiteral("Ja"));
         // 90 minutes are held at 60, on OK as on leaving the edit.
         d->repeatEdit()->setFocus();
