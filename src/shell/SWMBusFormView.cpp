@@ -7,6 +7,7 @@
 #include "platform/SafeFile.h"
 #include "platform/TransferLoop.h"
 #include "platform/Windows1252.h"
+#include "widgets/NumberText.h"
 #include "widgets/ProgressWindow.h"
 
 #include <QApplication>
@@ -20,9 +21,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -35,6 +38,19 @@ constexpr std::uint16_t kDumpRead = 19012;
 constexpr std::uint16_t kDumpWrite = 19014;
 constexpr std::uint32_t kDumpStart = 0x60000000;
 constexpr std::uint32_t kDumpEnd = 0x6000FFFF;
+// A parameter number is a 32-bit word; the engine addresses a device with one byte.
+constexpr double kLargestNumber = 4294967295.0;
+constexpr int kLargestAddress = 255;
+
+// A whole number as typed, of any size; nothing for other text.
+std::optional<double> wholeNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString t = text.trimmed();
+    if (!digits.match(t).hasMatch())
+        return std::nullopt;
+    return QLocale::c().toDouble(t);
+}
 
 QLineEdit* numberField(int width = 90)
 {
@@ -66,8 +82,13 @@ CSWMBusFormView::CSWMBusFormView(QWidget* parent) : CQorDeviceFormView(parent)
     for (int row = 0; row < kRows; ++row) {
         m_numbers[row] = numberField();
         m_values[row] = numberField(120);
+        widgets::markHeldRange(m_numbers[row], 0, kLargestNumber);
         grid->addWidget(m_numbers[row], row + 1, 0);
         grid->addWidget(m_values[row], row + 1, 1);
+        connect(m_numbers[row], &QLineEdit::editingFinished, this,
+                [this, row] { onFieldLeft(Field::Number, row); });
+        connect(m_values[row], &QLineEdit::editingFinished, this,
+                [this, row] { onFieldLeft(Field::Value, row); });
         if (row == kSliderRow)
             continue;
         m_read[row] = new QPushButton(tr("&Enquiry"));
@@ -127,6 +148,8 @@ CSWMBusFormView::CSWMBusFormView(QWidget* parent) : CQorDeviceFormView(parent)
     auto* bus = new QGroupBox(tr("Bus"));
     auto* busRow = new QHBoxLayout(bus);
     m_address = numberField(60);
+    widgets::markHeldRange(m_address, 0, kLargestAddress);
+    connect(m_address, &QLineEdit::editingFinished, this, [this] { onFieldLeft(Field::Address, 0); });
     busRow->addWidget(new QLabel(tr("Adresse")));
     busRow->addWidget(m_address);
     busRow->addStretch();
@@ -188,21 +211,68 @@ CQorDeviceDoc* CSWMBusFormView::GetConnectedDoc()
     return CQorDeviceFormView::GetConnectedDoc();
 }
 
+std::optional<double> CSWMBusFormView::typed(Field kind, const QLineEdit* field) const
+{
+    if (kind == Field::Value) {
+        bool ok = false;
+        const QString text = field->text().trimmed();
+        double v = QLocale().toDouble(text, &ok);
+        if (!ok)
+            v = QLocale::c().toDouble(text, &ok);
+        if (!ok || !std::isfinite(v))
+            return std::nullopt;
+        return v;
+    }
+    const auto n = wholeNumber(field->text());
+    if (!n)
+        return std::nullopt;
+    if (kind == Field::Number)
+        return std::clamp(*n, 0.0, kLargestNumber);
+    // A negative address stands for the device address of the connection.
+    if (*n < 0) {
+        const devlink::CConnection* c = connection();
+        return c != nullptr ? std::clamp(c->busAddress, 0, kLargestAddress) : 0;
+    }
+    return std::min(*n, double(kLargestAddress));
+}
+
 void CSWMBusFormView::takeValues()
 {
     for (int row = 0; row < kRows; ++row) {
-        bool ok = false;
-        const qulonglong n = m_numbers[row]->text().trimmed().toULongLong(&ok);
-        if (ok && n <= 0xFFFFFFFFULL)
-            m_v.numbers[row] = static_cast<std::uint32_t>(n);
-        const double v = QLocale().toDouble(m_values[row]->text().trimmed(), &ok);
-        if (ok && std::isfinite(v))
-            m_v.values[row] = v;
+        if (const auto n = typed(Field::Number, m_numbers[row]))
+            m_v.numbers[row] = static_cast<std::uint32_t>(*n);
+        if (const auto v = typed(Field::Value, m_values[row]))
+            m_v.values[row] = *v;
     }
-    bool ok = false;
-    const int address = m_address->text().trimmed().toInt(&ok);
-    if (ok && address >= 0 && address <= 255)
-        m_v.address = address;
+    if (const auto a = typed(Field::Address, m_address))
+        m_v.address = static_cast<int>(*a);
+}
+
+void CSWMBusFormView::onFieldLeft(Field kind, int row)
+{
+    QLineEdit* field = kind == Field::Number  ? m_numbers[row]
+                       : kind == Field::Value ? m_values[row]
+                                              : m_address;
+    // Text the program put in was not typed: only typing is checked.
+    if (!field->isModified())
+        return;
+    const auto n = typed(kind, field);
+    if (n) {
+        if (kind == Field::Number)
+            m_v.numbers[row] = static_cast<std::uint32_t>(*n);
+        else if (kind == Field::Value)
+            m_v.values[row] = *n;
+        else
+            m_v.address = static_cast<int>(*n);
+    }
+    if (kind == Field::Number)
+        field->setText(QString::number(m_v.numbers[row]));
+    else if (kind == Field::Value)
+        field->setText(QLocale().toString(m_v.values[row], 'g', 12));
+    else
+        field->setText(m_v.address >= 0 ? QString::number(m_v.address) : QString());
+    if (!n)
+        widgets::tellNoNumberLater(kind != Field::Value);
 }
 
 void CSWMBusFormView::showTable()
@@ -298,19 +368,25 @@ void CSWMBusFormView::OnSliderReleased()
 void CSWMBusFormView::OnMinChanged()
 {
     bool ok = false;
+    const bool typedIn = m_sliderMin->isModified();
     const int v = m_sliderMin->text().trimmed().toInt(&ok);
     if (ok)
         m_slider->setMinimum(v);
     m_sliderMin->setText(QString::number(m_slider->minimum()));
+    if (!ok && typedIn)
+        widgets::tellNoNumberLater(true);
 }
 
 void CSWMBusFormView::OnMaxChanged()
 {
     bool ok = false;
+    const bool typedIn = m_sliderMax->isModified();
     const int v = m_sliderMax->text().trimmed().toInt(&ok);
     if (ok)
         m_slider->setMaximum(v);
     m_sliderMax->setText(QString::number(m_slider->maximum()));
+    if (!ok && typedIn)
+        widgets::tellNoNumberLater(true);
 }
 
 void CSWMBusFormView::OnWriteText()

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -66,8 +67,21 @@ private:
         std::array<double, kRows> values{};
         int address = -1;
     };
-    // Takes what the user typed; text that is no number keeps the old value.
+    enum class Field
+    {
+        Number,
+        Value,
+        Address,
+    };
+    // The number typed into a field of that kind, held within its limits, or
+    // nothing when the text is no number.
+    [[nodiscard]] std::optional<double> typed(Field kind, const QLineEdit* field) const;
+    // Takes what the user typed, also into a field not yet left; text that is
+    // no number keeps the old value.
     void takeValues();
+    // A field left: it shows the number taken, or, for text that is no
+    // number, its old value again and the usual message.
+    void onFieldLeft(Field kind, int row);
     void showTable();
     [[nodiscard]] int busAddress() const;
     // Asks whether to drop the link after a failed exchange.

@@ -10,6 +10,7 @@
 #include "platform/Windows1252.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -127,6 +128,63 @@ TEST(BusTestPage, ViewReadsRowZeroOnEveryTickUntilAReadFails)
     s.harness.simulator().mark();
     s.harness.idle(3);
     EXPECT_TRUE(s.harness.simulator().traceSinceMark().filter(QStringLiteral("R 12345")).isEmpty());
+}
+
+TEST(BusTestPage, TypedNumbersAreHeldToTheirLimitsAndTextThatIsNoNumberIsRefused)
+{
+    ServicePage<CSWMBusFormView> s;
+    s.harness.setTimeout(100);
+    ASSERT_TRUE(s.open()) << s.harness.simulator().error().toStdString();
+    const QString noWhole = QStringLiteral("Bitte geben Sie eine ganze Zahl ein.");
+    const QString noNumber = QStringLiteral("Bitte geben Sie eine Zahl ein.");
+    struct Case
+    {
+        QLineEdit* field;
+        const char* typed;
+        const char* shows;
+        QString told;
+    };
+    const Case cases[] = {
+        {s.page->addressEdit(), "256", "255", {}},
+        {s.page->addressEdit(), "2561", "255", {}},
+        {s.page->addressEdit(), "34", "34", {}},
+        {s.page->addressEdit(), "-3", "1", {}}, // the connection's address
+        {s.page->addressEdit(), "x1", "1", noWhole},
+        {s.page->addressEdit(), "", "1", noWhole},
+        {s.page->numberEdit(2), "4294967296", "4294967295", {}},
+        {s.page->numberEdit(2), "-1", "0", {}},
+        {s.page->numberEdit(2), "903", "903", {}},
+        {s.page->numberEdit(2), "9o3", "903", noWhole},
+        {s.page->valueEdit(2), "12", "12", {}},
+        {s.page->valueEdit(2), "1x", "12", noNumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.harness.prompt().clear();
+        s.type(c.field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.field->text(), QString::fromLatin1(c.typed)) << "no keystroke is refused";
+        QTest::keyClick(c.field, Qt::Key_Tab);
+        QApplication::processEvents(); // the refusal comes once the field is left
+        EXPECT_EQ(c.field->text(), QString::fromLatin1(c.shows));
+        const auto messages = s.harness.prompt().messages();
+        ASSERT_EQ(messages.size(), c.told.isEmpty() ? 0U : 1U);
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(messages.front().text, c.told);
+        }
+    }
+
+    // What the fields show is what is used: the device at the connection's
+    // address takes parameter 903 with the value held, and address 255 has no device.
+    s.harness.prompt().clear();
+    QTest::mouseClick(s.page->writeButton(2), Qt::LeftButton);
+    EXPECT_EQ(lines(s.harness.simulator().writesSinceMark()), lines({QStringLiteral("W 903 12")}));
+    EXPECT_TRUE(s.harness.prompt().asked().empty());
+    s.type(s.page->addressEdit(), QStringLiteral("999"));
+    s.harness.simulator().mark();
+    QTest::mouseClick(s.page->writeButton(2), Qt::LeftButton);
+    EXPECT_EQ(s.page->addressEdit()->text(), QStringLiteral("255"));
+    EXPECT_TRUE(s.harness.simulator().writesSinceMark().isEmpty());
+    EXPECT_EQ(s.harness.prompt().askedIds(), (std::vector<int>{381})); // the communication error
 }
 
 TEST(BusTestPage, TheSliderWritesItsPositionWhenLetGo)

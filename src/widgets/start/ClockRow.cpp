@@ -1,6 +1,7 @@
 #include "widgets/start/ClockRow.h"
 #include "widgets/SectionDateEdit.h"
 #include "widgets/SectionTimeEdit.h"
+#include "widgets/TypingRoom.h"
 
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
@@ -22,6 +23,7 @@ CClockRow::CClockRow(QWidget* parent) : QWidget(parent)
     m_date->setLocale(platform::languageLocale());
     m_date->setDisplayFormat(platform::dateFormat());
     m_date->setDateRange(model::FirstDeviceDate(), model::LastDeviceDate());
+    widgets::roomForTyping(m_date);
     m_pcTime = new QPushButton(tr("PC- Zeit"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
