@@ -381,14 +381,6 @@ void CConnectionEditor::onConfigure()
         QDesktopServices::openUrl(url);
 }
 
-void CConnectionEditor::accept()
-{
-    // Take a number that is still being typed, so that its limits apply.
-    for (QSpinBox* spin : findChildren<QSpinBox*>())
-        spin->interpretText();
-    CEditorDialog::accept();
-}
-
 bool CConnectionEditor::validate()
 {
     const QString name = m_name->text();

@@ -63,9 +63,6 @@ public:
     // One entry of the list; `present` is the port when it exists.
     [[nodiscard]] static QString PortEntryText(int number, const platform::PortEntry* present);
 
-public Q_SLOTS:
-    void accept() override;
-
 protected:
     bool validate() override;
     void store() override;

@@ -36,12 +36,6 @@ CDeviceAddressDlg::CDeviceAddressDlg(QWidget* parent, std::uint16_t& target, std
     m_new->selectAll();
 }
 
-void CDeviceAddressDlg::accept()
-{
-    m_new->interpretText();
-    CEditorDialog::accept();
-}
-
 void CDeviceAddressDlg::store()
 {
     m_target = static_cast<std::uint16_t>(m_new->value());

@@ -22,9 +22,6 @@ public:
     // `current` is the connection's bus address; the new address starts there.
     CDeviceAddressDlg(QWidget* parent, std::uint16_t& target, std::uint16_t current);
 
-public Q_SLOTS:
-    void accept() override;
-
 protected:
     void store() override;
 
