@@ -45,6 +45,17 @@
 
 namespace {
 
+// Works every control of a dialog once and confirms it; a dialog that
+// refuses OK is left unchanged.
+void workAndConfirm(QDialog* dialog)
+{
+    for (QWidget* control : test::editableControls(dialog))
+        test::work(control);
+    dialog->accept();
+    if (dialog->isVisible())
+        dialog->reject();
+}
+
 // What a backup leaves out on purpose, and why: the devices (all when empty;
 // "sms-module" for the SMS module's own numbers), the numbers from `first`
 // to `last`, repeated `times` times `every` numbers further on.
@@ -211,12 +222,7 @@ void editRows(CQorDeviceFormView& page, test::PageHarness& harness)
                     return;
                 }
                 edited = true;
-                for (QWidget* control : test::editableControls(dialog))
-                    test::work(control);
-                dialog->accept();
-                // An editor that refuses OK is left unchanged.
-                if (dialog->isVisible())
-                    dialog->reject();
+                workAndConfirm(dialog);
             });
             QTest::mouseClick(edit, Qt::LeftButton);
             harness.idle(2);
@@ -268,11 +274,7 @@ QList<std::pair<int, int>> openDialogs(CQorDeviceFormView& page, test::PageHarne
                 }
                 edited.insert(editor->metaObject());
                 confirmed = true;
-                for (QWidget* control : test::editableControls(dialog))
-                    test::work(control);
-                dialog->accept();
-                if (dialog->isVisible())
-                    dialog->reject();
+                workAndConfirm(dialog);
             });
             const auto before = static_cast<int>(harness.simulator().writesSinceMark().size());
             QTest::mouseClick(button, Qt::LeftButton);

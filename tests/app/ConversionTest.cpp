@@ -162,6 +162,18 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         QTest::keyClicks(edit, QString::fromUtf8(c.typed));
         QTest::keyClick(edit, static_cast<Qt::Key>(leaveWith));
     };
+    // A cell's text typed into the editor that a double click opens at `at`.
+    const auto typeInCell = [&type](QAbstractItemView* view, const QPoint& at) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        for (QLineEdit* edit : view->viewport()->findChildren<QLineEdit*>()) {
+            if (edit->isVisible()) {
+                type(edit, edit, Qt::Key_Return);
+                return true;
+            }
+        }
+        return false;
+    };
     if (c.property >= 0) {
         auto* grid = page->formWidget()->findChild<widgets::CMyPropertyGridCtrl*>();
         ASSERT_NE(grid, nullptr);
@@ -175,17 +187,7 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         grid->scrollToItem(item);
         const QPoint value(grid->header()->sectionViewportPosition(1) + grid->header()->sectionSize(1) / 2,
                            grid->visualItemRect(item).center().y());
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, value);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, value);
-        bool typed = false;
-        for (QLineEdit* edit : grid->viewport()->findChildren<QLineEdit*>()) {
-            if (edit->isVisible()) {
-                type(edit, edit, Qt::Key_Return);
-                typed = true;
-                break;
-            }
-        }
-        ASSERT_TRUE(typed) << "no editor";
+        ASSERT_TRUE(typeInCell(grid, value)) << "no editor";
     } else if (c.cell < 0 && c.editor == nullptr) {
         QWidget* field = findField(page->formWidget(), QLatin1String(c.field));
         ASSERT_NE(field, nullptr) << c.field;
@@ -249,17 +251,7 @@ TEST_P(Conversions, TheDeviceValueShowsAndTheTypedTextIsWrittenRounded)
         EXPECT_EQ(list->cellText(0, c.cell).toStdString(), c.shown);
         QApplication::setActiveWindow(page->window());
         const QRect cell = list->visualRect(list->model()->index(0, c.cell));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-        bool typed = false;
-        for (QLineEdit* edit : list->viewport()->findChildren<QLineEdit*>()) {
-            if (edit->isVisible()) {
-                type(edit, edit, Qt::Key_Return);
-                typed = true;
-                break;
-            }
-        }
-        ASSERT_TRUE(typed) << "no editor";
+        ASSERT_TRUE(typeInCell(list, cell.center())) << "no editor";
     }
     harness.idle(2);
     if (!c.atOnce) {

@@ -24,6 +24,14 @@ burnlink::CChipDefinition simChip(const char* name)
     return chips.definition(QLatin1String(name));
 }
 
+// Writes `bytes` into a new file at `path`.
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(path);
+    EXPECT_EQ(f.write(bytes), bytes.size()) << qPrintable(path);
+}
+
 QByteArray imageBytes(const burnlink::CFlashImage& image, std::uint32_t at, int n)
 {
     QByteArray out;
@@ -59,10 +67,7 @@ TEST(Image, FilesOfSrecCatAndObjcopyInBothFormatsDecodeToTheSameBytes)
     QStringList files;
     for (const auto& [name, format] : {std::pair{"s.mhx", "-motorola"}, std::pair{"i.hex", "-intel"}})
         files << writeImage(QDir(dir).filePath(QLatin1String(name)), bytes, 0x100, QLatin1String(format));
-    QFile f(bin);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    f.close();
+    writeBytes(bin, bytes);
     for (const char* target : {"srec", "ihex"}) {
         const QString out = QDir(dir).filePath(QStringLiteral("objcopy.") + QLatin1String(target));
         QProcess::execute(QStringLiteral("objcopy"),
@@ -152,10 +157,7 @@ TEST(Image, EveryRecordTypeLandsAtItsAddress)
         const QByteArray bytes = pattern(c.size, ++n);
         const QString bin = dir.filePath(QStringLiteral("records%1.bin").arg(n));
         const QString out = dir.filePath(QStringLiteral("records%1.txt").arg(n));
-        QFile f(bin);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.close();
+        writeBytes(bin, bytes);
         const QString address = QStringLiteral("0x%1").arg(c.address, 0, 16);
         QByteArray text;
         if (qstrcmp(c.tool, "objcopy") == 0) {
@@ -187,10 +189,7 @@ TEST(Image, EveryRecordTypeLandsAtItsAddress)
 
     // A data record that runs over the end of 64 KiB goes on upwards.
     const QString path = dir.filePath(QStringLiteral("over.hex"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(":10FFF800000102030405060708090A0B0C0D0E0F81\n:00000001FF\n");
-    f.close();
+    writeBytes(path, ":10FFF800000102030405060708090A0B0C0D0E0F81\n:00000001FF\n");
     burnlink::CFlashImage image;
     ASSERT_FALSE(burnlink::DecodeHexFile(path, simChip("SIM-W"), 0xFF, image));
     EXPECT_EQ(imageBytes(image, 0xFFF8, 16).toHex(), QByteArray("000102030405060708090a0b0c0d0e0f"));
@@ -198,10 +197,7 @@ TEST(Image, EveryRecordTypeLandsAtItsAddress)
     // One that runs past the end of the first window (0x1FFFF): the bytes
     // beyond it, still in the image, hold 0xFF and not the fill.
     const QString past = dir.filePath(QStringLiteral("past.hex"));
-    QFile p(past);
-    p.open(QIODevice::WriteOnly);
-    p.write(":020000040001F9\n:04FFFE001122334455\n:00000001FF\n");
-    p.close();
+    writeBytes(past, ":020000040001F9\n:04FFFE001122334455\n:00000001FF\n");
     burnlink::CFlashImage windowed;
     ASSERT_FALSE(burnlink::DecodeHexFile(past, simChip("SIM-W"), 0x5A, windowed));
     EXPECT_EQ(imageBytes(windowed, 0x1FFFE, 5).toHex(), QByteArray("1122ffff5a"));
@@ -236,10 +232,7 @@ TEST(Image, DecoderErrorsNameTheLine)
     int n = 0;
     for (const Case& c : cases) {
         const QString path = QDir(TestEnvironment::root()).filePath(QStringLiteral("case%1.hex").arg(++n));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(c.text);
-        f.close();
+        writeBytes(path, c.text);
         burnlink::CFlashImage image;
         const auto error = burnlink::DecodeHexFile(path, chip, 0xFF, image);
         if (c.failure == nullptr)
@@ -253,10 +246,7 @@ TEST(Image, ABadChecksumInLineTwoSendsNothing)
 {
     EngineRig rig(QStringLiteral("SIM-W"), QStringLiteral("windowed"));
     const QString image = rig.file(QStringLiteral("bad.hex"));
-    QFile f(image);
-    f.open(QIODevice::WriteOnly);
-    f.write(":0400000001020304F2\r\n:0400040001020304F0\r\n");
-    f.close();
+    writeBytes(image, ":0400000001020304F2\r\n:0400040001020304F0\r\n");
     rig.engine->setImagePath(image);
     rig.engine->setShowProgress(false);
     EXPECT_EQ(rig.engine->RunAutomatic(), 1);
