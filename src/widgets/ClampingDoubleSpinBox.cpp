@@ -2,6 +2,7 @@
 
 #include "widgets/ClampingSpinBox.h"
 #include "widgets/NumberText.h"
+#include "widgets/TypingRoom.h"
 
 #include <QLineEdit>
 
@@ -91,4 +92,14 @@ void CClampingDoubleSpinBox::keyPressEvent(QKeyEvent* event)
 {
     if (!m_refusal.refusesKey(*event))
         QDoubleSpinBox::keyPressEvent(event);
+}
+
+QSize CClampingDoubleSpinBox::sizeHint() const
+{
+    return widgets::withTypingRoom(QDoubleSpinBox::sizeHint(), *this);
+}
+
+QSize CClampingDoubleSpinBox::minimumSizeHint() const
+{
+    return widgets::withTypingRoom(QDoubleSpinBox::minimumSizeHint(), *this);
 }

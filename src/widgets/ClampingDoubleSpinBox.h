@@ -25,6 +25,11 @@ public:
     // and the text was refused already), the text stays and the box keeps the focus.
     bool refuseNoNumber(bool quietOnce = false);
 
+    // Room for one digit more than the widest value, so that a digit typed
+    // past a limit stays in sight until the field holds the number.
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;

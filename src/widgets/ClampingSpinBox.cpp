@@ -1,6 +1,7 @@
 #include "widgets/ClampingSpinBox.h"
 
 #include "widgets/ClampingDoubleSpinBox.h"
+#include "widgets/TypingRoom.h"
 
 #include <QLineEdit>
 
@@ -140,4 +141,14 @@ QAbstractSpinBox::StepEnabled CClampingSpinBox::stepEnabled() const
     if (value() > stepLow())
         enabled |= StepDownEnabled;
     return enabled;
+}
+
+QSize CClampingSpinBox::sizeHint() const
+{
+    return widgets::withTypingRoom(QSpinBox::sizeHint(), *this);
+}
+
+QSize CClampingSpinBox::minimumSizeHint() const
+{
+    return widgets::withTypingRoom(QSpinBox::minimumSizeHint(), *this);
 }

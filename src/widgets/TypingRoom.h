@@ -7,15 +7,29 @@
 
 #include <QAbstractSpinBox>
 #include <QLatin1Char>
+#include <QSize>
 
 namespace widgets {
 
-// Widens a spin box, date or time field by one digit past its widest value.
-// Call it once its range, format and affixes are set.
+// The width of the one digit more that a field leaves room for.
+inline int typingRoom(const QWidget& field)
+{
+    return field.fontMetrics().horizontalAdvance(QLatin1Char('9'));
+}
+
+// A size hint with room for one digit more.
+inline QSize withTypingRoom(QSize hint, const QWidget& field)
+{
+    hint.rwidth() += typingRoom(field);
+    return hint;
+}
+
+// Widens a date or time field by one digit past its widest value (the
+// clamping spin boxes have that room of their own). Call it once its range,
+// format and affixes are set.
 inline void roomForTyping(QAbstractSpinBox* field)
 {
-    field->setMinimumWidth(field->sizeHint().width() +
-                           field->fontMetrics().horizontalAdvance(QLatin1Char('9')));
+    field->setMinimumWidth(field->sizeHint().width() + typingRoom(*field));
 }
 
 } // namespace widgets

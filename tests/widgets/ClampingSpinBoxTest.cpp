@@ -135,6 +135,24 @@ TEST(ClampingSpinBox, ANumberOutOfRangeIsHeldWithoutAMessage)
     EXPECT_TRUE(prompt.messages().empty());
 }
 
+TEST(ClampingSpinBox, ADigitTypedPastTheWidestValueStaysInSight)
+{
+    // One digit more than the widest value of each box: 999 in 1 to 31,
+    // 9999 in 0 to 240 min, 99,9 in 0 to 10.
+    const QString typed[] = {QStringLiteral("999"), QStringLiteral("9999"), QLocale().toString(99.9, 'f', 1)};
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        SCOPED_TRACE(kCases[i].name);
+        Page page(kCases[i]);
+        page.type(typed[i]);
+        QLineEdit* line = page.box->findChild<QLineEdit*>();
+        // The whole text fits the field: nothing is scrolled out of sight
+        // (a line edit keeps two pixels clear on either side).
+        EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()),
+                  line->contentsRect().width() - 4)
+            << line->text().toStdString();
+    }
+}
+
 TEST(ClampingSpinBox, OkRefusesLettersOnceAndTheEditorStaysOpen)
 {
     for (const Case& c : kCases) {

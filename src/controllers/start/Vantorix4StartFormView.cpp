@@ -1,7 +1,6 @@
 #include "controllers/start/Vantorix4StartFormView.h"
 #include "widgets/ClampingSpinBox.h"
 #include "widgets/SectionTimeEdit.h"
-#include "widgets/TypingRoom.h"
 
 #include "model/DeviceCalendar.h"
 #include "model/QorDevice.h"
@@ -69,7 +68,6 @@ void CVantorix4StartFormView::buildControls()
     clockForm->addRow(m_summerTime);
     m_summerDays = new CClampingSpinBox;
     m_summerDays->setRange(0, 14);
-    widgets::roomForTyping(m_summerDays);
     clockForm->addRow(tr("Anzahl der Tage, in denen die Zeitumstellung durchgeführt wird"), m_summerDays);
     page->addWidget(clock);
 

@@ -7,7 +7,6 @@
 #include "widgets/FormControls.h"
 #include "widgets/start/ClockRow.h"
 #include "widgets/start/IdentitySection.h"
-#include "widgets/TypingRoom.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -65,7 +64,6 @@ CMoltraneKLCStartFormView::CMoltraneKLCStartFormView(QWidget* parent) : CQorDevi
     generalForm->addRow(tr("Uhrzeit / Datum"), m_clock);
     m_days = new CClampingSpinBox(0, 14);
     m_days->setStepRange(1, 14);
-    widgets::roomForTyping(m_days);
     m_days->setObjectName(QStringLiteral("days"));
     m_daysLabel = new QLabel(tr("Anzahl der Tage, innerhalb derer die Zeitumstellung durchgeführt wird"));
     m_daysLabel->setWordWrap(true);
