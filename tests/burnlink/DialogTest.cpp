@@ -194,7 +194,8 @@ TEST(Dialog, CheckSumAddsTheImageAndTheFillOverEveryWindow)
                 compute = b;
         }
         ASSERT_NE(compute, nullptr);
-        for (const char* fill : {"12", "1G", "7"}) {
+        // The edit holds two characters: a third is not taken, and "123" is "12".
+        for (const char* fill : {"12", "1G", "7", "123"}) {
             QTest::keyClick(box->fillEdit(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box->fillEdit(), QLatin1String(fill));
             QTest::mouseClick(compute, Qt::LeftButton);
@@ -207,7 +208,8 @@ TEST(Dialog, CheckSumAddsTheImageAndTheFillOverEveryWindow)
     QTest::mouseClick(d.dialog->checkSumButton, Qt::LeftButton);
     EXPECT_EQ(sums,
               (QStringList{QStringLiteral("%1").arg(expected & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper(),
-                           QString(), QString()}));
+                           QString(), QString(),
+                           QStringLiteral("%1").arg(expected & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper()}));
 }
 
 TEST(Dialog, TheSmallWindowsOpenFromTheirButtons)
