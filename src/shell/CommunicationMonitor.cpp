@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -113,6 +114,23 @@ void CCommunicationMonitor::OnReset()
 void CCommunicationMonitor::OnCloseButton()
 {
     hide();
+}
+
+void CCommunicationMonitor::setVisible(bool visible)
+{
+    const bool hadKeyboard = !visible && isVisible() && isActiveWindow();
+    QDialog::setVisible(visible);
+    // The monitor is no modal dialog, so nothing else hands the keyboard
+    // back when it goes: without a window manager no window would have it,
+    // and the main window's keys and shortcuts would do nothing until the
+    // user clicked it. The owner's window counts as active while the
+    // monitor, its transient, has the keyboard, so it is asked directly.
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (!hadKeyboard || owner == nullptr || !owner->isVisible() || owner->windowHandle() == nullptr)
+        return;
+    owner->windowHandle()->requestActivate();
+    if (QWidget* focus = owner->focusWidget(); focus != nullptr && focus->isVisible())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void CCommunicationMonitor::showFigures()
