@@ -6,8 +6,8 @@
 //
 // The application makes one, hidden, at start-up and hands it to each device
 // as the engine's monitor; the device pages' monitor command shows and hides
-// it. "Schließen" only hides the window; hidden while it has the keyboard,
-// it gives the keyboard back to the window it stands over.
+// it. "Schließen" only hides the window; hidden, it gives the keyboard back
+// to the window it stands over.
 
 #include "link/SWMBus.h"
 #include "shell/ResponseTimeLog.h"
@@ -31,7 +31,7 @@ public:
 public Q_SLOTS:
     void OnReset();
     void OnCloseButton();
-    // Hidden while it has the keyboard, it gives it back to its owner's window.
+    // Hidden, it gives the keyboard back to its owner's window.
     void setVisible(bool visible) override;
 
 private:
