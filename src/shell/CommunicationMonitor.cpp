@@ -1,5 +1,6 @@
 #include "shell/CommunicationMonitor.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -113,6 +115,27 @@ void CCommunicationMonitor::OnReset()
 void CCommunicationMonitor::OnCloseButton()
 {
     hide();
+}
+
+void CCommunicationMonitor::setVisible(bool visible)
+{
+    const bool hiding = !visible && isVisible();
+    QDialog::setVisible(visible);
+    // The monitor is no modal dialog, so nothing else hands the keyboard
+    // back when it goes: without a window manager no window would have it,
+    // and the main window's keys and shortcuts would do nothing until the
+    // user clicked it. A click on its button may have asked for the keyboard
+    // for the monitor before the window system answered, so the owner asks
+    // for it whenever no other window has it. The owner's window counts as
+    // active while the monitor, its transient, has the keyboard, so it asks
+    // directly.
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (!hiding || owner == nullptr || !owner->isVisible() || owner->windowHandle() == nullptr)
+        return;
+    if (QWidget* active = QApplication::activeWindow();
+        active != nullptr && active != this && active != owner)
+        return;
+    owner->windowHandle()->requestActivate();
 }
 
 void CCommunicationMonitor::showFigures()

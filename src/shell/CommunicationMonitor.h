@@ -6,7 +6,8 @@
 //
 // The application makes one, hidden, at start-up and hands it to each device
 // as the engine's monitor; the device pages' monitor command shows and hides
-// it. "Schließen" only hides the window.
+// it. "Schließen" only hides the window; hidden, it gives the keyboard back
+// to the window it stands over.
 
 #include "link/SWMBus.h"
 #include "shell/ResponseTimeLog.h"
@@ -30,6 +31,8 @@ public:
 public Q_SLOTS:
     void OnReset();
     void OnCloseButton();
+    // Hidden, it gives the keyboard back to its owner's window.
+    void setVisible(bool visible) override;
 
 private:
     void showFigures();

@@ -347,6 +347,57 @@ TEST(FrontDevice, AfterADialogTheKeysGoToThePageInFrontAgain)
         t.p.runUntil([&] { return t.tabs() == QStringList{QStringLiteral("Riff - Allgemein")}; }, 20));
 }
 
+// The communication monitor is no modal dialog: closed by its own button, it
+// gives the keys back to the page in front all the same.
+TEST(FrontDevice, AfterTheCommunicationMonitorTheKeysGoToThePageInFrontAgain)
+{
+    test::Simulator becken{QStringLiteral("vantorix4")};
+    ASSERT_TRUE(becken.ready());
+    test::ProgramWindow p(test::ProgramWindow::Monitor::AsTheProgramMakesIt);
+    p.add(QStringLiteral("Becken"), becken, model::Family::Vantorix4);
+    CQorDeviceDoc* doc = p.connect(QStringLiteral("Becken"));
+    ASSERT_NE(doc, nullptr);
+    QApplication::setActiveWindow(p.frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.frame.get()));
+    auto* page = qobject_cast<CVantorix4StartFormView*>(doc->views().first());
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(page->latitudeEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+
+    // "Kommunikation", then "Kommunikationsmonitor".
+    auto* categories = p.frame->ribbon()->findChild<QTabBar*>();
+    ASSERT_NE(categories, nullptr);
+    for (int i = 0; i < categories->count(); ++i) {
+        if (categories->tabText(i) == QStringLiteral("Kommunikation") && categories->isTabVisible(i))
+            QTest::mouseClick(categories, Qt::LeftButton, {}, categories->tabRect(i).center());
+    }
+    QToolButton* command = nullptr;
+    for (auto* b : p.frame->ribbon()->findChildren<QToolButton*>()) {
+        if (b->defaultAction() == p.frame->action(Command::CommunicationMonitor) && b->isVisible())
+            command = b;
+    }
+    ASSERT_NE(command, nullptr);
+    QTest::mouseClick(command, Qt::LeftButton);
+    ASSERT_TRUE(p.monitor->isVisible());
+    // The window system gives the window that opened the keyboard.
+    QApplication::setActiveWindow(p.monitor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.monitor));
+
+    QPushButton* close = nullptr;
+    for (auto* b : p.monitor->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("&Schließen"))
+            close = b;
+    }
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(p.monitor->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), p.frame.get());
+    EXPECT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+    QTest::keyClick(p.frame->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(p.runUntil([&] { return p.frame->pageArea()->subWindowList().isEmpty(); }, 20));
+}
+
 // The user chooses the navigation page of a device that is not connected
 // while another device's page is in front: that page is covered, no command
 // acts on its device, and "Verbinden" connects the device the bar names.

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
@@ -706,6 +707,32 @@ TEST(SensorPage, TheDisplayShowsNoNumberBeforeTheLiveValueIsRead)
     auto* display = s.page->findChild<widgets::CIsiLcdDisplay*>(QStringLiteral("display"));
     ASSERT_NE(display, nullptr);
     EXPECT_FALSE(display->isEmpty());
+}
+
+// Whether an input is virtual is the device's to say: the page says nothing
+// of it before its read, and nothing after it for a probe on a socket.
+TEST(SensorPage, NoInputIsCalledVirtualBeforeItsRead)
+{
+    for (const Family& f : {kVantorix4, kVantorix3}) {
+        SCOPED_TRACE(f.device);
+        SensorPage s;
+        s.harness.registerPage(f.family, f.key, [f]() -> CQorDeviceFormView* {
+            if (f.family == model::Family::Vantorix3)
+                return new CSensorFormView;
+            return new CVantorix4SensorFormView;
+        });
+        ASSERT_TRUE(s.harness.open(f.device, f.family));
+        s.page = qobject_cast<CVantorix4SensorFormView*>(
+            s.harness.document()->OpenPage(f.key, 1, QStringLiteral("Temperatur 1 (Sensorindex = 2)")));
+        ASSERT_NE(s.page, nullptr);
+        auto* label = s.page->findChild<QLabel*>(QStringLiteral("virtual"));
+        ASSERT_NE(label, nullptr);
+        ASSERT_FALSE(s.page->isLoaded());
+        EXPECT_FALSE(label->isVisibleTo(s.page))
+            << "\"" << label->text().toStdString() << "\" before the read";
+        ASSERT_TRUE(s.harness.runUntil([&] { return s.page->isLoaded(); }));
+        EXPECT_FALSE(label->isVisibleTo(s.page));
+    }
 }
 
 // A page whose input the device did not describe asks nothing, says so once and stays empty.

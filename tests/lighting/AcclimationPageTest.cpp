@@ -114,3 +114,35 @@ TEST(AcclimationPage, ARefusedWriteIsToldOnceAndKeepsThePageModified)
         EXPECT_EQ(s.harness.prompt().messages().front().text, "Das Gerät hat die Änderung abgelehnt.");
     }
 }
+
+TEST(AcclimationPage, SwitchedOffAndOnAgainItShowsTheRampReadAndHasNothingToWrite)
+{
+    AcclimationPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 279));
+    ASSERT_TRUE(s.page->isActive());
+    auto* start = s.control<QDateEdit>("start");
+    auto* end = s.control<QDateEdit>("end");
+    auto* startPercent = s.control<QSpinBox>("startPercent");
+    auto* endPercent = s.control<QSpinBox>("endPercent");
+    const QDate startRead = start->date();
+    const QDate endRead = end->date();
+    const int percentsRead = endPercent->value() << 8 | startPercent->value();
+    // The demonstration tank's ramp is not the one switching on offers.
+    ASSERT_NE(startPercent->value(), 50);
+
+    s.clickActive();
+    s.clickActive();
+    ASSERT_TRUE(s.page->isActive());
+    EXPECT_EQ(start->date(), startRead);
+    EXPECT_EQ(end->date(), endRead);
+    EXPECT_EQ(endPercent->value() << 8 | startPercent->value(), percentsRead);
+    EXPECT_FALSE(s.page->isModified());
+    EXPECT_TRUE(s.save().isEmpty());
+
+    // Once saved off, switching on offers the defaults again.
+    s.clickActive();
+    ASSERT_EQ(s.save().size(), 2);
+    s.clickActive();
+    EXPECT_EQ(startPercent->value(), 50);
+    EXPECT_TRUE(s.page->isModified());
+}

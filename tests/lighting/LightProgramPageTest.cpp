@@ -212,6 +212,29 @@ TEST(LightProgramPage, AProgramGivenBackLeavesThePageUnmodified)
     EXPECT_FALSE(s.page->isModified());
 }
 
+// "Dimmbar" switched drops the points, as the other kind of program starts
+// empty; switched back, the device's points are there again and nothing is written.
+TEST(LightProgramPage, DimmableSwitchedBackKeepsThePoints)
+{
+    LightProgramPage s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 272, make<CVantorix4IlluminationFormView>()));
+    const CIlluminationPara before = s.page->channel();
+    ASSERT_TRUE(before.dimmable);
+    ASSERT_GE(before.pointCount, 2);
+    auto* dimmable = s.control<QCheckBox>("dimmable");
+    const QPoint box(6, dimmable->height() / 2);
+    QTest::mouseClick(dimmable, Qt::LeftButton, {}, box);
+    EXPECT_EQ(s.page->pointList()->rowCount(), 0);
+    EXPECT_TRUE(s.page->isModified());
+    QTest::mouseClick(dimmable, Qt::LeftButton, {}, box);
+    ASSERT_TRUE(dimmable->isChecked());
+    EXPECT_EQ(s.page->channel().times, before.times);
+    EXPECT_EQ(s.page->channel().values, before.values);
+    EXPECT_EQ(s.page->pointList()->rowCount(), before.pointCount);
+    EXPECT_FALSE(s.page->isModified());
+    EXPECT_TRUE(s.save().isEmpty());
+}
+
 TEST(LightProgramPage, ARefusedWriteKeepsThePageModified)
 {
     LightProgramPage s;

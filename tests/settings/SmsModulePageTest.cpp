@@ -452,6 +452,31 @@ TEST(SmsModulePage, AtBusAddress34TheModulesOwnNumbersCarryPinAndSettingsAcrossA
     EXPECT_EQ(s.save(), (QStringList{"W 86 0", "W 8 10000", "W 86 0"}));
 }
 
+// The link to the module clicked as it was read, or chosen and chosen back,
+// is no change: nothing is asked.
+TEST(SmsModulePage, TheLinkClickedAsItWasReadLeavesThePageUnmodified)
+{
+    {
+        SmsPage s;
+        ASSERT_TRUE(s.open(model::Family::Vantorix4, {QStringLiteral("--sms-module")}));
+        ASSERT_TRUE(s.page->viaAccessoryBus()->isChecked());
+        s.click(s.page->viaAccessoryBus());
+        EXPECT_FALSE(s.page->isModified());
+    }
+    SmsPage s;
+    ASSERT_TRUE(s.open(model::Family::Vantorix3));
+    ASSERT_TRUE(s.page->viaSerialBus()->isChecked());
+    s.click(s.page->viaSerialBus());
+    EXPECT_FALSE(s.page->isModified());
+    s.click(s.page->viaAccessoryBus());
+    EXPECT_TRUE(s.page->isModified());
+    s.click(s.page->viaSerialBus());
+    EXPECT_FALSE(s.page->isModified());
+    // Chosen for good, the link is written between sending off and on.
+    s.click(s.page->viaAccessoryBus());
+    EXPECT_EQ(s.save(), (QStringList{"W 86 0", "W 10 1", "W 86 1"}));
+}
+
 // The PIN takes every keystroke. What the module cannot hold as a PIN, a
 // number from 10000 (10000 means no PIN) or text that is no whole number, is
 // refused when the field is left: the field shows the PIN it had, and only a

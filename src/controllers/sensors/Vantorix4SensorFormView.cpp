@@ -131,7 +131,10 @@ void CVantorix4SensorFormView::buildControls()
     m_display->setEmpty(true);
     left->addWidget(m_display);
     m_virtual = new QLabel(tr("Virtueller Sensor"));
+    m_virtual->setObjectName(QStringLiteral("virtual"));
     m_virtual->setAlignment(Qt::AlignCenter);
+    // Shown once the read says that the input is virtual.
+    m_virtual->setVisible(false);
     left->addWidget(m_virtual);
     m_active = new QCheckBox(tr("Sensor aktiv"));
     left->addWidget(m_active);

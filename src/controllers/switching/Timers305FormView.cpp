@@ -458,7 +458,7 @@ devlink::BusCode CTimers305FormView::readRecords()
         deviceText = text.value;
     }
 
-    m_timer = timer;
+    m_timer = m_timerRead = timer;
     Q_EMIT m_recordsValue->valueChanged();
     m_deviceDate = static_cast<int>(date.value);
     m_dosingsPerDay = dosings;
@@ -589,6 +589,7 @@ devlink::BusCode CTimers305FormView::writeRecords()
     // The description goes into the device's list with a complete write only, so
     // that invalid times or a failed write leave nothing behind that a discard keeps.
     (void)d->SetTimerDescription(static_cast<std::uint8_t>(timerIndex()), m_programText->text());
+    m_timerRead = m_timer;
     return devlink::BusCode::Ok;
 }
 
@@ -827,8 +828,14 @@ void CTimers305FormView::onModeClicked(int mode)
     if (isUpdating() || mode == static_cast<int>(m_timer.switchingMode()))
         return;
     m_timer.setSwitchingMode(static_cast<SwitchingMode>(mode));
-    m_timer.setCount(0);
-    m_timer.switchTimes.clear();
+    if (mode == static_cast<int>(m_timerRead.switchingMode())) {
+        // Back in the mode the device holds, its times come back with it.
+        m_timer.setCount(m_timerRead.count());
+        m_timer.switchTimes = m_timerRead.switchTimes;
+    } else {
+        m_timer.setCount(0);
+        m_timer.switchTimes.clear();
+    }
     m_flags[TimesChanged] = m_flags[ModeWordChanged] = true;
     recordsEdited();
     FillList();

@@ -119,6 +119,8 @@ private:
     void removeTime(int k);
 
     CTimerPara m_timer;
+    // The timer as the device holds it, as last read or written.
+    CTimerPara m_timerRead;
     CTimerRecordsValue* m_recordsValue = nullptr;
     double m_flowRate = 0;
     double m_amountValue = 0;

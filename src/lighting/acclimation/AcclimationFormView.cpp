@@ -165,17 +165,24 @@ bool CAcclimationFormView::UpdateFromDevice(bool full)
         m_active =
             startDay != kDayNotSet && endDay != kDayNotSet && m_startPercent <= 100 && m_endPercent <= 100;
     }
+    m_activeRead = m_active;
     m_activeBox->setChecked(m_active);
-    m_startEdit->setDate(m_start);
-    m_endEdit->setDate(m_end);
-    m_startPercentEdit->setValue(m_startPercent);
-    m_endPercentEdit->setValue(m_endPercent);
+    showRead();
     m_loaded = true;
     ShowValues();
     BuildChart();
     SetModified(false);
     ShowValues();
     return true;
+}
+
+void CAcclimationFormView::showRead()
+{
+    CUpdate guard(m_updating);
+    m_startEdit->setDate(m_start);
+    m_endEdit->setDate(m_end);
+    m_startPercentEdit->setValue(m_startPercent);
+    m_endPercentEdit->setValue(m_endPercent);
 }
 
 void CAcclimationFormView::showDefaults()
@@ -216,8 +223,13 @@ void CAcclimationFormView::onActive()
     if (isUpdating() || !m_loaded)
         return;
     m_active = m_activeBox->isChecked();
-    if (m_active)
+    if (m_active) {
+        // Switched back on, the ramp the device holds comes back, not the
+        // defaults shown while it was off.
+        if (m_activeRead)
+            showRead();
         m_changes |= StartChanged | EndChanged | PercentsChanged;
+    }
     change(ActiveChanged);
     ShowValues();
     BuildChart();
@@ -297,6 +309,14 @@ bool CAcclimationFormView::WriteToDevice()
         } else if (!put(m_numbers->start, kNotSet) || !put(m_numbers->end, kNotSet)) {
             return false;
         }
+    }
+    // What the device holds now is what switching on again gives back.
+    m_activeRead = m_active;
+    if (m_active) {
+        m_start = m_startEdit->date();
+        m_end = m_endEdit->date();
+        m_startPercent = std::clamp(m_startPercentEdit->value(), 0, 100);
+        m_endPercent = std::clamp(m_endPercentEdit->value(), 0, 100);
     }
     SetModified(false);
     ShowValues();

@@ -54,9 +54,12 @@ private:
     void change(std::uint8_t what);
     void onActive();
     void showDefaults();
+    void showRead();
 
     const AcclimationNumbers* m_numbers = nullptr;
     bool m_active = false;
+    // Whether the device held a ramp when it was last read or written.
+    bool m_activeRead = false;
     std::uint8_t m_changes = 0;
     QDate m_start;
     QDate m_end;

@@ -1019,10 +1019,17 @@ void CVantorix4IlluminationFormView::onDimmableClicked()
 {
     if (isUpdating() || !m_loaded || m_channel.multichannel)
         return;
-    m_channel.times.clear();
-    m_channel.values.clear();
-    m_channel.pointCount = 0;
     m_channel.dimmable = m_dimmable->isChecked();
+    if (const CIlluminationPara* rec = record(); rec != nullptr && rec->dimmable == m_channel.dimmable) {
+        // Set back as the device holds it: its points come back with it.
+        m_channel.times = rec->times;
+        m_channel.values = rec->values;
+        m_channel.pointCount = rec->pointCount;
+    } else {
+        m_channel.times.clear();
+        m_channel.values.clear();
+        m_channel.pointCount = 0;
+    }
     change(SettingsChanged);
     afterEdit();
 }

@@ -361,9 +361,13 @@ void CSMSModuleFormView::bindControls()
          return code;
      }).always();
     Field& identity = f.step([this] { return readIdentity(); }, nullptr);
-    m_connectionStep =
-        &f.step([this] { return readConnection(); }, [this] { return writeConnection(); }, {m_connection})
-             .writeWhen(connectionWrite);
+    // Written while the link chosen differs from what was read: the link as
+    // it was clicked again is no change.
+    m_connectionChanged = f.newFlag();
+    m_connectionStep = &f.step([this] { return readConnection(); }, [this] { return writeConnection(); })
+                            .flaggedBy(m_connectionChanged)
+                            .writeWhen(connectionWrite);
+    watchOwnControl(m_connection, m_connectionChanged);
     m_controllerTimeField =
         &f.bind(m_controllerTime, form::device(number::controllerTime), form::codec::Flag())
              .readWhen(connectionRead)
@@ -412,6 +416,7 @@ void CSMSModuleFormView::bindControls()
             m_controllerTime->setChecked(false);
             form().recheck(*m_controllerTimeField);
         }
+        ownControlChanged();
         ShowValues();
     });
 }

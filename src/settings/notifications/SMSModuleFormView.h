@@ -109,6 +109,7 @@ private:
     CSMSArray m_entries;
     CSMSArray m_entriesRead; // what the module holds
     form::FlagId m_entriesChanged;
+    form::FlagId m_connectionChanged;
     // What a read found, shown once the whole read has succeeded.
     struct Read
     {

@@ -203,6 +203,31 @@ TEST(TimersPage, TimesAndModeGivenBackLeaveThePageUnmodified)
     EXPECT_EQ(s.save(), (QStringList{"W 310 420", "W 311 540"}));
 }
 
+// Another mode drops the times; the mode the device holds chosen back brings
+// them back, with nothing to write. Once another mode is saved, the times are gone.
+TEST(TimersPage, TheModeReadChosenBackBringsItsTimesBack)
+{
+    TimerPage s;
+    // One time, 08:00 to 20:00, in the normal mode.
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 288, 0,
+                       {"--set", "304=2048", "--set", "310=480", "--set", "311=1200"}));
+    ASSERT_EQ(s.page->timesList()->rowCount(), 1);
+    TimerPage::tick(s.page->modeButton(5));
+    EXPECT_EQ(s.page->timesList()->rowCount(), 0);
+    EXPECT_TRUE(s.page->isModified());
+    TimerPage::tick(s.page->modeButton(0));
+    ASSERT_EQ(s.page->timesList()->rowCount(), 1);
+    EXPECT_EQ(s.page->timesList()->cellText(0, 1), "08:00");
+    EXPECT_EQ(s.page->timesList()->cellText(0, 2), "20:00");
+    EXPECT_FALSE(s.page->isModified());
+    EXPECT_EQ(s.save(), QStringList{});
+
+    TimerPage::tick(s.page->modeButton(1));
+    EXPECT_EQ(s.save(), QStringList{"W 304 128"});
+    TimerPage::tick(s.page->modeButton(0));
+    EXPECT_EQ(s.page->timesList()->rowCount(), 0);
+}
+
 // Timer n of the simulated Vantorix 4 lies 22 parameters above timer 0: its
 // mode word at 304 + 22n, its first start and value at 310 + 22n and 311 + 22n.
 // The mode word is count x 2048 + switching mode x 128.
