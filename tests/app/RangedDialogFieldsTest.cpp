@@ -248,8 +248,11 @@ TEST_P(RangedDialogFields, RefuseTextThatIsNoNumberAndKeepNothing)
     const bool english = GetParam() != 0;
     for (const Field& field : kFields) {
         QStringList noNumbers = {QStringLiteral("ab")};
-        // The other language's decimal sign, where the point is the user's.
-        if (field.decimals > 0 && english)
+        // A field of whole numbers takes no decimals; the other language's
+        // decimal sign is none where the point is the user's.
+        if (field.decimals == 0)
+            noNumbers << typed(12.5, 1);
+        else if (english)
             noNumbers << QStringLiteral("6,25");
         for (const QString& text : noNumbers) {
             for (const Leave how : {Leave::Tab, Leave::Enter, Leave::Ok}) {
