@@ -80,6 +80,7 @@ CBurnlinkDlg::CBurnlinkDlg(CBurnlinkEngine& engine, const CChipFile& chips, Cust
     // Every change of the port edit's text writes the port, its first filling too.
     connect(portEdit, &QLineEdit::textChanged, this, &CBurnlinkDlg::onPortEdited);
     portEdit->setText(QString::number(m_settings.comNo));
+    connect(portEdit, &QLineEdit::editingFinished, this, &CBurnlinkDlg::onPortLeft);
     connect(chipList, &QComboBox::currentIndexChanged, this, &CBurnlinkDlg::onChipChanged);
     registerToolTips();
     setAcceptDrops(true);
@@ -296,6 +297,16 @@ void CBurnlinkDlg::onPortEdited(const QString& text)
     if (n >= 1 && n <= 255)
         CustomizeSettings::saveComNo(m_engine.folders(), n);
     loadCustomize();
+}
+
+void CBurnlinkDlg::onPortLeft()
+{
+    // Left by Tab, a click or Enter, the edit shows the port that the commands
+    // use: 256 typed after 9 shows 25, the port its "25" chose; text that
+    // names no port shows the port as it was.
+    const QString used = QString::number(m_settings.portNumber());
+    if (portEdit->text() != used)
+        portEdit->setText(used);
 }
 
 void CBurnlinkDlg::loadCustomize()

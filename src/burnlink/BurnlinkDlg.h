@@ -74,6 +74,7 @@ private:
     void onChipChanged(int index);
     void onOpen();
     void onPortEdited(const QString& text);
+    void onPortLeft();
     void loadCustomize();
     void setButtonState(bool downloaded);
     void runOperation(int options, const QString& caption, const std::function<void()>& step);

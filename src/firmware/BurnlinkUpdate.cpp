@@ -202,6 +202,9 @@ void CBurnlinkUpdateStep2::initializePage()
 
 bool CBurnlinkUpdateStep2::validatePage()
 {
+    // "Weiter" never starts the programmer on an earlier number.
+    if (refuseSpinBoxText(*m_com))
+        return false;
     if (CNerevoApp::exists()) {
         CNerevoApp::instance().settings.lastFirmwareUpdatePort = m_com->value();
         CNerevoApp::instance().settings.save();

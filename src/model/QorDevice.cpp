@@ -174,14 +174,17 @@ bool CQorDevice::Identify()
             request.title = Texts::tr("PIN eingeben");
             request.label = Texts::tr("PIN:");
             request.secret = true;
-            request.maxLength = 6;
+            // Every keystroke is taken; what is no 16-bit whole number is refused
+            // with the usual message, and the dialog asks again.
             const std::optional<QString> typed = platform::prompt().enterText(request);
             if (!typed)
                 return false;
             bool number = false;
             const int entered = typed->trimmed().toInt(&number);
-            if (!number || entered < -32768 || entered > 32767)
-                continue; // not a 16-bit number: the dialog asks again
+            if (!number || entered < -32768 || entered > 32767) {
+                platform::tell(0, Texts::tr("Bitte geben Sie eine ganze Zahl ein."), platform::Icon::Warning);
+                continue;
+            }
             if (static_cast<std::uint16_t>(entered) != static_cast<std::uint16_t>(pin)) {
                 platform::tell(115, Texts::tr("Zugriff verweigert!"), platform::Icon::Error);
                 return false;

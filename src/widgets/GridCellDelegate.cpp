@@ -115,11 +115,9 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
                 return;
             }
             value = applyLimits(*typed, number->limits);
-            // The cell shows what was kept even when that equals the old value.
-            if (old.isValid() && old.toDouble() == value.toDouble()) {
-                m_model.setCell(index.row(), index.column(), cellTextFor(kind, value), value);
+            // A value kept as it was leaves the cell as its page showed it.
+            if (old.isValid() && old.toDouble() == value.toDouble())
                 return;
-            }
         } else {
             if (const auto* text = std::get_if<TextEditor>(&kind); text != nullptr && text->digitsOnly) {
                 // A whole number, perhaps with the column's unit after it ("75s").

@@ -25,6 +25,16 @@ public:
     [[nodiscard]] Value stepLow() const { return m_low; }
     [[nodiscard]] Value stepHigh() const { return m_high; }
 
+    // A range wider than the limits has room for a digit typed past them already.
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        return rangeHasRoom() ? this->QAbstractSpinBox::sizeHint() : Base::sizeHint();
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        return rangeHasRoom() ? this->QAbstractSpinBox::minimumSizeHint() : Base::minimumSizeHint();
+    }
+
     void stepBy(int steps) override
     {
         Base::stepBy(steps);
@@ -45,6 +55,14 @@ protected:
     }
 
 private:
+    [[nodiscard]] bool rangeHasRoom() const
+    {
+        const auto widest = [this](Value a, Value b) {
+            return std::max(this->textFromValue(a).size(), this->textFromValue(b).size());
+        };
+        return widest(this->minimum(), this->maximum()) > widest(m_low, m_high);
+    }
+
     Value m_low = 0;
     Value m_high = 0;
 };

@@ -368,9 +368,15 @@ TEST(MainFrame, ANewPinIsAskedForOnTheNextConnectAndAWrongOneFreesThePort)
     EXPECT_TRUE(p.app.GetAllDocuments().isEmpty());
     EXPECT_TRUE(p.pageTitles().isEmpty());
 
-    // The port is free: the right PIN connects at once.
+    // The port is free. What is no 16-bit whole number (letters, a seventh
+    // digit) is refused with the usual message and asked again; the right
+    // PIN then connects.
+    p.prompt.typeText(QStringLiteral("12a4"));
+    p.prompt.typeText(QStringLiteral("1234567"));
     p.prompt.typeText(QStringLiteral("1234"));
     EXPECT_NE(p.connect(QStringLiteral("Aquarium")), nullptr);
+    EXPECT_EQ(p.told(QStringLiteral("Bitte geben Sie eine ganze Zahl ein.")), 2);
+    EXPECT_EQ(p.told(QStringLiteral("Zugriff verweigert!")), 1);
 }
 
 TEST(MainFrame, AConnectionThatDoesNotAnswerOrAnswersAsAnotherDeviceOpensNothing)

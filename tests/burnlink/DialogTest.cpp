@@ -13,6 +13,7 @@
 #include "support/DialogDriver.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -193,7 +194,8 @@ TEST(Dialog, CheckSumAddsTheImageAndTheFillOverEveryWindow)
                 compute = b;
         }
         ASSERT_NE(compute, nullptr);
-        for (const char* fill : {"12", "1G", "7"}) {
+        // The edit holds two characters: a third is not taken, and "123" is "12".
+        for (const char* fill : {"12", "1G", "7", "123"}) {
             QTest::keyClick(box->fillEdit(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box->fillEdit(), QLatin1String(fill));
             QTest::mouseClick(compute, Qt::LeftButton);
@@ -206,7 +208,8 @@ TEST(Dialog, CheckSumAddsTheImageAndTheFillOverEveryWindow)
     QTest::mouseClick(d.dialog->checkSumButton, Qt::LeftButton);
     EXPECT_EQ(sums,
               (QStringList{QStringLiteral("%1").arg(expected & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper(),
-                           QString(), QString()}));
+                           QString(), QString(),
+                           QStringLiteral("%1").arg(expected & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper()}));
 }
 
 TEST(Dialog, TheSmallWindowsOpenFromTheirButtons)
@@ -246,28 +249,43 @@ TEST(Dialog, TheSmallWindowsOpenFromTheirButtons)
 namespace test {
 namespace {
 
-// The port edit writes ComNo on every change, its first filling included.
-TEST(Dialog, ThePortEditWritesComNoAndTheCommandCaption)
+// The port edit writes ComNo on every change, its first filling included, and
+// takes every keystroke; left by Tab or Enter it shows the port the commands use.
+TEST(Dialog, ThePortEditWritesComNoAndShowsThePortUsedWhenLeft)
 {
+    enum class Leave
+    {
+        Stay,
+        Tab,
+        Enter
+    };
     struct Case
     {
         const char* customize; // Customize.ini before the start
         const char* typed;     // nullptr: nothing typed
-        const char* shown;     // the edit after the start
+        Leave leave;
+        const char* shown; // the edit at the start, then after leaving
         int port;
         const char* comNo; // ComNo in Customize.ini afterwards
     };
     const Case cases[] = {
-        {"", nullptr, "1", 1, "1"},
-        {"[Com]\r\nComNo=0\r\n", nullptr, "0", 256, "0"},
-        {"[Com]\r\nComNo=9\r\n", "255", "9", 255, "255"},
+        {"", nullptr, Leave::Stay, "1", 1, "1"},
+        {"[Com]\r\nComNo=0\r\n", nullptr, Leave::Stay, "0", 256, "0"},
+        {"[Com]\r\nComNo=9\r\n", "255", Leave::Tab, "255", 255, "255"},
         // Each keystroke writes: "2" and "25" are taken, "256" is not.
-        {"[Com]\r\nComNo=9\r\n", "256", "9", 25, "25"},
+        {"[Com]\r\nComNo=9\r\n", "256", Leave::Tab, "25", 25, "25"},
+        {"[Com]\r\nComNo=9\r\n", "256", Leave::Enter, "25", 25, "25"},
         // A fourth digit is typed like any other; 2555 is no port.
-        {"[Com]\r\nComNo=9\r\n", "2555", "9", 255, "255"},
+        {"[Com]\r\nComNo=9\r\n", "2555", Leave::Tab, "255", 255, "255"},
+        // 0 and text that is no number name no port: the port stays.
+        {"[Com]\r\nComNo=9\r\n", "0", Leave::Enter, "9", 9, "9"},
+        {"[Com]\r\nComNo=9\r\n", "-4", Leave::Tab, "9", 9, "9"},
+        {"[Com]\r\nComNo=9\r\n", "-4", Leave::Enter, "9", 9, "9"},
     };
     int n = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.customize << " typed " << (c.typed ? c.typed : "nothing")
+                                        << ", left by " << int(c.leave));
         const QString folder = QDir(TestEnvironment::root()).filePath(QStringLiteral("ports%1").arg(++n));
         writeChipFolder(folder);
         QFile ini(QDir(folder).filePath(QStringLiteral("Customize.ini")));
@@ -282,17 +300,25 @@ TEST(Dialog, ThePortEditWritesComNoAndTheCommandCaption)
         burnlink::CustomizeSettings settings;
         burnlink::RecentSettings recent;
         burnlink::CBurnlinkDlg dlg(engine, chips, settings, recent);
-        EXPECT_EQ(dlg.portEdit->text(), QLatin1String(c.shown)) << c.customize;
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
         if (c.typed != nullptr) {
+            dlg.portEdit->setFocus();
             QTest::keyClick(dlg.portEdit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(dlg.portEdit, QLatin1String(c.typed));
-            EXPECT_EQ(dlg.portEdit->text(), QLatin1String(c.typed)) << "what was typed stays";
+            EXPECT_EQ(dlg.portEdit->text(), QLatin1String(c.typed)) << "a keystroke was refused";
+            QTest::keyClick(dlg.portEdit, c.leave == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+            if (c.leave == Leave::Tab) {
+                EXPECT_FALSE(dlg.portEdit->hasFocus());
+            }
         }
-        EXPECT_EQ(engine.portNumber(), c.port) << c.customize;
+        EXPECT_TRUE(dlg.isVisible()) << "Enter does not close the window";
+        EXPECT_EQ(dlg.portEdit->text(), QLatin1String(c.shown));
+        EXPECT_EQ(engine.portNumber(), c.port);
         EXPECT_EQ(dlg.commandGroup->title(), QStringLiteral("Command  to  COM%1").arg(c.port));
         burnlink::CIniFile after(QDir(folder).filePath(QStringLiteral("Customize.ini")));
-        EXPECT_EQ(after.value(QStringLiteral("Com"), QStringLiteral("ComNo")), QLatin1String(c.comNo))
-            << c.customize;
+        EXPECT_EQ(after.value(QStringLiteral("Com"), QStringLiteral("ComNo")), QLatin1String(c.comNo));
     }
 }
 

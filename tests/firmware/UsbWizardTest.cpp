@@ -19,6 +19,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -422,6 +423,78 @@ TEST_F(UsbWizard, OnRs232WithoutTheDriversPortTheDevicesOwnLineIsOffered)
     EXPECT_FALSE(device->isConnected());
     EXPECT_EQ(wizard.step2()->comNumber()->maximum(), 256);
     EXPECT_EQ(wizard.step2()->comNumber()->minimum(), 1);
+}
+
+// The driver's COM number takes every keystroke and shows the nearest limit
+// when it is left by Tab, Enter or "Weiter"; text that is no number is
+// refused with the usual message and "Weiter" stays on the page.
+TEST_F(UsbWizard, TheComNumberShowsTheNearestLimitAndRefusesTextThatIsNoNumber)
+{
+    enum class Leave
+    {
+        Tab,
+        Enter,
+        Next
+    };
+    struct Case
+    {
+        const char* typed;
+        int shown; // 0: refused
+    };
+    // Below the lowest, one past the highest, one digit more than fits, a
+    // number within the limits, and letters.
+    const Case cases[] = {{"0", 1}, {"257", 256}, {"2560", 256}, {"12", 12}, {"x", 0}};
+    CBurnlinkUpdate wizard;
+    wizard.setDevice(device, nullptr);
+    wizard.show();
+    QApplication::setActiveWindow(&wizard);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    {
+        test::JumpingClock clock;
+        platform::ScopedClock use(clock);
+        click(wizard.button(QWizard::NextButton));
+    }
+    QSpinBox* com = wizard.step2()->comNumber();
+    for (const Case& c : cases) {
+        for (const Leave leave : {Leave::Tab, Leave::Enter, Leave::Next}) {
+            SCOPED_TRACE(testing::Message() << "typed " << c.typed << ", left by " << int(leave));
+            prompt.clear();
+            if (wizard.currentId() == CBurnlinkUpdate::Step3)
+                click(wizard.button(QWizard::BackButton));
+            ASSERT_EQ(wizard.currentId(), CBurnlinkUpdate::Step2);
+            com->setFocus();
+            QTest::keyClick(com, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(com, QLatin1String(c.typed));
+            EXPECT_EQ(com->text(), QLatin1String(c.typed)) << "a keystroke was refused";
+            if (leave == Leave::Tab)
+                QTest::keyClick(com, Qt::Key_Tab);
+            else if (leave == Leave::Enter)
+                QTest::keyClick(com, Qt::Key_Return);
+            else
+                click(wizard.button(QWizard::NextButton));
+            QApplication::processEvents();
+            if (c.shown == 0) {
+                ASSERT_EQ(prompt.messages().size(), 1U);
+                EXPECT_EQ(prompt.messages().back().text,
+                          QStringLiteral("Bitte geben Sie eine ganze Zahl ein."));
+                EXPECT_EQ(com->text(), QLatin1String(c.typed));
+                EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step2) << "an old number was taken";
+                // "Weiter" again, still on the letter: refused again.
+                click(wizard.button(QWizard::NextButton));
+                EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step2) << "an old number was taken";
+                EXPECT_EQ(com->text(), QLatin1String(c.typed));
+                continue;
+            }
+            EXPECT_TRUE(prompt.messages().empty());
+            EXPECT_EQ(com->value(), c.shown);
+            EXPECT_EQ(com->text(), QString::number(c.shown));
+            // Enter is "Weiter" too, as the page's default button.
+            if (leave == Leave::Tab)
+                click(wizard.button(QWizard::NextButton));
+            EXPECT_EQ(wizard.currentId(), CBurnlinkUpdate::Step3);
+            EXPECT_EQ(com->value(), c.shown) << "the number the programmer is started on";
+        }
+    }
 }
 
 // The reason shown after a failed run is the run's own, never an earlier run's.

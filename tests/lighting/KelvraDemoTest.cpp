@@ -142,6 +142,42 @@ TEST(KelvraDemo, ClampsAndCommandsCarryTheirBytes)
     EXPECT_EQ(payload(address), hex("02 02 03 00 07"));
 }
 
+// A button whose numbers show text that is no number refuses it with the
+// usual message and sends nothing: no earlier number goes to the lights.
+TEST(KelvraDemo, AButtonRefusesTextThatIsNoNumberAndSendsNothing)
+{
+    struct Case
+    {
+        const char* field;
+        const char* button;
+    };
+    const Case cases[] = {{"cloudDarkening", "cloudStart"}, {"flashCount", "flashStart"},
+                          {"stormDuration", "stormStart"},  {"newAddress", "addressSave"},
+                          {"radioChannel", "radioSave"},    {"colourDuration", "colourChange"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Demo d;
+        ASSERT_NE(d.dialog, nullptr);
+        d.dialog->show();
+        auto* box = d.dialog->findChild<QSpinBox*>(QLatin1String(c.field));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("x"));
+        d.prompt.answer(platform::Answer::Yes);
+        if (auto* check = d.dialog->findChild<QCheckBox*>(QLatin1String(c.button))) {
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+            EXPECT_FALSE(check->isChecked()) << "the change is not taken";
+        } else {
+            d.press(c.button);
+        }
+        EXPECT_TRUE(d.step().isEmpty()) << "an earlier number was sent";
+        ASSERT_EQ(d.prompt.messages().size(), 1U);
+        EXPECT_EQ(d.prompt.messages().front().text, QStringLiteral("Bitte geben Sie eine ganze Zahl ein."));
+        EXPECT_EQ(box->text(), QStringLiteral("x"));
+    }
+}
+
 TEST(KelvraDemo, AStormRisesHoldsAndFalls)
 {
     Demo d;

@@ -262,6 +262,34 @@ TEST(FormBinding, AChangeTakenBackIsNoChange)
     EXPECT_TRUE(page.form.isModified());
 }
 
+// A value the page puts in itself (a default, a value that follows another
+// field) is a change while it differs from what was read, and no longer one
+// when it is taken back.
+TEST(FormBinding, AValueThePageFillsInIsAChangeOnlyWhileItDiffers)
+{
+    Page page;
+    ASSERT_EQ(page.form.readAll(), BusCode::Ok);
+    const auto fill = [&](QLineEdit* edit, const char* text) {
+        CFormBinding::Updating quiet(page.form);
+        edit->setText(QString::fromLatin1(text));
+    };
+    fill(page.days, "9");
+    page.form.recheck(*page.daysField);
+    EXPECT_TRUE(page.form.isModified());
+    fill(page.days, "7");
+    page.form.recheck(*page.daysField);
+    EXPECT_FALSE(page.form.isModified());
+    page.port.traffic.clear();
+    ASSERT_EQ(page.form.writeChanged(), BusCode::Ok);
+    EXPECT_TRUE(page.port.traffic.empty());
+
+    fill(page.days, "9");
+    page.form.recheck(*page.daysField);
+    ASSERT_EQ(page.form.writeChanged(), BusCode::Ok);
+    EXPECT_EQ(page.port.traffic, std::vector<QString>{QStringLiteral("W 910 9")});
+    EXPECT_FALSE(page.form.isModified());
+}
+
 // A live value that was not read yet is not drawn: whatever the control holds
 // looks the same until the device has said it.
 TEST(FormBinding, ALiveValueShowsNothingUntilItIsRead)

@@ -116,6 +116,15 @@ TEST_F(GridTest, NumberEditorClampsAndRefusesTextThatIsNoNumber)
         EXPECT_EQ(edited.count(), c.signals) << c.typed;
     }
     EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("8 min"));
+
+    // A value left as it was keeps the text its page gave it.
+    grid.setCell(2, 1, QStringLiteral("15min"), 15);
+    edited.clear();
+    auto* edit = qobject_cast<QLineEdit*>(openEditor(2, 1));
+    ASSERT_NE(edit, nullptr);
+    pressEnter(edit);
+    EXPECT_EQ(grid.cellText(2, 1), QStringLiteral("15min"));
+    EXPECT_EQ(edited.count(), 0);
 }
 
 // A drop-down cell, worked with the keyboard as a user does.

@@ -271,6 +271,10 @@ Be sure to check and correct the dosing settings afterwards!</translation>
 <context>
     <name>CQorDevice</name>
     <message>
+        <source>Bitte geben Sie eine ganze Zahl ein.</source>
+        <translation>Please enter a whole number.</translation>
+    </message>
+    <message>
         <source>Nerevo ist nur für Vantorix II und Vantorix Plus II und Vantorix 3 geeignet.
 Für Vantorix und Vantorix Plus ist Nerevo I zu verwenden!</source>
         <translation>Nerevo is only suitable for Vantorix II, Vantorix Plus II and Vantorix 3.

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 
 using namespace std::chrono_literals;
 
@@ -70,6 +71,13 @@ QPushButton* button(const QString& text, const char* name)
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     return b;
+}
+
+// True when one of the boxes shows text that is no number: the user is told
+// with the usual message, and the button sends nothing rather than an earlier number.
+bool refusesText(std::initializer_list<QSpinBox*> boxes)
+{
+    return std::any_of(boxes.begin(), boxes.end(), [](QSpinBox* box) { return refuseSpinBoxText(*box); });
 }
 
 } // namespace
@@ -211,6 +219,8 @@ CKelvraDemo* CKelvraDemo::OnKelvraDemo(QWidget* owner)
 
 void CKelvraDemo::startCloud()
 {
+    if (refusesText({m_cloudDuration, m_cloudDarkening}))
+        return;
     m_cloudDuration->setValue(std::clamp(m_cloudDuration->value(), 1, 100));
     m_cloudDarkening->setValue(std::clamp(m_cloudDarkening->value(), 1, 100));
     devlink::SendDemoTime(m_cloudDuration->value(), m_cloudDarkening->value());
@@ -218,6 +228,8 @@ void CKelvraDemo::startCloud()
 
 void CKelvraDemo::startFlash()
 {
+    if (refusesText({m_flashBrightness, m_flashCount}))
+        return;
     m_flashBrightness->setValue(std::clamp(m_flashBrightness->value(), 1, 100));
     m_flashCount->setValue(std::clamp(m_flashCount->value(), 1, 10));
     devlink::SendDemoCommand(devlink::kAllLights, m_flashBrightness->value(), m_flashCount->value());
@@ -225,6 +237,8 @@ void CKelvraDemo::startFlash()
 
 void CKelvraDemo::startStorm()
 {
+    if (refusesText({m_stormDarkening, m_stormDuration, m_stormFlashBrightness, m_lights, m_firstAddress}))
+        return;
     m_stormDarkening->setValue(std::clamp(m_stormDarkening->value(), 1, 100));
     m_stormDuration->setValue(std::clamp(m_stormDuration->value(), 1, 300));
     m_stormFlashBrightness->setValue(std::clamp(m_stormFlashBrightness->value(), 1, 100));
@@ -241,6 +255,10 @@ void CKelvraDemo::startStorm()
 
 void CKelvraDemo::toggleAutoClouds()
 {
+    if (refusesText({m_lights, m_firstAddress, m_cloudDuration, m_cloudDarkening})) {
+        m_autoClouds->setChecked(!m_autoClouds->isChecked());
+        return;
+    }
     // Held as "Start" holds them: a count of no lights would space the clouds by nothing.
     m_lights->setValue(std::clamp(m_lights->value(), 1, 10));
     m_cloudDuration->setValue(std::clamp(m_cloudDuration->value(), 1, 100));
@@ -255,6 +273,10 @@ void CKelvraDemo::toggleAutoClouds()
 
 void CKelvraDemo::toggleColourChange()
 {
+    if (refusesText({m_colourDuration, m_firstAddress})) {
+        m_colourChange->setChecked(!m_colourChange->isChecked());
+        return;
+    }
     // A fade over no time would divide by it.
     m_colourDuration->setValue(std::max(m_colourDuration->value(), 1));
     devlink::DemoSettings& s = devlink::Demo();
@@ -270,6 +292,8 @@ void CKelvraDemo::askTemperature()
 
 void CKelvraDemo::saveAddress()
 {
+    if (refusesText({m_firstAddress, m_newAddress}))
+        return;
     if (platform::ask(0, tr("Jetzt Adresse ändern?"), platform::Buttons::YesNoCancel,
                       platform::Icon::Question, platform::Answer::No) != platform::Answer::Yes)
         return;
@@ -288,6 +312,8 @@ void CKelvraDemo::setClock()
 
 void CKelvraDemo::saveRadioChannel()
 {
+    if (refusesText({m_radioChannel}))
+        return;
     if (platform::ask(0, tr("Jetzt Funkkanal ändern?"), platform::Buttons::YesNoCancel,
                       platform::Icon::Question, platform::Answer::No) != platform::Answer::Yes)
         return;

@@ -87,12 +87,6 @@ void CKelvraKV6EnergyOptions::bindControls()
         &f.bind(m_maxTemperature, form::device(n::kMaxTemperature), codec::Number(), 0).within(55, 65);
     m_fanField =
         &f.bind(m_maxFan, form::device(n::kMaxFan), codec::Number(), 0).within(m_variant.fanLow, 100);
-    // Own flags, so that a plan can set each one as its field differs.
-    const std::array<form::Field*, 4> planned = {m_modeField, m_outputField, m_temperatureField, m_fanField};
-    for (std::size_t i = 0; i < planned.size(); ++i) {
-        m_planFlags[i] = f.newFlag();
-        planned[i]->flaggedBy(m_planFlags[i]);
-    }
 }
 
 int CKelvraKV6EnergyOptions::firmware() const
@@ -144,9 +138,8 @@ void CKelvraKV6EnergyOptions::applyPlan(int mode, int output, int temperature, i
         m_maxFan->setText(QString::number(fan));
     }
     // A plan that gives a field what was read is no change of it.
-    const std::array<form::Field*, 4> planned = {m_modeField, m_outputField, m_temperatureField, m_fanField};
-    for (std::size_t i = 0; i < planned.size(); ++i)
-        form().setFlag(m_planFlags[i], form().differs(*planned[i]));
+    for (form::Field* planned : {m_modeField, m_outputField, m_temperatureField, m_fanField})
+        form().recheck(*planned);
     ownControlChanged();
 }
 

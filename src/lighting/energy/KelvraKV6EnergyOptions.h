@@ -8,8 +8,6 @@
 
 #include "shell/QorDeviceFormView.h"
 
-#include <array>
-
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -69,7 +67,6 @@ private:
     QLineEdit* m_fan = nullptr;
     QLineEdit* m_maxFan = nullptr;
     form::Field* m_modeField = nullptr;
-    std::array<form::FlagId, 4> m_planFlags{}; // of the mode, output, temperature and fan fields
     form::Field* m_outputField = nullptr;
     form::Field* m_temperatureField = nullptr;
     form::Field* m_fanField = nullptr;

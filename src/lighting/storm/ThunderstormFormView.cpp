@@ -210,7 +210,7 @@ void CThunderstormFormView::holdWaits()
             m_maximumWait->setValue(std::min(m_minimumWait->value(), m_maximumWait->maximum()));
         }
         if (m_maximumField != nullptr)
-            form().touch(*m_maximumField);
+            form().recheck(*m_maximumField);
     }
 }
 

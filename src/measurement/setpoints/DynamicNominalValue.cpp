@@ -248,9 +248,6 @@ void CDynamicNominalValue::bindControls(std::uint16_t shift)
                 return std::nullopt;
             return scaled;
         });
-    // Its own flag: a new kind clears the offset, a change only while it differs.
-    m_offsetChanged = form().newFlag();
-    m_offsetField->flaggedBy(m_offsetChanged);
     form().bind(m_group, item(kGroup));
     // The device counts the sensors of a group from 0, the page from 1.
     form().bind(
@@ -335,7 +332,7 @@ void CDynamicNominalValue::onKindChosen()
         m_offset->setText(QLocale().toString(0.0, 'f', decimals()));
     }
     if (m_offsetField != nullptr)
-        form().setFlag(m_offsetChanged, form().differs(*m_offsetField));
+        form().recheck(*m_offsetField);
     ownControlChanged();
     ShowValues();
 }

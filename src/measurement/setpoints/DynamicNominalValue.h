@@ -74,7 +74,6 @@ private:
     QPushButton* m_editFile = nullptr;
     QLabel* m_unavailable = nullptr;
     form::Field* m_offsetField = nullptr;
-    form::FlagId m_offsetChanged;
     int m_shownKind = 0; // the kind the offset belongs to
     form::FlagId m_fileNameChanged;
     QString m_fileNameRead; // as the device holds it, without its extension

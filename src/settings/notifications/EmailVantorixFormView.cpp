@@ -222,8 +222,7 @@ void CEmailVantorixFormView::bindControls()
                 return std::nullopt;
             return static_cast<double>(*a);
         });
-    m_portChanged = f.newFlag();
-    form::Field& port = f.bind(m_port, P(l.port)).flaggedBy(m_portChanged);
+    form::Field& port = f.bind(m_port, P(l.port));
     m_accountFields = {&name, &address, &port};
     form::Field* login = nullptr;
     if (l.login) {
@@ -272,8 +271,7 @@ void CEmailVantorixFormView::bindControls()
             return;
         m_address->setAddress(0);
         // The address is cleared: a change only when the device had one.
-        if (form().differs(address))
-            form().touch(address);
+        form().recheck(address);
         ownControlChanged();
         ShowValues();
     });
@@ -287,7 +285,7 @@ void CEmailVantorixFormView::bindControls()
     connect(m_standard, &QPushButton::clicked, this, [this, &port] {
         m_port->setText(QString::number(kDefaultPort));
         // The standard port where the device has it already is no change.
-        form().setFlag(m_portChanged, form().differs(port));
+        form().recheck(port);
         ownControlChanged();
     });
     connect(m_login, &QCheckBox::clicked, this, [this] {

@@ -87,7 +87,6 @@ private:
     CEmailVantorixArray m_entries;
     CEmailVantorixArray m_entriesRead; // what the device holds
     form::FlagId m_entriesChanged;
-    form::FlagId m_portChanged;
     form::Field* m_entriesStep = nullptr;
     std::vector<form::Field*> m_accountFields;
 

@@ -410,7 +410,7 @@ void CSMSModuleFormView::bindControls()
         // The controller's time is offered only over the accessory bus.
         if (m_controllerTime->isChecked()) {
             m_controllerTime->setChecked(false);
-            form().touch(*m_controllerTimeField);
+            form().recheck(*m_controllerTimeField);
         }
         ShowValues();
     });

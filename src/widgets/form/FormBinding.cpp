@@ -344,6 +344,15 @@ void CFormBinding::touch(Field& field)
     Q_EMIT changed();
 }
 
+void CFormBinding::recheck(Field& field)
+{
+    if (differs(field))
+        setFlag(FlagId{field.m_flag});
+    else
+        settle(field.m_flag);
+    Q_EMIT changed();
+}
+
 void CFormBinding::readOrder(std::initializer_list<Field*> order)
 {
     m_readOrder.assign(order.begin(), order.end());

@@ -161,6 +161,10 @@ public:
     [[nodiscard]] bool isFlagged(FlagId flag) const;
     // Marks a field changed, as a user's edit would.
     void touch(Field& field);
+    // After the page put a value into a field's controls itself: the field is
+    // flagged while its controls differ from what was read, and no longer
+    // flagged once it and the fields that share its flag show that again.
+    void recheck(Field& field);
 
     // Reads in another order than the declaration (the fields not named follow).
     void readOrder(std::initializer_list<Field*> order);
