@@ -202,7 +202,7 @@ QList<SingleSpec> generalSettings(const QList<int>& n)
             setting(n[8], 2, 0, 2),
             setting(n[9], 8 * 60, 0, 1439),
             setting(n[10], 20 * 60, 0, 1439),
-            setting(n[11], 1, -12, 14),
+            setting(n[11], 1, -13, 14), // time zone: the start page's -12 to +14, the network's -13 to +13
             live(10090, 0, 0, 1)};
 }
 

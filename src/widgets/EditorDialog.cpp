@@ -69,12 +69,23 @@ namespace {
 // no number falls back to.
 const char* const kHeldValue = "heldValue";
 
-std::optional<double> numberIn(const QLineEdit* edit)
+// The number an edit holds; for a field of whole numbers (`whole`) only a
+// whole number, as a spin box takes it: "80.5" or "1.000" is no whole number,
+// and is refused rather than rounded.
+std::optional<double> numberIn(const QLineEdit* edit, bool whole = false)
 {
+    const QString text = edit->text().trimmed();
+    if (whole) {
+        const QStringView digits =
+            text.startsWith(u'-') || text.startsWith(u'+') ? QStringView(text).mid(1) : QStringView(text);
+        if (digits.isEmpty() ||
+            !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return std::nullopt;
+    }
     bool ok = false;
-    double v = QLocale().toDouble(edit->text().trimmed(), &ok);
+    double v = QLocale().toDouble(text, &ok);
     if (!ok)
-        v = QLocale::c().toDouble(edit->text().trimmed(), &ok);
+        v = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
@@ -109,10 +120,11 @@ void CEditorDialog::hold(const Hold& h)
     if (auto* edit = qobject_cast<QLineEdit*>(h.control)) {
         // Text that is no number stays for the user to mend: OK refuses it.
         // Where the user cannot see it, it keeps the value the edit had.
-        if (!numberIn(edit) && edit->isVisible() && edit->isEnabled())
+        const std::optional<double> typed = numberIn(edit, h.decimals == 0);
+        if (!typed && edit->isVisible() && edit->isEnabled())
             return;
         const QVariant held = edit->property(kHeldValue);
-        const double v = numberIn(edit).value_or(held.isValid() ? held.toDouble() : h.low);
+        const double v = typed.value_or(held.isValid() ? held.toDouble() : h.low);
         // No group separator: the text is read back as a number.
         QLocale locale;
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -139,7 +151,7 @@ void CEditorDialog::accept()
     // Text that is no number is refused, and the dialog stays open on it.
     for (const Hold& h : m_holds) {
         auto* edit = qobject_cast<QLineEdit*>(h.control);
-        if (edit != nullptr && edit->isVisible() && edit->isEnabled() && !numberIn(edit)) {
+        if (edit != nullptr && edit->isVisible() && edit->isEnabled() && !numberIn(edit, h.decimals == 0)) {
             widgets::tellNoNumber(h.decimals == 0);
             edit->setFocus();
             edit->selectAll();

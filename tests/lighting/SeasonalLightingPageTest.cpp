@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCommandLinkButton>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -395,6 +396,43 @@ TEST(SeasonalLightingPage, InputIsHeldWithinItsLimits)
     SeasonalPage::type(s.control<QSpinBox>("longestDay"), "0");
     EXPECT_EQ(s.control<QSpinBox>("longestDay")->value(), 1);
     EXPECT_FALSE(s.page->isModified()) << "the fill and preview settings are not the device's";
+}
+
+// Letters typed into a number of the fill or of the preview, then its button
+// clicked: the letters are refused with the usual message, once, and neither
+// the table nor the preview is made from the number they replaced.
+TEST(SeasonalLightingPage, LettersAreRefusedBeforeAFillOrAPreview)
+{
+    const struct
+    {
+        const char* field;
+        const char* button;
+    } cases[] = {{"longestDay", "fill"},
+                 {"shortestBrightness", "fill"},
+                 {"shortestDuration", "fill"},
+                 {"simulationDay", "simulate"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        SeasonalPage s;
+        ASSERT_TRUE(s.open("kv7", model::Family::KelvraKV7, 19));
+        const std::vector<SeasonalPoint> read = s.page->points();
+        auto* box = s.control<QSpinBox>(c.field);
+        const int before = box->value();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        s.click(c.button);
+        QApplication::processEvents();
+        const std::vector<platform::Message> told = s.harness.prompt().messages();
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_EQ(told.front().text, QStringLiteral("Bitte geben Sie eine ganze Zahl ein."));
+        EXPECT_TRUE(box->findChild<QLineEdit*>()->text().contains(QStringLiteral("ab")))
+            << "the letters stay for the user to mend";
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->value(), before);
+        EXPECT_EQ(s.page->points(), read);
+        EXPECT_FALSE(s.page->isModified());
+    }
 }
 
 // A day preview on the open light program page of the first channel, dotted,

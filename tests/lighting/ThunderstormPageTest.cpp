@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -221,6 +222,45 @@ TEST(ThunderstormPage, CommandsActAtOnceAndMarkNothing)
     StormPage::press(s.control<QPushButton>("flash3"));
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 10406 2563", "W 10400 3"}));
     EXPECT_FALSE(s.page->isModified());
+}
+
+// The manual storm's duration as typed, and "Start" clicked or pressed by its
+// shortcut while the duration still has the focus: the storm runs for the
+// nearest duration it holds; text that is no number is refused and starts none.
+TEST(ThunderstormPage, TheManualStartTakesTheDurationAsTyped)
+{
+    const struct
+    {
+        const char* typed;
+        bool click;
+        QStringList writes;
+    } cases[] = {{"90", false, {"W 10406 15363"}},
+                 {"90", true, {"W 10406 15363"}},
+                 {"0", false, {"W 10406 259"}},
+                 {"ab", false, {}},
+                 {"ab", true, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << (c.click ? " clicked" : " by its shortcut"));
+        StormPage s;
+        ASSERT_TRUE(s.open("kv6", model::Family::KelvraKV6, 1));
+        QApplication::setActiveWindow(s.page->window());
+        auto* duration = s.control<QSpinBox>("manualDuration");
+        StormPage::type(duration, QString::fromLatin1(c.typed), false);
+        s.harness.simulator().mark();
+        auto* start = s.control<QPushButton>("startManual");
+        if (c.click)
+            QTest::mouseClick(start, Qt::LeftButton);
+        else
+            start->click(); // as its shortcut does: the focus stays
+        EXPECT_EQ(s.harness.simulator().writesSinceMark(), c.writes);
+        const std::vector<platform::Message> told = s.harness.prompt().messages();
+        if (c.writes.isEmpty()) {
+            ASSERT_EQ(told.size(), 1U);
+            EXPECT_EQ(told.front().text, QStringLiteral("Bitte geben Sie eine ganze Zahl ein."));
+        } else {
+            EXPECT_TRUE(told.empty());
+        }
+    }
 }
 
 TEST(ThunderstormPage, ThunderIsAProgramSettingAndNeedsTheStatusOfNewerFirmware)

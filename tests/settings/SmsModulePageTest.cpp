@@ -240,6 +240,28 @@ TEST(SmsEditor, OkHoldsTheAddressAndNormalisesWhatWasTyped)
     EXPECT_EQ(entry.address, 1);
 }
 
+// A stored address outside the limits, retyped and taken by OK's shortcut
+// while the field still has the focus: what was typed counts, held.
+TEST(SmsEditor, AnAddressTypedRightBeforeOkCounts)
+{
+    for (const auto& [typed, kept] : {std::pair{"400", 30}, std::pair{"40", 40}}) {
+        SCOPED_TRACE(typed);
+        CSMS entry;
+        entry.address = 40;
+        CEditSMS editor(nullptr, 3.01, &entry, 0);
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        editor.addressSpin()->setFocus();
+        QTest::keyClick(editor.addressSpin(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor.addressSpin(), QString::fromLatin1(typed));
+        // OK by its shortcut: the focus stays in the field.
+        editor.accept();
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(entry.address, kept) << "an address left as it was stays";
+    }
+}
+
 // ---- the page -------------------------------------------------------------------
 
 TEST(SmsModulePage, OnTheAccessoryBusItSelectsTheModuleAndReadsThroughTheController)

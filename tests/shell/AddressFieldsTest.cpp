@@ -1,7 +1,7 @@
 // The bus address fields of the connection editors and of the device address
-// dialog, typed into with real keys: every keystroke is taken, the nearest
-// limit is shown on leaving the field (Tab, Enter or OK) and handed back by
-// OK, and text that is no number is refused with the usual message.
+// dialog, and the editors' port and time-out, typed into with real keys: every keystroke is taken, the
+// nearest limit is shown on leaving the field (Tab, Enter or OK) and handed back by OK, and text that is no
+// number is refused with the usual message.
 
 #include "link/Connection.h"
 #include "platform/Prompt.h"
@@ -38,15 +38,24 @@ struct Dialog
     std::function<Opened()> open;
 };
 
-Opened connectionEditor(int family)
+// A connection editor over TCP/IP, handing back the field `kept` of the record.
+template <class Value>
+Opened connectionEditor(int family, Value CConnection::*kept)
 {
     auto record = std::make_shared<CConnection>();
     record->name = QStringLiteral("Tank");
     record->comPort = 3;
     record->busAddress = 5;
+    record->interfaceKind = static_cast<int>(devlink::Interface::Tcp);
+    record->ipAddress = QStringLiteral("192.168.1.5");
     record->deviceFamily = static_cast<std::uint8_t>(family);
     auto editor = MakeConnectionEditor(EditorForFamily(family), nullptr, *record, {});
-    return {std::move(editor), [record] { return int(record->busAddress); }};
+    return {std::move(editor), [record, kept] { return int((*record).*kept); }};
+}
+
+Opened connectionEditor(int family)
+{
+    return connectionEditor(family, &CConnection::busAddress);
 }
 
 Opened deviceAddress()
@@ -56,10 +65,16 @@ Opened deviceAddress()
     return {std::move(dialog), [target] { return int(*target); }};
 }
 
+// The editors' TCP port and answer time-out in milliseconds are held within
+// limits of their own: a port of 1 to 65535, at most 999999 ms.
 const Dialog kDialogs[] = {
     {"device address", 30, deviceAddress},
     {"serial connection", 30, [] { return connectionEditor(1); }},
     {"full connection", 31, [] { return connectionEditor(2); }},
+    {"full connection's port", 65535, [] { return connectionEditor(2, &CConnection::tcpPort); }},
+    {"full connection's time-out", 999999, [] { return connectionEditor(2, &CConnection::timeoutMs); }},
+    {"network connection's port", 65535, [] { return connectionEditor(4, &CConnection::tcpPort); }},
+    {"network connection's time-out", 999999, [] { return connectionEditor(4, &CConnection::timeoutMs); }},
 };
 
 enum class Leave

@@ -499,6 +499,12 @@ void CSeasonalLightingFormView::OnFillTable()
 {
     if (!m_loaded || numbers() == nullptr)
         return;
+    // The click takes what is typed, as leaving the field would: text that is
+    // no number is refused, and nothing is filled from the number it replaced.
+    for (CClampingSpinBox* box : {m_longestDay, m_shortestBrightness, m_shortestDuration}) {
+        if (box->refuseNoNumber(true))
+            return;
+    }
     for (CClampingSpinBox* box : {m_longestDay, m_shortestBrightness, m_shortestDuration})
         box->interpretText();
     const int longest = model::DayOfYear(m_longestDay->value(), m_longestMonth->currentIndex() + 1);
@@ -511,6 +517,8 @@ void CSeasonalLightingFormView::OnFillTable()
 
 void CSeasonalLightingFormView::OnSimulate()
 {
+    if (m_simulationDay->refuseNoNumber(true))
+        return;
     m_simulationDay->interpretText();
     const int day = model::DayOfYear(m_simulationDay->value(), m_simulationMonth->currentIndex() + 1);
     const lighting::SeasonalFactors factors = lighting::SeasonalFactorsFor(m_points, day);

@@ -264,6 +264,12 @@ void CThunderstormFormView::startManual()
     CQorDevice* d = device();
     if (d == nullptr || !m_numbers)
         return;
+    // "Start" by its shortcut leaves the focus in the duration: what is typed
+    // there counts, held within its limits, and text that is no number is
+    // refused instead of starting a storm of the duration it replaced.
+    if (m_manualDuration->refuseNoNumber(true))
+        return;
+    m_manualDuration->interpretText();
     const int minutes = std::clamp(m_manualDuration->value(), 1, 60);
     TellRefused(
         d->write(form::device(thunderstorm::kManualCommand), minutes * 256 + thunderstorm::kManualCode));

@@ -96,10 +96,10 @@ CLANProperties::CLANProperties(QWidget* parent, CQorDevice& device)
     n->addWidget(m_ntpAddress, 0, 1);
     n->addWidget(byName, 1, 0);
     n->addWidget(m_ntpName, 1, 1, 1, 2);
-    m_timeZone = new CClampingSpinBox(ntp);
-    m_timeZone->setRange(-99, 99); // held within -13 to 13 below
-    m_interval = new CClampingSpinBox(ntp);
-    m_interval->setRange(0, 99999); // held within 0 to 30000 below
+    // Both take what is typed and show the nearest limit when they are left;
+    // the arrows stay within the limits too.
+    m_timeZone = new CClampingSpinBox(-13, 13, ntp);
+    m_interval = new CClampingSpinBox(0, 30000, ntp);
     m_currentNtp = new CIpAddressEdit(ntp);
     m_currentNtp->setEnabled(false);
     m_lastUpdate = new QLineEdit(ntp);

@@ -195,8 +195,11 @@ void CEditSMS::UpdateModeControls()
 
 void CEditSMS::accept()
 {
-    // A stored address outside the limits stays as it is unless the user changed it.
-    m_addressEdited = m_address->value() != m_shownAddress;
+    // A stored address outside the limits stays as it is unless the user changed
+    // it. OK by its shortcut leaves the focus in the field: what it shows counts,
+    // not yet its value (typed text that is no number is refused below).
+    const auto typed = static_cast<CClampingSpinBox*>(m_address)->typedNumber();
+    m_addressEdited = !typed || *typed != m_shownAddress;
     CEditorDialog::accept();
 }
 
