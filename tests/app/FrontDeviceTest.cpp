@@ -386,6 +386,34 @@ TEST(FrontDevice, AfterADialogTheKeysGoToThePageInFrontAgain)
         t.p.runUntil([&] { return t.tabs() == QStringList{QStringLiteral("Riff - Allgemein")}; }, 20));
 }
 
+// Two dialogs one after the other, as the tip of the day and the about box at
+// start: the second opens while no window of the program is active, and the
+// keys go back to the window both were opened over.
+TEST(FrontDevice, AfterTwoDialogsInARowTheKeysGoToThePageInFrontAgain)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    auto* page = qobject_cast<CVantorix4StartFormView*>(t.v4->views().first());
+    ASSERT_NE(page, nullptr);
+    t.p.idle(2);
+    QTest::mouseClick(page->latitudeEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+
+    const test::EveryModal<QMessageBox> user([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    CDialogPrompt real(t.p.frame.get());
+    {
+        const platform::ScopedPrompt scope(real);
+        platform::tell(0, QStringLiteral("Erster Hinweis"), platform::Icon::Information);
+        platform::tell(0, QStringLiteral("Zweiter Hinweis"), platform::Icon::Information);
+    }
+    ASSERT_EQ(user.count(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), t.p.frame.get());
+    EXPECT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Becken - Allgemein"));
+}
+
 // The user chooses the navigation page of a device that is not connected
 // while another device's page is in front: that page is covered, no command
 // acts on its device, and "Verbinden" connects the device the bar names.
