@@ -42,6 +42,11 @@ bool FocusAfterDialogs::eventFilter(QObject* watched, QEvent* event)
         // The dialog becomes active only after it is shown: the active window
         // is still the one it was opened from.
         QWidget* opener = QApplication::activeWindow();
+        // A dialog that opens while no window of the program is active (one
+        // that follows another at once, as at start) goes back to the window
+        // it was opened over.
+        if (opener == nullptr && dialog->parentWidget() != nullptr)
+            opener = dialog->parentWidget()->window();
         m_openers[dialog] = opener != dialog ? opener : nullptr;
         return false;
     }

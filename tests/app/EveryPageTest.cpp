@@ -278,6 +278,8 @@ TEST_P(UserPlace, SaveAndRefreshLeaveTheUserOnTheirPageAndField)
     const QList<QTreeWidgetItem*> items = test::pageItems(*tree);
     CQorDeviceDoc* doc = harness.document();
     const auto settled = [doc] { return test::pagesSettled(*doc); };
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
     for (int i = shard.shard; i < items.size(); i += shard.of) {
         QTreeWidgetItem* item = items[i];
         SCOPED_TRACE(item->text(0).toStdString());
@@ -319,6 +321,21 @@ TEST_P(UserPlace, SaveAndRefreshLeaveTheUserOnTheirPageAndField)
         stays("asking every page to read");
         ASSERT_TRUE(harness.runUntil(settled));
         stays("reading every page");
+
+        // The same while another window is active (a progress window, a
+        // dialog that has just closed): no focus change tells the pages of
+        // the walk, and the window's focus decides the page in front once it
+        // is active again.
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        doc->OnSettingsSaveChanges();
+        ASSERT_TRUE(harness.runUntil(settled));
+        CQorDeviceFormView::RequestEveryPage(*doc, CQorDeviceFormView::Request::FullRefresh);
+        ASSERT_TRUE(harness.runUntil(settled));
+        harness.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
+        stays("saving and reading every page while another window was active");
     }
 }
 

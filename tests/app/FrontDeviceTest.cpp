@@ -277,6 +277,45 @@ TEST(FrontDevice, SavingLeavesTheTreeAsTheUserFoldedIt)
     EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);
 }
 
+// Saving while another window is active (a progress window, a dialog that
+// has just closed, another program): the window's focus is where the user
+// left it, not the application's, which is elsewhere. Each page's focus walk
+// leaves no page in front of theirs once the window is active again.
+TEST(FrontDevice, SavingWhileAnotherWindowIsActiveLeavesTheUserOnTheirPageWhenTheWindowIsBack)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTreeItem(QStringLiteral("Riff"), QStringLiteral("Anzeige"));
+    t.clickTreeItem(QStringLiteral("Riff"), QStringLiteral("Fernsteuerung"));
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    editLatitude(t.v3, QLocale().toString(34.9));
+    t.p.idle(2);
+    ASSERT_TRUE(t.p.frame->action(Command::SaveChanges)->isEnabled());
+    auto* page = qobject_cast<CVantorix4StartFormView*>(t.v3->views().first());
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(page->latitudeEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    t.riff.mark();
+    t.clickRibbon(Command::SaveChanges);
+    EXPECT_TRUE(t.p.runUntil([&] { return !t.riff.writesSinceMark().isEmpty(); }, 40));
+    t.p.idle(5);
+    EXPECT_FALSE(t.v3->IsModified());
+
+    // The window becomes active again: the keys go to the field the user was in.
+    t.p.frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.p.frame.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Riff - Allgemein"));
+    EXPECT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+    EXPECT_EQ(t.selectedItem(), QStringLiteral("Allgemein"));
+}
+
 TEST(FrontDevice, ClosingAPageBringsItsNeighbourTabToTheFront)
 {
     TwoDevices t;
@@ -396,6 +435,34 @@ TEST(FrontDevice, AfterTheCommunicationMonitorTheKeysGoToThePageInFrontAgain)
     EXPECT_EQ(QApplication::focusWidget(), page->latitudeEdit());
     QTest::keyClick(p.frame->windowHandle(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(p.runUntil([&] { return p.frame->pageArea()->subWindowList().isEmpty(); }, 20));
+}
+
+// Two dialogs one after the other, as the tip of the day and the about box at
+// start: the second opens while no window of the program is active, and the
+// keys go back to the window both were opened over.
+TEST(FrontDevice, AfterTwoDialogsInARowTheKeysGoToThePageInFrontAgain)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    auto* page = qobject_cast<CVantorix4StartFormView*>(t.v4->views().first());
+    ASSERT_NE(page, nullptr);
+    t.p.idle(2);
+    QTest::mouseClick(page->latitudeEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+
+    const test::EveryModal<QMessageBox> user([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    CDialogPrompt real(t.p.frame.get());
+    {
+        const platform::ScopedPrompt scope(real);
+        platform::tell(0, QStringLiteral("Erster Hinweis"), platform::Icon::Information);
+        platform::tell(0, QStringLiteral("Zweiter Hinweis"), platform::Icon::Information);
+    }
+    ASSERT_EQ(user.count(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), t.p.frame.get());
+    EXPECT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Becken - Allgemein"));
 }
 
 // The user chooses the navigation page of a device that is not connected
