@@ -465,6 +465,39 @@ TEST(FrontDevice, AfterTwoDialogsInARowTheKeysGoToThePageInFrontAgain)
     EXPECT_EQ(t.frontTitle(), QStringLiteral("Becken - Allgemein"));
 }
 
+// A progress window that had the keys closes, and a message opens over it as
+// it goes (as a restore ends): the keys go back to the page all the same.
+TEST(FrontDevice, AfterAProgressWindowAndItsLastMessageTheKeysGoToThePageInFront)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    auto* page = qobject_cast<CVantorix4StartFormView*>(t.v4->views().first());
+    ASSERT_NE(page, nullptr);
+    t.p.idle(2);
+    QTest::mouseClick(page->latitudeEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+
+    QDialog progress(t.p.frame.get());
+    progress.show();
+    progress.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&progress));
+    const test::EveryModal<QMessageBox> user([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    CDialogPrompt real(&progress);
+    {
+        const platform::ScopedPrompt scope(real);
+        progress.hide();
+        // Without a window manager no window has the keys once it has gone.
+        QApplication::setActiveWindow(nullptr);
+        platform::tell(0, QStringLiteral("Datenübertragung erfolgreich abgeschlossen!"),
+                       platform::Icon::Information);
+    }
+    ASSERT_EQ(user.count(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), t.p.frame.get());
+    EXPECT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+}
+
 // The user chooses the navigation page of a device that is not connected
 // while another device's page is in front: that page is covered, no command
 // acts on its device, and "Verbinden" connects the device the bar names.
