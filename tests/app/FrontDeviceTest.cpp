@@ -354,6 +354,23 @@ TEST(FrontDevice, ClosingAPageBringsItsNeighbourTabToTheFront)
     EXPECT_TRUE(t.prompt.asked().empty());
 }
 
+// A start page brought to the front again hands the focus to its serial
+// number, away from the clock; a field the user clicked before that keeps it.
+TEST(FrontDevice, AFieldClickedAsTheStartPageComesBackKeepsTheFocus)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    t.p.idle(2);
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    auto* page = qobject_cast<CVantorix4StartFormView*>(t.v4->views().first());
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(page->latitudeEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+    t.p.idle(2);
+    EXPECT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+}
+
 // A dialog that closes gives the keys back to the window: Ctrl+W closes the
 // page in front at once, without a click on the page first.
 TEST(FrontDevice, AfterADialogTheKeysGoToThePageInFrontAgain)

@@ -2,6 +2,8 @@
 
 #include "model/QorDevice.h"
 
+#include <QApplication>
+#include <QDateTimeEdit>
 #include <QPointer>
 
 void CStartFormView::setClock(QWidget* focusHolder, const form::Field* time, const form::Field* date)
@@ -11,6 +13,18 @@ void CStartFormView::setClock(QWidget* focusHolder, const form::Field* time, con
     m_dateField = date;
 }
 
+bool CStartFormView::userHoldsAField() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus == this || !isAncestorOf(focus))
+        return false;
+    for (const QWidget* w = focus; w != nullptr && w != this; w = w->parentWidget()) {
+        if (qobject_cast<const QDateTimeEdit*>(w) != nullptr)
+            return false;
+    }
+    return true;
+}
+
 CQorDeviceDoc* CStartFormView::GetConnectedDoc()
 {
     if (!isVisibleTab()) {
@@ -18,7 +32,9 @@ CQorDeviceDoc* CStartFormView::GetConnectedDoc()
         return CQorDeviceFormView::GetConnectedDoc();
     }
     if (m_refocus) {
-        if (m_focusHolder != nullptr)
+        // Back in front, the page takes the focus from the clock pickers, so
+        // that the clock runs; a field the user clicked meanwhile keeps it.
+        if (m_focusHolder != nullptr && !userHoldsAField())
             m_focusHolder->setFocus();
         m_refocus = false;
     }

@@ -22,6 +22,9 @@ protected:
     void setClock(QWidget* focusHolder, const form::Field* time, const form::Field* date);
 
 private:
+    // Whether the focus is in a field of the page other than a clock picker.
+    [[nodiscard]] bool userHoldsAField() const;
+
     QWidget* m_focusHolder = nullptr;
     const form::Field* m_timeField = nullptr;
     const form::Field* m_dateField = nullptr;
