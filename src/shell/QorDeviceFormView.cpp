@@ -830,13 +830,20 @@ void CQorDeviceFormView::RequestEveryPage(CQorDeviceDoc& document, Request reque
 {
     const UserPlace place;
     for (CQorDeviceFormView* v : document.views()) {
+        const QWidget* field = QApplication::focusWidget();
+        const bool editing = field != nullptr && field != v && v->isAncestorOf(field);
         // Focusing the page ends the edit that is open on it, so that its
         // value is taken before the page writes or is read over.
         v->setFocus();
-        if (request == Request::Write)
+        if (request == Request::Write) {
+            // A field that refused what was typed (no number) keeps the
+            // focus: the page writes nothing until the user mends it.
+            if (editing && QApplication::focusWidget() == field)
+                continue;
             v->RequestWrite();
-        else
+        } else {
             v->RequestFullRefresh();
+        }
     }
 }
 

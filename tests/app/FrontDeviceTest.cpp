@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -275,6 +276,40 @@ TEST(FrontDevice, SavingLeavesTheTreeAsTheUserFoldedIt)
     EXPECT_EQ(t.frontTitle(), QStringLiteral("Becken - Allgemein"));
     EXPECT_FALSE(branch->isExpanded()) << "the folded branch opened again";
     EXPECT_EQ(tree->verticalScrollBar()->value(), scrolled);
+}
+
+// "Änderungen speichern" while a field still shows text that is no number:
+// the field refuses it with the usual message, and the page writes nothing,
+// not the number the field held before the letters were typed.
+TEST(FrontDevice, SavingWhileAFieldHoldsTextThatIsNoNumberWritesNothingFromItsPage)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    auto* days = t.v4->views().first()->findChild<QSpinBox*>(QStringLiteral("summerDays"));
+    ASSERT_NE(days, nullptr);
+    QTest::mouseClick(days->findChild<QLineEdit*>(), Qt::LeftButton);
+    QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(days, QStringLiteral("9"));
+    QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(days, QStringLiteral("ab"));
+    t.p.idle(2);
+    ASSERT_TRUE(t.p.frame->action(Command::SaveChanges)->isEnabled());
+    t.becken.mark();
+    t.clickRibbon(Command::SaveChanges);
+    t.p.idle(5);
+    ASSERT_EQ(t.prompt.messages().size(), 1U);
+    EXPECT_EQ(t.prompt.messages().front().text, QStringLiteral("Bitte geben Sie eine ganze Zahl ein."));
+    EXPECT_TRUE(t.becken.writesSinceMark().isEmpty()) << t.becken.writesSinceMark().join(u' ').toStdString();
+    EXPECT_TRUE(days->hasFocus());
+    EXPECT_TRUE(t.v4->IsModified());
+
+    // Mended, the save writes the days.
+    QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(days, QStringLiteral("9"));
+    t.clickRibbon(Command::SaveChanges);
+    EXPECT_TRUE(t.p.runUntil([&] { return !t.becken.writesSinceMark().isEmpty(); }, 40));
+    EXPECT_EQ(t.becken.writesSinceMark(), QStringList{QStringLiteral("W 910 9")});
 }
 
 // Saving while another window is active (a progress window, a dialog that
