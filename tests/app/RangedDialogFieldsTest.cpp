@@ -285,6 +285,31 @@ TEST_P(RangedDialogFields, RefuseTextThatIsNoNumberAndKeepNothing)
     }
 }
 
+// A time zone the device holds outside the dialog's limits (+14, set on the
+// start page) is shown as it is and written back unchanged by a save that
+// leaves it alone; left by the user, it is held within them.
+TEST_P(RangedDialogFields, ATimeZoneReadOutsideTheLimitsIsKeptUntilTheUserLeavesIt)
+{
+    ASSERT_TRUE(connect());
+    ASSERT_EQ(harness.document()->device()->WriteParameter(1840, false, -1, 14), devlink::BusCode::Ok);
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "left by Tab" : "left alone");
+        Opened opened = lanField(harness, &CLANProperties::timeZone, 1840);
+        ASSERT_NE(opened.field, nullptr);
+        show(*opened.dialog);
+        EXPECT_EQ(textOf(opened.field), QStringLiteral("14"));
+        if (left) {
+            opened.field->setFocus();
+            QTest::keyClick(opened.field, Qt::Key_Tab);
+            EXPECT_EQ(textOf(opened.field), QStringLiteral("13"));
+        }
+        QTest::mouseClick(opened.dialog->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_FALSE(opened.dialog->isVisible());
+        EXPECT_EQ(opened.kept(), left ? QStringLiteral("W 1840 13") : QStringLiteral("W 1840 14"));
+        ASSERT_EQ(harness.document()->device()->WriteParameter(1840, false, -1, 14), devlink::BusCode::Ok);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, RangedDialogFields, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(info.param != 0 ? "english" : "german");

@@ -5,6 +5,7 @@
 #include "platform/Prompt.h"
 #include "settings/network/DeviceWrites.h"
 #include "widgets/IpAddressEdit.h"
+#include "widgets/NumberText.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+
+#include <algorithm>
 
 using model::Parameter;
 using widgets::CIpAddressEdit;
@@ -41,6 +44,9 @@ constexpr std::uint16_t sinceUpdate = 10458; // minutes; 65535 never
 
 constexpr int kCurrentAddressSince = 611;
 constexpr int kNeverUpdated = 65535;
+// The time zones the dialog offers, in hours from UTC.
+constexpr int kLeastZone = -13;
+constexpr int kMostZone = 13;
 
 Parameter p(std::uint16_t n)
 {
@@ -98,7 +104,7 @@ CLANProperties::CLANProperties(QWidget* parent, CQorDevice& device)
     n->addWidget(m_ntpName, 1, 1, 1, 2);
     // Both take what is typed and show the nearest limit when they are left;
     // the arrows stay within the limits too.
-    m_timeZone = new CClampingSpinBox(-13, 13, ntp);
+    m_timeZone = new CClampingSpinBox(kLeastZone, kMostZone, ntp);
     m_interval = new CClampingSpinBox(0, 30000, ntp);
     m_currentNtp = new CIpAddressEdit(ntp);
     m_currentNtp->setEnabled(false);
@@ -151,7 +157,14 @@ CLANProperties::CLANProperties(QWidget* parent, CQorDevice& device)
 
     buttons()->button(QDialogButtonBox::Ok)->setText(tr("&Speichern"));
     buttons()->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
-    holdWithin(m_timeZone, -13, 13);
+    // The time zone is held within its limits when the user leaves it; a
+    // zone the device holds outside them (set elsewhere) is shown and written
+    // back as it is while the user leaves it alone.
+    widgets::markHeldRange(m_timeZone, kLeastZone, kMostZone);
+    connect(m_timeZone, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (m_timeZone->minimum() != kLeastZone || m_timeZone->maximum() != kMostZone)
+            m_timeZone->setRange(kLeastZone, kMostZone);
+    });
     holdWithin(m_interval, 0, 30000);
 
     connect(m_addressMode, &QButtonGroup::idClicked, this, &CLANProperties::applyRules);
@@ -225,7 +238,9 @@ bool CLANProperties::load()
     m_ntpAddress->setAddress(static_cast<std::uint32_t>(ntp.value));
     m_ntpBy->button(ntp.value == 0 ? 1 : 0)->setChecked(true);
     m_interval->setValue(static_cast<int>(interval.value));
-    m_timeZone->setValue(static_cast<int>(zone.value));
+    const int z = static_cast<int>(zone.value);
+    m_timeZone->setRange(std::min(kLeastZone, z), std::max(kMostZone, z));
+    m_timeZone->setValue(z);
     m_currentNtp->setAddress(static_cast<std::uint32_t>(currentNtp.value));
     m_lastUpdate->setText(since.value == kNeverUpdated ? tr("Nie")
                                                        : QString::number(static_cast<int>(since.value)));
