@@ -125,6 +125,25 @@ struct TwoDevices
                                 [](const CQorDeviceFormView* v) { return v->fullRefreshPending(); });
         }));
     }
+    // Brings "Becken - Allgemein" to the front and clicks its latitude, as a
+    // user who is about to type there; the page, or null.
+    CVantorix4StartFormView* clickBeckenLatitude()
+    {
+        clickTab(QStringLiteral("Becken - Allgemein"));
+        auto* page = qobject_cast<CVantorix4StartFormView*>(v4->views().first());
+        if (page == nullptr)
+            return nullptr;
+        p.idle(2);
+        QTest::mouseClick(page->latitudeEdit(), Qt::LeftButton);
+        return QApplication::focusWidget() == page->latitudeEdit() ? page : nullptr;
+    }
+    // The keys are back in the program's window, in the field the user was in.
+    void expectKeysIn(const QWidget* field) const
+    {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), p.frame.get());
+        EXPECT_EQ(QApplication::focusWidget(), field);
+    }
     void clickTab(const QString& title)
     {
         auto* tabs = p.frame->pageArea()->findChild<QTabBar*>();
@@ -496,12 +515,8 @@ TEST(FrontDevice, AfterTwoDialogsInARowTheKeysGoToThePageInFrontAgain)
 {
     TwoDevices t;
     ASSERT_TRUE(t.ready());
-    t.clickTab(QStringLiteral("Becken - Allgemein"));
-    auto* page = qobject_cast<CVantorix4StartFormView*>(t.v4->views().first());
+    CVantorix4StartFormView* page = t.clickBeckenLatitude();
     ASSERT_NE(page, nullptr);
-    t.p.idle(2);
-    QTest::mouseClick(page->latitudeEdit(), Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), page->latitudeEdit());
 
     const test::EveryModal<QMessageBox> user([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
     CDialogPrompt real(t.p.frame.get());
@@ -511,9 +526,7 @@ TEST(FrontDevice, AfterTwoDialogsInARowTheKeysGoToThePageInFrontAgain)
         platform::tell(0, QStringLiteral("Zweiter Hinweis"), platform::Icon::Information);
     }
     ASSERT_EQ(user.count(), 2);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), t.p.frame.get());
-    EXPECT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+    t.expectKeysIn(page->latitudeEdit());
     EXPECT_EQ(t.frontTitle(), QStringLiteral("Becken - Allgemein"));
 }
 
@@ -523,12 +536,8 @@ TEST(FrontDevice, AfterAProgressWindowAndItsLastMessageTheKeysGoToThePageInFront
 {
     TwoDevices t;
     ASSERT_TRUE(t.ready());
-    t.clickTab(QStringLiteral("Becken - Allgemein"));
-    auto* page = qobject_cast<CVantorix4StartFormView*>(t.v4->views().first());
+    CVantorix4StartFormView* page = t.clickBeckenLatitude();
     ASSERT_NE(page, nullptr);
-    t.p.idle(2);
-    QTest::mouseClick(page->latitudeEdit(), Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), page->latitudeEdit());
 
     QDialog progress(t.p.frame.get());
     progress.show();
@@ -545,9 +554,7 @@ TEST(FrontDevice, AfterAProgressWindowAndItsLastMessageTheKeysGoToThePageInFront
                        platform::Icon::Information);
     }
     ASSERT_EQ(user.count(), 1);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), t.p.frame.get());
-    EXPECT_EQ(QApplication::focusWidget(), page->latitudeEdit());
+    t.expectKeysIn(page->latitudeEdit());
 }
 
 // The user chooses the navigation page of a device that is not connected
