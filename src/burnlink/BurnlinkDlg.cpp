@@ -92,6 +92,9 @@ CBurnlinkDlg::CBurnlinkDlg(CBurnlinkEngine& engine, const CChipFile& chips, Cust
 
 CBurnlinkDlg::~CBurnlinkDlg()
 {
+    // Closing takes the focus from the port edit: that is no leaving of it
+    // by the user, and the dialog is half gone by then.
+    disconnect(portEdit, nullptr, this, nullptr);
     m_engine.onButtonState = nullptr;
     m_engine.setSound(nullptr);
     delete m_progress;
