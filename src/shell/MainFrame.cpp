@@ -556,8 +556,7 @@ void CMainFrame::onPageActivated(QMdiSubWindow* w)
         updateRibbonContexts(frame->view());
         showInNavigation(frame->view());
     } else if (m_pageArea->subWindowList().isEmpty()) {
-        for (const ContextRow& row : kContexts)
-            m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
+        m_ribbon->showContext({});
     }
     followSelectedDevice();
     updateCommands();
@@ -605,8 +604,7 @@ void CMainFrame::followSelectedDevice()
         // Keys typed now are not meant for a page that cannot be seen.
         if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && m_pageArea->isAncestorOf(focus))
             m_bar->setFocus();
-        for (const ContextRow& row : kContexts)
-            m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
+        m_ribbon->showContext({});
         nameBackupCommands(model::Family::None);
         setWindowTitle(QStringLiteral("Nerevo"));
     } else {
@@ -945,10 +943,8 @@ void CMainFrame::updateRibbonContexts(CQorDeviceFormView* view)
     const model::Family family = model::familyFromType(view->device()->typeCode);
     nameBackupCommands(family);
     const QString wanted = contextOf(family);
-    if (!wanted.isEmpty()) {
-        for (const ContextRow& row : kContexts)
-            m_ribbon->setContextVisible(QString::fromLatin1(row.key), QString::fromLatin1(row.key) == wanted);
-    }
+    if (!wanted.isEmpty())
+        m_ribbon->showContext(wanted);
     placeStartDialog();
     updateCommands();
 }

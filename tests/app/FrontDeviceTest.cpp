@@ -695,4 +695,42 @@ TEST(FrontDevice, APageThatClosesAsItOpensLeavesEveryOtherPageInItsTab)
     EXPECT_EQ(area->currentSubWindow()->geometry(), area->viewport()->rect());
 }
 
+// The user on a device's "Extras" clicks another device's page: the ribbon
+// shows that device's "Extras", not another of its categories; once no page
+// is left, a main category that is shown.
+TEST(FrontDevice, TheRibbonKeepsTheUsersCategoryFromOneDeviceToTheNext)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    auto* categories = t.p.frame->ribbon()->findChild<QTabBar*>();
+    ASSERT_NE(categories, nullptr);
+    const auto clickCategory = [&](const QString& title) {
+        for (int i = 0; i < categories->count(); ++i) {
+            if (categories->tabText(i) == title && categories->isTabVisible(i)) {
+                QTest::mouseClick(categories, Qt::LeftButton, {}, categories->tabRect(i).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no category " << title.toStdString();
+    };
+    const QString extras = QStringLiteral("Extras");
+    const QString backup = QStringLiteral("Sichern und Wiederherstellen");
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    clickCategory(extras);
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 3"));
+    EXPECT_EQ(t.p.frame->ribbon()->currentCategoryTitle(), extras);
+    clickCategory(backup);
+    t.clickNavigationPage(QStringLiteral("Becken"));
+    EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 4"));
+    EXPECT_EQ(t.p.frame->ribbon()->currentCategoryTitle(), backup);
+
+    // Every page closed: the device's categories go, and a shown one is chosen.
+    for (QMdiSubWindow* w : t.p.frame->pageArea()->subWindowList())
+        w->close();
+    ASSERT_TRUE(t.p.runUntil([&] { return t.p.app.GetAllDocuments().isEmpty(); }));
+    EXPECT_EQ(t.ribbonDevice(), QString());
+    EXPECT_EQ(t.p.frame->ribbon()->currentCategoryTitle(), QStringLiteral("Geräte"));
+}
+
 } // namespace
