@@ -226,9 +226,12 @@ void CMainFrame::makeActions()
                     titles << w->windowTitle();
                 if (titles.isEmpty())
                     return;
+                // The page in front is the one offered: OK as it opens changes nothing.
+                const auto front =
+                    static_cast<int>(std::max<qsizetype>(0, frames.indexOf(m_pageArea->currentSubWindow())));
                 bool ok = false;
                 const QString chosen = QInputDialog::getItem(this, tr("Fenster"), tr("Fenster aktivieren:"),
-                                                             titles, 0, false, &ok);
+                                                             titles, front, false, &ok);
                 if (!ok)
                     return;
                 QMdiSubWindow* w = frames.at(titles.indexOf(chosen));

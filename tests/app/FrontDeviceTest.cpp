@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -731,6 +732,35 @@ TEST(FrontDevice, TheRibbonKeepsTheUsersCategoryFromOneDeviceToTheNext)
     ASSERT_TRUE(t.p.runUntil([&] { return t.p.app.GetAllDocuments().isEmpty(); }));
     EXPECT_EQ(t.ribbonDevice(), QString());
     EXPECT_EQ(t.p.frame->ribbon()->currentCategoryTitle(), QStringLiteral("Geräte"));
+}
+
+// "Fenster..." offers the page in front: OK as it opens leaves it there and
+// the tree on its device; another page chosen comes to the front.
+TEST(FrontDevice, TheWindowListOffersThePageInFront)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    QString offered;
+    QString pick;
+    test::EveryModal<QInputDialog> answer([&](QInputDialog* dialog) {
+        offered = dialog->textValue();
+        if (!pick.isEmpty())
+            dialog->setTextValue(pick);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    t.p.frame->action(Command::WindowManager)->trigger();
+    t.p.idle(3);
+    EXPECT_EQ(offered, QStringLiteral("Riff - Allgemein"));
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Riff - Allgemein"));
+    EXPECT_EQ(t.selectedConnection(), QStringLiteral("Riff"));
+
+    pick = QStringLiteral("Becken - Allgemein");
+    t.p.frame->action(Command::WindowManager)->trigger();
+    t.p.idle(3);
+    EXPECT_EQ(t.frontTitle(), pick);
+    EXPECT_EQ(t.selectedConnection(), QStringLiteral("Becken"));
+    EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 4"));
 }
 
 } // namespace
