@@ -226,9 +226,12 @@ void CMainFrame::makeActions()
                     titles << w->windowTitle();
                 if (titles.isEmpty())
                     return;
+                // The page in front is the one offered: OK as it opens changes nothing.
+                const auto front =
+                    static_cast<int>(std::max<qsizetype>(0, frames.indexOf(m_pageArea->currentSubWindow())));
                 bool ok = false;
                 const QString chosen = QInputDialog::getItem(this, tr("Fenster"), tr("Fenster aktivieren:"),
-                                                             titles, 0, false, &ok);
+                                                             titles, front, false, &ok);
                 if (!ok)
                     return;
                 QMdiSubWindow* w = frames.at(titles.indexOf(chosen));
@@ -556,8 +559,7 @@ void CMainFrame::onPageActivated(QMdiSubWindow* w)
         updateRibbonContexts(frame->view());
         showInNavigation(frame->view());
     } else if (m_pageArea->subWindowList().isEmpty()) {
-        for (const ContextRow& row : kContexts)
-            m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
+        m_ribbon->showContext({});
     }
     followSelectedDevice();
     updateCommands();
@@ -605,8 +607,7 @@ void CMainFrame::followSelectedDevice()
         // Keys typed now are not meant for a page that cannot be seen.
         if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && m_pageArea->isAncestorOf(focus))
             m_bar->setFocus();
-        for (const ContextRow& row : kContexts)
-            m_ribbon->setContextVisible(QString::fromLatin1(row.key), false);
+        m_ribbon->showContext({});
         nameBackupCommands(model::Family::None);
         setWindowTitle(QStringLiteral("Nerevo"));
     } else {
@@ -945,10 +946,8 @@ void CMainFrame::updateRibbonContexts(CQorDeviceFormView* view)
     const model::Family family = model::familyFromType(view->device()->typeCode);
     nameBackupCommands(family);
     const QString wanted = contextOf(family);
-    if (!wanted.isEmpty()) {
-        for (const ContextRow& row : kContexts)
-            m_ribbon->setContextVisible(QString::fromLatin1(row.key), QString::fromLatin1(row.key) == wanted);
-    }
+    if (!wanted.isEmpty())
+        m_ribbon->showContext(wanted);
     placeStartDialog();
     updateCommands();
 }

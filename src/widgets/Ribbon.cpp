@@ -248,6 +248,36 @@ void Ribbon::setContextVisible(const QString& key, bool visible)
     ensureCurrentVisible();
 }
 
+void Ribbon::showContext(const QString& key)
+{
+    const int current = m_tabs->currentIndex();
+    const bool leaving = current >= 0 && !m_tabInfo[static_cast<std::size_t>(current)].contextKey.isEmpty() &&
+                         m_tabInfo[static_cast<std::size_t>(current)].contextKey != key;
+    const QString title = current >= 0 ? m_tabInfo[static_cast<std::size_t>(current)].title : QString();
+    for (std::size_t i = 0; i < m_tabInfo.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (!key.isEmpty() && m_tabInfo[i].contextKey == key && !m_tabs->isTabVisible(index))
+            m_tabs->setTabVisible(index, true);
+    }
+    // The new current tab is chosen before the old one is hidden, so that the
+    // bar does not choose a neighbour of its own.
+    if (leaving && (key.isEmpty() || !setCurrentCategory(title, key))) {
+        for (std::size_t i = 0; i < m_tabInfo.size(); ++i) {
+            if (m_tabInfo[i].contextKey.isEmpty() && m_tabs->isTabVisible(static_cast<int>(i))) {
+                m_tabs->setCurrentIndex(static_cast<int>(i));
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < m_tabInfo.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (!m_tabInfo[i].contextKey.isEmpty() && m_tabInfo[i].contextKey != key &&
+            m_tabs->isTabVisible(index))
+            m_tabs->setTabVisible(index, false);
+    }
+    ensureCurrentVisible();
+}
+
 bool Ribbon::isContextVisible(const QString& key) const
 {
     for (std::size_t i = 0; i < m_tabInfo.size(); ++i) {

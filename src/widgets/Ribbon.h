@@ -10,7 +10,7 @@
 // shown: the main frame shows the one that fits the active page.
 //
 //   Ribbon ribbon(content);
-//   ribbon.setContextVisible("Vantorix 4", true);
+//   ribbon.showContext("Vantorix 4");
 //   ribbon.setComboIndex(displayStyle, 1);
 
 #include "widgets/ApplicationLook.h"
@@ -38,6 +38,10 @@ public:
     ~Ribbon() override;
 
     void setContextVisible(const QString& key, bool visible);
+    // Shows the categories of this context alone (of none for an empty key).
+    // The category the user was on stays chosen: "Extras" of one device's
+    // context becomes "Extras" of the next; without it, the first main one.
+    void showContext(const QString& key);
     [[nodiscard]] bool isContextVisible(const QString& key) const;
     [[nodiscard]] QStringList contextKeys() const;
 

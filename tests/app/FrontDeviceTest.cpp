@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -852,6 +853,73 @@ TEST(FrontDevice, APageThatClosesAsItOpensLeavesEveryOtherPageInItsTab)
     ASSERT_NE(area->currentSubWindow(), nullptr);
     EXPECT_TRUE(area->currentSubWindow()->isMaximized());
     EXPECT_EQ(area->currentSubWindow()->geometry(), area->viewport()->rect());
+}
+
+// The user on a device's "Extras" clicks another device's page: the ribbon
+// shows that device's "Extras", not another of its categories; once no page
+// is left, a main category that is shown.
+TEST(FrontDevice, TheRibbonKeepsTheUsersCategoryFromOneDeviceToTheNext)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    auto* categories = t.p.frame->ribbon()->findChild<QTabBar*>();
+    ASSERT_NE(categories, nullptr);
+    const auto clickCategory = [&](const QString& title) {
+        for (int i = 0; i < categories->count(); ++i) {
+            if (categories->tabText(i) == title && categories->isTabVisible(i)) {
+                QTest::mouseClick(categories, Qt::LeftButton, {}, categories->tabRect(i).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no category " << title.toStdString();
+    };
+    const QString extras = QStringLiteral("Extras");
+    const QString backup = QStringLiteral("Sichern und Wiederherstellen");
+    t.clickTab(QStringLiteral("Becken - Allgemein"));
+    clickCategory(extras);
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 3"));
+    EXPECT_EQ(t.p.frame->ribbon()->currentCategoryTitle(), extras);
+    clickCategory(backup);
+    t.clickNavigationPage(QStringLiteral("Becken"));
+    EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 4"));
+    EXPECT_EQ(t.p.frame->ribbon()->currentCategoryTitle(), backup);
+
+    // Every page closed: the device's categories go, and a shown one is chosen.
+    for (QMdiSubWindow* w : t.p.frame->pageArea()->subWindowList())
+        w->close();
+    ASSERT_TRUE(t.p.runUntil([&] { return t.p.app.GetAllDocuments().isEmpty(); }));
+    EXPECT_EQ(t.ribbonDevice(), QString());
+    EXPECT_EQ(t.p.frame->ribbon()->currentCategoryTitle(), QStringLiteral("Geräte"));
+}
+
+// "Fenster..." offers the page in front: OK as it opens leaves it there and
+// the tree on its device; another page chosen comes to the front.
+TEST(FrontDevice, TheWindowListOffersThePageInFront)
+{
+    TwoDevices t;
+    ASSERT_TRUE(t.ready());
+    t.clickTab(QStringLiteral("Riff - Allgemein"));
+    QString offered;
+    QString pick;
+    test::EveryModal<QInputDialog> answer([&](QInputDialog* dialog) {
+        offered = dialog->textValue();
+        if (!pick.isEmpty())
+            dialog->setTextValue(pick);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    t.p.frame->action(Command::WindowManager)->trigger();
+    t.p.idle(3);
+    EXPECT_EQ(offered, QStringLiteral("Riff - Allgemein"));
+    EXPECT_EQ(t.frontTitle(), QStringLiteral("Riff - Allgemein"));
+    EXPECT_EQ(t.selectedConnection(), QStringLiteral("Riff"));
+
+    pick = QStringLiteral("Becken - Allgemein");
+    t.p.frame->action(Command::WindowManager)->trigger();
+    t.p.idle(3);
+    EXPECT_EQ(t.frontTitle(), pick);
+    EXPECT_EQ(t.selectedConnection(), QStringLiteral("Becken"));
+    EXPECT_EQ(t.ribbonDevice(), QStringLiteral("Vantorix 4"));
 }
 
 } // namespace
