@@ -151,7 +151,11 @@ bool CFirmwareService::RunQsbFirmwareUpdate(CQorDeviceFormView& view)
     CQorDevice* d = connectedDevice(view);
     if (d == nullptr)
         return false;
-    const QString folder = QDir(platform::programFolder()).filePath(QStringLiteral("Firmware/QSB-Devices"));
+    // Where the accessories' firmware is, as the controllers' is looked for;
+    // the program's own folder where there is none yet.
+    QString folder = platform::findProgramDataFolder(QStringLiteral("Firmware/QSB-Devices"));
+    if (folder.isEmpty())
+        folder = QDir(platform::programFolder()).filePath(QStringLiteral("Firmware/QSB-Devices"));
     platform::FileRequest request;
     request.title = tr("Firmwaredatei öffnen");
     request.defaultSuffix = QStringLiteral("mhx");

@@ -24,7 +24,11 @@ QString programFolder()
     return QDir::currentPath();
 }
 
-QString findProgramData(const QString& relativePath)
+namespace {
+
+// The first of the places program data is looked for that holds `relativePath`
+// as a file or, with `folder`, as a folder.
+QString findInProgramData(const QString& relativePath, bool folder)
 {
     const QString relative = fromStoredPath(relativePath);
     const QDir program(programFolder());
@@ -34,10 +38,23 @@ QString findProgramData(const QString& relativePath)
         program.filePath(QStringLiteral("../share/nerevo/") + relative),
     };
     for (const QString& c : candidates) {
-        if (QFileInfo(c).isFile())
+        const QFileInfo info(c);
+        if (folder ? info.isDir() : info.isFile())
             return QDir::cleanPath(c);
     }
     return {};
+}
+
+} // namespace
+
+QString findProgramData(const QString& relativePath)
+{
+    return findInProgramData(relativePath, false);
+}
+
+QString findProgramDataFolder(const QString& relativePath)
+{
+    return findInProgramData(relativePath, true);
 }
 
 QString fromStoredPath(const QString& path)

@@ -22,6 +22,8 @@ namespace platform {
 // program, or in share/nerevo; empty when there is none. Backslashes in the
 // name are folder separators.
 [[nodiscard]] QString findProgramData(const QString& relativePath);
+// The same for a folder of program data (the accessories' firmware files).
+[[nodiscard]] QString findProgramDataFolder(const QString& relativePath);
 
 // The folder a file dialog opens in: where the last file chosen under `key`
 // lay (kept in the settings), the first time the user's documents folder, or

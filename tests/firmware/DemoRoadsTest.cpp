@@ -175,6 +175,19 @@ TEST_F(DemoRoads, TheVantorix3TakesItsFirmwareThroughItsBootLoader)
     expectTheDeviceBack(harness.simulator().tcpConnection(), Family::Vantorix3);
 }
 
+// The accessories' firmware is looked for where the controllers' is: the
+// file dialog opens in the data folder's "Firmware/QSB-Devices".
+TEST_F(DemoRoads, TheAccessoryUpdateOpensWhereTheAccessoriesFirmwareIs)
+{
+    ASSERT_TRUE(open(QStringLiteral("vantorix4"), Family::Vantorix4, {}))
+        << harness.simulator().error().toStdString();
+    const QString folder = demoFirmware(QStringLiteral("Firmware/QSB-Devices"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    harness.prompt().pickFile(std::nullopt);
+    EXPECT_FALSE(firmware::CFirmwareService::RunQsbFirmwareUpdate(*harness.page()));
+    EXPECT_EQ(proposedFile(), folder + QLatin1Char('/'));
+}
+
 // The Vantorix 4 on its serial line: the wizard asks it into its chip's boot
 // ROM, finds Serlane's port and runs Burnlink on the demonstration's chip
 // definitions against the chip behind it; after the power cycle the
