@@ -254,6 +254,32 @@ TEST(FeedPausePage, LinkingAFeederSetsItsBitsAndLimitsHold)
                            "W 3861 0", "W 3862 0", "B 18143 00"}));
 }
 
+// A duration typed with a unit after it counts by its number, as the list
+// takes it, instead of being dropped for the duration the pause had.
+TEST(FeedPausePage, ADurationTypedWithAUnitIsTaken)
+{
+    for (const auto& [typed, shown] : {std::pair{"7 min", "7"}, std::pair{"1x", "1"}}) {
+        SCOPED_TRACE(typed);
+        FeedPage f;
+        ASSERT_TRUE(f.open());
+        CFeedPauseFormView* page = f.page;
+        QApplication::setActiveWindow(page->window());
+        auto* edit = qobject_cast<QLineEdit*>(openEditor(page->pauseList(), 0, 1));
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(page->pauseList()->cellText(0, 1), shown);
+        f.harness.simulator().mark();
+        f.harness.document()->OnSettingsSaveChanges();
+        f.harness.idle(2);
+        const QStringList writes = f.harness.simulator().writesSinceMark();
+        ASSERT_FALSE(writes.isEmpty());
+        EXPECT_EQ(writes.first(), QStringLiteral("W 861 ") + shown);
+    }
+}
+
 TEST(FeedPausePage, AnEditedFeederWritesTheFeederListWithItsDescriptions)
 {
     FeedPage f;

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <QWindow>
 
 #include <algorithm>
@@ -260,6 +261,46 @@ TEST(SensorPage, AnEditStillOpenIsAskedAboutBeforeRefreshingOrClosing)
     EXPECT_EQ(s.harness.prompt().messages().size(), 1U);
     // The unit goes with the set point.
     EXPECT_EQ(s.harness.simulator().writesSinceMark(), (QStringList{"W 15 265", "W 27 0"}));
+}
+
+// A read builds the rows of the grid again: the row the user clicked stays
+// current and the grid keeps the keys, also when the row's edit was still open.
+TEST(SensorPage, RefreshingKeepsTheRowTheUserIsOn)
+{
+    SensorPage s;
+    ASSERT_TRUE(s.open(kVantorix4, 0, {"--set", "25=1", "--set", "27=0"}));
+    s.page->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.page->window()));
+    const QString hysteresis = s.grid().name(s.grid().find(16));
+    const auto click = [&] {
+        for (QTreeWidgetItemIterator it(&s.grid()); *it != nullptr; ++it) {
+            if ((*it)->text(0) == hysteresis) {
+                const QRect rect = s.grid().visualItemRect(*it);
+                QTest::mouseClick(s.grid().viewport(), Qt::LeftButton, {},
+                                  QPoint(rect.left() + 30, rect.center().y()));
+                QApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << hysteresis.toStdString();
+    };
+    const auto refresh = [&] {
+        s.page->OnSettingsUpdateView();
+        ASSERT_TRUE(
+            s.harness.runUntil([&] { return !s.page->fullRefreshPending() && !s.page->refreshPending(); }));
+        s.harness.idle();
+    };
+    for (const bool editOpen : {false, true}) {
+        SCOPED_TRACE(editOpen ? "the row's edit open" : "the row chosen");
+        click();
+        if (!editOpen)
+            SensorPage::press(Qt::Key_Escape);
+        refresh();
+        ASSERT_NE(s.grid().currentItem(), nullptr);
+        EXPECT_EQ(s.grid().currentItem()->text(0), hysteresis);
+        EXPECT_EQ(QApplication::focusWidget(), &s.grid());
+        EXPECT_FALSE(s.page->isModified());
+    }
 }
 
 // "Ja" switches a yes / no setting on and "Nein" off, whatever order the row lists them in.

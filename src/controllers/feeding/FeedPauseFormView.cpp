@@ -14,10 +14,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 using devlink::BusCode;
 using widgets::ColumnWidth;
@@ -57,11 +59,20 @@ QString numberOr(bool set, int n)
     return set ? QString::number(n) : QStringLiteral("---");
 }
 
+// The whole number a cell starts with: the list takes a unit after it ("7 min").
 int wholeNumber(const QVariant& v, int fallback)
 {
+    static const QRegularExpression leading(QStringLiteral("^\\s*([-+]?\\d+)"));
+    const QRegularExpressionMatch match = leading.match(v.toString());
+    if (!match.hasMatch())
+        return fallback;
     bool ok = false;
-    const int n = v.toString().trimmed().toInt(&ok);
-    return ok ? n : fallback;
+    const qlonglong n = match.captured(1).toLongLong(&ok);
+    if (!ok) // more digits than any number holds: beyond every limit
+        return match.captured(1).startsWith(u'-') ? std::numeric_limits<int>::min()
+                                                  : std::numeric_limits<int>::max();
+    return static_cast<int>(
+        std::clamp<qlonglong>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "model/SensorText.h"
 #include "widgets/NumberText.h"
 
+#include <QApplication>
+#include <QTreeWidgetItemIterator>
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +64,34 @@ void CVantorix4SensorFormView::fillSourceLists()
 void CVantorix4SensorFormView::BuildPropertyGrid()
 {
     using widgets::PropertyId;
+    // A read builds the rows again: the row the user was on stays current, and
+    // the grid keeps the keys when it or a row's editor had them.
+    struct KeepRow
+    {
+        widgets::CMyPropertyGridCtrl& grid;
+        QStringList path; // the row's name and its groups' names
+        bool focused = false;
+        static QStringList pathOf(const QTreeWidgetItem* item)
+        {
+            QStringList names;
+            for (; item != nullptr; item = item->parent())
+                names << item->text(0);
+            return names;
+        }
+        ~KeepRow()
+        {
+            for (QTreeWidgetItemIterator it(&grid); !path.isEmpty() && *it != nullptr; ++it) {
+                if (pathOf(*it) == path) {
+                    grid.setCurrentItem(*it, 0);
+                    break;
+                }
+            }
+            if (focused)
+                grid.setFocus(Qt::OtherFocusReason);
+        }
+    } keep{*m_grid, KeepRow::pathOf(m_grid->currentItem())};
+    const QWidget* focus = QApplication::focusWidget();
+    keep.focused = focus != nullptr && (focus == m_grid || m_grid->isAncestorOf(focus));
     m_grid->removeAll();
     const CSensor* s = sensor();
     if (s == nullptr || s->sensorKind == 0)
