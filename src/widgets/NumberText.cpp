@@ -3,10 +3,12 @@
 #include "platform/Prompt.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace widgets {
 
@@ -103,6 +105,21 @@ QString formatNumber(double value, int decimals, const QString& unit, const QLoc
     if (!unit.isEmpty())
         text += u' ' + unit;
     return text;
+}
+
+std::optional<int> leadingWholeNumber(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([-+]?\\d+)"));
+    const QRegularExpressionMatch match = leading.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong n = match.captured(1).toLongLong(&ok);
+    if (!ok) // more digits than any number holds: beyond every limit
+        return match.captured(1).startsWith(u'-') ? std::numeric_limits<int>::min()
+                                                  : std::numeric_limits<int>::max();
+    return static_cast<int>(
+        std::clamp<qlonglong>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace widgets

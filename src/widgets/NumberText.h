@@ -29,6 +29,10 @@ struct NumberLimits
 // ("0,40" where the point separates decimals, "1.2.3"): what follows the
 // number may only be blanks and a unit.
 [[nodiscard]] std::optional<double> readLeadingNumber(const QString& text, const QLocale& locale = QLocale());
+// The whole number a list cell's text starts with, a unit after it allowed
+// ("7 min" and "5s" give 7 and 5), held within the range of an int; nothing
+// when the text starts with no whole number.
+[[nodiscard]] std::optional<int> leadingWholeNumber(const QString& text);
 
 // `value` brought within the limits and rounded to their decimals (halves away
 // from zero). The lower limit is applied first, so limits that cross (a kind

@@ -136,6 +136,14 @@ TEST(LevelPage, ReactionTimesAreLimitedAndWritten)
     widgets::CGridListCtrlEx* inputs = l.page->inputList();
     ASSERT_EQ(inputs->rowCount(), 4);
     QApplication::setActiveWindow(l.page->window());
+    // A unit typed after the number is taken, as the list takes it.
+    auto* withUnit = qobject_cast<QLineEdit*>(openEditor(inputs, 2, 1));
+    ASSERT_NE(withUnit, nullptr);
+    withUnit->selectAll();
+    QTest::keyClicks(withUnit, "9 sek");
+    QTest::keyClick(withUnit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(inputs->cellText(2, 1), "9s");
     // The user types 75 into the reaction time of input 3 and picks "Ja".
     auto* edit = qobject_cast<QLineEdit*>(openEditor(inputs, 2, 1));
     ASSERT_NE(edit, nullptr);

@@ -108,6 +108,14 @@ TEST(MaintenancePage, LightBarsWithoutARowKeepTheirBytesAndPercentagesAreLimited
     tickRow(bars, 0); // channel 1 no longer affected
     EXPECT_FALSE(bars->isChecked(0));
 
+    // A unit typed after the number is taken, as the list takes it.
+    auto* withUnit = qobject_cast<QLineEdit*>(openEditor(page->interfaceList(), 1, 1));
+    ASSERT_NE(withUnit, nullptr);
+    withUnit->selectAll();
+    QTest::keyClicks(withUnit, "50 Prozent");
+    QTest::keyClick(withUnit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(page->interfaceList()->cellText(1, 1), "50%");
     auto* edit = qobject_cast<QLineEdit*>(openEditor(page->interfaceList(), 1, 1));
     ASSERT_NE(edit, nullptr);
     edit->selectAll();

@@ -6,6 +6,7 @@
 #include "model/QorDevice.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/NumberText.h"
 #include "widgets/Pictures.h"
 
 #include <QGroupBox>
@@ -14,12 +15,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 using devlink::BusCode;
 using widgets::ColumnWidth;
@@ -62,17 +61,7 @@ QString numberOr(bool set, int n)
 // The whole number a cell starts with: the list takes a unit after it ("7 min").
 int wholeNumber(const QVariant& v, int fallback)
 {
-    static const QRegularExpression leading(QStringLiteral("^\\s*([-+]?\\d+)"));
-    const QRegularExpressionMatch match = leading.match(v.toString());
-    if (!match.hasMatch())
-        return fallback;
-    bool ok = false;
-    const qlonglong n = match.captured(1).toLongLong(&ok);
-    if (!ok) // more digits than any number holds: beyond every limit
-        return match.captured(1).startsWith(u'-') ? std::numeric_limits<int>::min()
-                                                  : std::numeric_limits<int>::max();
-    return static_cast<int>(
-        std::clamp<qlonglong>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return widgets::leadingWholeNumber(v.toString()).value_or(fallback);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/Prompt.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -328,11 +329,10 @@ void CLevel513FormView::onInputEdited(int row, int column)
         return;
     Input& in = m_inputValues[static_cast<std::size_t>(row)];
     if (column == 1) {
-        bool ok = false;
-        const int typed =
-            m_inputs->cellValue(row, 1).toString().trimmed().remove(QLatin1Char('s')).toInt(&ok);
-        if (ok)
-            in.reaction = std::clamp(typed, 0, 60);
+        // A unit after the number is taken ("5 s"); text that is no number keeps the value.
+        if (const std::optional<int> typed =
+                widgets::leadingWholeNumber(m_inputs->cellValue(row, 1).toString()))
+            in.reaction = std::clamp(*typed, 0, 60);
         m_inputs->setCell(row, 1, QString::number(in.reaction) + QStringLiteral("s"),
                           QString::number(in.reaction));
     } else {

@@ -8,6 +8,7 @@
 #include "shell/QorDeviceDoc.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/NumberText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -518,10 +519,9 @@ void CMaintenance505FormView::onPercentEdited(widgets::CGridListCtrlEx* grid, in
         old = m_percent[static_cast<std::size_t>(at)];
     else if (const QByteArray& bytes = at < 20 ? m_bars : m_busBars; at % 20 < bytes.size())
         old = std::min(100, static_cast<int>(static_cast<std::uint8_t>(bytes.at(at % 20))));
-    bool ok = false;
-    int v = grid->cellValue(row, 1).toString().remove(QLatin1Char('%')).trimmed().toInt(&ok);
-    // Text that is no number keeps the value.
-    v = std::clamp(ok ? v : old, 0, 100);
+    // A unit after the number is taken ("50 %"); text that is no number keeps the value.
+    const int v =
+        std::clamp(widgets::leadingWholeNumber(grid->cellValue(row, 1).toString()).value_or(old), 0, 100);
     {
         CUpdate guard(m_updating);
         grid->setCell(row, 1, QString::number(v) + QStringLiteral("%"), QString::number(v));
