@@ -6,6 +6,7 @@
 #include "dosing/refill/RefillContainer.h"
 #include "editors/water/ConfigFeeder.h"
 #include "shell/QorDeviceDoc.h"
+#include "support/CellTyping.h"
 #include "support/DialogDriver.h"
 #include "widgets/CGridListCtrlEx.h"
 
@@ -40,18 +41,6 @@ struct FeedPage
 QString hexText(const char* text)
 {
     return QString::fromLatin1(QByteArray(text).toHex());
-}
-
-QWidget* openEditor(widgets::CGridListCtrlEx* grid, int row, int column)
-{
-    const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
-    for (QWidget* child : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible())
-            return child;
-    }
-    return nullptr;
 }
 
 TEST(FeedPausePage, FeedsByHandRefillsAndShowsTheLevel)
@@ -235,12 +224,7 @@ TEST(FeedPausePage, LinkingAFeederSetsItsBitsAndLimitsHold)
     EXPECT_TRUE(page->isModified());
     EXPECT_TRUE(page->unlinkButton()->isEnabled());
 
-    auto* edit = qobject_cast<QLineEdit*>(openEditor(page->pauseList(), 0, 1));
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, "200");
-    QTest::keyClick(edit, Qt::Key_Return);
-    QApplication::processEvents();
+    ASSERT_TRUE(test::typeIntoCell(page->pauseList(), 0, 1, "200"));
     EXPECT_EQ(page->pauseList()->cellText(0, 1), "120");
 
     f.harness.simulator().mark();
@@ -264,12 +248,7 @@ TEST(FeedPausePage, ADurationTypedWithAUnitIsTaken)
         ASSERT_TRUE(f.open());
         CFeedPauseFormView* page = f.page;
         QApplication::setActiveWindow(page->window());
-        auto* edit = qobject_cast<QLineEdit*>(openEditor(page->pauseList(), 0, 1));
-        ASSERT_NE(edit, nullptr);
-        edit->selectAll();
-        QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QApplication::processEvents();
+        ASSERT_TRUE(test::typeIntoCell(page->pauseList(), 0, 1, typed));
         EXPECT_EQ(page->pauseList()->cellText(0, 1), shown);
         f.harness.simulator().mark();
         f.harness.document()->OnSettingsSaveChanges();
@@ -286,12 +265,7 @@ TEST(FeedPausePage, AnEditedFeederWritesTheFeederListWithItsDescriptions)
     ASSERT_TRUE(f.open());
     CFeedPauseFormView* page = f.page;
     QApplication::setActiveWindow(page->window());
-    auto* edit = qobject_cast<QLineEdit*>(openEditor(page->feederList(), 0, 1));
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, "5");
-    QTest::keyClick(edit, Qt::Key_Return);
-    QApplication::processEvents();
+    ASSERT_TRUE(test::typeIntoCell(page->feederList(), 0, 1, "5"));
     EXPECT_EQ(page->feederList()->cellText(0, 1), "10");
 
     f.harness.simulator().mark();

@@ -5,6 +5,7 @@
 #include "controllers/level/Level513FormView.h"
 #include "editors/water/EditLevelControl513.h"
 #include "shell/QorDeviceDoc.h"
+#include "support/CellTyping.h"
 #include "support/DialogDriver.h"
 #include "widgets/CGridListCtrlEx.h"
 #include "widgets/DurationEdit.h"
@@ -21,19 +22,6 @@
 #include <QTest>
 
 namespace {
-
-// Opens the in-place editor of a cell as the user does: a click, then a double click.
-QWidget* openEditor(widgets::CGridListCtrlEx* grid, int row, int column)
-{
-    const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
-    for (QWidget* child : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible())
-            return child;
-    }
-    return nullptr;
-}
 
 struct LevelPage
 {
@@ -137,22 +125,12 @@ TEST(LevelPage, ReactionTimesAreLimitedAndWritten)
     ASSERT_EQ(inputs->rowCount(), 4);
     QApplication::setActiveWindow(l.page->window());
     // A unit typed after the number is taken, as the list takes it.
-    auto* withUnit = qobject_cast<QLineEdit*>(openEditor(inputs, 2, 1));
-    ASSERT_NE(withUnit, nullptr);
-    withUnit->selectAll();
-    QTest::keyClicks(withUnit, "9 sek");
-    QTest::keyClick(withUnit, Qt::Key_Return);
-    QApplication::processEvents();
+    ASSERT_TRUE(test::typeIntoCell(inputs, 2, 1, "9 sek"));
     EXPECT_EQ(inputs->cellText(2, 1), "9s");
     // The user types 75 into the reaction time of input 3 and picks "Ja".
-    auto* edit = qobject_cast<QLineEdit*>(openEditor(inputs, 2, 1));
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, "75");
-    QTest::keyClick(edit, Qt::Key_Return);
-    QApplication::processEvents();
+    ASSERT_TRUE(test::typeIntoCell(inputs, 2, 1, "75"));
     EXPECT_EQ(inputs->cellText(2, 1), "60s");
-    auto* combo = qobject_cast<QComboBox*>(openEditor(inputs, 2, 2));
+    auto* combo = qobject_cast<QComboBox*>(test::openCellEditor(inputs, 2, 2));
     ASSERT_NE(combo, nullptr);
     QApplication::processEvents(); // the list opens
     QTest::keyClick(combo->view(), Qt::Key_Down);

@@ -4,6 +4,7 @@
 
 #include "controllers/maintenance/Maintenance505FormView.h"
 #include "shell/QorDeviceDoc.h"
+#include "support/CellTyping.h"
 #include "support/DialogDriver.h"
 #include "widgets/CGridListCtrlEx.h"
 
@@ -41,19 +42,6 @@ struct MaintenancePage
         return harness.simulator().writesSinceMark();
     }
 };
-
-QWidget* openEditor(widgets::CGridListCtrlEx* grid, int row, int column)
-{
-    grid->scrollTo(grid->model()->index(row, column));
-    const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
-    for (QWidget* child : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible())
-            return child;
-    }
-    return nullptr;
-}
 
 void tickRow(widgets::CGridListCtrlEx* grid, int row)
 {
@@ -109,19 +97,9 @@ TEST(MaintenancePage, LightBarsWithoutARowKeepTheirBytesAndPercentagesAreLimited
     EXPECT_FALSE(bars->isChecked(0));
 
     // A unit typed after the number is taken, as the list takes it.
-    auto* withUnit = qobject_cast<QLineEdit*>(openEditor(page->interfaceList(), 1, 1));
-    ASSERT_NE(withUnit, nullptr);
-    withUnit->selectAll();
-    QTest::keyClicks(withUnit, "50 Prozent");
-    QTest::keyClick(withUnit, Qt::Key_Return);
-    QApplication::processEvents();
+    ASSERT_TRUE(test::typeIntoCell(page->interfaceList(), 1, 1, "50 Prozent"));
     EXPECT_EQ(page->interfaceList()->cellText(1, 1), "50%");
-    auto* edit = qobject_cast<QLineEdit*>(openEditor(page->interfaceList(), 1, 1));
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, "250");
-    QTest::keyClick(edit, Qt::Key_Return);
-    QApplication::processEvents();
+    ASSERT_TRUE(test::typeIntoCell(page->interfaceList(), 1, 1, "250"));
     EXPECT_EQ(page->interfaceList()->cellText(1, 1), "100%");
 
     const QStringList writes = m.save();

@@ -8,6 +8,7 @@
 #include "model/QorDevice.h"
 #include "platform/Clock.h"
 #include "shell/QorDeviceDoc.h"
+#include "support/CellTyping.h"
 #include "support/DialogDriver.h"
 #include "support/ScopedLocale.h"
 #include "widgets/CGridListCtrlEx.h"
@@ -49,21 +50,9 @@ struct Opened
     }
 };
 
-QWidget* openEditor(widgets::CGridListCtrlEx* grid, int row, int column)
-{
-    const QPoint centre = grid->visualRect(grid->model()->index(row, column)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
-    for (QWidget* child : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible())
-            return child;
-    }
-    return nullptr;
-}
-
 void type(widgets::CGridListCtrlEx* grid, int row, int column, const QString& text)
 {
-    auto* edit = qobject_cast<QLineEdit*>(openEditor(grid, row, column));
+    auto* edit = qobject_cast<QLineEdit*>(test::openCellEditor(grid, row, column));
     ASSERT_NE(edit, nullptr) << column;
     edit->selectAll();
     QTest::keyClicks(edit, text);
