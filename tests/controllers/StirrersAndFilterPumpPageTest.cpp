@@ -104,6 +104,38 @@ TEST(StirrersPage, EditsAreLimitedAndWrittenAndRunStatesFollowTheDevice)
         s.harness.simulator().writesSinceMark().contains(QStringLiteral("W 10246 %1").arg(page->runMask())));
 }
 
+TEST(StirrersPage, AValueTypedWithAUnitCountsByItsNumberAndOneTypedBackLeavesNothingToWrite)
+{
+    Opened<CStirrersFormView> s;
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 307))
+        << s.harness.simulator().error().toStdString();
+    CStirrersFormView* page = s.page;
+    page->resize(1100, 600);
+    QApplication::setActiveWindow(page->window());
+    widgets::CGridListCtrlEx* list = page->list();
+    ASSERT_EQ(list->rowCount(), 4);
+    ASSERT_EQ(list->cellText(0, 3), "30s");
+
+    // Lead time edited and typed back as it was read: nothing differs.
+    type(list, 0, 3, "45");
+    EXPECT_TRUE(page->isModified());
+    type(list, 0, 3, "30 s");
+    EXPECT_FALSE(page->isModified());
+    EXPECT_EQ(s.save(), QStringList{});
+
+    // The list's editor takes any text: the number in front counts, the unit
+    // after it does not turn the entry into 0.
+    type(list, 0, 3, "45 sek");
+    type(list, 0, 5, "90 Sekunden");
+    type(list, 0, 4, "20 mal");
+    EXPECT_EQ(list->cellText(0, 3), "45s");
+    EXPECT_EQ(list->cellText(0, 5), "90s");
+    EXPECT_EQ(list->cellText(0, 4), "20");
+    // By dosing pump, 20 cycles, speed 8: 0x0400 | 20 << 4 | 8.
+    EXPECT_EQ(s.save(), (QStringList{"W 863 1352", "W 864 45", "W 865 90", "W 866 0",
+                                     "B 18204 " + QString::fromLatin1(QByteArray("Kalkreaktor").toHex())}));
+}
+
 TEST(StirrersPage, ARaror2OffersDosingPumpsOnly)
 {
     Opened<CStirrersFormView> s;

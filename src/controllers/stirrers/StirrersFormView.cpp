@@ -3,6 +3,7 @@
 #include "model/QorDevice.h"
 #include "shell/Update.h"
 #include "widgets/CGridListCtrlEx.h"
+#include "widgets/NumberText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -34,13 +35,11 @@ QPixmap stateImage(bool manual, bool on)
     return p;
 }
 
+// The number a cell was typed with, a unit after it allowed ("20s", "20 sek",
+// "7 min"); text that is no number counts as 0 before the limits.
 int number(const QVariant& v)
 {
-    QString text = v.toString().trimmed();
-    text.remove(QLatin1Char('s'));
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? n : 0; // text that is no number counts as 0 before the limits
+    return widgets::leadingWholeNumber(v.toString()).value_or(0);
 }
 
 std::vector<widgets::ChoiceItem> range(int first, int last)
