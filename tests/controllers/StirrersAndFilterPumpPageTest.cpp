@@ -52,12 +52,7 @@ struct Opened
 
 void type(widgets::CGridListCtrlEx* grid, int row, int column, const QString& text)
 {
-    auto* edit = qobject_cast<QLineEdit*>(test::openCellEditor(grid, row, column));
-    ASSERT_NE(edit, nullptr) << column;
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QApplication::processEvents();
+    ASSERT_TRUE(test::typeIntoCell(grid, row, column, text)) << column;
 }
 
 TEST(StirrersPage, EditsAreLimitedAndWrittenAndRunStatesFollowTheDevice)
