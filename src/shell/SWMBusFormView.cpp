@@ -213,16 +213,8 @@ CQorDeviceDoc* CSWMBusFormView::GetConnectedDoc()
 
 std::optional<double> CSWMBusFormView::typed(Field kind, const QLineEdit* field) const
 {
-    if (kind == Field::Value) {
-        bool ok = false;
-        const QString text = field->text().trimmed();
-        double v = QLocale().toDouble(text, &ok);
-        if (!ok)
-            v = QLocale::c().toDouble(text, &ok);
-        if (!ok || !std::isfinite(v))
-            return std::nullopt;
-        return v;
-    }
+    if (kind == Field::Value)
+        return widgets::numberInEitherNotation(field->text().trimmed());
     const auto n = wholeNumber(field->text());
     if (!n)
         return std::nullopt;

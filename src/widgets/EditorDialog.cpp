@@ -82,13 +82,7 @@ std::optional<double> numberIn(const QLineEdit* edit, bool whole = false)
             !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             return std::nullopt;
     }
-    bool ok = false;
-    double v = QLocale().toDouble(text, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return widgets::numberInEitherNotation(text);
 }
 
 void rememberHeld(QLineEdit* edit)

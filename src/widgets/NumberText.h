@@ -33,6 +33,9 @@ struct NumberLimits
 // ("7 min" and "5s" give 7 and 5), held within the range of an int; nothing
 // when the text starts with no whole number.
 [[nodiscard]] std::optional<int> leadingWholeNumber(const QString& text);
+// The finite number `text` is, in the user's notation or else with a point as
+// the decimal sign; nothing when it is neither.
+[[nodiscard]] std::optional<double> numberInEitherNotation(const QString& text);
 
 // `value` brought within the limits and rounded to their decimals (halves away
 // from zero). The lower limit is applied first, so limits that cross (a kind

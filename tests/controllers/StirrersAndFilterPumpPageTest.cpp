@@ -55,16 +55,23 @@ void type(widgets::CGridListCtrlEx* grid, int row, int column, const QString& te
     ASSERT_TRUE(test::typeIntoCell(grid, row, column, text)) << column;
 }
 
+// The Vantorix 4's stirrers page, open and active at a size that shows its
+// four stirrers.
+void openVantorix4Stirrers(Opened<CStirrersFormView>& s)
+{
+    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 307))
+        << s.harness.simulator().error().toStdString();
+    s.page->resize(1100, 600);
+    QApplication::setActiveWindow(s.page->window());
+    ASSERT_EQ(s.page->list()->rowCount(), 4);
+}
+
 TEST(StirrersPage, EditsAreLimitedAndWrittenAndRunStatesFollowTheDevice)
 {
     Opened<CStirrersFormView> s;
-    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 307))
-        << s.harness.simulator().error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openVantorix4Stirrers(s));
     CStirrersFormView* page = s.page;
-    page->resize(1100, 600);
-    QApplication::setActiveWindow(page->window());
     widgets::CGridListCtrlEx* list = page->list();
-    ASSERT_EQ(list->rowCount(), 4);
     EXPECT_EQ(list->columnCount(), 9);
     EXPECT_EQ(list->cellText(0, 1), "Dosierpumpe");
     EXPECT_EQ(list->cellText(0, 4), "12");
@@ -102,13 +109,9 @@ TEST(StirrersPage, EditsAreLimitedAndWrittenAndRunStatesFollowTheDevice)
 TEST(StirrersPage, AValueTypedWithAUnitCountsByItsNumberAndOneTypedBackLeavesNothingToWrite)
 {
     Opened<CStirrersFormView> s;
-    ASSERT_TRUE(s.open("vantorix4", model::Family::Vantorix4, 307))
-        << s.harness.simulator().error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openVantorix4Stirrers(s));
     CStirrersFormView* page = s.page;
-    page->resize(1100, 600);
-    QApplication::setActiveWindow(page->window());
     widgets::CGridListCtrlEx* list = page->list();
-    ASSERT_EQ(list->rowCount(), 4);
     ASSERT_EQ(list->cellText(0, 3), "30s");
 
     // Lead time edited and typed back as it was read: nothing differs.
